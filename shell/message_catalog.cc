@@ -15,7 +15,9 @@ const CatalogRow kCatalog[] = {
     {1, "Only root/administrator can run this program."},
     {2, "Syntax Error."},
     {3, "Specified controller does not exist."},
-    {4, "Firmware not compatible, please make sure you are running corresponding firmware & software."},
+    {4,
+     "Firmware not compatible, please make sure you are running corresponding firmware & "
+     "software."},
     {5, "Invalid command filename."},
     {6, "Specified unit does not exist."},
     {7, "Invalid ID specified."},
@@ -162,9 +164,13 @@ const CatalogRow kCatalog[] = {
     {148, "Basic/Advanced Verify not supported."},
     {149, "Feature not supported."},
     {150, "Rate input must be numeric and in the range of [1..5]."},
-    {151, "Invalid input for drive coercion factor.\n       Valid range is [1..50], default: 1 if < 45GB, 5 if >= 45GB."},
+    {151,
+     "Invalid input for drive coercion factor.\n       Valid range is [1..50], default: 1 if < "
+     "45GB, 5 if >= 45GB."},
     {152, "Invalid set capture mode command; valid=[full|stopped]."},
-    {153, "Invalid event capture debug command.\n       Valid mask type = [hostmask|intmask|intunmask]."},
+    {153,
+     "Invalid event capture debug command.\n       Valid mask type = "
+     "[hostmask|intmask|intunmask]."},
     {154, "Specified enclosure alarm does not exist."},
     {155, "Invalid enclosure alarm command."},
     {156, "Invalid alarm state change request."},
@@ -212,14 +218,16 @@ const Message* MessageCatalog::find(int code) const {
 
 std::string MessageCatalog::format(int code) const {
   const Message* message = find(code);
-  // Split so the compiler does not read "??)" as a trigraph.
-  if (message == nullptr) return "Error: (CLI:??" "?)";
+  // "\?" keeps the compiler from reading "??)" as a trigraph.
+  if (message == nullptr) return "Error: (CLI:?\?\?)";
   char number[16];
   std::snprintf(number, sizeof number, "%.3d", code);
   return "Error: (CLI:" + std::string(number) + ") " + message->text();
 }
 
-void MessageCatalog::listAll() const { listAll(std::cout); }
+void MessageCatalog::listAll() const {
+  listAll(std::cout);
+}
 
 void MessageCatalog::listAll(std::ostream& out) const {
   for (const auto& entry : messages_) out << format(entry.first) << '\n';

@@ -1,0 +1,71 @@
+#include "objects/unit/phy_table.h"
+
+#include "objects/output_helpers.h"
+
+namespace {
+
+struct CodeText {
+  int code;
+  const char* text;
+};
+
+const CodeText kTypes[] = {{1, "SATA"}, {2, "SAS"}, {3, "ENCL"}, {4, "ENCL-ERR"}};
+const CodeText kSupported[] = {{1, "1.5"},     {2, "3.0"},     {3, "1.5-3.0"}, {4, "6.0"},
+                               {5, "1.5;6.0"}, {6, "3.0;6.0"}, {7, "1.5-6.0"}};
+const CodeText kEnabled[] = {{1, "1.5"}, {2, "3.0"}, {4, "6.0"}};
+const CodeText kControl[] = {{0, "Auto"}, {1, "1.5"}, {2, "3.0"}, {4, "6.0"}};
+
+struct LimitWord {
+  const char* value;
+  int code;
+};
+const LimitWord kLimitWords[] = {{"auto", 0}, {"1.5", 1}, {"3.0", 2}, {"6.0", 4}};
+
+template <std::size_t N>
+std::string lookUp(const CodeText (&table)[N], int code, const char* otherwise) {
+  for (const CodeText& row : table)
+    if (row.code == code) return row.text;
+  return otherwise;
+}
+
+/// Widths: name, SAS address, type, device, supported, enabled, control.
+constexpr std::size_t kWidths[] = {8, 21, 9, 11, 11, 9, 7};
+
+}  // namespace
+
+std::string phyTableHeader() {
+  return std::string("\n") +
+         "                             Device              --- Link Speed (Gbps) ---\n" +
+         "Phy     SAS Address          Type     Device     Supported  Enabled  Control\n" +
+         std::string(77, '-') + "\n";
+}
+
+std::string formatPhyTableRow(const PhyTableRow& row) {
+  const std::string* columns[] = {&row.name,      &row.sasAddress, &row.type,   &row.device,
+                                  &row.supported, &row.enabled,    &row.control};
+  std::string line;
+  for (std::size_t i = 0; i < 7; ++i) line += padText(*columns[i], kWidths[i]);
+  return line + "\n";
+}
+
+std::string phyTypeText(int type) {
+  return lookUp(kTypes, type, "-");
+}
+
+std::string phySupportedText(std::optional<int> speeds) {
+  return speeds ? lookUp(kSupported, *speeds, "Unknown") : "Unknown";
+}
+
+std::string phyEnabledText(std::optional<int> speed) {
+  return speed ? lookUp(kEnabled, *speed, "-") : "Unknown";
+}
+
+std::string phyControlText(std::optional<int> limit) {
+  return limit ? lookUp(kControl, *limit, "-") : "Unknown";
+}
+
+int phyLinkLimitCode(const std::string& value) {
+  for (const LimitWord& word : kLimitWords)
+    if (value == word.value) return word.code;
+  return -1;
+}

@@ -1,0 +1,80 @@
+// The table forms a unit prints itself in: its rows of the unit table, its
+// row of the controller's unit table and the older multi-line report. Each
+// is a pure formatter of plain values; LogicalDisk reads the values.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+/// Left-aligned in `width` columns; unlike padText a longer text is kept whole.
+std::string padColumn(const std::string& text, std::size_t width);
+
+/// One row of the unit table (the unit's own "show").
+struct UnitTableRow {
+  std::string name;  // u0, u0-1, u0-1-0, u0/v1
+  std::string type;
+  std::string status;
+  std::string rebuildPercent = "-";
+  std::string otherPercent = "-";
+  std::string port = "-";  // p3 or -
+  std::string stripe = "-";
+  std::string size = "-";
+};
+
+/// The blank line, header and 72 dashes; "VPort" instead of "Port" from
+/// architecture 8 on.
+std::string unitTableHeader(int architecture);
+std::string formatUnitTableRow(const UnitTableRow& row);
+
+/// A volume row of the unit table; `size` is the size column or "N/A".
+UnitTableRow volumeRow(const std::string& unitName, int volume, const std::string& size);
+
+/// One row of the controller's unit table.
+struct ControllerUnitRow {
+  std::string name;
+  std::string type;
+  std::string status;
+  std::string rebuildPercent = "-";
+  std::string otherPercent = "-";
+  std::string stripe = "-";
+  std::string size;
+  std::string cache;
+  std::string autoVerify;
+};
+
+/// The blank line, header and 78 dashes of the controller's unit table.
+std::string controllerUnitTableHeader();
+std::string formatControllerUnitRow(const ControllerUnitRow& row);
+
+/// A drive member of the older report.
+struct LegacyMember {
+  int typeCode = 0;
+  int status = 0;
+  int port = 255;  // 255: no drive
+};
+
+/// A subunit of the older report; its members are shown for mirrored and
+/// parity subunits only.
+struct LegacySubunit {
+  int typeCode = 0;
+  int status = 0;
+  int percent = 0;
+  int port = 255;
+  std::vector<LegacyMember> members;
+};
+
+/// Everything the older unit report block shows.
+struct LegacyUnitReport {
+  int controllerNumber = 0;
+  int unitNumber = 0;
+  int typeCode = 0;
+  int status = 0;
+  int percent = 0;
+  std::int64_t stripeKb = -1;  // -1: none read
+  std::uint64_t blocks = 0;
+  int port = 255;  // the drive of a unit without subunits
+  std::vector<LegacySubunit> subunits;
+};
+
+std::string formatLegacyUnitReport(const LegacyUnitReport& report);

@@ -64,6 +64,9 @@ class VirtualHost : public Os {
   /// last loaded or saved (atomically, under the file's lock). Runs at exit.
   void saveIfChanged();
 
+  /// Adds a fault to the live state (faults.h describes its fields).
+  void injectFault(nlohmann::json fault) { system_["faults"].push_back(std::move(fault)); }
+
   RequestTrace& trace() { return trace_; }
   std::vector<ScsiAddress> scsiDevices() { return ScsiDeviceList(system_).devices(); }
   const HostInventory& inventory() const { return *inventory_; }

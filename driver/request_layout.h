@@ -1,7 +1,6 @@
 // Byte layouts of the requests that pass between this program and the kernel
-// drivers of the controller family. The driver side (a real kernel or the
-// virtual host) reads and writes exactly these offsets, so both sides share
-// this header. All multi-byte fields are little-endian.
+// drivers of the controller family. Both sides read and write exactly these
+// offsets. All multi-byte fields are little-endian.
 #pragma once
 
 #include <cstddef>

@@ -1,13 +1,31 @@
-// Program entry: placeholder until the shell lands.
-#include <unistd.h>
-
+// Program entry of zt_cli and zt_cli_sim: builds the Shell, runs the mode
+// the command line selects and turns an error that reaches the top into a
+// message on standard error and exit status 1.
+#include <exception>
 #include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
 
-#include "driver/os.h"
+#include "shell/shell.h"
+#include "shell/zt_exception.h"
 
-int main() {
-  char name[256] = {};
-  zt::os().gethostname(name, sizeof name);
-  std::cout << "//" << name << "> " << std::endl;
-  return 0;
+int main(int argc, char** argv) {
+  std::unique_ptr<Shell> theShell;
+  try {
+    theShell = std::make_unique<Shell>();
+    theShell->run(std::vector<std::string>(argv + 1, argv + argc));
+    theShell.reset();
+    return 0;
+  } catch (const ZT_Exception& error) {
+    theShell.reset();
+    std::cerr << error.message() << "\n\n";
+  } catch (const std::exception& error) {
+    theShell.reset();
+    std::cerr << "std::exception: " << error.what() << '\n';
+  } catch (...) {
+    theShell.reset();
+    std::cerr << "Error: Unexpected exception was caught!" << '\n';
+  }
+  return 1;
 }

@@ -1,0 +1,3 @@
+#include "objects/object.h"
+
+Object::~Object() = default;

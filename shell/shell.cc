@@ -1,0 +1,164 @@
+#include "shell/shell.h"
+
+#include <strings.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+
+#include "driver/os.h"
+#include "shell/line_preparation.h"
+#include "shell/zt_exception.h"
+
+namespace {
+
+Shell* theShell = nullptr;
+
+/// An environment variable that turns one of the shell's flags off when it
+/// holds a given value (compared without regard to case).
+struct FlagVariable {
+  const char* name;
+  const char* offValue;
+  bool Shell::*flag;
+};
+
+const FlagVariable kFlagVariables[] = {
+    {"ZT_CLI_STYLE", "OLD", &Shell::newOutputStyle},
+    {"ZT_CLI_INPUT_STYLE", "OLD", &Shell::newInputStyle},
+    {"ZT_CLI_LOG", "OFF", &Shell::loggingEnabled},
+};
+
+const char* const kQuitWords[] = {"quit", "exit", "q"};
+
+bool isQuitWord(const std::string& word) {
+  for (const char* quit : kQuitWords)
+    if (word == quit) return true;
+  return false;
+}
+
+std::string readHostName() {
+  char name[256] = {};
+  if (zt::os().gethostname(name, sizeof name) != 0) throw ZT_Exception(std::strerror(errno));
+  name[sizeof name - 1] = '\0';
+  const std::string full = name;
+  const std::string shortName = full.substr(0, full.find('.'));
+  // Such a name cannot be written in an object path.
+  if (full.empty() || shortName.find_first_of(" \t") != std::string::npos) return "localhost";
+  return full;
+}
+
+}  // namespace
+
+Shell::Shell() : logPath_(std::string("/var/log/") + "zt_mgmt.log") {
+  for (const FlagVariable& variable : kFlagVariables) {
+    const char* value = std::getenv(variable.name);
+    this->*variable.flag = value == nullptr || ::strcasecmp(value, variable.offValue) != 0;
+  }
+  hostName_ = readHostName();
+  focus = rootPath();
+  theShell = this;
+}
+
+Shell::~Shell() {
+  if (theShell == this) theShell = nullptr;
+}
+
+Shell& shell() {
+  if (theShell == nullptr) throw std::logic_error("no shell is running");
+  return *theShell;
+}
+
+std::string Shell::shortHostName() const {
+  return hostName_.substr(0, hostName_.find('.'));
+}
+
+void Shell::requireRoot() const {
+  if (zt::os().getuid() != 0) throw ZT_Exception(1);
+}
+
+void Shell::run(const std::vector<std::string>& words) {
+  requireRoot();
+  if (words.empty())
+    runInteractive();
+  else if (words.size() == 2 && words[0].compare(0, 2, "-f") == 0)
+    runCommandFile(words[1]);
+  else
+    runOneCommand(words);
+}
+
+void Shell::runOneCommand(const std::vector<std::string>& words) {
+  std::string line;
+  for (const std::string& word : words) line += word + ' ';
+  dispatch(prepareTypedLine(line));
+}
+
+void Shell::runCommandFile(const std::string& path) {
+  // Read whole through the OS seam; a file that opens but cannot be read
+  // (a folder) fails the same way rather than running as an empty file.
+  std::string contents;
+  if (!zt::readWholeFile(path, &contents)) throw ZT_Exception("Failed to open input command file");
+  std::istringstream file(contents);
+  bool goOn = true;
+  while (file.good() && goOn) {
+    std::string line;
+    std::getline(file, line);
+    const std::string prepared = prepareLine(line);
+    std::cout << prompt() << prepared << '\n';
+    goOn = dispatch(prepared);
+  }
+}
+
+void Shell::runInteractive() {
+  interactive = true;
+  bool goOn = true;
+  while (goOn) {
+    std::cout << prompt() << std::flush;
+    std::string line;
+    if (!std::getline(std::cin, line)) break;
+    try {
+      if (line.size() > kMaxTypedLineLength)
+        throw ZT_Exception("Error: Command line longer than " +
+                           std::to_string(kMaxTypedLineLength) +
+                           " characters; it was not executed.");
+      const std::string prepared = prepareTypedLine(line);
+      if (isQuitWord(prepared)) break;
+      if (prepared.empty()) continue;
+      goOn = dispatch(prepared);
+    } catch (const ZT_Exception& error) {
+      std::cerr << error.message() << '\n';
+    }
+    goOn = goOn && std::cin.good();
+  }
+}
+
+bool Shell::dispatch(const std::string& preparedLine) {
+  std::istringstream words(preparedLine);
+  std::string first;
+  words >> first;
+  if (first.empty() || first == "#") return true;
+  if (isQuitWord(first)) return false;
+  // "help" and "?" go to the help provider here, before any controller is
+  // looked at, once it is part of the program.
+  runCommand(preparedLine);
+  // Every command's output ends with an empty line.
+  std::cout << '\n';
+  return true;
+}
+
+void Shell::runCommand(const std::string&) {
+  // The controller manager, the older command words, the focus command and
+  // the routing of paths to objects come with the command dispatcher; until
+  // then no command is understood.
+  throw ZT_Exception(2);
+}
+
+void Shell::handleCommand(std::istream& words) {
+  std::string word;
+  if (!(words >> word)) throw ZT_Exception(43);
+  // The shell-level commands ("show", "flush", "rescan", ...) come with the
+  // command dispatcher.
+  throw ZT_Exception(2);
+}

@@ -1,0 +1,114 @@
+// The Shell: the one object that owns a run of the program.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <istream>
+#include <string>
+#include <vector>
+
+#include "objects/object.h"
+#include "objects/output_helpers.h"
+
+class Help;           // the help texts
+class ControllerMgr;  // the object tree of one command
+
+/// Exactly one exists per run; every object reaches it through shell() for
+/// the style flags, the focus, the help provider and the output helpers.
+class Shell : public Object {
+ public:
+  /// Longest line the interactive prompt executes; a longer one is rejected
+  /// whole rather than cut, since a cut command could act on the wrong units.
+  static constexpr std::size_t kMaxTypedLineLength = 254;
+
+  /// Reads ZT_CLI_STYLE, ZT_CLI_INPUT_STYLE and ZT_CLI_LOG and the host name
+  /// (ZT_Exception with the system's error text when it cannot be read),
+  /// sets the focus to the root and becomes shell().
+  Shell();
+  ~Shell() override;
+  Shell(const Shell&) = delete;
+  Shell& operator=(const Shell&) = delete;
+
+  /// The shell named by its root path "//" + host.
+  void handleCommand(std::istream& words) override;
+
+  /// Runs one prepared command line; false when the line asks to quit.
+  bool dispatch(const std::string& preparedLine);
+
+  /// Refuses (error 1) a user other than root, then runs the mode the
+  /// command-line words select: none is interactive, "-f…" and a path is a
+  /// command file, anything else is one command. Errors propagate.
+  void run(const std::vector<std::string>& words);
+  void runOneCommand(const std::vector<std::string>& words);
+  /// Lines are only spaced, not case-folded; the first error ends the run.
+  void runCommandFile(const std::string& path);
+  /// Prompts on standard output and reads standard input until a quit word
+  /// or end of input; a command's error is reported and reading goes on.
+  void runInteractive();
+  /// ZT_Exception 1 unless the real user id is 0.
+  void requireRoot() const;
+
+  /// The full host name, or "localhost" when it is empty or unusable.
+  const std::string& hostName() const { return hostName_; }
+  /// The host name up to its first ".".
+  std::string shortHostName() const;
+  /// The root of every path: "//" + short host name.
+  std::string rootPath() const { return "//" + shortHostName(); }
+  std::string prompt() const { return focus + "> "; }
+  const std::string& logPath() const { return logPath_; }
+  /// Null until the help texts are part of the program.
+  Help* help() const { return help_; }
+
+  /// The current object path; relative lines are completed with it.
+  std::string focus;
+  /// True only in the interactive run.
+  bool interactive = false;
+  /// False when ZT_CLI_STYLE is "OLD": reports use the older layouts.
+  bool newOutputStyle = true;
+  /// False when ZT_CLI_INPUT_STYLE is "OLD": no focus, older command words.
+  bool newInputStyle = true;
+  /// False when ZT_CLI_LOG is "OFF": changes are not written to the log.
+  bool loggingEnabled = true;
+  /// The object tree of the command now running; null between commands.
+  ControllerMgr* controllerMgr = nullptr;
+
+  // The output helpers, reachable through the shell as well.
+  static bool confirm(const std::string& message) { return ::confirm(message); }
+  static std::string padText(const std::string& text, std::size_t width) {
+    return ::padText(text, width);
+  }
+  static std::string padNumber(std::int32_t value, std::size_t width) {
+    return ::padNumber(value, width);
+  }
+  static std::string padNumber(std::uint32_t value, std::size_t width) {
+    return ::padNumber(value, width);
+  }
+  static std::string padNumber(std::uint64_t value, std::size_t width) {
+    return ::padNumber(value, width);
+  }
+  static std::string formatCapacity(std::uint64_t sectors) { return ::formatCapacity(sectors); }
+  static int formatCapacity(std::uint64_t sectors, char* out) {
+    return ::formatCapacity(sectors, out);
+  }
+  static void replaceWithBlank(std::string& text, char character) {
+    ::replaceWithBlank(text, character);
+  }
+  static std::string unitTypeName(int typeCode) { return ::unitTypeName(typeCode); }
+  static std::string unitStatusName(int status) { return ::unitStatusName(status); }
+
+ private:
+  /// Everything after the dispatcher's own words: the command proper.
+  void runCommand(const std::string& preparedLine);
+
+  std::string hostName_;
+  std::string logPath_;
+  // Help texts: created in the constructor and deleted in the destructor
+  // once the help provider is part of the program. The operation log is
+  // opened there too, with source "CLI", logPath_ and loggingEnabled.
+  // Either failing to come into being is error 21.
+  Help* help_ = nullptr;
+};
+
+/// The running shell. Throws std::logic_error when there is none, which
+/// only a program error can cause.
+Shell& shell();

@@ -52,6 +52,17 @@ std::string phyTypeText(int type) {
   return lookUp(kTypes, type, "-");
 }
 
+int phyTypeOfInterface(std::optional<int> interfaceCode) {
+  if (!interfaceCode) return 0;
+  switch (*interfaceCode) {
+    case 1: return phy_type::kSata;
+    case 3: return phy_type::kSas;
+    case 5:
+    case 7: return phy_type::kEnclosure;
+    default: return 0;
+  }
+}
+
 std::string phySupportedText(std::optional<int> speeds) {
   return speeds ? lookUp(kSupported, *speeds, "Unknown") : "Unknown";
 }

@@ -31,6 +31,10 @@ std::string formatPhyTableRow(const PhyTableRow& row);
 
 /// "SATA", "SAS", "ENCL", "ENCL-ERR"; "-" for anything else.
 std::string phyTypeText(int type);
+/// What a phy reaches, from the interface code of the drive on its port:
+/// a direct SATA or SAS drive, or an enclosure; 0 for nothing.
+int phyTypeOfInterface(std::optional<int> interfaceCode);
+
 /// A failed read is std::nullopt and shows "Unknown".
 std::string phySupportedText(std::optional<int> speeds);
 std::string phyEnabledText(std::optional<int> speed);

@@ -43,6 +43,12 @@ TEST(PhyTable, ColumnTexts) {
   EXPECT_EQ(phyEnabledText(std::nullopt), "Unknown");
   EXPECT_EQ(phyControlText(std::nullopt), "Unknown");
 
+  const struct {
+    std::optional<int> interfaceCode;
+    int type;
+  } attached[] = {{std::nullopt, 0}, {0, 0}, {1, 1}, {3, 2}, {5, 3}, {7, 3}, {2, 0}};
+  for (const auto& c : attached) EXPECT_EQ(phyTypeOfInterface(c.interfaceCode), c.type);
+
   EXPECT_EQ(phyLinkLimitCode("auto"), 0);
   EXPECT_EQ(phyLinkLimitCode("1.5"), 1);
   EXPECT_EQ(phyLinkLimitCode("3.0"), 2);

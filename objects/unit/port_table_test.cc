@@ -126,8 +126,8 @@ TEST(PortTexts, LinkSpeedsAddressesAndSlots) {
   EXPECT_EQ(linkSpeedText(2), "3.0 Gbps");
   EXPECT_EQ(linkSpeedText(3), "unknown");
 
-  const std::uint8_t wwn[8] = {0x50, 0x0a, 0x0b, 0xcd, 0xef, 0x01, 0x23, 0x45};
-  EXPECT_EQ(hexBytes(wwn), "500a0bcdef012345");
+  EXPECT_EQ(hexWord(0x500a0bcdef012345ull), "500a0bcdef012345");
+  EXPECT_EQ(hexWord(0x1234), "0000000000001234");
 
   EXPECT_EQ(enclosureSlotText(7, 1, 0, 3), "/e0/slt3");
   EXPECT_EQ(enclosureSlotText(8, 1, 16, 3), "/c1/e16/slt3");

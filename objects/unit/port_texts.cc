@@ -88,9 +88,9 @@ std::string linkSpeedText(int speed) {
   return lookUp(kCurrentSpeeds, speed, "unknown");
 }
 
-std::string hexBytes(const std::uint8_t (&bytes)[8]) {
+std::string hexWord(std::uint64_t value) {
   char text[17];
-  for (int i = 0; i < 8; ++i) std::snprintf(text + 2 * i, 3, "%02x", bytes[i]);
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
   return text;
 }
 

@@ -31,9 +31,9 @@ std::string linkSpeedSupportedText(int speeds);
 /// The current link speed.
 std::string linkSpeedText(int speed);
 
-/// The 8 bytes of a world-wide name or SAS address as 16 lower-case hex
-/// digits, byte 0 first.
-std::string hexBytes(const std::uint8_t (&bytes)[8]);
+/// A world-wide name or SAS address as 16 lower-case hex digits, its most
+/// significant byte first.
+std::string hexWord(std::uint64_t value);
 
 /// "/e<encl>/slt<slot>" below architecture 8, "/c<ctl>/e<encl>/slt<slot>"
 /// from 8 on.

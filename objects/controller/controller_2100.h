@@ -1,0 +1,14 @@
+// The oldest series (architecture 3): its own driver family and firmware
+// command set.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "objects/controller/controller.h"
+
+class Controller2100 : public Controller {
+ public:
+  Controller2100(std::string name, int number, std::uint64_t id);
+  ~Controller2100() override;
+};

@@ -1,0 +1,10 @@
+#include "objects/controller/controller_kestrel.h"
+
+#include <utility>
+
+ControllerKestrel::ControllerKestrel(std::string name, int number, std::uint64_t id)
+    : Controller(std::move(name), number, id) {
+  architecture_ = 4;
+}
+
+ControllerKestrel::~ControllerKestrel() = default;

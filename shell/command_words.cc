@@ -1,0 +1,19 @@
+#include "shell/command_words.h"
+
+namespace {
+
+const char* const kQuitWords[] = {"quit", "exit", "q"};
+const char* const kHelpWords[] = {"help", "?"};
+
+template <std::size_t N>
+bool isOneOf(const std::string& word, const char* const (&words)[N]) {
+  for (const char* candidate : words)
+    if (word == candidate) return true;
+  return false;
+}
+
+}  // namespace
+
+bool isQuitWord(const std::string& word) { return isOneOf(word, kQuitWords); }
+
+bool isHelpWord(const std::string& word) { return isOneOf(word, kHelpWords); }

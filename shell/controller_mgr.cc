@@ -1,10 +1,13 @@
 #include "shell/controller_mgr.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <iostream>
 #include <sstream>
 #include <set>
 
+#include "mgmt/mgmt_frame.h"
 #include "objects/controller/controller.h"
 #include "objects/controller/controller_2100.h"
 #include "objects/controller/controller_5000.h"
@@ -13,6 +16,7 @@
 #include "shell/command_words.h"
 #include "shell/enclosure_node.h"
 #include "shell/help.h"
+#include "shell/management_error.h"
 #include "shell/shell.h"
 #include "shell/zt_exception.h"
 
@@ -34,14 +38,14 @@ enum class EnclosureHome {
 };
 
 template <typename Family>
-std::unique_ptr<Controller> build(std::string name, int number, std::uint64_t id) {
+std::unique_ptr<Controller> build(std::string name, int number, zt::ObjectId id) {
   return std::make_unique<Family>(std::move(name), number, id);
 }
 
 /// The controller class and enclosure home of an architecture code.
 struct ControllerFamilyRow {
   int architecture;
-  std::unique_ptr<Controller> (*build)(std::string name, int number, std::uint64_t id);
+  std::unique_ptr<Controller> (*build)(std::string name, int number, zt::ObjectId id);
   EnclosureHome enclosures;
 };
 
@@ -76,10 +80,24 @@ ControllerMgr::~ControllerMgr() {
 }
 
 void ControllerMgr::enumerate() {
-  // The controller list comes from the management interface with the
-  // driver layer.
-  (void)familyOf;
-  (void)kIncompatibleFirmware;
+  zt::ControllerList list;
+  if (mgmt_get_ctl_id_list(&list) != 0) raiseManagementError();
+  const std::uint32_t count = std::min<std::uint32_t>(list.count, zt::kControllerSlots);
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const zt::ObjectId id = list.ids[i];
+    int number = 0;
+    int architecture = -1;
+    if (mgmt_decode_ctl_id(id, &number) != 0) raiseManagementError();
+    if (mgmt_get_ctl_arch(id, &architecture) != 0) raiseManagementError();
+    const ControllerFamilyRow* family = familyOf(architecture);
+    if (family == nullptr) throw ZT_Exception(kIncompatibleFirmware);
+    std::string name = "c" + std::to_string(number);
+    auto controller = family->build(name, number, id);
+    controllers_.emplace(std::move(name), std::move(controller));
+  }
+  // The enclosures of the 5200M series are addressed from the shell level
+  // and those of the 6000 series appear in the summary; both come with the
+  // enclosure objects.
 }
 
 Controller& ControllerMgr::findController(const std::string& name) {

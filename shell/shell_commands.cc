@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include "mgmt/mgmt_frame.h"
 #include "shell/command_words.h"
 #include "shell/controller_mgr.h"
 #include "shell/help.h"
@@ -24,9 +25,8 @@ constexpr const char* kCliVersion = "2.00.11.022";
 void showHelpTopic(const char* topic) { shell().help()->showTopic(topic); }
 
 void showVersions(ControllerMgr&, std::istream&) {
-  std::cout << "CLI Version = " << kCliVersion << '\n';
-  // The management interface's version comes with the driver layer.
-  throw ZT_Exception(kInvalidShellCommand);
+  std::cout << "CLI Version = " << kCliVersion << '\n'
+            << "API Version = " << mgmt_get_api_version() << '\n';
 }
 
 /// "alarms" [reverse]: the header is written before the next word is looked

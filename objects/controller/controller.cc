@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "mgmt/mgmt_frame.h"
 #include "shell/enclosure_node.h"
 #include "shell/help.h"
+#include "shell/management_error.h"
 #include "shell/shell.h"
 #include "shell/zt_exception.h"
 
@@ -50,7 +52,7 @@ const Controller::Command Controller::kCommands[] = {
     {"clear", &Controller::commandNotSupported},
 };
 
-Controller::Controller(std::string name, int number, std::uint64_t id)
+Controller::Controller(std::string name, int number, zt::ObjectId id)
     : name_(std::move(name)), number_(number), id_(id) {
   architecture_ = readArchitecture();
 }
@@ -58,9 +60,9 @@ Controller::Controller(std::string name, int number, std::uint64_t id)
 Controller::~Controller() = default;
 
 int Controller::readArchitecture() const {
-  // The management interface's architecture read arrives with the driver
-  // layer.
-  return 0;
+  int architecture = -1;
+  if (mgmt_get_ctl_arch(id_, &architecture) != 0) raiseManagementError();
+  return architecture;
 }
 
 void Controller::unsupported() { throw ZT_Exception(kInvalidControllerOperation); }

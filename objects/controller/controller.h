@@ -10,6 +10,8 @@
 #include <set>
 #include <string>
 
+#include "mgmt/object_id.h"
+
 #include "objects/object.h"
 
 class EnclosureNode;
@@ -29,7 +31,7 @@ class Controller : public Object {
 
   const std::string& name() const { return name_; }
   int number() const { return number_; }
-  std::uint64_t id() const { return id_; }
+  zt::ObjectId id() const { return id_; }
   /// 3, 4, 6, 7, 8 or 10: selects the family and gates commands and columns.
   int architecture() const { return architecture_; }
 
@@ -73,7 +75,7 @@ class Controller : public Object {
  protected:
   /// Reads the architecture code from the management interface; raises its
   /// last-error text when that fails.
-  Controller(std::string name, int number, std::uint64_t id);
+  Controller(std::string name, int number, zt::ObjectId id);
 
   /// Asks the management interface for the architecture code again (the
   /// family constructors that accept more than one code).
@@ -84,7 +86,7 @@ class Controller : public Object {
 
   std::string name_;
   std::int32_t number_;
-  std::uint64_t id_;
+  zt::ObjectId id_;
   std::int32_t architecture_ = 0;
   /// 1 when the controller supports basic verify.
   std::int32_t basicVerifySupported_ = 0;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-Controller2100::Controller2100(std::string name, int number, std::uint64_t id)
+Controller2100::Controller2100(std::string name, int number, zt::ObjectId id)
     : Controller(std::move(name), number, id) {
   architecture_ = 3;
   autoCarve_ = "notsupported";

@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "mgmt/object_id.h"
+
 #include "objects/controller/controller.h"
 
 class Controller2100 : public Controller {
  public:
-  Controller2100(std::string name, int number, std::uint64_t id);
+  Controller2100(std::string name, int number, zt::ObjectId id);
   ~Controller2100() override;
 };

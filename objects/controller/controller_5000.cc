@@ -2,7 +2,7 @@
 
 #include <utility>
 
-Controller5000::Controller5000(std::string name, int number, std::uint64_t id)
+Controller5000::Controller5000(std::string name, int number, zt::ObjectId id)
     : ControllerKestrel(std::move(name), number, id) {
   architecture_ = 4;
 }

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-Controller5200M::Controller5200M(std::string name, int number, std::uint64_t id)
+Controller5200M::Controller5200M(std::string name, int number, zt::ObjectId id)
     : ControllerKestrel(std::move(name), number, id) {
   const int reported = readArchitecture();
   if (reported == 6 || reported == 7) architecture_ = reported;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-ControllerKestrel::ControllerKestrel(std::string name, int number, std::uint64_t id)
+ControllerKestrel::ControllerKestrel(std::string name, int number, zt::ObjectId id)
     : Controller(std::move(name), number, id) {
   architecture_ = 4;
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "mgmt/object_id.h"
+
 #include "objects/controller/controller.h"
 
 /// Never built itself: the controller manager builds one of its subclasses.
@@ -13,5 +15,5 @@ class ControllerKestrel : public Controller {
 
  protected:
   /// Sets architecture 4; the subclasses replace it.
-  ControllerKestrel(std::string name, int number, std::uint64_t id);
+  ControllerKestrel(std::string name, int number, zt::ObjectId id);
 };

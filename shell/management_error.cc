@@ -1,0 +1,15 @@
+#include "shell/management_error.h"
+
+#include <cstring>
+#include <string>
+
+#include "mgmt/mgmt_frame.h"
+#include "shell/zt_exception.h"
+
+void raiseManagementError() {
+  zt::LastError record{};
+  mgmt_get_last_error_text(&record);
+  // The message field is always terminated; bound the copy all the same.
+  const std::string text(record.message, strnlen(record.message, sizeof record.message));
+  throw ZT_Exception(text);
+}

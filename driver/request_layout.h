@@ -122,7 +122,7 @@ constexpr size_t kEventParameterBytes = 98;
 
 /// One event as the command-queue drivers hand it out.
 struct ControllerEvent {
-  uint32_t sequence;  ///< 0 marks an empty ring slot
+  uint32_t sequence;   ///< 0 marks an empty ring slot
   uint32_t timeStamp;  ///< seconds since the epoch, controller clock
   uint16_t code;
   uint8_t severity;
@@ -164,8 +164,8 @@ constexpr size_t kVirtualDriverMarkOffset = 11;
 struct CompatibilityInfo {
   char driverVersion[32];  ///< NUL-padded; 'v' at offset 11 = virtual-machine driver
   FirmwareLevel working;
-  FirmwareLevel highest;  ///< highest level the driver supports
-  FirmwareLevel lowest;   ///< lowest level the driver supports
+  FirmwareLevel highest;   ///< highest level the driver supports
+  FirmwareLevel lowest;    ///< lowest level the driver supports
   FirmwareLevel firmware;  ///< level of the firmware running on the controller
 };
 static_assert(sizeof(CompatibilityInfo) == 56);

@@ -21,8 +21,8 @@ struct ControllerSpec {
   int featureLevel;
   const char* model;
   int ports;
-  int drives;        ///< drives on ports 0..drives-1
-  int unitVolumes;   ///< one unit 0 with this many volumes; 0 for none
+  int drives;       ///< drives on ports 0..drives-1
+  int unitVolumes;  ///< one unit 0 with this many volumes; 0 for none
 };
 
 std::string serialFor(const char* prefix, int host, int number) {
@@ -53,9 +53,24 @@ json eventsFor(const ControllerSpec& spec) {
   if (std::string(spec.driver) == "zw-xxxx")
     return json::array({{{"code", 1}, {"param", 0}}, {{"code", 11}, {"param", 0}}});
   return json::array({
-      {{"seq", 1}, {"time", kPresetClock - 7200}, {"code", 0x0001}, {"severity", 3}, {"param", ""}, {"description", ""}},
-      {{"seq", 2}, {"time", kPresetClock - 3600}, {"code", 0x0031}, {"severity", 3}, {"param", ""}, {"description", ""}},
-      {{"seq", 3}, {"time", kPresetClock - 60}, {"code", 0x001A}, {"severity", 3}, {"param", "port=1"}, {"description", ""}},
+      {{"seq", 1},
+       {"time", kPresetClock - 7200},
+       {"code", 0x0001},
+       {"severity", 3},
+       {"param", ""},
+       {"description", ""}},
+      {{"seq", 2},
+       {"time", kPresetClock - 3600},
+       {"code", 0x0031},
+       {"severity", 3},
+       {"param", ""},
+       {"description", ""}},
+      {{"seq", 3},
+       {"time", kPresetClock - 60},
+       {"code", 0x001A},
+       {"severity", 3},
+       {"param", "port=1"},
+       {"description", ""}},
   });
 }
 
@@ -106,31 +121,45 @@ json systemOf(const char* hostName, const std::vector<ControllerSpec>& specs) {
   return system;
 }
 
-json singleController(const ControllerSpec& spec) { return systemOf("vhost01.lab.example", {spec}); }
+json singleController(const ControllerSpec& spec) {
+  return systemOf("vhost01.lab.example", {spec});
+}
 
-json arch3() { return singleController({"zw-xxxx", 0, 0, 0, 0, "ZC-2208", 8, 4, 1}); }
-json arch4() { return singleController({"zw-5xxx", 0, 4, 0, 30, "ZC-5108", 8, 4, 1}); }
-json arch6() { return singleController({"zw-5xxx", 0, 6, 0, 35, "ZC-5216M", 16, 6, 1}); }
-json arch7() { return singleController({"zw-sas", 0, 7, 0x200, 37, "ZC-5224ML", 24, 6, 1}); }
-json arch8() { return singleController({"zw-sas", 0, 8, 0, 37, "ZC-6016S", 16, 8, 1}); }
-json arch9() { return singleController({"zw-nv", 0, 9, 0, 37, "ZC-7008N", 8, 4, 0}); }
-json arch10() { return singleController({"zw-sas", 0, 10, 0, 37, "ZC-6216SE", 16, 8, 2}); }
+json arch3() {
+  return singleController({"zw-xxxx", 0, 0, 0, 0, "ZC-2208", 8, 4, 1});
+}
+json arch4() {
+  return singleController({"zw-5xxx", 0, 4, 0, 30, "ZC-5108", 8, 4, 1});
+}
+json arch6() {
+  return singleController({"zw-5xxx", 0, 6, 0, 35, "ZC-5216M", 16, 6, 1});
+}
+json arch7() {
+  return singleController({"zw-sas", 0, 7, 0x200, 37, "ZC-5224ML", 24, 6, 1});
+}
+json arch8() {
+  return singleController({"zw-sas", 0, 8, 0, 37, "ZC-6016S", 16, 8, 1});
+}
+json arch9() {
+  return singleController({"zw-nv", 0, 9, 0, 37, "ZC-7008N", 8, 4, 0});
+}
+json arch10() {
+  return singleController({"zw-sas", 0, 10, 0, 37, "ZC-6216SE", 16, 8, 2});
+}
 
 json mixed() {
-  return systemOf("vhost01.lab.example",
-                  {{"zw-sas", 0, 10, 0, 37, "ZC-6216SE", 16, 8, 2},
-                   {"zw-sas", 1, 8, 0, 37, "ZC-6016S", 16, 6, 1},
-                   {"zw-5xxx", 2, 6, 0, 35, "ZC-5216M", 16, 4, 1},
-                   {"zw-5xxx", 3, 5, 0, 30, "ZC-5108", 8, 4, 0},
-                   {"zw-xxxx", 4, 0, 0, 0, "ZC-2208", 8, 2, 1}});
+  return systemOf("vhost01.lab.example", {{"zw-sas", 0, 10, 0, 37, "ZC-6216SE", 16, 8, 2},
+                                          {"zw-sas", 1, 8, 0, 37, "ZC-6016S", 16, 6, 1},
+                                          {"zw-5xxx", 2, 6, 0, 35, "ZC-5216M", 16, 4, 1},
+                                          {"zw-5xxx", 3, 5, 0, 30, "ZC-5108", 8, 4, 0},
+                                          {"zw-xxxx", 4, 0, 0, 0, "ZC-2208", 8, 2, 1}});
 }
 
 json large() {
-  return systemOf("vhost-large.lab.example",
-                  {{"zw-sas", 0, 10, 0, 37, "ZC-6232SE", 128, 128, 4},
-                   {"zw-sas", 1, 10, 0, 37, "ZC-6232SE", 128, 128, 4},
-                   {"zw-sas", 2, 10, 0, 37, "ZC-6232SE", 128, 128, 4},
-                   {"zw-sas", 3, 10, 0, 37, "ZC-6232SE", 128, 128, 4}});
+  return systemOf("vhost-large.lab.example", {{"zw-sas", 0, 10, 0, 37, "ZC-6232SE", 128, 128, 4},
+                                              {"zw-sas", 1, 10, 0, 37, "ZC-6232SE", 128, 128, 4},
+                                              {"zw-sas", 2, 10, 0, 37, "ZC-6232SE", 128, 128, 4},
+                                              {"zw-sas", 3, 10, 0, 37, "ZC-6232SE", 128, 128, 4}});
 }
 
 json virtualMachine() {
@@ -163,6 +192,8 @@ const Preset* findPreset(const std::string& name) {
   return nullptr;
 }
 
-nlohmann::json defaultSystem() { return findPreset("default")->build(); }
+nlohmann::json defaultSystem() {
+  return findPreset("default")->build();
+}
 
 }  // namespace zt::vhost

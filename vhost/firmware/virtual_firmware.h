@@ -93,7 +93,8 @@ class VirtualFirmware {
 
   // --- firmware commands (rows of kFirmwareCommands) --------------------
   void readParameter(CommandPacket& packet, uint8_t* data, uint32_t length, FirmwareAnswer& answer);
-  void writeParameter(CommandPacket& packet, uint8_t* data, uint32_t length, FirmwareAnswer& answer);
+  void writeParameter(CommandPacket& packet, uint8_t* data, uint32_t length,
+                      FirmwareAnswer& answer);
 
  private:
   nlohmann::json& controller_;

@@ -14,6 +14,10 @@ bool isOneOf(const std::string& word, const char* const (&words)[N]) {
 
 }  // namespace
 
-bool isQuitWord(const std::string& word) { return isOneOf(word, kQuitWords); }
+bool isQuitWord(const std::string& word) {
+  return isOneOf(word, kQuitWords);
+}
 
-bool isHelpWord(const std::string& word) { return isOneOf(word, kHelpWords); }
+bool isHelpWord(const std::string& word) {
+  return isOneOf(word, kHelpWords);
+}

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <cstdint>
 #include <iostream>
-#include <sstream>
 #include <set>
+#include <sstream>
 
 #include "mgmt/mgmt_frame.h"
 #include "objects/controller/controller.h"
@@ -71,7 +71,9 @@ std::string lowerCase(std::string text) {
 
 }  // namespace
 
-ControllerMgr::ControllerMgr() { enumerate(); }
+ControllerMgr::ControllerMgr() {
+  enumerate();
+}
 
 ControllerMgr::~ControllerMgr() {
   controllers_.clear();
@@ -150,11 +152,21 @@ void ControllerMgr::forEachController(void (Controller::*operation)()) {
   for (auto& [name, controller] : controllers_) ((*controller).*operation)();
 }
 
-void ControllerMgr::showEvents() { forEachController(&Controller::showEvents); }
-void ControllerMgr::showEventsReverse() { forEachController(&Controller::showEventsReverse); }
-void ControllerMgr::showDiag() { forEachController(&Controller::showDiag); }
-void ControllerMgr::showRebuildSchedule() { forEachController(&Controller::showRebuildSchedule); }
-void ControllerMgr::showVerifySchedule() { forEachController(&Controller::showVerifySchedule); }
+void ControllerMgr::showEvents() {
+  forEachController(&Controller::showEvents);
+}
+void ControllerMgr::showEventsReverse() {
+  forEachController(&Controller::showEventsReverse);
+}
+void ControllerMgr::showDiag() {
+  forEachController(&Controller::showDiag);
+}
+void ControllerMgr::showRebuildSchedule() {
+  forEachController(&Controller::showRebuildSchedule);
+}
+void ControllerMgr::showVerifySchedule() {
+  forEachController(&Controller::showVerifySchedule);
+}
 void ControllerMgr::showSelftestSchedule() {
   forEachController(&Controller::showSelftestSchedule);
 }

@@ -64,13 +64,14 @@ TEST(ControllerMgrTest, BuildsTheFamilyClassOfEachArchitecture) {
 
 TEST(ControllerMgrTest, KeepsControllersInTheOrderOfTheirNames) {
   nlohmann::json system = vt::emptySystem();
-  for (int host = 0; host < 12; ++host) system["controllers"].push_back(vt::controller("zw-sas", host));
+  for (int host = 0; host < 12; ++host)
+    system["controllers"].push_back(vt::controller("zw-sas", host));
   vt::install(system);
   ControllerMgr manager;
   std::vector<std::string> names;
   for (const auto& entry : manager.controllers()) names.push_back(entry.first);
-  EXPECT_EQ(names, (std::vector<std::string>{"c0", "c1", "c10", "c11", "c2", "c3", "c4", "c5",
-                                             "c6", "c7", "c8", "c9"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"c0", "c1", "c10", "c11", "c2", "c3", "c4", "c5", "c6",
+                                             "c7", "c8", "c9"}));
 }
 
 TEST(ControllerMgrTest, AnArchitectureWithoutAClassFailsTheWholeEnumeration) {

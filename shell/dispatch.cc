@@ -41,13 +41,25 @@ void olderCommand(Shell&, ControllerMgr&, std::istream&) {
   throw ZT_Exception(kInvalidShellCommand);
 }
 
-void focusCommand(Shell& shell, ControllerMgr&, std::istream& words) { shell.focusCommand(words); }
+void focusCommand(Shell& shell, ControllerMgr&, std::istream& words) {
+  shell.focusCommand(words);
+}
 
-void show(Shell&, ControllerMgr& manager, std::istream& words) { shellShow(manager, words); }
-void flush(Shell&, ControllerMgr& manager, std::istream& words) { shellFlush(manager, words); }
-void rescan(Shell&, ControllerMgr& manager, std::istream& words) { shellRescan(manager, words); }
-void commit(Shell&, ControllerMgr& manager, std::istream& words) { shellCommit(manager, words); }
-void update(Shell&, ControllerMgr& manager, std::istream& words) { shellUpdate(manager, words); }
+void show(Shell&, ControllerMgr& manager, std::istream& words) {
+  shellShow(manager, words);
+}
+void flush(Shell&, ControllerMgr& manager, std::istream& words) {
+  shellFlush(manager, words);
+}
+void rescan(Shell&, ControllerMgr& manager, std::istream& words) {
+  shellRescan(manager, words);
+}
+void commit(Shell&, ControllerMgr& manager, std::istream& words) {
+  shellCommit(manager, words);
+}
+void update(Shell&, ControllerMgr& manager, std::istream& words) {
+  shellUpdate(manager, words);
+}
 
 void updateThenNewline(Shell&, ControllerMgr& manager, std::istream& words) {
   shellUpdate(manager, words);
@@ -87,8 +99,8 @@ void shellHelp(Shell& shell, ControllerMgr&, std::istream& words) {
 // First words of a line that need the controller manager but are not
 // completed with the focus.
 const RouteRow kFirstWords[] = {
-    {"info", olderCommand}, {"alarms", olderCommand},  {"maint", olderCommand},
-    {"sched", olderCommand}, {"focus", focusCommand}, {"cf", focusCommand},
+    {"info", olderCommand},  {"alarms", olderCommand}, {"maint", olderCommand},
+    {"sched", olderCommand}, {"focus", focusCommand},  {"cf", focusCommand},
 };
 
 // First words after completion with the focus. In the new input style every
@@ -112,9 +124,8 @@ const RouteRow kSecondStageWords[] = {
 
 // The words after the shell's own path, "//" + host.
 const RouteRow kShellWords[] = {
-    {"show", show},     {"flush", flush},     {"rescan", rescan},
-    {"commit", commit}, {"set", olderCommand}, {"update", update},
-    {"help", shellHelp}, {"?", shellHelp},
+    {"show", show},        {"flush", flush},   {"rescan", rescan},  {"commit", commit},
+    {"set", olderCommand}, {"update", update}, {"help", shellHelp}, {"?", shellHelp},
 };
 
 template <std::size_t N>

@@ -39,7 +39,8 @@ FocusMove planFocusMove(const std::string& target, const std::string& focus,
     return {focus, false};
   }
   if (target == "/") return {focusRoot(focus), false};
-  if (startsWith(target, "/c") || startsWith(target, "/e")) return {focusRoot(focus) + target, true};
+  if (startsWith(target, "/c") || startsWith(target, "/e"))
+    return {focusRoot(focus) + target, true};
   if (!startsWith(target, "/")) return {focus + "/" + target, true};
   throw ZT_Exception(kInvalidShellValue);
 }

@@ -25,16 +25,16 @@ struct ElementRule {
 
 // Below a shell-level enclosure only "slot" names slots.
 const ElementRule kShellEnclosureElements[] = {
-    {"slot", PathStepKind::kSlot},         {"fan", PathStepKind::kFan},
-    {"temp", PathStepKind::kTempSensor},   {"pwrs", PathStepKind::kPowerSupply},
-    {"alm", PathStepKind::kAlarm},         {"door", PathStepKind::kDoorLock},
+    {"slot", PathStepKind::kSlot},       {"fan", PathStepKind::kFan},
+    {"temp", PathStepKind::kTempSensor}, {"pwrs", PathStepKind::kPowerSupply},
+    {"alm", PathStepKind::kAlarm},       {"door", PathStepKind::kDoorLock},
 };
 
 // Below a controller's enclosure "slt" names slots too.
 const ElementRule kControllerEnclosureElements[] = {
-    {"slot", PathStepKind::kSlot},         {"slt", PathStepKind::kSlot},
-    {"fan", PathStepKind::kFan},           {"temp", PathStepKind::kTempSensor},
-    {"pwrs", PathStepKind::kPowerSupply},  {"alm", PathStepKind::kAlarm},
+    {"slot", PathStepKind::kSlot},        {"slt", PathStepKind::kSlot},
+    {"fan", PathStepKind::kFan},          {"temp", PathStepKind::kTempSensor},
+    {"pwrs", PathStepKind::kPowerSupply}, {"alm", PathStepKind::kAlarm},
     {"door", PathStepKind::kDoorLock},
 };
 
@@ -131,12 +131,18 @@ bool isLocalHost(const std::string& host, const Shell& shell) {
 
 ElementKind elementKindOf(PathStepKind kind) {
   switch (kind) {
-    case PathStepKind::kSlot: return ElementKind::kSlot;
-    case PathStepKind::kFan: return ElementKind::kFan;
-    case PathStepKind::kTempSensor: return ElementKind::kTempSensor;
-    case PathStepKind::kPowerSupply: return ElementKind::kPowerSupply;
-    case PathStepKind::kAlarm: return ElementKind::kAlarm;
-    default: return ElementKind::kDoorLock;
+    case PathStepKind::kSlot:
+      return ElementKind::kSlot;
+    case PathStepKind::kFan:
+      return ElementKind::kFan;
+    case PathStepKind::kTempSensor:
+      return ElementKind::kTempSensor;
+    case PathStepKind::kPowerSupply:
+      return ElementKind::kPowerSupply;
+    case PathStepKind::kAlarm:
+      return ElementKind::kAlarm;
+    default:
+      return ElementKind::kDoorLock;
   }
 }
 

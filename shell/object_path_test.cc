@@ -8,20 +8,34 @@ namespace {
 
 const char* kindName(PathStepKind kind) {
   switch (kind) {
-    case PathStepKind::kHost: return "host";
-    case PathStepKind::kController: return "ctl";
-    case PathStepKind::kShellEnclosure: return "encl";
-    case PathStepKind::kUnit: return "unit";
-    case PathStepKind::kPhy: return "phy";
-    case PathStepKind::kPort: return "port";
-    case PathStepKind::kBattery: return "bbu";
-    case PathStepKind::kControllerEnclosure: return "ctlencl";
-    case PathStepKind::kSlot: return "slot";
-    case PathStepKind::kFan: return "fan";
-    case PathStepKind::kTempSensor: return "temp";
-    case PathStepKind::kPowerSupply: return "pwrs";
-    case PathStepKind::kAlarm: return "alm";
-    case PathStepKind::kDoorLock: return "door";
+    case PathStepKind::kHost:
+      return "host";
+    case PathStepKind::kController:
+      return "ctl";
+    case PathStepKind::kShellEnclosure:
+      return "encl";
+    case PathStepKind::kUnit:
+      return "unit";
+    case PathStepKind::kPhy:
+      return "phy";
+    case PathStepKind::kPort:
+      return "port";
+    case PathStepKind::kBattery:
+      return "bbu";
+    case PathStepKind::kControllerEnclosure:
+      return "ctlencl";
+    case PathStepKind::kSlot:
+      return "slot";
+    case PathStepKind::kFan:
+      return "fan";
+    case PathStepKind::kTempSensor:
+      return "temp";
+    case PathStepKind::kPowerSupply:
+      return "pwrs";
+    case PathStepKind::kAlarm:
+      return "alm";
+    case PathStepKind::kDoorLock:
+      return "door";
   }
   return "?";
 }
@@ -106,8 +120,7 @@ TEST(ObjectPathTest, ClassifiesComponentsAndPlacesTheSyntaxErrorAfterTheLookups)
       // An element path reads the same with the host part, whatever the
       // length of the host name and the numbers.
       {"//lab7/c0/e0/slot1", "host:lab7 ctl:c0 ctlencl:e0 slot:slot1"},
-      {"//lab7.example.net/c12/e3/slot11",
-       "host:lab7.example.net ctl:c12 ctlencl:e3 slot:slot11"},
+      {"//lab7.example.net/c12/e3/slot11", "host:lab7.example.net ctl:c12 ctlencl:e3 slot:slot11"},
       {"/c123/e45/slot6", "ctl:c123 ctlencl:e45 slot:slot6"},
       {"//lab7/e0/pwrs2", "host:lab7 encl:e0 pwrs:pwrs2"},
   };

@@ -22,7 +22,9 @@ constexpr int kInvalidCommit = 93;
 
 constexpr const char* kCliVersion = "2.00.11.022";
 
-void showHelpTopic(const char* topic) { shell().help()->showTopic(topic); }
+void showHelpTopic(const char* topic) {
+  shell().help()->showTopic(topic);
+}
 
 void showVersions(ControllerMgr&, std::istream&) {
   std::cout << "CLI Version = " << kCliVersion << '\n'
@@ -48,11 +50,21 @@ void showAlarms(ControllerMgr& manager, std::istream& words) {
     throw ZT_Exception(kInvalidShowArgument);
 }
 
-void showDiag(ControllerMgr& manager, std::istream&) { manager.showDiag(); }
-void showRebuild(ControllerMgr& manager, std::istream&) { manager.showRebuildSchedule(); }
-void showVerify(ControllerMgr& manager, std::istream&) { manager.showVerifySchedule(); }
-void showSelftest(ControllerMgr& manager, std::istream&) { manager.showSelftestSchedule(); }
-void showHelp(ControllerMgr&, std::istream&) { showHelpTopic("show"); }
+void showDiag(ControllerMgr& manager, std::istream&) {
+  manager.showDiag();
+}
+void showRebuild(ControllerMgr& manager, std::istream&) {
+  manager.showRebuildSchedule();
+}
+void showVerify(ControllerMgr& manager, std::istream&) {
+  manager.showVerifySchedule();
+}
+void showSelftest(ControllerMgr& manager, std::istream&) {
+  manager.showSelftestSchedule();
+}
+void showHelp(ControllerMgr&, std::istream&) {
+  showHelpTopic("show");
+}
 
 /// A keyword of "show" and what it runs; the handler may read further words.
 struct ShowKeyword {
@@ -61,10 +73,10 @@ struct ShowKeyword {
 };
 
 const ShowKeyword kShowKeywords[] = {
-    {"ver", showVersions},       {"version", showVersions}, {"alarms", showAlarms},
-    {"aens", showAlarms},        {"events", showAlarms},    {"diag", showDiag},
-    {"rebuild", showRebuild},    {"verify", showVerify},    {"selftest", showSelftest},
-    {"help", showHelp},          {"?", showHelp},
+    {"ver", showVersions},    {"version", showVersions}, {"alarms", showAlarms},
+    {"aens", showAlarms},     {"events", showAlarms},    {"diag", showDiag},
+    {"rebuild", showRebuild}, {"verify", showVerify},    {"selftest", showSelftest},
+    {"help", showHelp},       {"?", showHelp},
 };
 
 }  // namespace

@@ -21,8 +21,8 @@ constexpr int kEnclosureMissing = 112;
 constexpr int kPhyMissing = 136;
 
 template <typename Child>
-Child& findChild(std::map<std::string, std::unique_ptr<Child>>& children,
-                 const std::string& name, int missingCode) {
+Child& findChild(std::map<std::string, std::unique_ptr<Child>>& children, const std::string& name,
+                 int missingCode) {
   auto found = children.find(name);
   if (found == children.end()) throw ZT_Exception(missingCode);
   return *found->second;
@@ -65,7 +65,9 @@ int Controller::readArchitecture() const {
   return architecture;
 }
 
-void Controller::unsupported() { throw ZT_Exception(kInvalidControllerOperation); }
+void Controller::unsupported() {
+  throw ZT_Exception(kInvalidControllerOperation);
+}
 
 void Controller::handleCommand(std::istream& words) {
   std::string word;
@@ -79,9 +81,13 @@ void Controller::handleCommand(std::istream& words) {
   throw ZT_Exception(kInvalidControllerCommand);
 }
 
-void Controller::commandNotSupported(std::istream&) { unsupported(); }
+void Controller::commandNotSupported(std::istream&) {
+  unsupported();
+}
 
-void Controller::showHelp(std::istream&) { shell().help()->showPage("/cx", "all"); }
+void Controller::showHelp(std::istream&) {
+  shell().help()->showPage("/cx", "all");
+}
 
 Object& Controller::findUnit(const std::string& name) {
   return findChild(units_, name, kUnitMissing);
@@ -91,7 +97,9 @@ Object& Controller::findPort(const std::string& name) {
   return findChild(ports_, name, kPortMissing);
 }
 
-Object& Controller::findPhy(const std::string& name) { return findChild(phys_, name, kPhyMissing); }
+Object& Controller::findPhy(const std::string& name) {
+  return findChild(phys_, name, kPhyMissing);
+}
 
 EnclosureNode& Controller::findEnclosure(const std::string& name) {
   return findChild(enclosures_, name, kEnclosureMissing);
@@ -102,16 +110,42 @@ Object& Controller::battery() {
   return *battery_;
 }
 
-void Controller::showEvents() { unsupported(); }
-void Controller::showEventsReverse() { unsupported(); }
-void Controller::showRebuildSchedule() { unsupported(); }
-void Controller::showVerifySchedule() { unsupported(); }
-void Controller::showSelftestSchedule() { unsupported(); }
-void Controller::showDiag() { unsupported(); }
-void Controller::flush(std::istream&) { unsupported(); }
-void Controller::commit(std::istream&) { unsupported(); }
-void Controller::rescan(bool) { unsupported(); }
-void Controller::updateFirmware(const std::string&, bool, bool) { unsupported(); }
-void Controller::printSummaryRow() { unsupported(); }
-std::string Controller::getModel() { unsupported(); }
-int Controller::getPortCount() { unsupported(); }
+void Controller::showEvents() {
+  unsupported();
+}
+void Controller::showEventsReverse() {
+  unsupported();
+}
+void Controller::showRebuildSchedule() {
+  unsupported();
+}
+void Controller::showVerifySchedule() {
+  unsupported();
+}
+void Controller::showSelftestSchedule() {
+  unsupported();
+}
+void Controller::showDiag() {
+  unsupported();
+}
+void Controller::flush(std::istream&) {
+  unsupported();
+}
+void Controller::commit(std::istream&) {
+  unsupported();
+}
+void Controller::rescan(bool) {
+  unsupported();
+}
+void Controller::updateFirmware(const std::string&, bool, bool) {
+  unsupported();
+}
+void Controller::printSummaryRow() {
+  unsupported();
+}
+std::string Controller::getModel() {
+  unsupported();
+}
+int Controller::getPortCount() {
+  unsupported();
+}

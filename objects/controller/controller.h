@@ -11,7 +11,6 @@
 #include <string>
 
 #include "mgmt/object_id.h"
-
 #include "objects/object.h"
 
 class EnclosureNode;
@@ -37,10 +36,10 @@ class Controller : public Object {
 
   // Lookups by exact name for paths and commands; each raises its own
   // catalog error when there is no such object.
-  Object& findUnit(const std::string& name);               ///< error 6
-  Object& findPort(const std::string& name);               ///< error 9
-  Object& findPhy(const std::string& name);                ///< error 136
-  EnclosureNode& findEnclosure(const std::string& name);   ///< error 112
+  Object& findUnit(const std::string& name);              ///< error 6
+  Object& findPort(const std::string& name);              ///< error 9
+  Object& findPhy(const std::string& name);               ///< error 136
+  EnclosureNode& findEnclosure(const std::string& name);  ///< error 112
   /// The battery unit; error 50 on a controller that has none, so that
   /// "/cN/bbu" never dispatches to nothing.
   Object& battery();

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "mgmt/object_id.h"
-
 #include "objects/controller/controller.h"
 
 class Controller2100 : public Controller {

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "mgmt/object_id.h"
-
 #include "objects/controller/controller_kestrel.h"
 
 class Controller5000 : public ControllerKestrel {

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "mgmt/object_id.h"
-
 #include "objects/controller/controller_kestrel.h"
 
 class Controller5200M : public ControllerKestrel {

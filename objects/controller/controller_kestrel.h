@@ -5,7 +5,6 @@
 #include <string>
 
 #include "mgmt/object_id.h"
-
 #include "objects/controller/controller.h"
 
 /// Never built itself: the controller manager builds one of its subclasses.

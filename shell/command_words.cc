@@ -1,5 +1,8 @@
 #include "shell/command_words.h"
 
+#include <cctype>
+#include <cstddef>
+
 namespace {
 
 const char* const kQuitWords[] = {"quit", "exit", "q"};
@@ -20,4 +23,9 @@ bool isQuitWord(const std::string& word) {
 
 bool isHelpWord(const std::string& word) {
   return isOneOf(word, kHelpWords);
+}
+
+std::string lowerCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
 }

@@ -8,3 +8,7 @@ bool isQuitWord(const std::string& word);
 
 /// "help" or "?": show a help page instead of running the command.
 bool isHelpWord(const std::string& word);
+
+/// Every letter lower-cased, as the one-command and interactive runs fold
+/// the words of a line.
+std::string lowerCase(std::string text);

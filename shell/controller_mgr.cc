@@ -1,7 +1,6 @@
 #include "shell/controller_mgr.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <iostream>
 #include <set>
@@ -62,11 +61,6 @@ const ControllerFamilyRow* familyOf(int architecture) {
   for (const ControllerFamilyRow& row : kControllerFamilies)
     if (row.architecture == architecture) return &row;
   return nullptr;
-}
-
-std::string lowerCase(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
 }
 
 }  // namespace

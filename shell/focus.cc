@@ -1,5 +1,6 @@
 #include "shell/focus.h"
 
+#include "shell/command_words.h"
 #include "shell/zt_exception.h"
 
 namespace {
@@ -30,7 +31,11 @@ FocusMove planFocusMove(const std::string& target, const std::string& focus,
     const std::string::size_type hostEnd = target.find('/', 2);
     const std::string host =
         target.substr(2, hostEnd == std::string::npos ? std::string::npos : hostEnd - 2);
-    if (host != shortHost && host != fullHost) throw ZT_Exception(kRemoteHost);
+    // Typed lines are lower-cased, so an exact comparison would refuse the
+    // local host whenever its name has capitals.
+    const std::string wanted = lowerCase(host);
+    if (wanted != lowerCase(shortHost) && wanted != lowerCase(fullHost))
+      throw ZT_Exception(kRemoteHost);
     return {target, true};
   }
   if (target == "..") {

@@ -20,8 +20,8 @@ struct FocusMove {
 };
 
 /// Pure: the move "focus `target`" makes from `focus`. "//host…" (host
-/// compared exactly with `shortHost` and `fullHost`, else error 54; "//"
-/// alone is error 44), ".." one level up (nothing at the root), "/" the
+/// compared without regard to case with `shortHost` and `fullHost`, else
+/// error 54; "//" alone is error 44), ".." one level up (nothing at the root), "/" the
 /// root, "/c…" and "/e…" below the root, a word without a leading "/" below
 /// the focus; any other target beginning with "/" is error 44.
 FocusMove planFocusMove(const std::string& target, const std::string& focus,

@@ -55,8 +55,11 @@ TEST(FocusTest, PlansMovesAndRejectsTargetsThatNameNoPosition) {
       {"//lab7", "//lab7/c0", "//lab7", true},
       {"//lab7/c2", "//lab7", "//lab7/c2", true},
       {"//lab7.example.net/c0", "//lab7", "//lab7.example.net/c0", true},
-      // The host is compared exactly here.
-      {"//LAB7/c0", "//lab7", "!54", false},
+      // The host is compared without regard to case, as in paths.
+      {"//LAB7/c0", "//lab7", "//LAB7/c0", true},
+      {"//Lab7.Example.Net", "//lab7", "//Lab7.Example.Net", true},
+      {"//lab", "//lab7", "!54", false},
+      {"//lab7x/c0", "//lab7", "!54", false},
       {"//other", "//lab7", "!54", false},
       {"//", "//lab7", "!44", false},
       {"/x", "//lab7", "!44", false},

@@ -1,11 +1,10 @@
 #include "shell/object_path.h"
 
-#include <algorithm>
-#include <cctype>
 #include <sstream>
 
 #include "objects/controller/controller.h"
 #include "objects/output_helpers.h"
+#include "shell/command_words.h"
 #include "shell/controller_mgr.h"
 #include "shell/enclosure_node.h"
 #include "shell/shell.h"
@@ -116,12 +115,6 @@ void addControllerChild(const std::vector<std::string>& words, std::size_t at, P
         parsed.errorCode = kSyntaxError;
       return;
   }
-}
-
-std::string lowerCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
 }
 
 bool isLocalHost(const std::string& host, const Shell& shell) {

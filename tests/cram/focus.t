@@ -22,7 +22,7 @@ below the root, by a full path with the host.
   //lab7.example.net>  (no-eol)
 
 Errors, each leaving the focus unchanged: no word or two words (42), a target
-that names no position (44), another host (54; compared exactly here), an
+that names no position (44), another host (54), an
 object that does not exist (its lookup's error).
 
   $ session 'focus c1' 'focus' 'focus c2 c3' 'focus /x' 'focus //' 'focus //other/c0' \
@@ -46,6 +46,18 @@ object that does not exist (its lookup's error).
   
   //lab7/c1> 
   //lab7>  (no-eol)
+
+A host name with capitals is still the local host, although typed lines are
+lower-cased.
+
+  $ printf '{"host": {"name": "Mixed-Case.Example", "uid": 0, "machine": "x86_64"}}\n' > mixed.json
+  $ printf 'focus //Mixed-Case\nfocus //MIXED-CASE.EXAMPLE\nfocus //mixed\n' |
+  >   ZT_SIM_SYSTEM=$PWD/mixed.json zt_cli_sim 2>&1
+  //Mixed-Case> 
+  //mixed-case> 
+  //mixed-case.example> Error: (CLI:054) Remote services are not supported with this software.
+  
+  //mixed-case.example>  (no-eol)
 
 ".." at the root stays at the root; "/" from any depth goes back to it.
 

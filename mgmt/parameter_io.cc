@@ -1,0 +1,89 @@
+#include "mgmt/parameter_io.h"
+
+#include <sys/utsname.h>
+
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "driver/driver_command.h"
+#include "driver/driver_table.h"
+#include "driver/os.h"
+#include "mgmt/command_packet.h"
+#include "mgmt/last_error.h"
+
+namespace zt {
+namespace {
+
+/// The largest value the 16-bit size field of the data block can announce.
+constexpr size_t kLargestParameter = 0xFFFF;
+constexpr uint32_t kApiInvalidArgument = 0x7A;
+
+std::string machineName() {
+  struct utsname names {};
+  if (os().uname(&names) != 0) return {};
+  return names.machine;
+}
+
+/// Sends one parameter command; on success the block holds the firmware's answer.
+int sendParameterCommand(ObjectId controller, uint8_t command, uint8_t* block, size_t blockSize) {
+  RequestHeader header{};
+  header.requestCode = kRequestFirmwareCommand;
+  CommandArea area{};
+  const CommandPacket packet = makeParameterPacket(command, machineName().c_str());
+  std::memcpy(area.packet, &packet, sizeof packet);
+
+  const int fd = drv_open(controller);
+  if (fd < 0) return -1;
+  const int result = drv_command(fd, &header, &area, block, static_cast<uint32_t>(blockSize));
+  drv_close(fd);
+  return result;
+}
+
+/// A zeroed data block with its header filled; null (API error 7) when memory is short.
+std::unique_ptr<uint8_t[]> makeBlock(uint16_t table, uint16_t index, size_t valueSize) {
+  std::unique_ptr<uint8_t[]> block(new (std::nothrow)
+                                       uint8_t[sizeof(ParameterBlockHeader) + valueSize]());
+  if (!block) {
+    failWithApiError(kApiMemoryAllocation);
+    return nullptr;
+  }
+  const ParameterBlockHeader head =
+      makeParameterBlockHeader(table, index, static_cast<uint16_t>(valueSize));
+  std::memcpy(block.get(), &head, sizeof head);
+  return block;
+}
+
+}  // namespace
+
+int readParameter(ObjectId controller, uint16_t table, uint16_t index, size_t valueSize,
+                  void* buffer) {
+  if (valueSize > 0) std::memset(buffer, 0, valueSize);
+  if (valueSize > kLargestParameter) {
+    failWithApiError(kApiInvalidArgument);
+    return -1;
+  }
+  std::unique_ptr<uint8_t[]> block = makeBlock(table, index, valueSize);
+  if (!block) return -1;
+  const size_t blockSize = sizeof(ParameterBlockHeader) + valueSize;
+  if (sendParameterCommand(controller, kCommandReadParameter, block.get(), blockSize) != 0)
+    return -1;
+  if (valueSize > 0) std::memcpy(buffer, block.get() + sizeof(ParameterBlockHeader), valueSize);
+  return 0;
+}
+
+int writeParameter(ObjectId controller, uint16_t table, uint16_t index, size_t valueSize,
+                   const void* value) {
+  if (valueSize > kLargestParameter) {
+    failWithApiError(kApiInvalidArgument);
+    return -1;
+  }
+  std::unique_ptr<uint8_t[]> block = makeBlock(table, index, valueSize);
+  if (!block) return -1;
+  if (valueSize > 0) std::memcpy(block.get() + sizeof(ParameterBlockHeader), value, valueSize);
+  const size_t blockSize = sizeof(ParameterBlockHeader) + valueSize;
+  return sendParameterCommand(controller, kCommandWriteParameter, block.get(), blockSize);
+}
+
+}  // namespace zt

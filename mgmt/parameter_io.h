@@ -1,0 +1,23 @@
+// Reading and writing one firmware parameter of a command-queue controller:
+// open the controller, send request 0x108 with a parameter packet and the
+// parameter data block, close the controller on every path.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "mgmt/object_id.h"
+
+namespace zt {
+
+/// Clears `buffer` (valueSize bytes), then reads the value of table/index
+/// into it; valueSize is the size the firmware's layout gives the
+/// parameter. 0, or -1 with the last-error record filled by the failing layer.
+int readParameter(ObjectId controller, uint16_t table, uint16_t index, size_t valueSize,
+                  void* buffer);
+
+/// Writes valueSize bytes of `value` to table/index. 0 or -1.
+int writeParameter(ObjectId controller, uint16_t table, uint16_t index, size_t valueSize,
+                   const void* value);
+
+}  // namespace zt

@@ -12,103 +12,206 @@
 #include <iostream>
 
 #include "vhost/default_system.h"
+#include "vhost/json_values.h"
 #include "vhost/system_file.h"
+#include "vhost/virtual_driver.h"
 
 namespace zt::vhost {
 namespace {
 
-bool startsWith(const std::string& text, const std::string& prefix) {
-  return text.compare(0, prefix.size(), prefix) == 0;
-}
-
 bool isUnder(const std::string& path, const std::string& tree) {
-  return path == tree || startsWith(path, tree + "/");
+  return path.compare(0, tree.size(), tree) == 0 &&
+         (path.size() == tree.size() || path[tree.size()] == '/');
 }
 
-const char* const kSimulatedTrees[] = {"/proc", "/sys", "/dev"};
+/// errno = error; -1.
+int failWith(int error) {
+  errno = error;
+  return -1;
+}
 
 }  // namespace
 
 VirtualHost::VirtualHost(std::string systemPath, nlohmann::json system)
-    : systemPath_(std::move(systemPath)), system_(std::move(system)) {
-  const auto& host = system_["host"];
-  startTime_ = host.contains("clock") ? host["clock"].get<time_t>() : ::time(nullptr);
+    : systemPath_(std::move(systemPath)), system_(std::move(system)), faults_(system_) {
+  saved_ = system_;
+  rebuild();
 }
 
-VirtualHost::~VirtualHost() = default;
+VirtualHost::~VirtualHost() {
+  for (const auto& [fd, file] : files_) ::close(fd);
+}
 
-void VirtualHost::saveChanges() { saveSystemFile(systemPath_, system_); }
+void VirtualHost::rebuild() {
+  if (!system_.is_object()) system_ = nlohmann::json::object();
+  inventory_ = std::make_unique<HostInventory>(system_);
+  firmware_.clear();
+  nlohmann::json& controllers = system_["controllers"];
+  if (!controllers.is_array()) controllers = nlohmann::json::array();
+  for (nlohmann::json& controller : controllers)
+    firmware_.push_back(std::make_unique<VirtualFirmware>(controller));
+  tree_ = std::make_unique<VirtualTree>(system_, *inventory_, firmware_, trace_);
+  const nlohmann::json host = system_.value("host", nlohmann::json::object());
+  clockSaved_ = host.contains("clock");
+  clockStart_ = clockSaved_ ? static_cast<time_t>(numberAt(host, "clock")) : ::time(nullptr);
+  sleptMicroseconds_ = 0;
+}
+
+void VirtualHost::replaceSystem(nlohmann::json system) {
+  systemPath_.clear();
+  system_ = std::move(system);
+  saved_ = system_;
+  trace_.clear();
+  rebuild();
+}
+
+void VirtualHost::saveIfChanged() {
+  if (systemPath_.empty()) return;
+  if (clockSaved_) system_["host"]["clock"] = static_cast<int64_t>(now());
+  if (system_ == saved_) return;
+  saveSystemFile(systemPath_, system_);
+  saved_ = system_;
+}
 
 std::string VirtualHost::varLogDirectory() const { return systemPath_ + ".d/var/log"; }
 
 std::string VirtualHost::realPathFor(const std::string& path) const {
   if (isUnder(path, "/var/log")) return varLogDirectory() + path.substr(std::strlen("/var/log"));
-  for (const char* tree : kSimulatedTrees)
-    if (isUnder(path, tree)) return {};
   return path;
 }
 
-int VirtualHost::open(const char* path, int flags, mode_t mode) {
-  const std::string real = realPathFor(path);
-  if (real.empty()) {
-    errno = ENOENT;
-    return -1;
-  }
-  if (isUnder(path, "/var/log")) std::filesystem::create_directories(varLogDirectory());
-  return ::open(real.c_str(), flags, mode);
+VirtualHost::OpenFile* VirtualHost::openFile(int fd) {
+  const auto found = files_.find(fd);
+  return found == files_.end() ? nullptr : &found->second;
 }
 
-int VirtualHost::close(int fd) { return ::close(fd); }
-ssize_t VirtualHost::read(int fd, void* buffer, size_t length) { return ::read(fd, buffer, length); }
+int VirtualHost::allocateDescriptor(OpenFile file) {
+  const int fd = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+  if (fd < 0) return -1;
+  files_[fd] = std::move(file);
+  return fd;
+}
+
+int VirtualHost::injectedErrno(const char* op, const std::string& path) {
+  const auto fault = faults_.take(FaultSite{op, path});
+  if (!fault) return 0;
+  const int error = faultErrno(*fault);
+  trace_.add(std::string(op) + " " + path + " -> errno " + errnoName(error) + " (injected)");
+  return error;
+}
+
+int VirtualHost::open(const char* rawPath, int flags, mode_t mode) {
+  const std::string path = VirtualTree::normalize(rawPath);
+  if (!VirtualTree::covers(path)) {
+    if (isUnder(path, "/var/log") && !systemPath_.empty()) {
+      std::error_code ignored;
+      std::filesystem::create_directories(varLogDirectory(), ignored);
+    }
+    return ::open(realPathFor(path).c_str(), flags, mode);
+  }
+  if (const int error = injectedErrno("open", path)) return failWith(error);
+  OpenFile file;
+  file.path = path;
+  const int access = flags & O_ACCMODE;
+  file.readable = access != O_WRONLY;
+  file.writable = access != O_RDONLY;
+  if (isUnder(path, "/dev")) {
+    if (const int error = tree_->openDevice(path, flags, &file.controller)) return failWith(error);
+  } else {
+    if (const int error = tree_->openFile(path, flags, &file.content)) return failWith(error);
+    trace_.add("open " + path + (file.writable ? " w" : " r"));
+  }
+  return allocateDescriptor(std::move(file));
+}
+
+int VirtualHost::close(int fd) {
+  files_.erase(fd);
+  return ::close(fd);
+}
+
+ssize_t VirtualHost::read(int fd, void* buffer, size_t length) {
+  OpenFile* file = openFile(fd);
+  if (file == nullptr) return ::read(fd, buffer, length);
+  if (file->controller != nullptr) return failWith(EINVAL);
+  if (!file->readable) return failWith(EBADF);
+  if (const int error = injectedErrno("read", file->path)) return failWith(error);
+  const size_t size = file->content.size();
+  const size_t offset = std::min(static_cast<size_t>(file->offset), size);
+  const size_t count = std::min(length, size - offset);
+  std::memcpy(buffer, file->content.data() + offset, count);
+  file->offset = static_cast<off_t>(offset + count);
+  return static_cast<ssize_t>(count);
+}
+
 ssize_t VirtualHost::write(int fd, const void* buffer, size_t length) {
-  return ::write(fd, buffer, length);
+  OpenFile* file = openFile(fd);
+  if (file == nullptr) return ::write(fd, buffer, length);
+  if (file->controller != nullptr) return failWith(EINVAL);
+  if (!file->writable) return failWith(EBADF);
+  if (const int error = injectedErrno("write", file->path)) return failWith(error);
+  if (const int error = tree_->write(file->path, std::string_view(static_cast<const char*>(buffer), length)))
+    return failWith(error);
+  return static_cast<ssize_t>(length);
 }
-off_t VirtualHost::lseek(int fd, off_t offset, int whence) { return ::lseek(fd, offset, whence); }
 
-int VirtualHost::ioctl(int, unsigned long, void*) {
-  errno = ENOTTY;
-  return -1;
+off_t VirtualHost::lseek(int fd, off_t offset, int whence) {
+  OpenFile* file = openFile(fd);
+  if (file == nullptr) return ::lseek(fd, offset, whence);
+  if (file->controller != nullptr) return failWith(ESPIPE);
+  off_t base = 0;
+  if (whence == SEEK_CUR) base = file->offset;
+  if (whence == SEEK_END) base = static_cast<off_t>(file->content.size());
+  if (whence != SEEK_SET && whence != SEEK_CUR && whence != SEEK_END) return failWith(EINVAL);
+  if (base + offset < 0) return failWith(EINVAL);
+  file->offset = base + offset;
+  return file->offset;
 }
 
-int VirtualHost::stat(const char* path, struct stat* result) {
-  const std::string real = realPathFor(path);
-  if (real.empty()) {
-    errno = ENOENT;
-    return -1;
+int VirtualHost::ioctl(int fd, unsigned long request, void* argument) {
+  OpenFile* file = openFile(fd);
+  if (file == nullptr) return ::ioctl(fd, request, argument);
+  if (file->controller == nullptr) return failWith(ENOTTY);
+  const DriverCall call{firmware(file->controller->index), *file->controller, file->path, faults_,
+                        trace_, now(), "pid " + std::to_string(::getpid())};
+  if (const int error = answerIoctl(call, request, argument)) return failWith(error);
+  return 0;
+}
+
+int VirtualHost::stat(const char* rawPath, struct stat* result) {
+  const std::string path = VirtualTree::normalize(rawPath);
+  if (!VirtualTree::covers(path)) return ::stat(realPathFor(path).c_str(), result);
+  if (const int error = tree_->stat(path, true, result)) return failWith(error);
+  return 0;
+}
+
+int VirtualHost::lstat(const char* rawPath, struct stat* result) {
+  const std::string path = VirtualTree::normalize(rawPath);
+  if (!VirtualTree::covers(path)) return ::lstat(realPathFor(path).c_str(), result);
+  if (const int error = tree_->stat(path, false, result)) return failWith(error);
+  return 0;
+}
+
+int VirtualHost::mknod(const char* rawPath, mode_t mode, dev_t device) {
+  const std::string path = VirtualTree::normalize(rawPath);
+  if (!VirtualTree::covers(path)) return ::mknod(realPathFor(path).c_str(), mode, device);
+  if (const int error = tree_->mknod(path, mode, device, getuid())) return failWith(error);
+  return 0;
+}
+
+int VirtualHost::unlink(const char* rawPath) {
+  const std::string path = VirtualTree::normalize(rawPath);
+  if (!VirtualTree::covers(path)) return ::unlink(realPathFor(path).c_str());
+  if (const int error = tree_->unlink(path)) return failWith(error);
+  return 0;
+}
+
+int VirtualHost::listDirectory(const char* rawPath, std::vector<std::string>* names) {
+  const std::string path = VirtualTree::normalize(rawPath);
+  if (VirtualTree::covers(path)) {
+    if (const int error = tree_->list(path, names)) return failWith(error);
+    return 0;
   }
-  return ::stat(real.c_str(), result);
-}
-
-int VirtualHost::lstat(const char* path, struct stat* result) {
-  const std::string real = realPathFor(path);
-  if (real.empty()) {
-    errno = ENOENT;
-    return -1;
-  }
-  return ::lstat(real.c_str(), result);
-}
-
-int VirtualHost::mknod(const char*, mode_t, dev_t) {
-  errno = EACCES;
-  return -1;
-}
-
-int VirtualHost::unlink(const char* path) {
-  const std::string real = realPathFor(path);
-  if (real.empty()) {
-    errno = ENOENT;
-    return -1;
-  }
-  return ::unlink(real.c_str());
-}
-
-int VirtualHost::listDirectory(const char* path, std::vector<std::string>* names) {
-  const std::string real = realPathFor(path);
-  if (real.empty()) {
-    errno = ENOENT;
-    return -1;
-  }
-  DIR* directory = ::opendir(real.c_str());
+  DIR* directory = ::opendir(realPathFor(path).c_str());
   if (directory == nullptr) return -1;
   names->clear();
   while (struct dirent* entry = ::readdir(directory)) names->emplace_back(entry->d_name);
@@ -118,32 +221,29 @@ int VirtualHost::listDirectory(const char* path, std::vector<std::string>* names
 
 int VirtualHost::uname(struct utsname* result) {
   std::memset(result, 0, sizeof *result);
-  const auto& host = system_["host"];
-  const std::string machine = host.value("machine", "x86_64");
-  const std::string name = host.value("name", "localhost");
+  const nlohmann::json host = system_.value("host", nlohmann::json::object());
   std::snprintf(result->sysname, sizeof result->sysname, "%s", "Linux");
-  std::snprintf(result->nodename, sizeof result->nodename, "%s", name.c_str());
+  std::snprintf(result->nodename, sizeof result->nodename, "%s", textAt(host, "name", "localhost").c_str());
   std::snprintf(result->release, sizeof result->release, "%s", "6.1.0-vhost");
   std::snprintf(result->version, sizeof result->version, "%s", "#1 SMP virtual host");
-  std::snprintf(result->machine, sizeof result->machine, "%s", machine.c_str());
+  std::snprintf(result->machine, sizeof result->machine, "%s", textAt(host, "machine", "x86_64").c_str());
   return 0;
 }
 
-uid_t VirtualHost::getuid() { return system_["host"].value("uid", 0u); }
+uid_t VirtualHost::getuid() {
+  return static_cast<uid_t>(numberAt(system_.value("host", nlohmann::json::object()), "uid", 0));
+}
 
 int VirtualHost::gethostname(char* buffer, size_t length) {
-  const std::string name = system_["host"].value("name", "");
-  if (name.size() + 1 > length) {
-    errno = ENAMETOOLONG;
-    return -1;
-  }
+  const std::string name = textAt(system_.value("host", nlohmann::json::object()), "name");
+  if (name.size() + 1 > length) return failWith(ENAMETOOLONG);
   std::memcpy(buffer, name.c_str(), name.size() + 1);
   return 0;
 }
 
 void VirtualHost::sleepSeconds(unsigned seconds) { sleptMicroseconds_ += 1000000ULL * seconds; }
 void VirtualHost::sleepMicroseconds(unsigned microseconds) { sleptMicroseconds_ += microseconds; }
-time_t VirtualHost::now() { return startTime_ + static_cast<time_t>(sleptMicroseconds_ / 1000000); }
+time_t VirtualHost::now() { return clockStart_ + static_cast<time_t>(sleptMicroseconds_ / 1000000); }
 
 std::string systemFilePath() {
   if (const char* named = std::getenv("ZT_SIM_SYSTEM"); named != nullptr && *named != '\0')
@@ -160,13 +260,25 @@ std::string systemFilePath() {
 
 VirtualHost& virtualHost() {
   static VirtualHost* instance = [] {
+    VirtualHost* host = nullptr;
     try {
       const std::string path = systemFilePath();
-      return new VirtualHost(path, loadSystemFile(path));
+      host = new VirtualHost(path, loadSystemFile(path));
     } catch (const std::exception& error) {
       std::cerr << "zt_cli_sim: " << error.what() << std::endl;
       std::exit(2);
     }
+    if (const char* trace = std::getenv("ZT_SIM_TRACE"); trace != nullptr && *trace != '\0')
+      host->trace().setFile(trace);
+    // The host lives until the process ends; its state is saved then.
+    std::atexit([] {
+      try {
+        virtualHost().saveIfChanged();
+      } catch (const std::exception& error) {
+        std::cerr << "zt_cli_sim: " << error.what() << std::endl;
+      }
+    });
+    return host;
   }();
   return *instance;
 }

@@ -1,21 +1,33 @@
 // The virtual host: an `Os` that stands in for the kernel, its drivers and
 // the controllers' firmware, so zt_cli_sim runs every command without
-// hardware. Its state is a JSON system file (see system_file.h).
+// hardware. Its state is a JSON system file (schema in vhost/README.md).
 //
-// Paths under the simulated trees (/proc, /sys, /dev, /var/log) are served
-// from the system state; every other path is a real file, so firmware
-// images, command files and capture files work as on a real host.
+// Paths under /proc, /sys and /dev are served from the system state
+// (virtual_tree.h); /var/log is a real folder beside the system file; every
+// other path is a real file, so firmware images, command files and capture
+// files work as on a real host. A descriptor of a simulated file or node is
+// a real descriptor of /dev/null, so its number never collides with a real one.
 #pragma once
 
+#include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "driver/os.h"
+#include "vhost/faults.h"
+#include "vhost/firmware/virtual_firmware.h"
+#include "vhost/host_inventory.h"
+#include "vhost/request_trace.h"
+#include "vhost/scsi_devices.h"
+#include "vhost/virtual_tree.h"
 
 namespace zt::vhost {
 
 class VirtualHost : public Os {
  public:
+  /// `systemPath` is where changes are saved; empty for a host that saves nothing.
   VirtualHost(std::string systemPath, nlohmann::json system);
   ~VirtualHost() override;
 
@@ -36,29 +48,70 @@ class VirtualHost : public Os {
   uid_t getuid() override;
   int gethostname(char* buffer, size_t length) override;
 
+  /// Sleeps advance the virtual clock only; no real time passes.
   void sleepSeconds(unsigned seconds) override;
   void sleepMicroseconds(unsigned microseconds) override;
   time_t now() override;
 
-  nlohmann::json& system() { return system_; }
-  const std::string& systemPath() const { return systemPath_; }
-  /// Writes the state back to the system file; call after every change.
-  void saveChanges();
+  // --- for tests and tools ------------------------------------------------
+  /// Replaces the whole state (the file is neither read nor written from
+  /// then on), drops the trace and restarts the clock. Tests set up the
+  /// host they need with this, then call drv_init() again.
+  void replaceSystem(nlohmann::json system);
+  /// The state as it stands, changes included.
+  const nlohmann::json& system() const { return system_; }
+  /// Writes the state to the system file when it differs from what was
+  /// last loaded or saved (atomically, under the file's lock). Runs at exit.
+  void saveIfChanged();
 
+  /// Adds a fault to the live state (faults.h describes its fields).
+  void injectFault(nlohmann::json fault) { system_["faults"].push_back(std::move(fault)); }
+
+  RequestTrace& trace() { return trace_; }
+  std::vector<ScsiAddress> scsiDevices() { return ScsiDeviceList(system_).devices(); }
+  const HostInventory& inventory() const { return *inventory_; }
+  /// The firmware of the n-th controller of the system file.
+  VirtualFirmware& firmware(size_t controller) { return *firmware_.at(controller); }
+  /// Virtual microseconds slept so far.
+  unsigned long long sleptMicroseconds() const { return sleptMicroseconds_; }
+
+  const std::string& systemPath() const { return systemPath_; }
   /// The real folder that stands for the host's /var/log.
   std::string varLogDirectory() const;
 
  private:
-  /// Maps a path of the host onto the real file that stands for it: /var/log
-  /// goes into a folder beside the system file, anything outside the
-  /// simulated trees is itself. Empty for a simulated path with no real file.
+  struct OpenFile {
+    std::string path;
+    const VirtualController* controller = nullptr;  ///< set for device nodes
+    std::string content;  ///< snapshot taken when opened
+    off_t offset = 0;
+    bool readable = false;
+    bool writable = false;
+  };
+
+  /// Builds what is derived from the state: inventory, firmware, trees.
+  void rebuild();
+  /// Maps /var/log into its folder; other paths outside the simulated trees are themselves.
   std::string realPathFor(const std::string& path) const;
+  OpenFile* openFile(int fd);
+  /// Takes a descriptor number for a simulated file: a real one of /dev/null.
+  int allocateDescriptor(OpenFile file);
+  /// Consumes a matching "open"/"read"/"write" fault; its errno, or 0.
+  int injectedErrno(const char* op, const std::string& path);
 
   std::string systemPath_;
   nlohmann::json system_;
-  // Virtual time that sleeps have added; the tool's retries cost no real time.
+  nlohmann::json saved_;  ///< the state as last loaded or saved
+  std::unique_ptr<HostInventory> inventory_;
+  std::vector<std::unique_ptr<VirtualFirmware>> firmware_;
+  RequestTrace trace_;
+  FaultInjector faults_;
+  std::unique_ptr<VirtualTree> tree_;
+  std::map<int, OpenFile> files_;
+
+  time_t clockStart_ = 0;
+  bool clockSaved_ = false;  ///< the file keeps the clock ("host.clock")
   unsigned long long sleptMicroseconds_ = 0;
-  time_t startTime_;
 };
 
 /// The virtual host of this process (the same object `os()` returns).

@@ -1,23 +1,104 @@
-// zt_vhost: makes system files for the virtual host.
+// zt_vhost: makes and changes system files for the virtual host.
 #include <cstring>
 #include <iostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
-#include "vhost/default_system.h"
+#include "vhost/faults.h"
+#include "vhost/json_values.h"
+#include "vhost/presets.h"
 #include "vhost/system_file.h"
 
 namespace {
 
+using nlohmann::json;
+using namespace zt::vhost;
+
+constexpr const char* kUsage =
+    "usage: zt_vhost presets\n"
+    "       zt_vhost create PRESET FILE\n"
+    "       zt_vhost fault FILE KEY=VALUE...\n"
+    "       zt_vhost fault FILE lock-held host=N [holder=TEXT]\n"
+    "       zt_vhost clear-faults FILE\n"
+    "\n"
+    "fault keys: op=ioctl|open|read|write  path=PATH  request=CODE  parameter=0xTTTT:I\n"
+    "            times=N  and one effect: errno=NAME|NUMBER  driver-status=CODE\n"
+    "            firmware-error=CODE [detail=TEXT [detail=TEXT]]\n"
+    "            legacy-status=BYTE [legacy-flags=BYTE]\n";
+
 int usage() {
-  std::cerr << "usage: zt_vhost create FILE\n";
+  std::cerr << kUsage;
   return 2;
+}
+
+int listPresets() {
+  for (const Preset& preset : presets()) std::cout << preset.name << "\t" << preset.description << "\n";
+  return 0;
+}
+
+int create(const std::string& name, const std::string& file) {
+  const Preset* preset = findPreset(name);
+  if (preset == nullptr) {
+    std::cerr << "zt_vhost: no preset \"" << name << "\" (see zt_vhost presets)\n";
+    return 2;
+  }
+  saveSystemFile(file, preset->build());
+  return 0;
+}
+
+/// Marks the management lock of the controller on SCSI host N as held by another client.
+void holdLock(json& system, const std::vector<std::string>& words) {
+  int64_t host = -1;
+  std::string holder = "another client";
+  for (const std::string& word : words) {
+    if (word.rfind("host=", 0) == 0)
+      host = numberValue(json(word.substr(5)), -1);
+    else if (word.rfind("holder=", 0) == 0)
+      holder = word.substr(7);
+    else
+      throw std::invalid_argument("unknown word \"" + word + "\"");
+  }
+  for (json& controller : system["controllers"]) {
+    if (numberAt(controller, "host", -1) == host) {
+      controller["lock"] = {{"holder", holder}};
+      return;
+    }
+  }
+  throw std::invalid_argument("no controller on host " + std::to_string(host));
+}
+
+int addFault(const std::string& file, const std::vector<std::string>& words) {
+  json system = loadSystemFile(file);
+  if (!words.empty() && words[0] == "lock-held")
+    holdLock(system, std::vector<std::string>(words.begin() + 1, words.end()));
+  else
+    system["faults"].push_back(faultFromWords(words));
+  saveSystemFile(file, system);
+  return 0;
+}
+
+int clearFaults(const std::string& file) {
+  json system = loadSystemFile(file);
+  system.erase("faults");
+  for (json& controller : system["controllers"]) controller.erase("lock");
+  saveSystemFile(file, system);
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::strcmp(argv[1], "create") == 0) {
-    zt::vhost::saveSystemFile(argv[2], zt::vhost::defaultSystem());
-    return 0;
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  try {
+    if (args.size() == 1 && args[0] == "presets") return listPresets();
+    if (args.size() == 3 && args[0] == "create") return create(args[1], args[2]);
+    if (args.size() >= 3 && args[0] == "fault")
+      return addFault(args[1], std::vector<std::string>(args.begin() + 2, args.end()));
+    if (args.size() == 2 && args[0] == "clear-faults") return clearFaults(args[1]);
+  } catch (const std::exception& error) {
+    std::cerr << "zt_vhost: " << error.what() << "\n";
+    return 1;
   }
   return usage();
 }

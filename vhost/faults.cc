@@ -1,0 +1,125 @@
+#include "vhost/faults.h"
+
+#include <cerrno>
+#include <stdexcept>
+
+#include "vhost/json_values.h"
+
+namespace zt::vhost {
+namespace {
+
+struct ErrnoName {
+  const char* name;
+  int value;
+};
+constexpr ErrnoName kErrnoNames[] = {
+    {"EPERM", EPERM},   {"ENOENT", ENOENT}, {"EIO", EIO},         {"ENXIO", ENXIO},
+    {"EAGAIN", EAGAIN}, {"ENOMEM", ENOMEM}, {"EACCES", EACCES},   {"EFAULT", EFAULT},
+    {"EBUSY", EBUSY},   {"EEXIST", EEXIST}, {"ENODEV", ENODEV},   {"EINVAL", EINVAL},
+    {"ENOTTY", ENOTTY}, {"ENOSPC", ENOSPC}, {"ETIMEDOUT", ETIMEDOUT},
+};
+
+bool matches(const nlohmann::json& fault, const FaultSite& site) {
+  if (textAt(fault, "op", "ioctl") != site.op) return false;
+  if (fault.contains("path") && textAt(fault, "path") != site.path) return false;
+  if (fault.contains("request") && numberAt(fault, "request", -2) != site.request) return false;
+  if (fault.contains("parameter")) {
+    const std::string wanted = textAt(fault, "parameter");
+    if (site.table < 0) return false;
+    const std::string actual = hexText(static_cast<uint64_t>(site.table)) + ":" + std::to_string(site.index);
+    if (wanted != actual) return false;
+  }
+  return true;
+}
+
+/// Keys zt_vhost accepts, with the key the fault object uses.
+struct WordKey {
+  const char* word;
+  const char* key;
+  bool text;  ///< kept as a text rather than a number
+};
+constexpr WordKey kWordKeys[] = {
+    {"op", "op", true},
+    {"path", "path", true},
+    {"request", "request", false},
+    {"parameter", "parameter", true},
+    {"times", "times", false},
+    {"errno", "errno", true},
+    {"driver-status", "driverStatus", false},
+    {"firmware-error", "firmwareError", false},
+    {"legacy-status", "legacyStatus", false},
+    {"legacy-flags", "legacyFlags", false},
+};
+
+const char* const kEffects[] = {"errno", "driverStatus", "firmwareError", "legacyStatus"};
+
+nlohmann::json numberWord(const std::string& word, const std::string& value) {
+  char* end = nullptr;
+  const long long parsed = std::strtoll(value.c_str(), &end, 0);
+  if (value.empty() || *end != '\0') throw std::invalid_argument("not a number in \"" + word + "\"");
+  return parsed;
+}
+
+}  // namespace
+
+std::optional<nlohmann::json> FaultInjector::take(const FaultSite& site) {
+  const auto list = system_.find("faults");
+  if (list == system_.end() || !list->is_array()) return std::nullopt;
+  for (auto fault = list->begin(); fault != list->end(); ++fault) {
+    if (!fault->is_object() || !matches(*fault, site)) continue;
+    nlohmann::json taken = *fault;
+    const int64_t times = numberAt(*fault, "times", 1);
+    if (times > 1)
+      (*fault)["times"] = times - 1;
+    else
+      list->erase(fault);
+    if (list->empty()) system_.erase("faults");
+    return taken;
+  }
+  return std::nullopt;
+}
+
+int faultErrno(const nlohmann::json& fault) {
+  const auto found = fault.find("errno");
+  if (found == fault.end()) return 0;
+  if (found->is_string())
+    for (const ErrnoName& name : kErrnoNames)
+      if (found->get<std::string>() == name.name) return name.value;
+  return static_cast<int>(numberValue(*found, 0));
+}
+
+std::string errnoName(int value) {
+  for (const ErrnoName& name : kErrnoNames)
+    if (name.value == value) return name.name;
+  return std::to_string(value);
+}
+
+nlohmann::json faultFromWords(const std::vector<std::string>& words) {
+  nlohmann::json fault = nlohmann::json::object();
+  nlohmann::json details = nlohmann::json::array();
+  for (const std::string& word : words) {
+    const size_t equals = word.find('=');
+    if (equals == std::string::npos) throw std::invalid_argument("expected key=value: \"" + word + "\"");
+    const std::string name = word.substr(0, equals);
+    const std::string value = word.substr(equals + 1);
+    if (name == "detail") {
+      details.push_back(value);
+      continue;
+    }
+    const WordKey* key = nullptr;
+    for (const WordKey& candidate : kWordKeys)
+      if (name == candidate.word) key = &candidate;
+    if (key == nullptr) throw std::invalid_argument("unknown key \"" + name + "\"");
+    fault[key->key] = key->text ? nlohmann::json(value) : numberWord(word, value);
+  }
+  if (!details.empty()) fault["details"] = details;
+  if (fault.contains("errno") && faultErrno(fault) == 0)
+    throw std::invalid_argument("unknown errno \"" + fault["errno"].get<std::string>() + "\"");
+  bool hasEffect = false;
+  for (const char* effect : kEffects) hasEffect = hasEffect || fault.contains(effect);
+  if (!hasEffect)
+    throw std::invalid_argument("no effect: give errno=, driver-status=, firmware-error= or legacy-status=");
+  return fault;
+}
+
+}  // namespace zt::vhost

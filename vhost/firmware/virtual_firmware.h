@@ -1,0 +1,111 @@
+// The firmware (and the firmware-facing part of the kernel driver) of one
+// virtual controller. The virtual driver (virtual_driver.h) decodes each
+// request buffer and calls the entry point that answers it:
+//
+//   command-queue family        legacy family
+//   0x101  compatibilityInfo    0x1F  executeLegacy
+//   0x102..0x105 readEvent      0x1C  nextLegacyEvent
+//   0x106/0x107 take/releaseLock
+//   0x108  execute
+//
+// execute() walks a table of firmware commands (packet byte 0 -> handler);
+// a command the table lacks fails with "Invalid command opcode". Growing the
+// firmware means adding rows to that table and fields to the controller's
+// object in the system file.
+//
+// All state lives in the controller's object of the system document, so
+// whatever a request changes is saved with it.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "driver/request_layout.h"
+#include "mgmt/command_packet.h"
+#include "vhost/firmware/parameter_store.h"
+
+namespace zt::vhost {
+
+/// Firmware error codes the virtual firmware gives (message table 3).
+enum FirmwareError : uint16_t {
+  kFirmwareInvalidOpcode = 0x0101,
+  kFirmwareSglSizeMismatch = 0x0103,
+};
+
+/// Legacy status byte of a command the legacy firmware does not know (code 0x00D2).
+constexpr uint8_t kLegacyUnsupportedOpcode = 0xD2;
+
+/// What a firmware command answers besides its data.
+struct FirmwareAnswer {
+  uint16_t errorCode = 0;  ///< 0 = success
+  std::string detail1;
+  std::string detail2;
+};
+
+class VirtualFirmware {
+ public:
+  /// `controller` is the controller's object in the system document.
+  explicit VirtualFirmware(nlohmann::json& controller);
+
+  // --- command-queue family -------------------------------------------
+  /// Request 0x101: the 56 meaningful bytes.
+  CompatibilityInfo compatibilityInfo() const;
+  /// Size of the sysfs compatibility file (56 unless the system file says less).
+  size_t compatibilityFileSize() const;
+
+  /// The 256-slot event ring, as the sysfs attribute and 0x102..0x105 see it.
+  std::vector<ControllerEvent> eventRing() const;
+  /// Requests 0x102..0x105; returns the header status (0 or 0x1003).
+  uint32_t readEvent(uint32_t request, uint32_t sequence, ControllerEvent* event) const;
+
+  /// Request 0x106: `timeout` in milliseconds; returns the header status.
+  uint32_t takeLock(uint32_t timeout, const std::string& client, time_t now);
+  /// Request 0x107; returns the header status.
+  uint32_t releaseLock(const std::string& client, time_t now);
+
+  /// Request 0x108: runs the packet at offset 128 of the area against the data.
+  void execute(CommandArea& area, uint8_t* data, uint32_t length);
+
+  // --- legacy family ----------------------------------------------------
+  /// Request 0x1F: sets the packet's status and flags bytes.
+  void executeLegacy(LegacyPacket& packet, uint8_t* data, uint32_t length);
+  /// Request 0x1C: the next queued event as (code, parameter); code 0 when empty.
+  void nextLegacyEvent(uint8_t* data, uint32_t length);
+
+  // --- state ------------------------------------------------------------
+  ParameterStore& parameters() { return parameters_; }
+  bool unitExists(int unit) const { return parameters_.unit(unit) != nullptr; }
+  /// Volumes (SCSI logical units) of a unit; 0 for no unit.
+  int unitVolumes(int unit) const;
+  /// Text for the stats attribute files.
+  std::string statsText(const std::string& driver) const;
+
+  /// A firmware command handler: fills `answer` on failure.
+  using Handler = void (VirtualFirmware::*)(CommandPacket& packet, uint8_t* data, uint32_t length,
+                                            FirmwareAnswer& answer);
+  struct Command {
+    uint8_t byte0;  ///< packet byte 0 (opcode and list offset)
+    Handler handler;
+  };
+
+  // --- firmware commands (rows of kFirmwareCommands) --------------------
+  void readParameter(CommandPacket& packet, uint8_t* data, uint32_t length, FirmwareAnswer& answer);
+  void writeParameter(CommandPacket& packet, uint8_t* data, uint32_t length, FirmwareAnswer& answer);
+
+ private:
+  nlohmann::json& controller_;
+  ParameterStore parameters_;
+};
+
+/// The command table execute() walks.
+extern const VirtualFirmware::Command kFirmwareCommands[];
+extern const size_t kFirmwareCommandCount;
+
+/// A ControllerEvent from an event of the system file
+/// ({"seq", "time", "code", "severity", "param", "description", ...}).
+ControllerEvent eventFromJson(const nlohmann::json& event);
+
+}  // namespace zt::vhost

@@ -1,0 +1,21 @@
+#include "vhost/request_trace.h"
+
+#include <fstream>
+
+namespace zt::vhost {
+
+void RequestTrace::add(std::string line) {
+  if (!file_.empty()) {
+    std::ofstream out(file_, std::ios::app);
+    out << line << '\n';
+  }
+  lines_.push_back(std::move(line));
+}
+
+std::string RequestTrace::text() const {
+  std::string all;
+  for (const std::string& line : lines_) all += line + '\n';
+  return all;
+}
+
+}  // namespace zt::vhost

@@ -195,7 +195,8 @@ void encodeValue(const nlohmann::json& value, uint8_t* bytes, size_t size) {
 nlohmann::json decodeValue(const nlohmann::json& shape, const uint8_t* bytes, size_t size) {
   if (shape.is_string())
     return std::string(reinterpret_cast<const char*>(bytes), strnlen(reinterpret_cast<const char*>(bytes), size));
-  if ((shape.is_number() || shape.is_null()) && size <= sizeof(uint64_t)) {
+  const bool integerSize = size == 1 || size == 2 || size == 4 || size == 8;
+  if ((shape.is_number() || shape.is_null()) && integerSize) {
     uint64_t number = 0;
     for (size_t i = 0; i < size; ++i) number |= static_cast<uint64_t>(bytes[i]) << (8 * i);
     return number;

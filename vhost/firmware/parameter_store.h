@@ -65,7 +65,9 @@ class ParameterStore {
 
 /// Encodes a value into `size` bytes (see the file comment).
 void encodeValue(const nlohmann::json& value, uint8_t* bytes, size_t size);
-/// Decodes written bytes in the shape of the value they replace.
+/// Decodes written bytes in the shape of the value they replace: a text
+/// stays a text, a number (or nothing) of 1, 2, 4 or 8 bytes a number, the
+/// rest an array of bytes.
 nlohmann::json decodeValue(const nlohmann::json& shape, const uint8_t* bytes, size_t size);
 
 }  // namespace zt::vhost

@@ -33,7 +33,10 @@ int usage() {
 }
 
 int listPresets() {
-  for (const Preset& preset : presets()) std::cout << preset.name << "\t" << preset.description << "\n";
+  for (const Preset& preset : presets()) {
+    const std::string name = preset.name;
+    std::cout << name << std::string(name.size() < 9 ? 9 - name.size() : 1, ' ') << preset.description << "\n";
+  }
   return 0;
 }
 

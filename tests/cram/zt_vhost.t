@@ -1,0 +1,63 @@
+zt_vhost makes system files from presets and injects and clears faults.
+
+  $ zt_vhost presets
+  arch3    one controller of architecture 3 (legacy driver zw-xxxx)
+  arch4    one controller of architecture 4 (zw-5xxx)
+  arch6    one controller of architecture 6 (zw-5xxx)
+  arch7    one controller of architecture 7 (zw-sas, sysfs)
+  arch8    one controller of architecture 8 (zw-sas, sysfs)
+  arch9    one controller of architecture 9 (zw-nv)
+  arch10   one controller of architecture 10 (zw-sas, sysfs)
+  default  mixed: architectures 10, 8, 6, 4 and 3 on hosts 0..4
+  large    four controllers of architecture 10 with 128 ports each
+  vm       two controllers behind virtual-machine drivers (zw-sas_vm50, zw-5xxx_vm40)
+
+  $ zt_vhost create nonesuch system.json
+  zt_vhost: no preset "nonesuch" (see zt_vhost presets)
+  [2]
+  $ zt_vhost create default system.json
+  $ show() { python3 -c "import json,sys; d=json.load(open('system.json')); print(json.dumps(eval(sys.argv[1]), sort_keys=True))" "$1"; }
+  $ show '[(c["driver"], c["host"], c.get("archId")) for c in d["controllers"]]'
+  [["zw-sas", 0, 10], ["zw-sas", 1, 8], ["zw-5xxx", 2, 6], ["zw-5xxx", 3, 5], ["zw-xxxx", 4, null]]
+
+Faults are written into the file, one object each.
+
+  $ zt_vhost fault system.json request=0x108 errno=EBUSY times=3
+  $ zt_vhost fault system.json parameter=0x0402:8 firmware-error=0x010C detail=first "detail=second text"
+  $ zt_vhost fault system.json op=open path=/proc/scsi/scsi errno=EACCES
+  $ zt_vhost fault system.json request=0x1F legacy-status=0xC4 legacy-flags=0
+  $ zt_vhost fault system.json lock-held host=2
+  $ show 'd["faults"]'
+  [{"errno": "EBUSY", "request": 264, "times": 3}, {"details": ["first", "second text"], "firmwareError": 268, "parameter": "0x0402:8"}, {"errno": "EACCES", "op": "open", "path": "/proc/scsi/scsi"}, {"legacyFlags": 0, "legacyStatus": 196, "request": 31}]
+  $ show 'd["controllers"][2]["lock"]'
+  {"holder": "another client"}
+
+Words that do not make a fault are refused and change nothing.
+
+  $ zt_vhost fault system.json times=2
+  zt_vhost: no effect: give errno=, driver-status=, firmware-error= or legacy-status=
+  [1]
+  $ zt_vhost fault system.json errno=EWHAT
+  zt_vhost: unknown errno "EWHAT"
+  [1]
+  $ zt_vhost fault system.json lock-held host=9
+  zt_vhost: no controller on host 9
+  [1]
+  $ zt_vhost fault system.json
+  usage: zt_vhost presets
+         zt_vhost create PRESET FILE
+         zt_vhost fault FILE KEY=VALUE...
+         zt_vhost fault FILE lock-held host=N [holder=TEXT]
+         zt_vhost clear-faults FILE
+  
+  fault keys: op=ioctl|open|read|write  path=PATH  request=CODE  parameter=0xTTTT:I
+              times=N  and one effect: errno=NAME|NUMBER  driver-status=CODE
+              firmware-error=CODE [detail=TEXT [detail=TEXT]]
+              legacy-status=BYTE [legacy-flags=BYTE]
+  [2]
+  $ show 'len(d["faults"])'
+  4
+
+  $ zt_vhost clear-faults system.json
+  $ show '["faults" in d] + ["lock" in c for c in d["controllers"]]'
+  [false, false, false, false, false, false]

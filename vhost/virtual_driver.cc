@@ -78,6 +78,7 @@ int answerCommandQueue(const DriverCall& call, unsigned long request, uint8_t* b
     call.trace.add(what + " -> " + outcome(header.status, area) + " (injected)");
   } else {
     header.status = kDriverStatusOk;
+    call.firmware.setCaller(call.client, call.now);
     uint32_t word = 0;
     if (length >= sizeof word) std::memcpy(&word, data, sizeof word);
     switch (request) {
@@ -93,7 +94,7 @@ int answerCommandQueue(const DriverCall& call, unsigned long request, uint8_t* b
         header.status = call.firmware.releaseLock(call.client, call.now);
         break;
       case kRequestFirmwareCommand:
-        call.firmware.execute(area, data, length);
+        header.status = call.firmware.execute(area, data, length);
         break;
       default: {
         ControllerEvent event{};

@@ -20,7 +20,7 @@ std::string describeCommand(uint32_t request, const CommandPacket& packet, const
     if (parameter && length >= sizeof(ParameterBlockHeader)) {
       ParameterBlockHeader head;
       std::memcpy(&head, data, sizeof head);
-      site->table = head.table & 0x7FFF;
+      site->table = tableOfRequest(head.table);
       site->index = head.index;
       text += (packet.opcode == kCommandReadParameter ? " read " : " write ") +
               hexText(static_cast<uint64_t>(site->table)) + ":" + std::to_string(site->index);

@@ -151,6 +151,11 @@ const json& scheduleSlot(const json& controller, int task) {
 
 }  // namespace
 
+uint16_t tableOfRequest(uint16_t sent) {
+  if (tableKnown(sent)) return sent;
+  return static_cast<uint16_t>(sent & ~0x8000u);
+}
+
 int ParameterStore::portCount() const {
   // Without a port count in the system file, the ports reach the highest drive.
   int64_t ports = 0;

@@ -99,6 +99,12 @@ class ParameterStore {
   bool checked_;
 };
 
+/// The table a command-queue parameter command names. Table ids travel
+/// with bit 15 set, and some tables have it set already (0x8006 ...): the
+/// id as sent is taken when the directory has such a table, else the id
+/// without the bit.
+uint16_t tableOfRequest(uint16_t sent);
+
 /// Encodes a value into `size` bytes (see the file comment).
 void encodeValue(const nlohmann::json& value, uint8_t* bytes, size_t size);
 /// Decodes written bytes in the shape of the value they replace: a text

@@ -195,7 +195,7 @@ void VirtualFirmware::readParameter(CommandPacket&, uint8_t* data, uint32_t leng
     answer.errorCode = kFirmwareSglSizeMismatch;
     return;
   }
-  const uint16_t table = head.table & static_cast<uint16_t>(~kParameterTableFlag);
+  const uint16_t table = tableOfRequest(head.table);
   answer.errorCode = parameters_.read(table, head.index, data + sizeof head, head.valueSize);
 }
 
@@ -211,7 +211,7 @@ void VirtualFirmware::writeParameter(CommandPacket&, uint8_t* data, uint32_t len
     answer.errorCode = kFirmwareSglSizeMismatch;
     return;
   }
-  const uint16_t table = head.table & static_cast<uint16_t>(~kParameterTableFlag);
+  const uint16_t table = tableOfRequest(head.table);
   const uint8_t* value = data + sizeof head;
   if (table == kLockTimeTable && head.index == kLockTimeIndex && !isLegacyDriver(controller_)) {
     writeLockTime(value, head.valueSize, answer);

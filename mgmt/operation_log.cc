@@ -132,4 +132,36 @@ const char* selftestFlagsText(int flags) {
   }
 }
 
+std::string createUnitRecord(int controller, const std::string& drives, int typeCode,
+                             int stripeCode, int drivesPerSubunit, int makeOsAware,
+                             int unitCreated) {
+  char text[1024];
+  const std::string stripe = stripeText(typeCode, stripeCode);
+  const char* type = unitTypeLogText(typeCode);
+  const char* aware = yesNo(makeOsAware);
+  const bool grouped = drivesPerSubunit >= 0;
+  if (grouped && unitCreated >= 0)
+    std::snprintf(text, sizeof text,
+                  "Create Unit(controller=%d drives=%s, type=%s, stripe=%s, drives/subunit=%d, "
+                  "make os aware=%s, unit created=%d): SUCCESS",
+                  controller, drives.c_str(), type, stripe.c_str(), drivesPerSubunit, aware,
+                  unitCreated);
+  else if (grouped)
+    std::snprintf(text, sizeof text,
+                  "Create Unit(controller=%d drives=%s, type=%s, stripe=%s, drives/subunit=%d, "
+                  "make os aware=%s): FAILED",
+                  controller, drives.c_str(), type, stripe.c_str(), drivesPerSubunit, aware);
+  else if (unitCreated >= 0)
+    std::snprintf(text, sizeof text,
+                  "Create Unit(controller=%d drives=%s, type=%s, stripe=%s, make os aware=%s, "
+                  "unit created=%d): Success",
+                  controller, drives.c_str(), type, stripe.c_str(), aware, unitCreated);
+  else
+    std::snprintf(text, sizeof text,
+                  "Create Unit(controller=%d drives=%s, type=%s, stripe=%s, make os aware=%s): "
+                  "Failed",
+                  controller, drives.c_str(), type, stripe.c_str(), aware);
+  return text;
+}
+
 }  // namespace zt

@@ -64,4 +64,11 @@ const char* fastResyncText(int value);
 /// "DISABLED", "DMA", "SMART", "DMA|SMART", else "UNKNOWN".
 const char* selftestFlagsText(int flags);
 
+/// The record of a unit creation. `unitCreated` is the new unit's number,
+/// or -1 when the creation failed (the record then names no unit);
+/// `drivesPerSubunit` is -1 for an ungrouped creation.
+std::string createUnitRecord(int controller, const std::string& drives, int typeCode,
+                             int stripeCode, int drivesPerSubunit, int makeOsAware,
+                             int unitCreated);
+
 }  // namespace zt

@@ -107,18 +107,12 @@ bool basicVerifySupported(ObjectId controller) {
 int mgmt_log_create_unit(const IdList* drives, int typeCode, int stripeCode, int makeOsAware,
                          ObjectId* unit) {
   const int result = mgmt_create_unit(drives, typeCode, stripeCode, makeOsAware, nullptr, 0, unit);
-  if (!logging()) return result;
-  const std::string list = drivesText(drives);
-  const std::string stripe = stripeText(typeCode, stripeCode);
-  if (result == 0)
-    logRecord("Create Unit(controller=%d drives=%s, type=%s, stripe=%s, make os aware=%s, "
-              "unit created=%d): Success",
-              controllerOf(*unit), list.c_str(), unitTypeLogText(typeCode), stripe.c_str(),
-              yesNo(makeOsAware), unitOf(*unit));
-  else
-    logRecord("Create Unit(controller=%d drives=%s, type=%s, stripe=%s, make os aware=%s): Failed",
-              listController(drives), list.c_str(), unitTypeLogText(typeCode), stripe.c_str(),
-              yesNo(makeOsAware));
+  if (logging()) {
+    const bool created = result == 0 && unit != nullptr;
+    operationLog()->write(createUnitRecord(created ? controllerOf(*unit) : listController(drives),
+                                           drivesText(drives), typeCode, stripeCode, -1,
+                                           makeOsAware, created ? unitOf(*unit) : -1));
+  }
   return result;
 }
 
@@ -126,19 +120,13 @@ int mgmt_log_create_unit_grouped(const IdList* drives, int typeCode, int stripeC
                                  int drivesPerSubunit, int makeOsAware, ObjectId* unit) {
   const int result = mgmt_create_unit_grouped(drives, typeCode, stripeCode, drivesPerSubunit,
                                               makeOsAware, nullptr, 0, unit);
-  if (!logging()) return result;
-  const std::string list = drivesText(drives);
-  const std::string stripe = stripeText(typeCode, stripeCode);
-  if (result == 0)
-    logRecord("Create Unit(controller=%d drives=%s, type=%s, stripe=%s, drives/subunit=%d, "
-              "make os aware=%s, unit created=%d): SUCCESS",
-              controllerOf(*unit), list.c_str(), unitTypeLogText(typeCode), stripe.c_str(),
-              drivesPerSubunit, yesNo(makeOsAware), unitOf(*unit));
-  else
-    logRecord("Create Unit(controller=%d drives=%s, type=%s, stripe=%s, drives/subunit=%d, "
-              "make os aware=%s): FAILED",
-              listController(drives), list.c_str(), unitTypeLogText(typeCode), stripe.c_str(),
-              drivesPerSubunit, yesNo(makeOsAware));
+  if (logging()) {
+    const bool created = result == 0 && unit != nullptr;
+    operationLog()->write(createUnitRecord(created ? controllerOf(*unit) : listController(drives),
+                                           drivesText(drives), typeCode, stripeCode,
+                                           drivesPerSubunit, makeOsAware,
+                                           created ? unitOf(*unit) : -1));
+  }
   return result;
 }
 

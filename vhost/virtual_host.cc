@@ -73,7 +73,9 @@ void VirtualHost::saveIfChanged() {
   saved_ = system_;
 }
 
-std::string VirtualHost::varLogDirectory() const { return systemPath_ + ".d/var/log"; }
+std::string VirtualHost::varLogDirectory() const {
+  return varLogOverride_.empty() ? systemPath_ + ".d/var/log" : varLogOverride_;
+}
 
 std::string VirtualHost::realPathFor(const std::string& path) const {
   if (isUnder(path, "/var/log")) return varLogDirectory() + path.substr(std::strlen("/var/log"));

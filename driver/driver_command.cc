@@ -83,8 +83,7 @@ int drv_legacy_command(int fd, LegacyPacket* packet, void* data, uint32_t dataLe
   return result;
 }
 
-int drv_command(int fd, RequestHeader* header, CommandArea* area, void* data,
-                uint32_t dataLength) {
+int drv_command(int fd, RequestHeader* header, CommandArea* area, void* data, uint32_t dataLength) {
   int host = 0;
   if (servedFromSysfs(fd, header->requestCode, &host))
     return serveFromSysfs(host, header, data, dataLength);

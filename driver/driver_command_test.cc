@@ -139,8 +139,9 @@ TEST(DriverCommand, ALockHeldByAnotherClientIsAlreadyLocked) {
 
 TEST(DriverCommand, FirmwareErrorsCarryTheirDetailTexts) {
   vhost::testing::install(systemWith({controller("zw-5xxx", 0)}));
-  vhost::virtualHost().injectFault(
-      {{"request", 0x108}, {"firmwareError", 0x0128}, {"details", {"unit 3", "Unit 3 is offline"}}});
+  vhost::virtualHost().injectFault({{"request", 0x108},
+                                    {"firmwareError", 0x0128},
+                                    {"details", {"unit 3", "Unit 3 is offline"}}});
   OpenController ctl(0);
   ParameterRead spoiled(0x0402, 14);
   EXPECT_EQ(spoiled.send(ctl.fd()), -1);
@@ -195,7 +196,8 @@ TEST(DriverCommand, BusyDriversAreRetriedOnTheVirtualClock) {
   for (const BusyCase& c : cases) {
     SCOPED_TRACE(std::string(c.errnoName) + " x" + std::to_string(c.times));
     vhost::testing::install(systemWith({controller("zw-5xxx", 0)}));
-    vhost::virtualHost().injectFault({{"request", 0x108}, {"errno", c.errnoName}, {"times", c.times}});
+    vhost::virtualHost().injectFault(
+        {{"request", 0x108}, {"errno", c.errnoName}, {"times", c.times}});
     OpenController ctl(0);
     ParameterRead read(0x0402, 14);
     const unsigned long long before = vhost::virtualHost().sleptMicroseconds();
@@ -207,10 +209,11 @@ TEST(DriverCommand, BusyDriversAreRetriedOnTheVirtualClock) {
       EXPECT_EQ(archId, 8u);
     } else {
       EXPECT_EQ(lastError().sources, kSourceOs);
-      EXPECT_STREQ(lastError().message,
-                   (std::string("(0x09:") + (c.errnoName == std::string("EIO") ? "0x0005" : "0x0010") +
-                    "): " + std::strerror(c.errnoName == std::string("EIO") ? EIO : EBUSY))
-                       .c_str());
+      EXPECT_STREQ(
+          lastError().message,
+          (std::string("(0x09:") + (c.errnoName == std::string("EIO") ? "0x0005" : "0x0010") +
+           "): " + std::strerror(c.errnoName == std::string("EIO") ? EIO : EBUSY))
+              .c_str());
     }
   }
 }
@@ -231,10 +234,10 @@ TEST(DriverCommand, EventRingSelection) {
     uint32_t status;
     uint32_t found;
   } cases[] = {
-      {kRequestNewestEvent, 0, 0, 9},      {kRequestOldestEvent, 0, 0, 7},
-      {kRequestNextEvent, 8, 0, 9},        {kRequestNextEvent, 7, 0, 8},
-      {kRequestPreviousEvent, 9, 0, 8},    {kRequestPreviousEvent, 7, 0x1003, 0},
-      {kRequestNextEvent, 9, 0x1003, 0},   {kRequestNextEvent, 0xFFFFFFFF, 0x1003, 0},
+      {kRequestNewestEvent, 0, 0, 9},        {kRequestOldestEvent, 0, 0, 7},
+      {kRequestNextEvent, 8, 0, 9},          {kRequestNextEvent, 7, 0, 8},
+      {kRequestPreviousEvent, 9, 0, 8},      {kRequestPreviousEvent, 7, 0x1003, 0},
+      {kRequestNextEvent, 9, 0x1003, 0},     {kRequestNextEvent, 0xFFFFFFFF, 0x1003, 0},
       {kRequestPreviousEvent, 1, 0x1003, 0},
   };
   // zw-sas serves events from sysfs; zw-5xxx through ioctl.
@@ -256,8 +259,9 @@ TEST(DriverCommand, EventRingSelection) {
     }
     const auto& trace = vhost::virtualHost().trace().lines();
     const bool sysfs = std::string(driver) == "zw-sas";
-    EXPECT_EQ(std::count(trace.begin(), trace.end(), "open /sys/class/scsi_host/host0/zelto_aen_read r"),
-              sysfs ? 9 : 0);
+    EXPECT_EQ(
+        std::count(trace.begin(), trace.end(), "open /sys/class/scsi_host/host0/zelto_aen_read r"),
+        sysfs ? 9 : 0);
   }
 }
 

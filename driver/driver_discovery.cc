@@ -31,7 +31,9 @@ bool startsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }
 
-bool hidden(const std::string& name) { return !name.empty() && name[0] == '.'; }
+bool hidden(const std::string& name) {
+  return !name.empty() && name[0] == '.';
+}
 
 /// Opens and at once closes a node; true when it opened.
 bool nodeOpens(const std::string& path) {
@@ -129,8 +131,8 @@ void recordLinkedNodes(DriverTable& table, const DriverFamily& family) {
   bool anyLink = false;
   for (int i = 0; i <= kHighestNode && !anyLink; ++i) {
     struct stat status {};
-    anyLink = os().lstat(nodePath(family.prefix, i).c_str(), &status) == 0 &&
-              S_ISLNK(status.st_mode);
+    anyLink =
+        os().lstat(nodePath(family.prefix, i).c_str(), &status) == 0 && S_ISLNK(status.st_mode);
   }
   if (!anyLink) return;
   for (int i = 0; i <= kHighestNode; ++i) {

@@ -45,8 +45,14 @@ std::vector<DiscoveryCase> discoveryCases() {
                    controller("zw-5xxx", 2, 7, 0x100), controller("zw-5xxx", 3, 6, 0x200),
                    controller("zw-5xxx", 4, 7, 0x400), controller("zw-5xxx", 5, 4),
                    controller("zw-nv", 6, 9), controller("zw-5xxx", 7, 10)}),
-       {{0, "/dev/zta254"}, {1, "/dev/zta253"}, {2, "/dev/zta252"}, {3, "/dev/zta251"},
-        {4, "/dev/zta250"}, {5, "/dev/zta249"}, {6, "/dev/ztn254"}, {7, "/dev/zta248"}},
+       {{0, "/dev/zta254"},
+        {1, "/dev/zta253"},
+        {2, "/dev/zta252"},
+        {3, "/dev/zta251"},
+        {4, "/dev/zta250"},
+        {5, "/dev/zta249"},
+        {6, "/dev/ztn254"},
+        {7, "/dev/zta248"}},
        {{0, 4}, {1, -1}, {2, 7}, {3, 7}, {4, 6}, {5, 4}, {6, 9}, {7, 10}}},
       {"the legacy family is code 3 without a request",
        systemWith({controller("zw-xxxx", 3)}),
@@ -73,12 +79,14 @@ std::vector<DiscoveryCase> discoveryCases() {
        {{0, "/dev/ztlvm0"}},
        {{0, 8}}},
       {"host numbers beyond the table are skipped",
-       systemWith({with(controller("zw-5xxx", 300), "node", 100), with(controller("zw-5xxx", 2), "node", 254)}),
+       systemWith({with(controller("zw-5xxx", 300), "node", 100),
+                   with(controller("zw-5xxx", 2), "node", 254)}),
        {{2, "/dev/zta254"}},
        {{2, 8}}},
       {"a /proc/devices name of any length is read safely",
        with(systemWith({controller("zw-5xxx", 0)}), "host",
-            {{"name", "unittest.example"}, {"machine", "x86_64"},
+            {{"name", "unittest.example"},
+             {"machine", "x86_64"},
              {"procDevicesExtra", {"999 " + std::string(5000, 'z'), "12345678901234567890 x"}}}),
        {{0, "/dev/zta254"}},
        {{0, 8}}},
@@ -114,7 +122,8 @@ TEST(Discovery, NodesGetTheFamilysMajorNumber) {
 
 TEST(Discovery, WrongNodesAreReplaced) {
   json system = systemWith({controller("zw-5xxx", 0)});
-  system["dev"] = {{"zta3", "b 246:3"}, {"zta5", "c 246:9"}, {"zta7", "c 200:7"}, {"zta9", "c 246:9"}};
+  system["dev"] = {
+      {"zta3", "b 246:3"}, {"zta5", "c 246:9"}, {"zta7", "c 200:7"}, {"zta9", "c 246:9"}};
   vhost::testing::install(system);
   const json& dev = vhost::virtualHost().system()["dev"];
   EXPECT_EQ(dev["zta3"], "c 246:3");
@@ -168,8 +177,8 @@ TEST(Discovery, LearningThatFailedIsTriedAgain) {
 }
 
 TEST(DeviceNodes, OpenBindsPhysicalSasNodesToTheirHost) {
-  vhost::testing::install(systemWith({controller("zw-sas", 3), controller("zw-sas_vm50", 4),
-                                      controller("zw-5xxx", 5)}));
+  vhost::testing::install(systemWith(
+      {controller("zw-sas", 3), controller("zw-sas_vm50", 4), controller("zw-5xxx", 5)}));
   const struct {
     int slot;
     uint8_t host;

@@ -5,7 +5,9 @@
 namespace zt {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+bool isBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
 
 std::string_view nextWord(std::string_view line, size_t* position) {
   size_t start = *position;

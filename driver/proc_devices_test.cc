@@ -26,8 +26,13 @@ TEST(ProcDevices, NumbersReadLikeAtoiWithoutOverflow) {
   const struct {
     const char* text;
     int value;
-  } cases[] = {{"246", 246},     {"  12x", 12},     {"-3", -3},          {"abc", 0},
-               {"", 0},          {"+7", 7},         {"99999999999999", INT_MAX},
+  } cases[] = {{"246", 246},
+               {"  12x", 12},
+               {"-3", -3},
+               {"abc", 0},
+               {"", 0},
+               {"+7", 7},
+               {"99999999999999", INT_MAX},
                {"-99999999999999", INT_MIN}};
   for (const auto& c : cases) EXPECT_EQ(leadingNumber(c.text), c.value) << c.text;
 }

@@ -1,7 +1,6 @@
 // Byte layouts of the requests that pass between this program and the kernel
-// drivers of the controller family. The driver side (a real kernel or the
-// virtual host) reads and writes exactly these offsets, so both sides share
-// this header. All multi-byte fields are little-endian.
+// drivers of the controller family. Both sides read and write exactly these
+// offsets. All multi-byte fields are little-endian.
 #pragma once
 
 #include <cstddef>
@@ -123,7 +122,7 @@ constexpr size_t kEventParameterBytes = 98;
 
 /// One event as the command-queue drivers hand it out.
 struct ControllerEvent {
-  uint32_t sequence;  ///< 0 marks an empty ring slot
+  uint32_t sequence;   ///< 0 marks an empty ring slot
   uint32_t timeStamp;  ///< seconds since the epoch, controller clock
   uint16_t code;
   uint8_t severity;
@@ -165,8 +164,8 @@ constexpr size_t kVirtualDriverMarkOffset = 11;
 struct CompatibilityInfo {
   char driverVersion[32];  ///< NUL-padded; 'v' at offset 11 = virtual-machine driver
   FirmwareLevel working;
-  FirmwareLevel highest;  ///< highest level the driver supports
-  FirmwareLevel lowest;   ///< lowest level the driver supports
+  FirmwareLevel highest;   ///< highest level the driver supports
+  FirmwareLevel lowest;    ///< lowest level the driver supports
   FirmwareLevel firmware;  ///< level of the firmware running on the controller
 };
 static_assert(sizeof(CompatibilityInfo) == 56);

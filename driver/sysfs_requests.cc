@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -24,7 +24,9 @@ std::string hostFile(int host, const char* name) {
 }
 
 /// errno of a call that failed; a short read leaves errno alone, so it counts as EIO.
-int failureErrno() { return errno != 0 ? errno : EIO; }
+int failureErrno() {
+  return errno != 0 ? errno : EIO;
+}
 
 int readCompatibilityFile(int host, void* data, uint32_t dataLength) {
   const int fd = os().open(hostFile(host, "/zelto_compat_info").c_str(), O_RDONLY);
@@ -32,7 +34,8 @@ int readCompatibilityFile(int host, void* data, uint32_t dataLength) {
     failWithOsError(errno);
     return -1;
   }
-  const size_t wanted = data != nullptr ? std::min<size_t>(dataLength, sizeof(CompatibilityInfo)) : 0;
+  const size_t wanted =
+      data != nullptr ? std::min<size_t>(dataLength, sizeof(CompatibilityInfo)) : 0;
   int result = 0;
   errno = 0;
   const ssize_t got = wanted != 0 ? os().read(fd, data, wanted) : 0;
@@ -81,7 +84,8 @@ int readEvent(int host, RequestHeader* header, void* data, uint32_t dataLength) 
   if (!read) return -1;
 
   uint32_t sequence = 0;
-  if (data != nullptr && dataLength >= sizeof sequence) std::memcpy(&sequence, data, sizeof sequence);
+  if (data != nullptr && dataLength >= sizeof sequence)
+    std::memcpy(&sequence, data, sizeof sequence);
   const int slot = selectEvent(ring.data(), ring.size(), header->requestCode, sequence);
   if (slot < 0) {
     header->status = kDriverStatusNoMoreEvents;

@@ -46,7 +46,8 @@ std::vector<std::string> devices() {
 /// Descriptors of this process; simulated files hold real ones, so a leak shows here.
 size_t openDescriptors() {
   size_t count = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+    ++count;
   return count;
 }
 
@@ -54,10 +55,10 @@ TEST(UnitNotification, EachVolumeIsAddedThroughTheControlFile) {
   vhost::testing::install(systemWith({withUnit(controller("zw-5xxx", 2), 1, 3)}));
   vhost::virtualHost().trace().clear();
   EXPECT_EQ(drv_notify_unit_change(controllerId(2), unitId(2, 1), kUnitAdded), 0);
-  EXPECT_EQ(writes(), (std::vector<std::string>{
-                          "write /proc/scsi/scsi \"scsi add-single-device 2 0 1 0\"",
-                          "write /proc/scsi/scsi \"scsi add-single-device 2 0 1 1\"",
-                          "write /proc/scsi/scsi \"scsi add-single-device 2 0 1 2\""}));
+  EXPECT_EQ(writes(),
+            (std::vector<std::string>{"write /proc/scsi/scsi \"scsi add-single-device 2 0 1 0\"",
+                                      "write /proc/scsi/scsi \"scsi add-single-device 2 0 1 1\"",
+                                      "write /proc/scsi/scsi \"scsi add-single-device 2 0 1 2\""}));
   EXPECT_EQ(devices(), (std::vector<std::string>{"2:0:1:0", "2:0:1:1", "2:0:1:2"}));
 }
 
@@ -67,7 +68,8 @@ TEST(UnitNotification, AddingStopsAtTheFirstDeviceAlreadyListed) {
   vhost::testing::install(system);
   vhost::virtualHost().trace().clear();
   EXPECT_EQ(drv_notify_unit_change(controllerId(2), unitId(2, 1), kUnitAdded), 0);
-  EXPECT_EQ(writes(), (std::vector<std::string>{"write /proc/scsi/scsi \"scsi add-single-device 2 0 1 0\""}));
+  EXPECT_EQ(writes(),
+            (std::vector<std::string>{"write /proc/scsi/scsi \"scsi add-single-device 2 0 1 0\""}));
   EXPECT_EQ(devices(), (std::vector<std::string>{"2:0:1:1", "2:0:1:0"}));
 }
 
@@ -86,7 +88,8 @@ TEST(UnitNotification, WithoutTheControlFileSysfsRemovesTheDevice) {
   vhost::testing::install(system);
   vhost::virtualHost().trace().clear();
   EXPECT_EQ(drv_notify_unit_change(controllerId(0), unitId(0, 4), kUnitRemoved), 0);
-  EXPECT_EQ(writes(), (std::vector<std::string>{"write /sys/bus/scsi/devices/0:0:4:0/delete \"1\""}));
+  EXPECT_EQ(writes(),
+            (std::vector<std::string>{"write /sys/bus/scsi/devices/0:0:4:0/delete \"1\""}));
   EXPECT_TRUE(devices().empty());
 
   EXPECT_EQ(drv_notify_unit_change(controllerId(0), unitId(0, 4), kUnitAdded), 0);
@@ -123,22 +126,32 @@ TEST(UnitNotification, FailuresCloseEveryFile) {
   json listed = systemWith({withUnit(controller("zw-5xxx", 0), 4, 1)});
   listed["scsiDevices"] = {"0:0:4:0"};
   const FailureCase cases[] = {
-      {"control file write fails on add", systemWith({withUnit(controller("zw-5xxx", 0), 4, 2)}),
-       {{"op", "write"}, {"path", "/proc/scsi/scsi"}, {"errno", "EIO"}}, kUnitAdded,
+      {"control file write fails on add",
+       systemWith({withUnit(controller("zw-5xxx", 0), 4, 2)}),
+       {{"op", "write"}, {"path", "/proc/scsi/scsi"}, {"errno", "EIO"}},
+       kUnitAdded,
        kApiAddDeviceNodeFailed},
-      {"control file write fails on remove", listed,
-       {{"op", "write"}, {"path", "/proc/scsi/scsi"}, {"errno", "EIO"}}, kUnitRemoved,
+      {"control file write fails on remove",
+       listed,
+       {{"op", "write"}, {"path", "/proc/scsi/scsi"}, {"errno", "EIO"}},
+       kUnitRemoved,
        kApiRemoveDeviceNodeFailed},
-      {"control file cannot be read", systemWith({withUnit(controller("zw-5xxx", 0), 4, 2)}),
-       {{"op", "read"}, {"path", "/proc/scsi/scsi"}, {"errno", "EIO"}}, kUnitAdded,
+      {"control file cannot be read",
+       systemWith({withUnit(controller("zw-5xxx", 0), 4, 2)}),
+       {{"op", "read"}, {"path", "/proc/scsi/scsi"}, {"errno", "EIO"}},
+       kUnitAdded,
        kApiNotifyFailed},
-      {"scan write fails", noControlFile,
-       {{"op", "write"}, {"path", "/sys/class/scsi_host/host0/scan"}, {"errno", "EIO"}}, kUnitAdded,
+      {"scan write fails",
+       noControlFile,
+       {{"op", "write"}, {"path", "/sys/class/scsi_host/host0/scan"}, {"errno", "EIO"}},
+       kUnitAdded,
        kApiAddDeviceNodeFailed},
       {"delete file missing", noControlFile, nullptr, kUnitRemoved, kApiRemoveDeviceNodeFailed},
-      {"no file to notify through", noControlFile,
+      {"no file to notify through",
+       noControlFile,
        {{"op", "open"}, {"path", "/sys/class/scsi_host/host0/scan"}, {"errno", "EACCES"}},
-       kUnitAdded, kApiNotifyFailed},
+       kUnitAdded,
+       kApiNotifyFailed},
       {"unknown mode", systemWith({withUnit(controller("zw-5xxx", 0), 4, 1)}), nullptr, 2,
        kApiNotifyFailed},
       {"architecture 9 does not notify", systemWith({withUnit(controller("zw-nv", 0, 9), 4, 1)}),

@@ -26,7 +26,8 @@ class NamedBackEnd : public BackEnd {
 TEST(RoutingTable, EveryOperationHasOneRow) {
   std::set<std::string> names;
   for (size_t i = 0; i < kOperationRouteCount; ++i)
-    EXPECT_TRUE(names.insert(kOperationRoutes[i].operation).second) << kOperationRoutes[i].operation;
+    EXPECT_TRUE(names.insert(kOperationRoutes[i].operation).second)
+        << kOperationRoutes[i].operation;
   // Rows A..Q list 234 operations; the rows of their own 18; the requests
   // behind the operation-log wrappers 46.
   EXPECT_EQ(names.size(), 252u + 46u);
@@ -35,27 +36,27 @@ TEST(RoutingTable, EveryOperationHasOneRow) {
 }
 
 TEST(RoutingTable, CellsFollowTheRows) {
-  const Route O = Route::kLegacy, N = Route::kMain, S = Route::kExtended,
-              X = Route::kNotSupported, _ = Route::kSilent, Own = Route::kOwn;
+  const Route O = Route::kLegacy, N = Route::kMain, S = Route::kExtended, X = Route::kNotSupported,
+              _ = Route::kSilent, Own = Route::kOwn;
   const struct {
     const char* operation;
     Route codes[7];  // 3, 4, 6, 7, 8, 9, 10
     Route other;     // e.g. code 5 or -1
   } cases[] = {
-      {"mgmt_get_unit_flags", {O, N, N, N, N, _, N}, _},                // A
-      {"mgmt_get_aen_oldest", {O, N, N, N, N, N, N}, _},                // B
-      {"mgmt_get_ctl_spinup", {X, N, N, N, N, _, N}, _},                // C
-      {"mgmt_get_aen_newest", {X, N, N, N, N, N, N}, _},                // D
-      {"mgmt_create_unit", {X, X, N, N, N, _, N}, _},                   // E
-      {"mgmt_get_unit_read_cache", {X, X, X, N, N, _, N}, _},           // F
-      {"mgmt_get_ctl_cache_on_degrade", {X, N, X, X, X, _, X}, _},      // G
-      {"mgmt_get_ctl_max_units", {O, N, N, N, S, _, S}, _},             // H
-      {"mgmt_get_encl_id_list", {X, X, S, S, S, _, S}, _},              // J
-      {"mgmt_get_drive_pmstat", {X, S, S, S, S, _, S}, _},              // K
-      {"mgmt_get_ctl_diag_save_mode", {X, X, X, S, S, X, S}, X},        // L
-      {"mgmt_get_ctl_vport_mapping", {X, X, X, S, S, _, S}, _},         // M
-      {"mgmt_get_drive_wwn", {X, X, X, X, S, _, S}, _},                 // P
-      {"mgmt_set_fan_speed", {X, X, X, X, X, _, X}, _},                 // Q
+      {"mgmt_get_unit_flags", {O, N, N, N, N, _, N}, _},            // A
+      {"mgmt_get_aen_oldest", {O, N, N, N, N, N, N}, _},            // B
+      {"mgmt_get_ctl_spinup", {X, N, N, N, N, _, N}, _},            // C
+      {"mgmt_get_aen_newest", {X, N, N, N, N, N, N}, _},            // D
+      {"mgmt_create_unit", {X, X, N, N, N, _, N}, _},               // E
+      {"mgmt_get_unit_read_cache", {X, X, X, N, N, _, N}, _},       // F
+      {"mgmt_get_ctl_cache_on_degrade", {X, N, X, X, X, _, X}, _},  // G
+      {"mgmt_get_ctl_max_units", {O, N, N, N, S, _, S}, _},         // H
+      {"mgmt_get_encl_id_list", {X, X, S, S, S, _, S}, _},          // J
+      {"mgmt_get_drive_pmstat", {X, S, S, S, S, _, S}, _},          // K
+      {"mgmt_get_ctl_diag_save_mode", {X, X, X, S, S, X, S}, X},    // L
+      {"mgmt_get_ctl_vport_mapping", {X, X, X, S, S, _, S}, _},     // M
+      {"mgmt_get_drive_wwn", {X, X, X, X, S, _, S}, _},             // P
+      {"mgmt_set_fan_speed", {X, X, X, X, X, _, X}, _},             // Q
       {"mgmt_check_firmware_image", {X, Own, Own, Own, Own, Own, Own}, _},
       {"mgmt_get_bbu_bootloader_version", {X, N, N, N, N, N, _}, _},
       {"mgmt_get_drive_identify", {X, X, Own, Own, Own, _, Own}, _},
@@ -71,7 +72,8 @@ TEST(RoutingTable, CellsFollowTheRows) {
     const RoutingRow* row = routingRowFor(c.operation);
     ASSERT_NE(row, nullptr) << c.operation;
     for (size_t i = 0; i < kRoutedCodeCount; ++i)
-      EXPECT_EQ(routeFor(*row, kRoutedCodes[i]), c.codes[i]) << c.operation << " code " << kRoutedCodes[i];
+      EXPECT_EQ(routeFor(*row, kRoutedCodes[i]), c.codes[i])
+          << c.operation << " code " << kRoutedCodes[i];
     for (int other : {-1, 0, 2, 5, 11})
       EXPECT_EQ(routeFor(*row, other), c.other) << c.operation << " code " << other;
   }
@@ -115,7 +117,12 @@ TEST_F(Dispatching, ArchitectureNineAnswersOnlyItsRows) {
   ObjectId unit = 0;
   ASSERT_EQ(mgmt_make_unit_id(1, 0xFF, 0, 0xFF, 0xFF, &unit), 0);
   bool called = false;
-  EXPECT_EQ(dispatcher.forward("mgmt_get_unit_flags", unit, [&](BackEnd&) { called = true; return 0; }), -1);
+  EXPECT_EQ(dispatcher.forward("mgmt_get_unit_flags", unit,
+                               [&](BackEnd&) {
+                                 called = true;
+                                 return 0;
+                               }),
+            -1);
   EXPECT_FALSE(called);
   EXPECT_EQ(std::memcmp(&before, &lastError(), sizeof before), 0);
 }
@@ -123,7 +130,8 @@ TEST_F(Dispatching, ArchitectureNineAnswersOnlyItsRows) {
 TEST_F(Dispatching, LegacyControllerRefusesWhatItDoesNotServe) {
   EXPECT_EQ(reached("mgmt_get_unit_status", 0), "legacy");
   clearLastError();
-  EXPECT_EQ(dispatcher.forward("mgmt_get_ctl_spinup", controllerId(0), [](BackEnd&) { return 0; }), -1);
+  EXPECT_EQ(dispatcher.forward("mgmt_get_ctl_spinup", controllerId(0), [](BackEnd&) { return 0; }),
+            -1);
   EXPECT_STREQ(lastError().message, "(0x0B:0x0002): Feature not supported");
   EXPECT_EQ(lastError().apiCode, kApiNotSupported);
 }
@@ -141,15 +149,20 @@ TEST_F(Dispatching, OwnRoutinesReceiveTheArchitectureCode) {
     seen = code;
     return 0;
   };
-  EXPECT_EQ(dispatcher.forward("mgmt_supports_basic_verify", controllerId(0), [](BackEnd&) { return 7; }, own), 0);
+  EXPECT_EQ(dispatcher.forward(
+                "mgmt_supports_basic_verify", controllerId(0), [](BackEnd&) { return 7; }, own),
+            0);
   EXPECT_EQ(seen, 3);
-  EXPECT_EQ(dispatcher.forward("mgmt_supports_basic_verify", controllerId(3), [](BackEnd&) { return 7; }, own), 7);
+  EXPECT_EQ(dispatcher.forward(
+                "mgmt_supports_basic_verify", controllerId(3), [](BackEnd&) { return 7; }, own),
+            7);
 }
 
 TEST_F(Dispatching, ControllersWithoutACodeFailSilently) {
   failWithApiError(kApiNoController);
   // Slot 9 holds no controller.
-  EXPECT_EQ(dispatcher.forward("mgmt_get_aen_oldest", controllerId(9), [](BackEnd&) { return 0; }), -1);
+  EXPECT_EQ(dispatcher.forward("mgmt_get_aen_oldest", controllerId(9), [](BackEnd&) { return 0; }),
+            -1);
   EXPECT_EQ(lastError().apiCode, kApiNoController);
   EXPECT_EQ(reached("mgmt_get_ctl_diag_save_mode", 9), "none");
   EXPECT_EQ(lastError().apiCode, kApiNotSupported);

@@ -19,7 +19,7 @@ struct CommandPacket {
   uint8_t unit;         ///< unit number for commands that address a unit, else 0
   uint8_t status;       ///< returned by the firmware; nonzero = failed
   uint8_t flags;
-  uint16_t parameterCount;  ///< for parameter commands; command-specific otherwise
+  uint16_t parameterCount;                  ///< for parameter commands; command-specific otherwise
   uint8_t fields[kCommandPacketBytes - 8];  ///< command-specific; the driver fills the SG list
 };
 static_assert(sizeof(CommandPacket) == kCommandPacketBytes);
@@ -35,9 +35,14 @@ static_assert(offsetof(CommandPacket, fields) == 8);
 constexpr uint8_t kCommandReadParameter = 0x52;
 constexpr uint8_t kCommandWriteParameter = 0x53;
 
-constexpr uint8_t packetOpcode(uint8_t byte0) { return byte0 & 0x1F; }
-constexpr uint8_t packetListOffset(uint8_t byte0) { return byte0 >> 5; }
-static_assert(packetOpcode(kCommandReadParameter) == 0x12 && packetListOffset(kCommandReadParameter) == 2);
+constexpr uint8_t packetOpcode(uint8_t byte0) {
+  return byte0 & 0x1F;
+}
+constexpr uint8_t packetListOffset(uint8_t byte0) {
+  return byte0 >> 5;
+}
+static_assert(packetOpcode(kCommandReadParameter) == 0x12 &&
+              packetListOffset(kCommandReadParameter) == 2);
 static_assert(packetOpcode(kCommandWriteParameter) == 0x13);
 
 /// Scatter-gather entries take 3 words on 64-bit machines ("x86_64",

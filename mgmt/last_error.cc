@@ -22,7 +22,8 @@ std::string lineOrFallback(int tableId, uint32_t code, const char* fallback) {
 }
 
 std::string driverLine(bool legacy, uint32_t code) {
-  if (legacy) return lineOrFallback(kTableLegacyDriverStatuses, code, "2100 driver message not found");
+  if (legacy)
+    return lineOrFallback(kTableLegacyDriverStatuses, code, "2100 driver message not found");
   return lineOrFallback(kTableDriverStatuses, code, "5xxx driver message not found");
 }
 
@@ -52,7 +53,9 @@ LastError& lastError() {
   return record;
 }
 
-void clearLastError() { std::memset(&lastError(), 0, sizeof(LastError)); }
+void clearLastError() {
+  std::memset(&lastError(), 0, sizeof(LastError));
+}
 
 void recordError(uint32_t sources, uint32_t apiCode, uint32_t osCode, uint32_t driverCode,
                  uint32_t firmwareCode, const char* detail1, const char* detail2) {

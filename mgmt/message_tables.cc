@@ -625,7 +625,9 @@ constexpr MessageEntry kApiErrors[] = {
     {0x0087, "Firmware image is not compatible with expander"},
     {0x0088, "Can not download firmware image, expander type unknown"},
     {0x0089, "Expander returned error to SES download microcode command"},
-    {0x008A, "Enclosure firmware upgrade not supported by the controller; Try after upgrading controller firmware"},
+    {0x008A,
+     "Enclosure firmware upgrade not supported by the controller; Try after upgrading controller "
+     "firmware"},
     {0x008B, "Expander firmware image format not known"},
     {0x008C, "Invalid firmware image"},
     {0x008D, "Drive firmware upgrade not supported by the controller"},

@@ -13,11 +13,9 @@ TEST(MessageTables, EveryTableHasItsNumberOfEntries) {
     int table;
     size_t entries;
   } cases[] = {
-      {kTableSourceNames, 25},      {kTableSeverityNames, 4},
-      {kTableFirmwareErrors, 271},  {kTableControllerEvents, 154},
-      {kTableDriverStatuses, 4},    {kTableApiErrors, 147},
-      {kTableLegacyFirmwareErrors, 77}, {kTableLegacyEvents, 31},
-      {kTableLegacyDriverStatuses, 0},
+      {kTableSourceNames, 25},          {kTableSeverityNames, 4},  {kTableFirmwareErrors, 271},
+      {kTableControllerEvents, 154},    {kTableDriverStatuses, 4}, {kTableApiErrors, 147},
+      {kTableLegacyFirmwareErrors, 77}, {kTableLegacyEvents, 31},  {kTableLegacyDriverStatuses, 0},
   };
   for (const auto& c : cases) {
     const MessageTable* table = builtInMessageTable(c.table);
@@ -45,7 +43,8 @@ TEST(MessageTables, LinesFollowTheTableRules) {
     const char* line;
   } cases[] = {
       {kTableApiErrors, 0x0001, "(0x0B:0x0001): No controller"},
-      {kTableApiErrors, 0x0045, "(0x0B:0x0045): Failed to remove device node; Are all filesystems unmounted?"},
+      {kTableApiErrors, 0x0045,
+       "(0x0B:0x0045): Failed to remove device node; Are all filesystems unmounted?"},
       {kTableApiErrors, 0x0092, "(0x0B:0x0092): Firmware image not found"},
       // An entry with an empty text counts as no text.
       {kTableApiErrors, 0x0004, ""},
@@ -72,7 +71,8 @@ TEST(MessageTables, LinesFollowTheTableRules) {
 }
 
 TEST(MessageTables, OperatingSystemTextsAreTheCLibrarys) {
-  EXPECT_EQ(builtInMessageLine(kTableOsErrors, 2), std::string("(0x09:0x0002): ") + std::strerror(2));
+  EXPECT_EQ(builtInMessageLine(kTableOsErrors, 2),
+            std::string("(0x09:0x0002): ") + std::strerror(2));
 }
 
 TEST(MessageTables, TableNineteenLinesCarryNoPrefix) {

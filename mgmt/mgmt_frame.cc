@@ -4,7 +4,9 @@
 
 using namespace zt;
 
-int mgmt_get_ctl_id_list(ControllerList* list) { return drv_list_controllers(list); }
+int mgmt_get_ctl_id_list(ControllerList* list) {
+  return drv_list_controllers(list);
+}
 
 int mgmt_get_ctl_arch(ObjectId controller, int* architecture) {
   if (mgmt_decode_ctl_id(controller, nullptr) != 0) return -1;
@@ -27,7 +29,9 @@ int mgmt_get_ctl_arch(ObjectId controller, int* architecture) {
   return 0;
 }
 
-const char* mgmt_get_api_version() { return "2.08.00.027"; }
+const char* mgmt_get_api_version() {
+  return "2.08.00.027";
+}
 
 int mgmt_get_last_error_text(LastError* record) {
   std::memcpy(record, &lastError(), sizeof(LastError));

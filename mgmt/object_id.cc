@@ -9,7 +9,9 @@ namespace zt {
 namespace {
 
 /// Controller slots 0..254; 0xFF names no controller.
-bool validController(int controller) { return controller >= 0 && controller < kNoId; }
+bool validController(int controller) {
+  return controller >= 0 && controller < kNoId;
+}
 
 int refuse(uint32_t apiCode) {
   failWithApiError(apiCode);
@@ -17,7 +19,9 @@ int refuse(uint32_t apiCode) {
 }
 
 /// Drive, port and phy numbers: 0..127, or 0xFF for "none".
-bool validPort(int port) { return port == kNoId || (port >= 0 && port < 0x80); }
+bool validPort(int port) {
+  return port == kNoId || (port >= 0 && port < 0x80);
+}
 
 int makePortLikeId(uint8_t tag, uint32_t apiCode, int controller, int port, ObjectId* id) {
   if (!validController(controller) || !validPort(port)) return refuse(apiCode);
@@ -47,9 +51,12 @@ struct ElementKind {
   uint32_t apiCode;
 };
 constexpr ElementKind kElementKinds[] = {
-    {kTagFan, kApiInvalidFanId},           {kTagPowerSupply, kApiInvalidPowerSupplyId},
-    {kTagDoorLock, kApiInvalidDoorLockId}, {kTagAlarm, kApiInvalidAlarmId},
-    {kTagDriveSlot, kApiInvalidDriveSlotId}, {kTagTemperatureSensor, kApiInvalidTemperatureSensorId},
+    {kTagFan, kApiInvalidFanId},
+    {kTagPowerSupply, kApiInvalidPowerSupplyId},
+    {kTagDoorLock, kApiInvalidDoorLockId},
+    {kTagAlarm, kApiInvalidAlarmId},
+    {kTagDriveSlot, kApiInvalidDriveSlotId},
+    {kTagTemperatureSensor, kApiInvalidTemperatureSensorId},
 };
 
 const ElementKind* elementKind(uint8_t tag) {
@@ -82,7 +89,8 @@ int makeEnclosureId(int controller, int index, ObjectId* id) {
   if (!validController(controller) || !validIndex) return refuse(kApiInvalidEnclosureId);
   ObjectId enclosure = blankIdFor(kTagEnclosure, controller);
   if (index != kNoId) {
-    enclosure = withIdByte(enclosure, kIdEnclosure, static_cast<uint8_t>(index + kEnclosureIndexBase));
+    enclosure =
+        withIdByte(enclosure, kIdEnclosure, static_cast<uint8_t>(index + kEnclosureIndexBase));
     ObjectId controllerId = 0;
     makeControllerId(controller, &controllerId);
     uint8_t protocol = 0;

@@ -36,8 +36,8 @@ enum ObjectTag : uint8_t {
 enum IdByte : int {
   kIdTag = 0,
   kIdController = 1,
-  kIdPort = 2,      ///< drives, ports and phys
-  kIdElement = 2,   ///< enclosure elements
+  kIdPort = 2,     ///< drives, ports and phys
+  kIdElement = 2,  ///< enclosure elements
   kIdUnitDepth = 3,
   kIdUnit = 4,
   kIdEnclosure = 4,  ///< enclosure index + 64, or 0xFF
@@ -58,8 +58,12 @@ constexpr uint8_t idByte(ObjectId id, int position) {
 constexpr ObjectId withIdByte(ObjectId id, int position, uint8_t value) {
   return (id & ~(ObjectId{0xFF} << (8 * position))) | (ObjectId{value} << (8 * position));
 }
-constexpr uint8_t idTag(ObjectId id) { return idByte(id, kIdTag); }
-constexpr int idController(ObjectId id) { return idByte(id, kIdController); }
+constexpr uint8_t idTag(ObjectId id) {
+  return idByte(id, kIdTag);
+}
+constexpr int idController(ObjectId id) {
+  return idByte(id, kIdController);
+}
 /// An all-0xFF id with the given tag and controller.
 constexpr ObjectId blankIdFor(uint8_t tag, int controller) {
   return withIdByte(withIdByte(kBlankObjectId, kIdTag, tag), kIdController,

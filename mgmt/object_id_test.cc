@@ -43,15 +43,23 @@ TEST(ObjectId, BuildersRefuseWhatNamesNoObject) {
     std::function<int(ObjectId*)> build;
     uint32_t apiCode;
   } cases[] = {
-      {"unit 64", [](ObjectId* id) { return mgmt_make_unit_id(0, 0xFF, 64, 0xFF, 0xFF, id); }, kApiInvalidUnitId},
-      {"unit -1", [](ObjectId* id) { return mgmt_make_unit_id(0, 0xFF, -1, 0xFF, 0xFF, id); }, kApiInvalidUnitId},
-      {"unit on controller 0xFF", [](ObjectId* id) { return mgmt_make_unit_id(0xFF, 0xFF, 1, 0xFF, 0xFF, id); }, kApiInvalidUnitId},
-      {"drive port 0x80", [](ObjectId* id) { return mgmt_make_drive_id(0, 0x80, id); }, kApiInvalidDriveId},
-      {"drive on controller 0xFF", [](ObjectId* id) { return mgmt_make_drive_id(0xFF, 1, id); }, kApiInvalidDriveId},
+      {"unit 64", [](ObjectId* id) { return mgmt_make_unit_id(0, 0xFF, 64, 0xFF, 0xFF, id); },
+       kApiInvalidUnitId},
+      {"unit -1", [](ObjectId* id) { return mgmt_make_unit_id(0, 0xFF, -1, 0xFF, 0xFF, id); },
+       kApiInvalidUnitId},
+      {"unit on controller 0xFF",
+       [](ObjectId* id) { return mgmt_make_unit_id(0xFF, 0xFF, 1, 0xFF, 0xFF, id); },
+       kApiInvalidUnitId},
+      {"drive port 0x80", [](ObjectId* id) { return mgmt_make_drive_id(0, 0x80, id); },
+       kApiInvalidDriveId},
+      {"drive on controller 0xFF", [](ObjectId* id) { return mgmt_make_drive_id(0xFF, 1, id); },
+       kApiInvalidDriveId},
       {"port 0x80", [](ObjectId* id) { return mgmt_make_port_id(0, 0x80, id); }, kApiInvalidPortId},
       {"phy 0x81", [](ObjectId* id) { return mgmt_make_phy_id(0, 0x81, id); }, kApiInvalidPortId},
-      {"controller 0xFF", [](ObjectId* id) { return makeControllerId(0xFF, id); }, kApiInvalidControllerId},
-      {"enclosure 16", [](ObjectId* id) { return makeEnclosureId(0, 16, id); }, kApiInvalidEnclosureId},
+      {"controller 0xFF", [](ObjectId* id) { return makeControllerId(0xFF, id); },
+       kApiInvalidControllerId},
+      {"enclosure 16", [](ObjectId* id) { return makeEnclosureId(0, 16, id); },
+       kApiInvalidEnclosureId},
   };
   for (const auto& c : cases) {
     ObjectId id = 0x1234;
@@ -101,11 +109,14 @@ TEST(ObjectId, DecodersCheckTheTag) {
       {[&] { return mgmt_decode_ctl_id(unit, nullptr); }, kApiInvalidControllerId},
       {[&] { return mgmt_decode_encl_id(unit, nullptr, nullptr); }, kApiInvalidEnclosureId},
       {[&] { return mgmt_decode_fan_id(unit, nullptr, nullptr, nullptr); }, kApiInvalidFanId},
-      {[&] { return mgmt_decode_psu_id(unit, nullptr, nullptr, nullptr); }, kApiInvalidPowerSupplyId},
+      {[&] { return mgmt_decode_psu_id(unit, nullptr, nullptr, nullptr); },
+       kApiInvalidPowerSupplyId},
       {[&] { return mgmt_decode_door_id(unit, nullptr, nullptr, nullptr); }, kApiInvalidDoorLockId},
       {[&] { return mgmt_decode_alarm_id(unit, nullptr, nullptr, nullptr); }, kApiInvalidAlarmId},
-      {[&] { return mgmt_decode_slot_id(unit, nullptr, nullptr, nullptr); }, kApiInvalidDriveSlotId},
-      {[&] { return mgmt_decode_temp_id(unit, nullptr, nullptr, nullptr); }, kApiInvalidTemperatureSensorId},
+      {[&] { return mgmt_decode_slot_id(unit, nullptr, nullptr, nullptr); },
+       kApiInvalidDriveSlotId},
+      {[&] { return mgmt_decode_temp_id(unit, nullptr, nullptr, nullptr); },
+       kApiInvalidTemperatureSensorId},
   };
   for (const auto& refusal : refusals) {
     EXPECT_EQ(refusal.decode(), -1);
@@ -120,7 +131,8 @@ class EnclosureIds : public ::testing::Test {
   void SetUp() override {
     nlohmann::json sas = vhost::testing::controller("zw-sas", 1, 8);
     sas["enclosureProtocol"] = 1;
-    vhost::testing::install(vhost::testing::systemWith({vhost::testing::controller("zw-sas", 0, 8), sas}));
+    vhost::testing::install(
+        vhost::testing::systemWith({vhost::testing::controller("zw-sas", 0, 8), sas}));
   }
 };
 

@@ -51,7 +51,8 @@ TEST_F(Parameters, ReadsSendTheirTableAndIndex) {
   std::memset(model, 'x', sizeof model);
   ASSERT_EQ(readParameter(controllerId(0), 0x0402, 8, sizeof model, model), 0);
   EXPECT_STREQ(model, "ZC-TEST");
-  EXPECT_EQ(vhost::virtualHost().trace().lines().back(), "ioctl /dev/ztl0 0x108 read 0x0402:8 -> ok");
+  EXPECT_EQ(vhost::virtualHost().trace().lines().back(),
+            "ioctl /dev/ztl0 0x108 read 0x0402:8 -> ok");
   uint64_t capacity = 0;
   ASSERT_EQ(readParameter(controllerId(0), 0x0203, 23, sizeof capacity, &capacity), 0);
   EXPECT_EQ(capacity, 1953525168u);

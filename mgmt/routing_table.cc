@@ -13,6 +13,7 @@ constexpr Route X = Route::kNotSupported;
 constexpr Route _ = Route::kSilent;
 constexpr Route Own = Route::kOwn;
 
+// clang-format off
 //                                   3  4  6  7  8  9  10  other codes
 constexpr RoutingRow kRowA{"A",     {O, N, N, N, N, _, N}, _};
 constexpr RoutingRow kRowB{"B",     {O, N, N, N, N, N, N}, _};
@@ -45,6 +46,7 @@ constexpr RoutingRow kRowBasicVerify{"mgmt_supports_basic_verify", {Own, Own, N,
 constexpr RoutingRow kRowElementIdentify{"mgmt_get_element_identify_support", {X, X, Own, Own, Own, _, Own}, _};
 constexpr RoutingRow kRowLegacyOnly{"mgmt_pause_unit_rebuild", {O, X, X, X, X, X, X}, X};
 constexpr RoutingRow kRowBusInfo{"mgmt_get_ctl_bus_info", {X, X, S, S, S, S, S}, _};
+// clang-format on
 
 }  // namespace
 

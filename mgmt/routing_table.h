@@ -22,9 +22,9 @@ constexpr int kRoutedCodes[] = {3, 4, 6, 7, 8, 9, 10};
 constexpr size_t kRoutedCodeCount = sizeof kRoutedCodes / sizeof kRoutedCodes[0];
 
 struct RoutingRow {
-  const char* name;  ///< "A".."Q", or the first operation of a row of its own
+  const char* name;                 ///< "A".."Q", or the first operation of a row of its own
   Route columns[kRoutedCodeCount];  ///< codes 3, 4, 6, 7, 8, 9, 10
-  Route otherCodes;  ///< codes outside 3..10, and code 5 (never produced)
+  Route otherCodes;                 ///< codes outside 3..10, and code 5 (never produced)
 };
 
 struct OperationRoute {

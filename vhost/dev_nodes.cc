@@ -18,7 +18,8 @@ bool parseDevNode(const std::string& text, DevNode* node) {
 
 std::string formatDevNode(const DevNode& node) {
   if (node.kind == 'l') return "l " + node.target;
-  return std::string(1, node.kind) + " " + std::to_string(node.major) + ":" + std::to_string(node.minor);
+  return std::string(1, node.kind) + " " + std::to_string(node.major) + ":" +
+         std::to_string(node.minor);
 }
 
 }  // namespace zt::vhost

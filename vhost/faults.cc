@@ -13,9 +13,10 @@ struct ErrnoName {
   int value;
 };
 constexpr ErrnoName kErrnoNames[] = {
-    {"EPERM", EPERM},   {"ENOENT", ENOENT}, {"EIO", EIO},         {"ENXIO", ENXIO},
-    {"EAGAIN", EAGAIN}, {"ENOMEM", ENOMEM}, {"EACCES", EACCES},   {"EFAULT", EFAULT},
-    {"EBUSY", EBUSY},   {"EEXIST", EEXIST}, {"ENODEV", ENODEV},   {"EINVAL", EINVAL},
+    {"EPERM", EPERM},   {"ENOENT", ENOENT}, {"EIO", EIO},
+    {"ENXIO", ENXIO},   {"EAGAIN", EAGAIN}, {"ENOMEM", ENOMEM},
+    {"EACCES", EACCES}, {"EFAULT", EFAULT}, {"EBUSY", EBUSY},
+    {"EEXIST", EEXIST}, {"ENODEV", ENODEV}, {"EINVAL", EINVAL},
     {"ENOTTY", ENOTTY}, {"ENOSPC", ENOSPC}, {"ETIMEDOUT", ETIMEDOUT},
 };
 
@@ -26,7 +27,8 @@ bool matches(const nlohmann::json& fault, const FaultSite& site) {
   if (fault.contains("parameter")) {
     const std::string wanted = textAt(fault, "parameter");
     if (site.table < 0) return false;
-    const std::string actual = hexText(static_cast<uint64_t>(site.table)) + ":" + std::to_string(site.index);
+    const std::string actual =
+        hexText(static_cast<uint64_t>(site.table)) + ":" + std::to_string(site.index);
     if (wanted != actual) return false;
   }
   return true;
@@ -56,7 +58,8 @@ const char* const kEffects[] = {"errno", "driverStatus", "firmwareError", "legac
 nlohmann::json numberWord(const std::string& word, const std::string& value) {
   char* end = nullptr;
   const long long parsed = std::strtoll(value.c_str(), &end, 0);
-  if (value.empty() || *end != '\0') throw std::invalid_argument("not a number in \"" + word + "\"");
+  if (value.empty() || *end != '\0')
+    throw std::invalid_argument("not a number in \"" + word + "\"");
   return parsed;
 }
 
@@ -99,7 +102,8 @@ nlohmann::json faultFromWords(const std::vector<std::string>& words) {
   nlohmann::json details = nlohmann::json::array();
   for (const std::string& word : words) {
     const size_t equals = word.find('=');
-    if (equals == std::string::npos) throw std::invalid_argument("expected key=value: \"" + word + "\"");
+    if (equals == std::string::npos)
+      throw std::invalid_argument("expected key=value: \"" + word + "\"");
     const std::string name = word.substr(0, equals);
     const std::string value = word.substr(equals + 1);
     if (name == "detail") {
@@ -118,7 +122,8 @@ nlohmann::json faultFromWords(const std::vector<std::string>& words) {
   bool hasEffect = false;
   for (const char* effect : kEffects) hasEffect = hasEffect || fault.contains(effect);
   if (!hasEffect)
-    throw std::invalid_argument("no effect: give errno=, driver-status=, firmware-error= or legacy-status=");
+    throw std::invalid_argument(
+        "no effect: give errno=, driver-status=, firmware-error= or legacy-status=");
   return fault;
 }
 

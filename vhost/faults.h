@@ -24,10 +24,10 @@ namespace zt::vhost {
 
 /// A call as faults see it.
 struct FaultSite {
-  std::string op;    ///< "ioctl", "open", "read", "write"
-  std::string path;  ///< path of the file or node
-  long request = -1;     ///< ioctl request code
-  int table = -1;        ///< parameter commands: table id (without its flag bit)
+  std::string op;     ///< "ioctl", "open", "read", "write"
+  std::string path;   ///< path of the file or node
+  long request = -1;  ///< ioctl request code
+  int table = -1;     ///< parameter commands: table id (without its flag bit)
   int index = -1;
 };
 

@@ -28,16 +28,16 @@ TEST(Faults, WordsBecomeFaults) {
 
 TEST(Faults, WordsThatSayNothingAreRefused) {
   const std::vector<std::vector<std::string>> refused = {
-      {"times=3"},  {"errno=EWHAT"}, {"bogus=1"},
-      {"errno"},    {"request=x1", "errno=EIO"},
+      {"times=3"}, {"errno=EWHAT"}, {"bogus=1"}, {"errno"}, {"request=x1", "errno=EIO"},
   };
   for (const auto& words : refused) EXPECT_THROW(faultFromWords(words), std::invalid_argument);
 }
 
 TEST(Faults, TakeMatchesConsumesAndRemoves) {
-  json system = {{"faults",
-                  {{{"request", "0x108"}, {"parameter", "0x0402:14"}, {"errno", "EIO"}, {"times", 2}},
-                   {{"op", "write"}, {"errno", "ENOSPC"}}}}};
+  json system = {
+      {"faults",
+       {{{"request", "0x108"}, {"parameter", "0x0402:14"}, {"errno", "EIO"}, {"times", 2}},
+        {{"op", "write"}, {"errno", "ENOSPC"}}}}};
   FaultInjector faults(system);
   const FaultSite other{"ioctl", "/dev/zta0", 0x108, 0x0402, 8};
   const FaultSite wanted{"ioctl", "/dev/zta0", 0x108, 0x0402, 14};

@@ -16,8 +16,8 @@ constexpr int kHighestNode = 254;
 constexpr int kFirstVirtualMachineMajor = 230;
 
 /// Lines every Linux /proc/devices has, around the drivers of the family.
-const char* const kStandardCharacterDevices[] = {"  1 mem", "  4 /dev/vc/0", "  4 tty",
-                                                 "  5 /dev/tty", " 10 misc", "136 pts"};
+const char* const kStandardCharacterDevices[] = {"  1 mem",      "  4 /dev/vc/0", "  4 tty",
+                                                 "  5 /dev/tty", " 10 misc",      "136 pts"};
 const char* const kStandardBlockDevices[] = {"  8 sd", "259 blkext"};
 
 }  // namespace
@@ -57,11 +57,14 @@ HostInventory::HostInventory(const nlohmann::json& system) {
     const std::string name = textAt(item, "driver");
     const VirtualDriverInfo* driver = virtualDriverNamed(name);
     if (driver == nullptr)
-      throw std::runtime_error("controller " + std::to_string(i) + ": unknown driver \"" + name + "\"");
-    VirtualController controller{i, driver, static_cast<int>(numberAt(item, "host", static_cast<int64_t>(i))), 0, 0, 0};
+      throw std::runtime_error("controller " + std::to_string(i) + ": unknown driver \"" + name +
+                               "\"");
+    VirtualController controller{
+        i, driver, static_cast<int>(numberAt(item, "host", static_cast<int64_t>(i))), 0, 0, 0};
     if (driver->virtualMachine) {
       controller.node = static_cast<int>(numberAt(item, "node", controller.host));
-      controller.major = static_cast<int>(numberAt(item, "major", kFirstVirtualMachineMajor + virtualMachines++));
+      controller.major =
+          static_cast<int>(numberAt(item, "major", kFirstVirtualMachineMajor + virtualMachines++));
       controller.minor = 0;
     } else {
       // By default the node that discovery gives the k-th host of the
@@ -80,8 +83,8 @@ HostInventory::HostInventory(const nlohmann::json& system) {
 }
 
 int HostInventory::majorOf(const VirtualDriverInfo& driver) const {
-  return static_cast<int>(numberAt(driverOptions_.value(driver.name, nlohmann::json::object()), "major",
-                                   driver.defaultMajor));
+  return static_cast<int>(numberAt(driverOptions_.value(driver.name, nlohmann::json::object()),
+                                   "major", driver.defaultMajor));
 }
 
 bool HostInventory::procScsiOption(const VirtualDriverInfo& driver) const {
@@ -121,7 +124,8 @@ std::string HostInventory::procDevicesText() const {
   }
   for (const VirtualController& controller : controllers_)
     if (controller.driver->virtualMachine)
-      drivers.emplace(controller.major, controller.driver->prefix + std::to_string(controller.node));
+      drivers.emplace(controller.major,
+                      controller.driver->prefix + std::to_string(controller.node));
 
   std::string text = "Character devices:\n";
   for (const char* line : kStandardCharacterDevices) text += std::string(line) + "\n";

@@ -16,7 +16,7 @@ struct VirtualDriverInfo {
   const char* prefix;  ///< device node prefix: "zta"
   int defaultMajor;    ///< physical drivers; VM controllers get majors of their own
   bool virtualMachine;
-  bool legacy;  ///< the `zw-xxxx` family: legacy request buffers
+  bool legacy;           ///< the `zw-xxxx` family: legacy request buffers
   bool defaultProcScsi;  ///< whether /proc/scsi/<name> exists unless the file says otherwise
 };
 

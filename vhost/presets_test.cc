@@ -15,9 +15,14 @@ namespace {
 
 TEST(Presets, EachDiscoversItsControllersWithTheirCodes) {
   const std::map<std::string, std::map<int, int>> expected = {
-      {"arch3", {{0, 3}}},   {"arch4", {{0, 4}}},   {"arch6", {{0, 6}}},
-      {"arch7", {{0, 7}}},   {"arch8", {{0, 8}}},   {"arch9", {{0, 9}}},
-      {"arch10", {{0, 10}}}, {"default", {{0, 10}, {1, 8}, {2, 6}, {3, 4}, {4, 3}}},
+      {"arch3", {{0, 3}}},
+      {"arch4", {{0, 4}}},
+      {"arch6", {{0, 6}}},
+      {"arch7", {{0, 7}}},
+      {"arch8", {{0, 8}}},
+      {"arch9", {{0, 9}}},
+      {"arch10", {{0, 10}}},
+      {"default", {{0, 10}, {1, 8}, {2, 6}, {3, 4}, {4, 3}}},
       {"large", {{0, 10}, {1, 10}, {2, 10}, {3, 10}}},
       {"vm", {{0, 8}, {1, 6}}},
   };

@@ -48,7 +48,8 @@ void ScsiDeviceList::remove(const ScsiAddress& address) {
   nlohmann::json kept = nlohmann::json::array();
   for (const nlohmann::json& item : *found) {
     ScsiAddress device;
-    if (!(item.is_string() && parseScsiAddress(item.get<std::string>(), &device) && device == address))
+    if (!(item.is_string() && parseScsiAddress(item.get<std::string>(), &device) &&
+          device == address))
       kept.push_back(item);
   }
   *found = kept;

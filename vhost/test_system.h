@@ -14,15 +14,16 @@ namespace zt::vhost::testing {
 /// A host with no controllers; the clock starts at a fixed time.
 inline nlohmann::json emptySystem() {
   return nlohmann::json{
-      {"host", {{"name", "unittest.example"}, {"uid", 0}, {"machine", "x86_64"}, {"clock", 1767225600}}},
+      {"host",
+       {{"name", "unittest.example"}, {"uid", 0}, {"machine", "x86_64"}, {"clock", 1767225600}}},
       {"controllers", nlohmann::json::array()}};
 }
 
 /// A controller with the fields discovery and architecture learning read.
 inline nlohmann::json controller(const std::string& driver, int host, int archId = 8,
                                  int featureWord = 0) {
-  return nlohmann::json{{"driver", driver},  {"host", host},
-                        {"archId", archId},  {"featureWord", featureWord},
+  return nlohmann::json{{"driver", driver},   {"host", host},
+                        {"archId", archId},   {"featureWord", featureWord},
                         {"model", "ZC-TEST"}, {"serial", "ZL-TEST-" + std::to_string(host)}};
 }
 
@@ -40,6 +41,8 @@ inline void install(const nlohmann::json& system) {
 }
 
 /// The controller id of a slot.
-inline ObjectId controllerId(int slot) { return blankIdFor(kTagController, slot); }
+inline ObjectId controllerId(int slot) {
+  return blankIdFor(kTagController, slot);
+}
 
 }  // namespace zt::vhost::testing

@@ -9,14 +9,17 @@
 namespace zt::vhost {
 namespace {
 
-std::string hex2(unsigned value) { return hexText(value, 2); }
+std::string hex2(unsigned value) {
+  return hexText(value, 2);
+}
 
 /// What a request was, for the trace: "0x108 read 0x0402:14".
 std::string describeCommand(uint32_t request, const CommandPacket& packet, const uint8_t* data,
                             uint32_t length, FaultSite* site) {
   std::string text = hexText(request, 3);
   if (request == kRequestFirmwareCommand) {
-    const bool parameter = packet.opcode == kCommandReadParameter || packet.opcode == kCommandWriteParameter;
+    const bool parameter =
+        packet.opcode == kCommandReadParameter || packet.opcode == kCommandWriteParameter;
     if (parameter && length >= sizeof(ParameterBlockHeader)) {
       ParameterBlockHeader head;
       std::memcpy(&head, data, sizeof head);
@@ -50,7 +53,8 @@ void applyFirmwareFault(const nlohmann::json& fault, CommandArea& area) {
 
 std::string outcome(uint32_t status, const CommandArea& area) {
   if (status != kDriverStatusOk) return "status " + hexText(status);
-  if (area.packet[kPacketStatusByte] != 0) return "firmware error " + hexText(area.firmwareErrorCode);
+  if (area.packet[kPacketStatusByte] != 0)
+    return "firmware error " + hexText(area.firmwareErrorCode);
   return "ok";
 }
 
@@ -67,13 +71,15 @@ int answerCommandQueue(const DriverCall& call, unsigned long request, uint8_t* b
   std::memcpy(&packet, area.packet, sizeof packet);
 
   FaultSite site{"ioctl", call.node, static_cast<long>(request)};
-  const std::string what = "ioctl " + call.node + " " + describeCommand(header.requestCode, packet, data, length, &site);
+  const std::string what =
+      "ioctl " + call.node + " " + describeCommand(header.requestCode, packet, data, length, &site);
   if (const auto fault = call.faults.take(site)) {
     if (const int error = faultErrno(*fault)) {
       call.trace.add(what + " -> errno " + errnoName(error) + " (injected)");
       return error;
     }
-    if (fault->contains("driverStatus")) header.status = static_cast<uint32_t>(numberAt(*fault, "driverStatus"));
+    if (fault->contains("driverStatus"))
+      header.status = static_cast<uint32_t>(numberAt(*fault, "driverStatus"));
     if (fault->contains("firmwareError")) applyFirmwareFault(*fault, area);
     call.trace.add(what + " -> " + outcome(header.status, area) + " (injected)");
   } else {
@@ -99,7 +105,8 @@ int answerCommandQueue(const DriverCall& call, unsigned long request, uint8_t* b
       default: {
         ControllerEvent event{};
         header.status = call.firmware.readEvent(static_cast<uint32_t>(request), word, &event);
-        if (header.status == kDriverStatusOk) std::memcpy(data, &event, std::min<size_t>(length, sizeof event));
+        if (header.status == kDriverStatusOk)
+          std::memcpy(data, &event, std::min<size_t>(length, sizeof event));
       }
     }
     call.trace.add(what + " -> " + outcome(header.status, area));
@@ -117,7 +124,8 @@ int answerLegacy(const DriverCall& call, unsigned long request, uint8_t* buffer)
   std::memcpy(&packet, buffer + offsetof(LegacyRequest, packet), sizeof packet);
   uint8_t* data = buffer + sizeof(LegacyRequest);
 
-  const std::string what = "ioctl " + call.node + " " + hex2(static_cast<unsigned>(request)) + " packet " + hex2(packet.opcode);
+  const std::string what = "ioctl " + call.node + " " + hex2(static_cast<unsigned>(request)) +
+                           " packet " + hex2(packet.opcode);
   FaultSite site{"ioctl", call.node, static_cast<long>(request)};
   std::string suffix;
   if (const auto fault = call.faults.take(site)) {
@@ -134,8 +142,9 @@ int answerLegacy(const DriverCall& call, unsigned long request, uint8_t* buffer)
     call.firmware.nextLegacyEvent(data, length);
   }
   call.trace.add(what + " -> " +
-                 (packet.status == 0 ? std::string("ok")
-                                     : "status " + hex2(packet.status) + " flags " + hex2(packet.flags)) +
+                 (packet.status == 0
+                      ? std::string("ok")
+                      : "status " + hex2(packet.status) + " flags " + hex2(packet.flags)) +
                  suffix);
   std::memcpy(buffer + offsetof(LegacyRequest, packet), &packet, sizeof packet);
   return 0;

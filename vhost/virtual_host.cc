@@ -151,7 +151,8 @@ ssize_t VirtualHost::write(int fd, const void* buffer, size_t length) {
   if (file->controller != nullptr) return failWith(EINVAL);
   if (!file->writable) return failWith(EBADF);
   if (const int error = injectedErrno("write", file->path)) return failWith(error);
-  if (const int error = tree_->write(file->path, std::string_view(static_cast<const char*>(buffer), length)))
+  if (const int error =
+          tree_->write(file->path, std::string_view(static_cast<const char*>(buffer), length)))
     return failWith(error);
   return static_cast<ssize_t>(length);
 }
@@ -173,8 +174,9 @@ int VirtualHost::ioctl(int fd, unsigned long request, void* argument) {
   OpenFile* file = openFile(fd);
   if (file == nullptr) return ::ioctl(fd, request, argument);
   if (file->controller == nullptr) return failWith(ENOTTY);
-  const DriverCall call{firmware(file->controller->index), *file->controller, file->path, faults_,
-                        trace_, now(), "pid " + std::to_string(::getpid())};
+  const DriverCall call{
+      firmware(file->controller->index),  *file->controller, file->path, faults_, trace_, now(),
+      "pid " + std::to_string(::getpid())};
   if (const int error = answerIoctl(call, request, argument)) return failWith(error);
   return 0;
 }
@@ -225,10 +227,12 @@ int VirtualHost::uname(struct utsname* result) {
   std::memset(result, 0, sizeof *result);
   const nlohmann::json host = system_.value("host", nlohmann::json::object());
   std::snprintf(result->sysname, sizeof result->sysname, "%s", "Linux");
-  std::snprintf(result->nodename, sizeof result->nodename, "%s", textAt(host, "name", "localhost").c_str());
+  std::snprintf(result->nodename, sizeof result->nodename, "%s",
+                textAt(host, "name", "localhost").c_str());
   std::snprintf(result->release, sizeof result->release, "%s", "6.1.0-vhost");
   std::snprintf(result->version, sizeof result->version, "%s", "#1 SMP virtual host");
-  std::snprintf(result->machine, sizeof result->machine, "%s", textAt(host, "machine", "x86_64").c_str());
+  std::snprintf(result->machine, sizeof result->machine, "%s",
+                textAt(host, "machine", "x86_64").c_str());
   return 0;
 }
 
@@ -243,9 +247,15 @@ int VirtualHost::gethostname(char* buffer, size_t length) {
   return 0;
 }
 
-void VirtualHost::sleepSeconds(unsigned seconds) { sleptMicroseconds_ += 1000000ULL * seconds; }
-void VirtualHost::sleepMicroseconds(unsigned microseconds) { sleptMicroseconds_ += microseconds; }
-time_t VirtualHost::now() { return clockStart_ + static_cast<time_t>(sleptMicroseconds_ / 1000000); }
+void VirtualHost::sleepSeconds(unsigned seconds) {
+  sleptMicroseconds_ += 1000000ULL * seconds;
+}
+void VirtualHost::sleepMicroseconds(unsigned microseconds) {
+  sleptMicroseconds_ += microseconds;
+}
+time_t VirtualHost::now() {
+  return clockStart_ + static_cast<time_t>(sleptMicroseconds_ / 1000000);
+}
 
 std::string systemFilePath() {
   if (const char* named = std::getenv("ZT_SIM_SYSTEM"); named != nullptr && *named != '\0')
@@ -288,5 +298,7 @@ VirtualHost& virtualHost() {
 }  // namespace zt::vhost
 
 namespace zt {
-Os& os() { return vhost::virtualHost(); }
+Os& os() {
+  return vhost::virtualHost();
+}
 }  // namespace zt

@@ -85,7 +85,7 @@ class VirtualHost : public Os {
   struct OpenFile {
     std::string path;
     const VirtualController* controller = nullptr;  ///< set for device nodes
-    std::string content;  ///< snapshot taken when opened
+    std::string content;                            ///< snapshot taken when opened
     off_t offset = 0;
     bool readable = false;
     bool writable = false;

@@ -1,11 +1,10 @@
 #include "vhost/virtual_host.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
@@ -43,7 +42,8 @@ std::string readAll(VirtualHost& host, const char* path) {
   std::string text;
   char chunk[512];
   ssize_t got;
-  while ((got = host.read(fd, chunk, sizeof chunk)) > 0) text.append(chunk, static_cast<size_t>(got));
+  while ((got = host.read(fd, chunk, sizeof chunk)) > 0)
+    text.append(chunk, static_cast<size_t>(got));
   host.close(fd);
   return text;
 }
@@ -106,8 +106,8 @@ TEST(VirtualHost, DirectoriesListWhatTheSystemHas) {
 
 TEST(VirtualHost, OpenAnswersLikeTheKernel) {
   json system = systemWith({controller("zw-5xxx", 0)});
-  system["dev"] = {{"zta0", "c 246:254"}, {"zta1", "c 246:1"}, {"zta2", "b 246:254"},
-                   {"loop", "l /dev/loop"}};
+  system["dev"] = {
+      {"zta0", "c 246:254"}, {"zta1", "c 246:1"}, {"zta2", "b 246:254"}, {"loop", "l /dev/loop"}};
   VirtualHost host("", system);
   const struct {
     const char* path;
@@ -174,14 +174,11 @@ TEST(VirtualHost, TheControlFileChangesTheDeviceList) {
     std::string text;
     int error;
   } cases[] = {
-      {"scsi add-single-device 2 0 1 0", 0},
-      {"scsi add-single-device 2 0 1 1\n", 0},
+      {"scsi add-single-device 2 0 1 0", 0},        {"scsi add-single-device 2 0 1 1\n", 0},
       {"scsi add-single-device 2 0 1 5", 0},  // no such logical unit: nothing appears
       {"scsi add-single-device 2 0 3 0", 0},  // no such unit
-      {"scsi add-single-device 7 0 1 0", ENXIO},
-      {"scsi remove-single-device 2 0 1 1", 0},
-      {"scsi remove-single-device 2 0 1 1", ENXIO},
-      {"scsi frobnicate 2 0 1 1", EINVAL},
+      {"scsi add-single-device 7 0 1 0", ENXIO},    {"scsi remove-single-device 2 0 1 1", 0},
+      {"scsi remove-single-device 2 0 1 1", ENXIO}, {"scsi frobnicate 2 0 1 1", EINVAL},
       {"scsi add-single-device 2 0 1", EINVAL},
   };
   for (const auto& c : cases) {
@@ -200,7 +197,8 @@ TEST(VirtualHost, TheControlFileChangesTheDeviceList) {
 
 TEST(VirtualHost, EventRingFileReadsInChunks) {
   json sas = controller("zw-sas", 0);
-  sas["events"] = {{{"seq", 4}, {"code", 9}, {"param", "port=3"}, {"description", "Drive timeout"}}};
+  sas["events"] = {
+      {{"seq", 4}, {"code", 9}, {"param", "port=3"}, {"description", "Drive timeout"}}};
   VirtualHost host("", systemWith({sas}));
   const int fd = host.open("/sys/class/scsi_host/host0/zelto_aen_read", O_RDONLY, 0);
   ASSERT_GE(fd, 0);

@@ -3,11 +3,11 @@
 #include <fcntl.h>
 #include <sys/sysmacros.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 
 #include "vhost/dev_nodes.h"
@@ -30,7 +30,9 @@ std::vector<std::string> split(const std::string& path) {
   return parts;
 }
 
-TreeEntry directory() { return TreeEntry{TreeEntry::kDirectory}; }
+TreeEntry directory() {
+  return TreeEntry{TreeEntry::kDirectory};
+}
 TreeEntry file(bool readable, bool writable) {
   TreeEntry entry{TreeEntry::kFile};
   entry.readable = readable;
@@ -62,7 +64,7 @@ struct HostAttribute {
   const char* name;
   bool readable;
   bool writable;
-  bool sasOnly;      ///< physical `zw-sas` hosts only
+  bool sasOnly;  ///< physical `zw-sas` hosts only
   bool controllerOnly;
 };
 constexpr HostAttribute kHostAttributes[] = {
@@ -135,10 +137,11 @@ TreeEntry VirtualTree::lookupDev(const std::vector<std::string>& parts) const {
   if (parts.size() != 2) return {};
   const auto found = devEntries().find(parts[1]);
   DevNode node;
-  if (found == devEntries().end() || !found->is_string() || !parseDevNode(found->get<std::string>(), &node))
+  if (found == devEntries().end() || !found->is_string() ||
+      !parseDevNode(found->get<std::string>(), &node))
     return {};
   TreeEntry entry;
-  entry.kind = node.kind == 'l' ? TreeEntry::kSymlink
+  entry.kind = node.kind == 'l'   ? TreeEntry::kSymlink
                : node.kind == 'b' ? TreeEntry::kBlockDevice
                                   : TreeEntry::kCharDevice;
   entry.major = node.major;
@@ -164,8 +167,8 @@ TreeEntry VirtualTree::lookupProc(const std::vector<std::string>& parts) const {
 
 TreeEntry VirtualTree::lookupSys(const std::vector<std::string>& parts) const {
   static const std::vector<std::vector<std::string>> kDirectories = {
-      {"sys"}, {"sys", "class"}, {"sys", "class", "scsi_host"}, {"sys", "bus"},
-      {"sys", "bus", "scsi"}, {"sys", "bus", "scsi", "devices"}};
+      {"sys"},        {"sys", "class"},       {"sys", "class", "scsi_host"},
+      {"sys", "bus"}, {"sys", "bus", "scsi"}, {"sys", "bus", "scsi", "devices"}};
   for (const auto& known : kDirectories)
     if (parts == known) return directory();
   if (parts.size() >= 4 && parts[1] == "class" && parts[2] == "scsi_host") {
@@ -223,7 +226,7 @@ int VirtualTree::stat(const std::string& path, bool followLinks, struct stat* re
   }
   std::memset(result, 0, sizeof *result);
   result->st_dev = makedev(0, 5);
-  result->st_ino = std::hash<std::string>{}(resolved) & 0x7FFFFFFF;
+  result->st_ino = std::hash<std::string>{}(resolved)&0x7FFFFFFF;
   result->st_nlink = 1;
   result->st_blksize = 4096;
   switch (entry.kind) {
@@ -238,7 +241,8 @@ int VirtualTree::stat(const std::string& path, bool followLinks, struct stat* re
     case TreeEntry::kCharDevice:
     case TreeEntry::kBlockDevice:
       result->st_mode = (entry.kind == TreeEntry::kCharDevice ? S_IFCHR : S_IFBLK) | 0600;
-      result->st_rdev = makedev(static_cast<unsigned>(entry.major), static_cast<unsigned>(entry.minor));
+      result->st_rdev =
+          makedev(static_cast<unsigned>(entry.major), static_cast<unsigned>(entry.minor));
       break;
     case TreeEntry::kSymlink:
       result->st_mode = S_IFLNK | 0777;
@@ -313,7 +317,8 @@ std::string VirtualTree::content(const std::vector<std::string>& parts) const {
   }
   const VirtualController* controller = controllerOfHostEntry(parts[3]);
   const std::string& name = parts[4];
-  if (name == "proc_name") return controller != nullptr ? std::string(controller->driver->name) + "\n" : "ahci\n";
+  if (name == "proc_name")
+    return controller != nullptr ? std::string(controller->driver->name) + "\n" : "ahci\n";
   VirtualFirmware& firmware = firmwareOf(*controller);
   if (name == "stats" || name == "zelto_stats") return firmware.statsText(controller->driver->name);
   if (name == "zelto_compat_info") {
@@ -380,7 +385,8 @@ int VirtualTree::writeControlFile(std::string_view data) {
 int VirtualTree::writeScan(int host, std::string_view data) {
   const std::string command = trimmed(data);
   char channel[16], target[16], lun[16], tail = 0;
-  if (std::sscanf(command.c_str(), "%15s %15s %15s%c", channel, target, lun, &tail) != 3) return EINVAL;
+  if (std::sscanf(command.c_str(), "%15s %15s %15s%c", channel, target, lun, &tail) != 3)
+    return EINVAL;
   const VirtualController* controller = inventory_.controllerForHost(host);
   if (controller == nullptr) return 0;  // another host: nothing of ours to find
   auto values = [](const char* word, int limit) {
@@ -413,7 +419,8 @@ int VirtualTree::write(const std::string& path, std::string_view data) {
 
 int VirtualTree::mknod(const std::string& path, mode_t mode, dev_t device, unsigned uid) {
   const std::vector<std::string> parts = split(normalize(path));
-  if (parts.size() != 2 || parts[0] != "dev") return parts.empty() || parts[0] != "dev" ? EPERM : ENOENT;
+  if (parts.size() != 2 || parts[0] != "dev")
+    return parts.empty() || parts[0] != "dev" ? EPERM : ENOENT;
   if (uid != 0) return EPERM;
   if (lookup(path).kind != TreeEntry::kMissing) return EEXIST;
   if (!S_ISCHR(mode) && !S_ISBLK(mode)) return EINVAL;

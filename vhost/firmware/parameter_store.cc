@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "vhost/json_values.h"
 
@@ -30,6 +31,27 @@ const NamedParameter* namedParameter(uint16_t table, uint16_t index) {
     if (named.table == table && named.index == index) return &named;
   return nullptr;
 }
+
+/// Parameters of the per-port and per-unit tables, from the fields of a
+/// drive or unit of the controller's lists.
+struct ListField {
+  uint16_t index;
+  const char* key;
+  enum Kind { kText, kNumber, kNumber32 } kind;
+  int64_t fallback;
+};
+constexpr ListField kDriveFields[] = {
+    {2, "capacity", ListField::kNumber32, 0},  // 32-bit capacity in sectors, saturated
+    {3, "model", ListField::kText, 0},        {4, "serial", ListField::kText, 0},
+    {11, "unit", ListField::kNumber, 0xFF},   {14, "firmware", ListField::kText, 0},
+    {23, "capacity", ListField::kNumber, 0},
+};
+constexpr ListField kUnitFields[] = {
+    {16, "volumes", ListField::kNumber, 1},
+    {17, "name", ListField::kText, 0},
+    {18, "serial", ListField::kText, 0},
+    {19, "capacity", ListField::kNumber, 0},
+};
 
 /// Tables every controller has.
 constexpr uint16_t kControllerTables[] = {0x0002, 0x0003, 0x0008, 0x0402, 0x0403};
@@ -82,7 +104,8 @@ bool ParameterStore::derivedValue(uint16_t table, uint16_t index, nlohmann::json
     std::vector<int> status(kPortLimit, 0);
     for (const nlohmann::json& item : drives) {
       const int64_t port = numberAt(item, "port", -1);
-      if (port >= 0 && port < kPortLimit) status[static_cast<size_t>(port)] = static_cast<int>(numberAt(item, "status", 0x81));
+      if (port >= 0 && port < kPortLimit)
+        status[static_cast<size_t>(port)] = static_cast<int>(numberAt(item, "status", 0x81));
     }
     *value = status;
     return true;
@@ -100,29 +123,23 @@ bool ParameterStore::derivedValue(uint16_t table, uint16_t index, nlohmann::json
     *value = present;
     return true;
   }
-  if (table >= kDriveTableBase && table < kDriveTableBase + kPortLimit) {
-    const nlohmann::json* item = drive(table - kDriveTableBase);
+  const bool driveTable = table >= kDriveTableBase && table < kDriveTableBase + kPortLimit;
+  const bool unitTable = table >= kUnitTableBase && table < kUnitTableBase + kUnitLimit;
+  if (driveTable || unitTable) {
+    const nlohmann::json* item =
+        driveTable ? drive(table - kDriveTableBase) : unit(table - kUnitTableBase);
     if (item == nullptr) return false;
-    const uint64_t capacity = static_cast<uint64_t>(numberAt(*item, "capacity", 0));
-    switch (index) {
-      case 2: *value = std::min<uint64_t>(capacity, 0xFFFFFFFFu); return true;
-      case 3: *value = textAt(*item, "model"); return true;
-      case 4: *value = textAt(*item, "serial"); return true;
-      case 11: *value = numberAt(*item, "unit", 0xFF); return true;
-      case 14: *value = textAt(*item, "firmware"); return true;
-      case 23: *value = capacity; return true;
-      default: return false;
-    }
-  }
-  if (table >= kUnitTableBase && table < kUnitTableBase + kUnitLimit) {
-    const nlohmann::json* item = unit(table - kUnitTableBase);
-    if (item == nullptr) return false;
-    switch (index) {
-      case 16: *value = numberAt(*item, "volumes", 1); return true;
-      case 17: *value = textAt(*item, "name"); return true;
-      case 18: *value = textAt(*item, "serial"); return true;
-      case 19: *value = numberAt(*item, "capacity", 0); return true;
-      default: return false;
+    const ListField* first = driveTable ? std::begin(kDriveFields) : std::begin(kUnitFields);
+    const ListField* last = driveTable ? std::end(kDriveFields) : std::end(kUnitFields);
+    for (const ListField* field = first; field != last; ++field) {
+      if (field->index != index) continue;
+      if (field->kind == ListField::kText)
+        *value = textAt(*item, field->key);
+      else if (field->kind == ListField::kNumber32)
+        *value = std::min<int64_t>(numberAt(*item, field->key, field->fallback), 0xFFFFFFFF);
+      else
+        *value = numberAt(*item, field->key, field->fallback);
+      return true;
     }
   }
   return false;
@@ -163,7 +180,8 @@ uint16_t ParameterStore::write(uint16_t table, uint16_t index, const uint8_t* va
   if (!tableExists(table)) return kNoSuchTable;
   const NamedParameter* named = namedParameter(table, index);
   auto parameters = controller_.find("parameters");
-  const bool overridden = parameters != controller_.end() && parameters->contains(key(table, index));
+  const bool overridden =
+      parameters != controller_.end() && parameters->contains(key(table, index));
   if (named != nullptr && !overridden) {
     nlohmann::json& field = controller_[named->field];
     field = decodeValue(field, value, size);
@@ -196,7 +214,8 @@ void encodeValue(const nlohmann::json& value, uint8_t* bytes, size_t size) {
 
 nlohmann::json decodeValue(const nlohmann::json& shape, const uint8_t* bytes, size_t size) {
   if (shape.is_string())
-    return std::string(reinterpret_cast<const char*>(bytes), strnlen(reinterpret_cast<const char*>(bytes), size));
+    return std::string(reinterpret_cast<const char*>(bytes),
+                       strnlen(reinterpret_cast<const char*>(bytes), size));
   const bool integerSize = size == 1 || size == 2 || size == 4 || size == 8;
   if ((shape.is_number() || shape.is_null()) && integerSize) {
     uint64_t number = 0;

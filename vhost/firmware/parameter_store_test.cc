@@ -53,10 +53,12 @@ TEST(ParameterStore, WritesKeepTheShapeOfTheValue) {
   json controller = {{"model", "old"}, {"featureLevel", 30}};
   ParameterStore store(controller);
   const char text[8] = "new";
-  ASSERT_EQ(store.write(0x0402, 8, reinterpret_cast<const uint8_t*>(text), sizeof text), kParameterOk);
+  ASSERT_EQ(store.write(0x0402, 8, reinterpret_cast<const uint8_t*>(text), sizeof text),
+            kParameterOk);
   EXPECT_EQ(controller["model"], "new");
   const uint32_t level = 37;
-  ASSERT_EQ(store.write(0x0402, 11, reinterpret_cast<const uint8_t*>(&level), sizeof level), kParameterOk);
+  ASSERT_EQ(store.write(0x0402, 11, reinterpret_cast<const uint8_t*>(&level), sizeof level),
+            kParameterOk);
   EXPECT_EQ(controller["featureLevel"], 37);
   const uint8_t mapping[3] = {1, 2, 3};
   ASSERT_EQ(store.write(0x0403, 62, mapping, sizeof mapping), kParameterOk);

@@ -110,7 +110,8 @@ class VirtualFirmware {
 
   // --- firmware commands (rows of kFirmwareCommands) --------------------
   void readParameter(CommandPacket& packet, uint8_t* data, uint32_t length, FirmwareAnswer& answer);
-  void writeParameter(CommandPacket& packet, uint8_t* data, uint32_t length, FirmwareAnswer& answer);
+  void writeParameter(CommandPacket& packet, uint8_t* data, uint32_t length,
+                      FirmwareAnswer& answer);
 
  private:
   /// The management lock through table 0x403, index 61 (architecture 10):

@@ -35,7 +35,8 @@ int usage() {
 int listPresets() {
   for (const Preset& preset : presets()) {
     const std::string name = preset.name;
-    std::cout << name << std::string(name.size() < 9 ? 9 - name.size() : 1, ' ') << preset.description << "\n";
+    std::cout << name << std::string(name.size() < 9 ? 9 - name.size() : 1, ' ')
+              << preset.description << "\n";
   }
   return 0;
 }

@@ -23,7 +23,9 @@ int failWith(uint32_t apiCode) {
   return -1;
 }
 
-ObjectId controllerOf(ObjectId id) { return blankIdFor(kTagController, idController(id)); }
+ObjectId controllerOf(ObjectId id) {
+  return blankIdFor(kTagController, idController(id));
+}
 
 int checkDriveId(ObjectId id, int* port) {
   const int number = idByte(id, kIdPort);

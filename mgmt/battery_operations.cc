@@ -67,7 +67,9 @@ int mgmt_get_bbu_install_date(ObjectId controller, char* text, size_t size) {
 int mgmt_get_bbu_last_test_date(ObjectId controller, char* text, size_t size) {
   return routeReadText("mgmt_get_bbu_last_test_date", controller, text, size);
 }
-int mgmt_init_bbu(ObjectId) { return 0; }
+int mgmt_init_bbu(ObjectId) {
+  return 0;
+}
 // The high-current test has no parameter of its own: its back end comes
 // with the battery commands.
 int mgmt_start_bbu_high_current_test(ObjectId controller) {

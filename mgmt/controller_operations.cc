@@ -184,9 +184,8 @@ int mgmt_get_ctl_num_connections(ObjectId controller, int* connections) {
 }
 int mgmt_get_ctl_all_ports_list(ObjectId controller, IdList* ports) {
   if (missingOutput(ports)) return failWith(kApiInvalidArgument);
-  return apiDispatcher().forward("mgmt_get_ctl_all_ports_list", controller, [&](BackEnd& b) {
-    return b.getAllPortsList(controller, ports);
-  });
+  return apiDispatcher().forward("mgmt_get_ctl_all_ports_list", controller,
+                                 [&](BackEnd& b) { return b.getAllPortsList(controller, ports); });
 }
 int mgmt_get_ctl_active_drive_count(ObjectId controller, int* drives) {
   if (missingOutput(drives)) return failWith(kApiInvalidArgument);

@@ -176,15 +176,15 @@ int mgmt_get_drive_pmstat_histogram(ObjectId drive, int stored,
                                     uint32_t counters[kHistogramCounters]) {
   if (missingOutput(counters)) return failWith(kApiInvalidArgument);
   uint8_t block[kStatisticsBlockBytes] = {};
-  if (readStatisticsBlock("mgmt_get_drive_pmstat_histogram", drive, stored, block) != 0)
-    return -1;
+  if (readStatisticsBlock("mgmt_get_drive_pmstat_histogram", drive, stored, block) != 0) return -1;
   std::memcpy(counters, block + kAveragesBytes, kHistogramCounters * sizeof(uint32_t));
   return 0;
 }
 int mgmt_get_drive_pmstat_inst(ObjectId drive, DriveStatistics* statistics) {
   if (missingOutput(statistics)) return failWith(kApiInvalidArgument);
-  return apiDispatcher().forward("mgmt_get_drive_pmstat_inst", drive,
-                                 [&](BackEnd& b) { return b.getDrivePmstatInst(drive, statistics); });
+  return apiDispatcher().forward("mgmt_get_drive_pmstat_inst", drive, [&](BackEnd& b) {
+    return b.getDrivePmstatInst(drive, statistics);
+  });
 }
 int mgmt_get_drive_pmstat_ext(ObjectId drive, uint32_t counters[kExtendedCounters]) {
   if (missingOutput(counters)) return failWith(kApiInvalidArgument);

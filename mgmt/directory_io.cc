@@ -54,8 +54,8 @@ int writeNumberParameter(ObjectId controller, uint16_t table, uint16_t index, ui
   return writeParameter(controller, table, index, size, bytes);
 }
 
-int writeDirectoryParameter(ObjectId controller, uint16_t table, uint16_t index,
-                            const void* value, size_t length) {
+int writeDirectoryParameter(ObjectId controller, uint16_t table, uint16_t index, const void* value,
+                            size_t length) {
   const ParameterRow* row = findParameter(table, index);
   if (row == nullptr) return refuse();
   if (row->sizeKind != ParameterSizeKind::kFixed) {

@@ -24,7 +24,7 @@ int readNumberParameter(ObjectId controller, uint16_t table, uint16_t index, uin
 int writeNumberParameter(ObjectId controller, uint16_t table, uint16_t index, uint64_t value);
 /// Writes `length` bytes of `value`, zero-padded (or cut) to the size of
 /// the parameter; for variable-size parameters exactly `length` bytes.
-int writeDirectoryParameter(ObjectId controller, uint16_t table, uint16_t index,
-                            const void* value, size_t length);
+int writeDirectoryParameter(ObjectId controller, uint16_t table, uint16_t index, const void* value,
+                            size_t length);
 
 }  // namespace zt

@@ -166,24 +166,51 @@ const std::map<std::string, Call>& plainReads() {
 const std::set<std::string>& coveredElsewhere() {
   static const std::set<std::string> names = {
       // Checked by the cases below.
-      "mgmt_get_drive_status", "mgmt_get_drive_capacity", "mgmt_get_drive_unit",
-      "mgmt_get_unit_id_list", "mgmt_get_ctl_all_ports_list", "mgmt_get_unit_config_type",
-      "mgmt_get_unit_status", "mgmt_get_unit_stripe_size", "mgmt_get_unit_percent_complete",
-      "mgmt_get_unit_drive_list", "mgmt_get_subunit_id_list", "mgmt_get_unit_flags",
-      "mgmt_get_unit_read_cache", "mgmt_supports_fastresync", "mgmt_supports_write_dpo",
-      "mgmt_supports_ext_drive_stats", "mgmt_supports_phy_and_basic_verify",
-      "mgmt_supports_read_cache", "mgmt_supports_task_mode", "mgmt_supports_basic_verify",
-      "mgmt_get_ctl_pending_io", "mgmt_get_drive_pending_io", "mgmt_get_ctl_pmstat_config",
-      "mgmt_get_drive_pmstat", "mgmt_get_drive_pmstat_histogram", "mgmt_get_drive_pmstat_inst",
-      "mgmt_get_drive_pmstat_ext", "mgmt_get_drive_pmstat_long_cmds", "mgmt_get_ctl_schedule_table",
-      "mgmt_get_ctl_vport_mapping", "mgmt_get_unit_volume_sizes", "mgmt_get_ctl_num_connections",
-      "mgmt_get_ctl_event_capture_size", "mgmt_get_ctl_event_capture_state",
-      "mgmt_read_ctl_event_capture", "mgmt_get_drive_phy_id",
+      "mgmt_get_drive_status",
+      "mgmt_get_drive_capacity",
+      "mgmt_get_drive_unit",
+      "mgmt_get_unit_id_list",
+      "mgmt_get_ctl_all_ports_list",
+      "mgmt_get_unit_config_type",
+      "mgmt_get_unit_status",
+      "mgmt_get_unit_stripe_size",
+      "mgmt_get_unit_percent_complete",
+      "mgmt_get_unit_drive_list",
+      "mgmt_get_subunit_id_list",
+      "mgmt_get_unit_flags",
+      "mgmt_get_unit_read_cache",
+      "mgmt_supports_fastresync",
+      "mgmt_supports_write_dpo",
+      "mgmt_supports_ext_drive_stats",
+      "mgmt_supports_phy_and_basic_verify",
+      "mgmt_supports_read_cache",
+      "mgmt_supports_task_mode",
+      "mgmt_supports_basic_verify",
+      "mgmt_get_ctl_pending_io",
+      "mgmt_get_drive_pending_io",
+      "mgmt_get_ctl_pmstat_config",
+      "mgmt_get_drive_pmstat",
+      "mgmt_get_drive_pmstat_histogram",
+      "mgmt_get_drive_pmstat_inst",
+      "mgmt_get_drive_pmstat_ext",
+      "mgmt_get_drive_pmstat_long_cmds",
+      "mgmt_get_ctl_schedule_table",
+      "mgmt_get_ctl_vport_mapping",
+      "mgmt_get_unit_volume_sizes",
+      "mgmt_get_ctl_num_connections",
+      "mgmt_get_ctl_event_capture_size",
+      "mgmt_get_ctl_event_capture_state",
+      "mgmt_read_ctl_event_capture",
+      "mgmt_get_drive_phy_id",
       // Reached through the frame (architecture learning).
       "mgmt_get_ctl_arch",
       // Back ends of later parts of the system.
-      "mgmt_get_encl_id_list", "mgmt_get_encl_protocol", "mgmt_get_drive_encl_slot_id",
-      "mgmt_get_slot_drive", "mgmt_get_unit_volumes", "mgmt_check_firmware_image",
+      "mgmt_get_encl_id_list",
+      "mgmt_get_encl_protocol",
+      "mgmt_get_drive_encl_slot_id",
+      "mgmt_get_slot_drive",
+      "mgmt_get_unit_volumes",
+      "mgmt_check_firmware_image",
       "mgmt_create_unit",
   };
   return names;
@@ -206,7 +233,8 @@ std::vector<std::string> operationsOf(const ParameterRow& row) {
 TEST(DirectoryReads, EveryOperationOfTheDirectoryIsChecked) {
   for (size_t i = 0; i < kParameterDirectorySize; ++i)
     for (const std::string& name : operationsOf(kParameterDirectory[i])) {
-      const bool checked = plainReads().count(name) || coveredElsewhere().count(name) || isChange(name);
+      const bool checked =
+          plainReads().count(name) || coveredElsewhere().count(name) || isChange(name);
       EXPECT_TRUE(checked) << name;
     }
   // And every plain read reads a parameter whose row names it.
@@ -248,7 +276,9 @@ uint64_t firmwareNumber(const Target& target, uint16_t table, uint16_t index) {
 std::string firmwareText(const Target& target, uint16_t table, uint16_t index) {
   const size_t size = parameterSize(table, index);
   std::vector<char> bytes(size + 1, 0);
-  EXPECT_EQ(target.firmware->parameters().read(table, index, reinterpret_cast<uint8_t*>(bytes.data()), size), 0);
+  EXPECT_EQ(target.firmware->parameters().read(table, index,
+                                               reinterpret_cast<uint8_t*>(bytes.data()), size),
+            0);
   return bytes.data();
 }
 
@@ -290,15 +320,16 @@ std::vector<ObjectId> subjectsOf(const Target& target, Subject subject) {
     case Subject::kDrive:
       for (const json& drive : target.state->value("drives", json::array())) {
         ObjectId id = 0;
-        EXPECT_EQ(mgmt_make_drive_id(idController(target.controller), drive["port"].get<int>(), &id), 0);
+        EXPECT_EQ(
+            mgmt_make_drive_id(idController(target.controller), drive["port"].get<int>(), &id), 0);
         ids.push_back(id);
       }
       break;
     case Subject::kUnit:
       for (const json& unit : target.state->value("units", json::array())) {
         ObjectId id = 0;
-        EXPECT_EQ(mgmt_make_unit_id(idController(target.controller), 0xFF, unit["number"].get<int>(),
-                                    0xFF, 0xFF, &id),
+        EXPECT_EQ(mgmt_make_unit_id(idController(target.controller), 0xFF,
+                                    unit["number"].get<int>(), 0xFF, 0xFF, &id),
                   0);
         ids.push_back(id);
       }
@@ -336,7 +367,8 @@ TEST_P(PresetReads, PlainReadsAnswerTheFirmwaresValue) {
       bool expectServed = served(name, target.code);
       if (name == "mgmt_get_ctl_num_phys")
         expectServed = target.code == 8 || target.code == 10 || (target.code == 7 && level > 35);
-      if (operation.precondition == Precondition::kLevelAbove36 && level <= 36) expectServed = false;
+      if (operation.precondition == Precondition::kLevelAbove36 && level <= 36)
+        expectServed = false;
       if (operation.precondition == Precondition::kBattery && !battery) expectServed = false;
       for (ObjectId id : subjectsOf(target, operation.subject)) {
         SCOPED_TRACE(name);
@@ -494,10 +526,12 @@ TEST_P(PresetReads, PortsAndDrives) {
         ASSERT_EQ(mgmt_get_drive_pmstat_ext(drive, counters), 0);
         const json configuredCounters = configured->value("counters", json::array());
         for (size_t c = 0; c < kExtendedCounters; ++c)
-          EXPECT_EQ(counters[c], c < configuredCounters.size() ? configuredCounters[c].get<uint32_t>() : 0u);
+          EXPECT_EQ(counters[c],
+                    c < configuredCounters.size() ? configuredCounters[c].get<uint32_t>() : 0u);
         DriveStatistics statistics{};
         ASSERT_EQ(mgmt_get_drive_pmstat(drive, 0, &statistics), 0);
-        EXPECT_EQ(statistics.iops, vhost::numberAt(configured->value("statistics", json::object()), "iops"));
+        EXPECT_EQ(statistics.iops,
+                  vhost::numberAt(configured->value("statistics", json::object()), "iops"));
       }
       if (served("mgmt_get_drive_pending_io", target.code)) {
         uint16_t pending = 0;
@@ -508,7 +542,8 @@ TEST_P(PresetReads, PortsAndDrives) {
     if (served("mgmt_get_ctl_num_connections", target.code)) {
       int connections = 0;
       ASSERT_EQ(mgmt_get_ctl_num_connections(target.controller, &connections), 0);
-      EXPECT_EQ(static_cast<size_t>(connections), target.state->value("drives", json::array()).size());
+      EXPECT_EQ(static_cast<size_t>(connections),
+                target.state->value("drives", json::array()).size());
     }
     // A port beyond the controller's ports has no tables at all.
     ObjectId beyond = 0;
@@ -559,9 +594,12 @@ TEST_P(PresetReads, SchedulesMonitorAndCapture) {
       ScheduleTable table{};
       ASSERT_EQ(mgmt_get_ctl_schedule_table(target.controller, kind, &table), 0);
       const char* names[] = {"rebuild", "verify", "selftest"};
-      const json slots = target.state->value("schedules", json::object()).value(names[kind], json::array());
+      const json slots =
+          target.state->value("schedules", json::object()).value(names[kind], json::array());
       for (int slot = 0; slot < kScheduleSlots; ++slot) {
-        const int64_t start = slot < static_cast<int>(slots.size()) ? vhost::numberAt(slots[slot], "start", 0xFFFF) : 0xFFFF;
+        const int64_t start = slot < static_cast<int>(slots.size())
+                                  ? vhost::numberAt(slots[slot], "start", 0xFFFF)
+                                  : 0xFFFF;
         if (!utc || start == 0xFFFF) {
           EXPECT_EQ(table.start[slot], start) << names[kind] << " " << slot;
         }

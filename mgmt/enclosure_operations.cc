@@ -212,5 +212,9 @@ int mgmt_get_element_identify_support(ObjectId element, int* supported) {
 }
 
 // Door locks cannot be switched by this build.
-int mgmt_lock_door(ObjectId) { return failWith(kApiNotSupported); }
-int mgmt_unlock_door(ObjectId) { return failWith(kApiNotSupported); }
+int mgmt_lock_door(ObjectId) {
+  return failWith(kApiNotSupported);
+}
+int mgmt_unlock_door(ObjectId) {
+  return failWith(kApiNotSupported);
+}

@@ -45,7 +45,8 @@ TEST(Events, WalkingTheRingBothWays) {
   EXPECT_EQ(event.sequence, 1u);
   EXPECT_STREQ(event.message, "(0x04:0x0001): Controller reset occurred");
   std::vector<uint32_t> seen = {event.sequence};
-  while (mgmt_get_aen_after(controller, &event) == 0 && event.sequence != 0) seen.push_back(event.sequence);
+  while (mgmt_get_aen_after(controller, &event) == 0 && event.sequence != 0)
+    seen.push_back(event.sequence);
   EXPECT_EQ(seen, (std::vector<uint32_t>{1, 2, 3, 4, 5}));
   EXPECT_STREQ(event.message, "(0x04:0x0000): AEN queue empty") << "past the newest";
 
@@ -101,7 +102,8 @@ TEST(Schedules, VirtualMachineControllersKeepUtcWeeks) {
             10020);
   // A controller of a physical driver keeps local time.
   vhost::testing::install(vhost::findPreset("arch10")->build());
-  ASSERT_EQ(mgmt_get_ctl_schedule_table(vhost::testing::controllerId(0), kScheduleRebuild, &table), 0);
+  ASSERT_EQ(mgmt_get_ctl_schedule_table(vhost::testing::controllerId(0), kScheduleRebuild, &table),
+            0);
   EXPECT_EQ(table.start[1], 1440 + 60);
 }
 

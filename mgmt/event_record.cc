@@ -53,7 +53,8 @@ EventRecord decodeControllerEvent(const ControllerEvent& event, long utcOffsetSe
   storeMessage(&record, parameter.empty() ? description : description + ": " + parameter);
 
   if (record.sequence != 0)
-    record.timeStamp = static_cast<uint32_t>(static_cast<long>(record.timeStamp) + utcOffsetSeconds);
+    record.timeStamp =
+        static_cast<uint32_t>(static_cast<long>(record.timeStamp) + utcOffsetSeconds);
   return record;
 }
 

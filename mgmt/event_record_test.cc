@@ -32,7 +32,8 @@ TEST(EventRecord, CommandQueueEventsJoinDescriptionAndParameter) {
       {"", "", "(0x04:0x0001): Controller reset occurred"},
   };
   for (const auto& c : cases) {
-    const EventRecord record = decodeControllerEvent(eventWith(7, 1, c.parameter, c.description), 0);
+    const EventRecord record =
+        decodeControllerEvent(eventWith(7, 1, c.parameter, c.description), 0);
     EXPECT_STREQ(record.message, c.message.c_str());
     EXPECT_EQ(record.messageLength, c.message.size());
     EXPECT_STREQ(record.parameter, c.parameter.c_str());

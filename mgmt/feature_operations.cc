@@ -29,8 +29,7 @@ int mgmt_supports_phy_and_basic_verify(ObjectId controller, int* supported) {
                        LevelFeature::kPhyAndBasicVerify, supported);
 }
 int mgmt_supports_read_cache(ObjectId controller, int* supported) {
-  return routeSupports("mgmt_supports_read_cache", controller, LevelFeature::kReadCache,
-                       supported);
+  return routeSupports("mgmt_supports_read_cache", controller, LevelFeature::kReadCache, supported);
 }
 int mgmt_supports_task_mode(ObjectId controller, int* supported) {
   return routeSupports("mgmt_supports_task_mode", controller, LevelFeature::kTaskMode, supported);

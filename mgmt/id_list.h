@@ -24,7 +24,9 @@ static_assert(sizeof(IdList) == 1028);
 static_assert(offsetof(IdList, count) == 1024);
 
 /// Every byte 0xFF, count included: producers start from this.
-inline void blankIdList(IdList* list) { std::memset(list, 0xFF, sizeof *list); }
+inline void blankIdList(IdList* list) {
+  std::memset(list, 0xFF, sizeof *list);
+}
 
 /// Blank, with a count of 0.
 inline void emptyIdList(IdList* list) {

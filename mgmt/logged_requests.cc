@@ -9,9 +9,15 @@
 
 using namespace zt;
 
-int mgmt_delete_unit(ObjectId unit, int) { return routeWithoutBackEnd("mgmt_delete_unit", unit); }
-int mgmt_export_unit(ObjectId unit, int) { return routeWithoutBackEnd("mgmt_export_unit", unit); }
-int mgmt_remove_unit(ObjectId unit, int) { return routeWithoutBackEnd("mgmt_remove_unit", unit); }
+int mgmt_delete_unit(ObjectId unit, int) {
+  return routeWithoutBackEnd("mgmt_delete_unit", unit);
+}
+int mgmt_export_unit(ObjectId unit, int) {
+  return routeWithoutBackEnd("mgmt_export_unit", unit);
+}
+int mgmt_remove_unit(ObjectId unit, int) {
+  return routeWithoutBackEnd("mgmt_remove_unit", unit);
+}
 int mgmt_rebuild_unit(ObjectId unit, const IdList* drives, int) {
   if (missingOutput(drives)) return failWith(kApiInvalidArgument);
   return routeWithoutBackEnd("mgmt_rebuild_unit", unit);
@@ -27,12 +33,16 @@ int mgmt_split_mirror(ObjectId unit, int, IdList* units) {
   if (missingOutput(units)) return failWith(kApiInvalidArgument);
   return routeWithoutBackEnd("mgmt_split_mirror", unit);
 }
-int mgmt_flush_unit(ObjectId unit) { return routeWithoutBackEnd("mgmt_flush_unit", unit); }
+int mgmt_flush_unit(ObjectId unit) {
+  return routeWithoutBackEnd("mgmt_flush_unit", unit);
+}
 int mgmt_add_drive(ObjectId port, ObjectId* drive) {
   if (missingOutput(drive)) return failWith(kApiInvalidArgument);
   return routeWithoutBackEnd("mgmt_add_drive", port);
 }
-int mgmt_remove_drive(ObjectId drive) { return routeWithoutBackEnd("mgmt_remove_drive", drive); }
+int mgmt_remove_drive(ObjectId drive) {
+  return routeWithoutBackEnd("mgmt_remove_drive", drive);
+}
 int mgmt_rescan_ctl(ObjectId controller, int, IdList* units, IdList* drives) {
   if (missingOutput(units, drives)) return failWith(kApiInvalidArgument);
   return routeWithoutBackEnd("mgmt_rescan_ctl", controller);
@@ -81,12 +91,10 @@ int mgmt_set_ctl_verify_rate(ObjectId controller, int rate) {
   return routeWriteValue("mgmt_set_ctl_verify_rate", controller, static_cast<uint64_t>(rate));
 }
 int mgmt_set_ctl_rebuild_task_mode(ObjectId controller, int mode) {
-  return routeWriteValue("mgmt_set_ctl_rebuild_task_mode", controller,
-                         static_cast<uint64_t>(mode));
+  return routeWriteValue("mgmt_set_ctl_rebuild_task_mode", controller, static_cast<uint64_t>(mode));
 }
 int mgmt_set_ctl_verify_task_mode(ObjectId controller, int mode) {
-  return routeWriteValue("mgmt_set_ctl_verify_task_mode", controller,
-                         static_cast<uint64_t>(mode));
+  return routeWriteValue("mgmt_set_ctl_verify_task_mode", controller, static_cast<uint64_t>(mode));
 }
 int mgmt_set_ctl_auto_rebuild(ObjectId controller, int) {
   return routeWithoutBackEnd("mgmt_set_ctl_auto_rebuild", controller);
@@ -143,7 +151,9 @@ int mgmt_get_ctl_log_text(ObjectId controller, char* text, size_t) {
 int mgmt_start_bbu_test(ObjectId controller) {
   return routeWriteValue("mgmt_start_bbu_test", controller, 1);
 }
-int mgmt_enable_bbu(ObjectId controller) { return routeWriteValue("mgmt_enable_bbu", controller, 1); }
+int mgmt_enable_bbu(ObjectId controller) {
+  return routeWriteValue("mgmt_enable_bbu", controller, 1);
+}
 int mgmt_disable_bbu(ObjectId controller) {
   return routeWriteValue("mgmt_disable_bbu", controller, 0);
 }

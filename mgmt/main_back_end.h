@@ -61,8 +61,7 @@ class MainBackEnd : public BackEnd {
   int clearDrivePmstat(ObjectId drive, int kind) override;
 
   int getEventCaptureState(ObjectId controller, int* enabled, uint32_t* events) override;
-  int getEventCaptureSize(ObjectId controller, uint32_t* segmentBytes,
-                          uint32_t* segments) override;
+  int getEventCaptureSize(ObjectId controller, uint32_t* segmentBytes, uint32_t* segments) override;
   int readEventCapture(ObjectId controller, uint32_t segment, void* buffer,
                        uint32_t segmentBytes) override;
 

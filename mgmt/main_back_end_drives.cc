@@ -36,8 +36,12 @@ constexpr size_t kTraceEntryBytes = 24;
 constexpr size_t kTraceEntries = 1000;
 constexpr size_t kMonitorConfigBytes = 28;
 
-uint16_t driveTable(int port) { return static_cast<uint16_t>(kTableDriveBase + port); }
-uint16_t statisticsTable(int port) { return static_cast<uint16_t>(kTableDriveStatisticsBase + port); }
+uint16_t driveTable(int port) {
+  return static_cast<uint16_t>(kTableDriveBase + port);
+}
+uint16_t statisticsTable(int port) {
+  return static_cast<uint16_t>(kTableDriveStatisticsBase + port);
+}
 
 template <class T>
 T little(const uint8_t* bytes) {
@@ -144,8 +148,7 @@ int MainBackEnd::getPmstatConfig(ObjectId controller, PmstatConfig* config) {
   return 0;
 }
 
-int MainBackEnd::getDriveStatisticsBlock(ObjectId drive, int stored, uint8_t* block,
-                                         size_t size) {
+int MainBackEnd::getDriveStatisticsBlock(ObjectId drive, int stored, uint8_t* block, size_t size) {
   int port = 0;
   if (checkDriveId(drive, &port) != 0) return -1;
   return readDirectoryParameter(controllerOf(drive), statisticsTable(port),
@@ -221,9 +224,8 @@ int MainBackEnd::getDrivePmstatLongCommands(ObjectId drive, int which, uint8_t* 
   const size_t kept = std::min<size_t>(config.longCommands, row->maxEntries);
   const size_t bytes = kept * kLongCommandBytes;
   std::vector<uint8_t> all(bytes, 0);
-  if (bytes > 0 &&
-      readSizedParameter(controllerOf(drive), statisticsTable(port), index, bytes, all.data(),
-                         all.size()) != 0)
+  if (bytes > 0 && readSizedParameter(controllerOf(drive), statisticsTable(port), index, bytes,
+                                      all.data(), all.size()) != 0)
     return -1;
   const size_t copied = std::min(kept, capacity);
   if (copied > 0) std::memcpy(records, all.data(), copied * kLongCommandBytes);

@@ -26,7 +26,9 @@ constexpr uint16_t kVolumeCountIndex = 16;
 /// Flag byte answered for a subunit, which has none of its own.
 constexpr int kSubunitFlags = 127;
 
-uint16_t unitTable(int unit) { return static_cast<uint16_t>(kTableUnitBase + unit); }
+uint16_t unitTable(int unit) {
+  return static_cast<uint16_t>(kTableUnitBase + unit);
+}
 
 /// Ids of the `count` children of the node at `path`.
 void fillChildList(int controller, int unit, const UnitPath& path, size_t count, IdList* list) {
@@ -51,8 +53,8 @@ int MainBackEnd::readDescriptor(ObjectId unit, UnitDescriptor* descriptor, UnitP
   // The node array is prefilled with 0xFF so that a node the firmware did
   // not fill reads as "no node"; the firmware's count is cut to the buffer.
   std::vector<uint8_t> nodes(kDescriptorBufferBytes, 0xFF);
-  const size_t bounded = boundedDescriptorNodeCount(static_cast<uint32_t>(count),
-                                                    static_cast<uint32_t>(nodeSize));
+  const size_t bounded =
+      boundedDescriptorNodeCount(static_cast<uint32_t>(count), static_cast<uint32_t>(nodeSize));
   if (count > 0 && bounded == 0) return failWith(kApiRetrievingDescriptor);
   const size_t length = bounded * nodeSize;
   if (length > 0 && readSizedParameter(controller, unitTable(number), kNodeArrayIndex, length,
@@ -107,8 +109,8 @@ int MainBackEnd::getUnitDriveList(ObjectId unit, IdList* drives) {
   blankIdList(drives);
   drives->count = 0;
   for (int leaf : descriptor.leaves(descriptor.find(path))) {
-    const ObjectId drive = withIdByte(blankIdFor(kTagDrive, idController(unit)), kIdPort,
-                                      descriptor.node(leaf)->port);
+    const ObjectId drive =
+        withIdByte(blankIdFor(kTagDrive, idController(unit)), kIdPort, descriptor.node(leaf)->port);
     appendId(drives, drive);
   }
   return 0;
@@ -180,13 +182,15 @@ int MainBackEnd::getUnitReadCache(ObjectId unit, int* mode) {
     return -1;
   const ObjectId controller = controllerOf(unit);
   uint64_t policy = 0;
-  if (readNumberParameter(controller, unitTable(number), kCachePolicyIndex, &policy) != 0) return -1;
+  if (readNumberParameter(controller, unitTable(number), kCachePolicyIndex, &policy) != 0)
+    return -1;
   if (policy & kCacheReadOff) {
     *mode = 0;
     return 0;
   }
   uint64_t kind = 0;
-  if (readNumberParameter(controller, unitTable(number), kReadCacheKindIndex, &kind) != 0) return -1;
+  if (readNumberParameter(controller, unitTable(number), kReadCacheKindIndex, &kind) != 0)
+    return -1;
   *mode = (kind & kReadCacheBasic) ? 1 : 2;
   return 0;
 }
@@ -214,8 +218,7 @@ int MainBackEnd::setUnitReadCache(ObjectId unit, int mode) {
   });
 }
 
-int MainBackEnd::getUnitVolumeSizes(ObjectId unit, uint64_t* sizes, size_t capacity,
-                                    int* volumes) {
+int MainBackEnd::getUnitVolumeSizes(ObjectId unit, uint64_t* sizes, size_t capacity, int* volumes) {
   int number = 0;
   if (checkExistingUnit(unit, kApiInvalidUnitId, &number) != 0) return -1;
   const ObjectId controller = controllerOf(unit);

@@ -21,9 +21,9 @@ struct FilePrefix {
 };
 
 constexpr FilePrefix kFilePrefixes[] = {
-    {3, "zt_msg_"},  {4, "zt_msg_"},  {5, "zt_msg_"},  {6, "zt_msg_"},   {7, "zt_msg_"},
-    {11, "zt_msg_"}, {14, "zt_msg_"}, {15, "zt_msg_"}, {16, "zt_msg_"},  {17, "zt_msg_"},
-    {18, "zt_msg_"}, {22, "zt_msg_"}, {23, "zt_msg_"}, {25, "zt_msg_"},  {26, "zt_msg_"},
+    {3, "zt_msg_"},   {4, "zt_msg_"},   {5, "zt_msg_"},  {6, "zt_msg_"},  {7, "zt_msg_"},
+    {11, "zt_msg_"},  {14, "zt_msg_"},  {15, "zt_msg_"}, {16, "zt_msg_"}, {17, "zt_msg_"},
+    {18, "zt_msg_"},  {22, "zt_msg_"},  {23, "zt_msg_"}, {25, "zt_msg_"}, {26, "zt_msg_"},
     {12, "vis_msg_"}, {19, "vis_msg_"},
 };
 
@@ -111,8 +111,7 @@ std::string hexLine(int tableId, uint32_t code, const std::string& what) {
 
 std::string lineOr(int tableId, uint32_t code, const char* directory, int language,
                    const char* fallback) {
-  const std::string line =
-      lookupMessage(tableId, static_cast<int>(code), directory, language);
+  const std::string line = lookupMessage(tableId, static_cast<int>(code), directory, language);
   return line.empty() ? hexLine(tableId, code, fallback) : line;
 }
 

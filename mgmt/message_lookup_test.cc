@@ -61,8 +61,7 @@ TEST(MessageFile, TheSearchEndsAtALineThatIsNoMessageLine) {
 TEST(MessageFile, LongLinesAreReadInPieces) {
   // The first piece has no closing quote: its text is empty. The rest of
   // the line is no message line, so the search ends before code 2.
-  const std::string file =
-      "#0x0B:2\n0x0001:\"" + std::string(1100, 'x') + "\"\n0x0002:\"zwei\"\n";
+  const std::string file = "#0x0B:2\n0x0001:\"" + std::string(1100, 'x') + "\"\n0x0002:\"zwei\"\n";
   EXPECT_EQ(findInMessageFile(file, 0x0B, 1), "");
   EXPECT_EQ(findInMessageFile(file, 0x0B, 2), "");
   const std::string fits = "#0x0B:1\n0x0001:\"" + std::string(1000, 'x') + "\"\n";
@@ -72,8 +71,7 @@ TEST(MessageFile, LongLinesAreReadInPieces) {
 TEST_F(MessageFiles, LookupsTranslateWhereAFileSaysSo) {
   write("zt_msg_de", "#0x0B:1\n0x0001:\"Kein Controller\"\n");
   EXPECT_STREQ(lookupMessage(0x0B, 1, folder_.c_str(), 1), "(0x0B:0x0001): Kein Controller");
-  EXPECT_STREQ(lookupMessage(0x0B, 2, folder_.c_str(), 1),
-               "(0x0B:0x0002): Feature not supported")
+  EXPECT_STREQ(lookupMessage(0x0B, 2, folder_.c_str(), 1), "(0x0B:0x0002): Feature not supported")
       << "a code the file lacks falls back";
   EXPECT_STREQ(lookupMessage(0x0B, 1, folder_.c_str(), 5), "(0x0B:0x0001): No controller")
       << "no French file";

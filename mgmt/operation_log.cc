@@ -54,11 +54,17 @@ void OperationLog::write(const std::string& record) const {
   os().close(fd);
 }
 
-OperationLog* operationLog() { return liveLog; }
+OperationLog* operationLog() {
+  return liveLog;
+}
 
-const char* outcomeText(int result) { return result == 0 ? "Success" : "Failed"; }
+const char* outcomeText(int result) {
+  return result == 0 ? "Success" : "Failed";
+}
 
-const char* yesNo(int flag) { return flag ? "yes" : "no"; }
+const char* yesNo(int flag) {
+  return flag ? "yes" : "no";
+}
 
 std::string driveListText(const IdList& drives) {
   std::string text;

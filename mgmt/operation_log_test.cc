@@ -36,12 +36,18 @@ TEST(OperationLogRecords, Pieces) {
   const struct {
     int type, stripe;
     const char* text;
-  } stripes[] = {{5, 7, "64"}, {0, 5, "16"}, {8, 9, "256"}, {1, 7, "n/a"}, {5, 0, "n/a"}, {13, 7, "n/a"}};
+  } stripes[] = {{5, 7, "64"},  {0, 5, "16"},  {8, 9, "256"},
+                 {1, 7, "n/a"}, {5, 0, "n/a"}, {13, 7, "n/a"}};
   for (const auto& c : stripes) EXPECT_EQ(stripeText(c.type, c.stripe), c.text);
   const struct {
     int policy;
     const char* text;
-  } policies[] = {{0, "OFF"}, {0xFF, "ALL"}, {1, "CBOD"}, {6, "JBOD, FAILED DISK"}, {7, "CBOD, JBOD, FAILED DISK"}, {0x10, "UNKNOWN"}};
+  } policies[] = {{0, "OFF"},
+                  {0xFF, "ALL"},
+                  {1, "CBOD"},
+                  {6, "JBOD, FAILED DISK"},
+                  {7, "CBOD, JBOD, FAILED DISK"},
+                  {0x10, "UNKNOWN"}};
   for (const auto& c : policies) EXPECT_EQ(autoRebuildPolicyText(c.policy), c.text);
   EXPECT_STREQ(scheduleDayText(1500), "Mon.");
   EXPECT_STREQ(scheduleDayText(10065), "Sat.");
@@ -57,8 +63,9 @@ TEST(OperationLogRecords, UnitCreation) {
   EXPECT_EQ(createUnitRecord(0, "0 1 2", 5, 7, -1, 1, 1),
             "Create Unit(controller=0 drives=0 1 2, type=RAID 5, stripe=64, make os aware=yes, "
             "unit created=1): Success");
-  EXPECT_EQ(createUnitRecord(255, "", 5, 7, -1, 0, -1),
-            "Create Unit(controller=255 drives=, type=RAID 5, stripe=64, make os aware=no): Failed");
+  EXPECT_EQ(
+      createUnitRecord(255, "", 5, 7, -1, 0, -1),
+      "Create Unit(controller=255 drives=, type=RAID 5, stripe=64, make os aware=no): Failed");
   EXPECT_EQ(createUnitRecord(1, "0 1 2 3 4 5", 8, 9, 3, 1, 2),
             "Create Unit(controller=1 drives=0 1 2 3 4 5, type=RAID 50, stripe=256, "
             "drives/subunit=3, make os aware=yes, unit created=2): SUCCESS");
@@ -71,7 +78,8 @@ TEST(OperationLogRecords, UnitCreation) {
 class LoggedChanges : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / ("zt_log_test_" + std::to_string(::getpid()));
+    folder_ =
+        std::filesystem::temp_directory_path() / ("zt_log_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder_);
     vhost::testing::install(vhost::findPreset("arch8")->build());
     vhost::virtualHost().setVarLogDirectory(folder_.string());
@@ -156,7 +164,8 @@ TEST_F(LoggedChanges, EachChangeAppendsOneLine) {
          ObjectId created = 0;
          return mgmt_log_create_unit(&drives, 5, 7, 1, &created);
        },
-       -1, "Create Unit(controller=0 drives=0 1 2, type=RAID 5, stripe=64, make os aware=yes): Failed"},
+       -1,
+       "Create Unit(controller=0 drives=0 1 2, type=RAID 5, stripe=64, make os aware=yes): Failed"},
       {[] {
          IdList units, drives;
          return mgmt_log_rescan(controller(), 0, &units, &drives);

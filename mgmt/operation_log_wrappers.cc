@@ -29,9 +29,15 @@ __attribute__((format(printf, 1, 2))) void logRecord(const char* format, ...) {
   operationLog()->write(text);
 }
 
-int controllerOf(ObjectId id) { return idController(id); }
-int unitOf(ObjectId unit) { return idByte(unit, kIdUnit); }
-int portOf(ObjectId drive) { return idByte(drive, kIdPort); }
+int controllerOf(ObjectId id) {
+  return idController(id);
+}
+int unitOf(ObjectId unit) {
+  return idByte(unit, kIdUnit);
+}
+int portOf(ObjectId drive) {
+  return idByte(drive, kIdPort);
+}
 
 /// The controller a drive list names: its first drive's, 255 for an empty list.
 int listController(const IdList* drives) {
@@ -58,7 +64,8 @@ int logUnitRequestAware(const char* what, ObjectId unit, int makeOsAware, int re
 }
 
 int logControllerRequest(const char* what, ObjectId controller, int result) {
-  if (logging()) logRecord("%s(controller=%d): %s", what, controllerOf(controller), outcomeText(result));
+  if (logging())
+    logRecord("%s(controller=%d): %s", what, controllerOf(controller), outcomeText(result));
   return result;
 }
 
@@ -80,8 +87,8 @@ int logTask(const char* what, ObjectId controller, int slot, int start, int dura
               outcomeText(result));
   } else if (withDuration) {
     logRecord("%s(controller=%d, slot=%d, start=%s%02d:00, duration=%d): %s", what,
-              controllerOf(controller), slot, scheduleDayText(start), (start % 1440) / 60,
-              duration, outcomeText(result));
+              controllerOf(controller), slot, scheduleDayText(start), (start % 1440) / 60, duration,
+              outcomeText(result));
   } else {
     logRecord("%s(controller=%d, slot=%d, start=%s%02d:00): %s", what, controllerOf(controller),
               slot, scheduleDayText(start), (start % 1440) / 60, outcomeText(result));
@@ -92,8 +99,8 @@ int logTask(const char* what, ObjectId controller, int slot, int start, int dura
 /// Writes a schedule slot; `slot` counts from 1, a start above the last
 /// valid one frees the slot.
 int setSlot(ObjectId controller, int kind, int slot, int start, int duration) {
-  if (start > kLastScheduleStart) return mgmt_set_ctl_schedule_slot(controller, kind, slot - 1,
-                                                                     0xFFFF, 0);
+  if (start > kLastScheduleStart)
+    return mgmt_set_ctl_schedule_slot(controller, kind, slot - 1, 0xFFFF, 0);
   return mgmt_set_ctl_schedule_slot(controller, kind, slot - 1, start, duration);
 }
 
@@ -122,25 +129,21 @@ int mgmt_log_create_unit_grouped(const IdList* drives, int typeCode, int stripeC
                                               makeOsAware, nullptr, 0, unit);
   if (logging()) {
     const bool created = result == 0 && unit != nullptr;
-    operationLog()->write(createUnitRecord(created ? controllerOf(*unit) : listController(drives),
-                                           drivesText(drives), typeCode, stripeCode,
-                                           drivesPerSubunit, makeOsAware,
-                                           created ? unitOf(*unit) : -1));
+    operationLog()->write(createUnitRecord(
+        created ? controllerOf(*unit) : listController(drives), drivesText(drives), typeCode,
+        stripeCode, drivesPerSubunit, makeOsAware, created ? unitOf(*unit) : -1));
   }
   return result;
 }
 
 int mgmt_log_delete_unit(ObjectId unit, int makeOsAware) {
-  return logUnitRequestAware("Delete Unit", unit, makeOsAware,
-                             mgmt_delete_unit(unit, makeOsAware));
+  return logUnitRequestAware("Delete Unit", unit, makeOsAware, mgmt_delete_unit(unit, makeOsAware));
 }
 int mgmt_log_remove_unit(ObjectId unit, int makeOsAware) {
-  return logUnitRequestAware("Remove Unit", unit, makeOsAware,
-                             mgmt_remove_unit(unit, makeOsAware));
+  return logUnitRequestAware("Remove Unit", unit, makeOsAware, mgmt_remove_unit(unit, makeOsAware));
 }
 int mgmt_log_export_unit(ObjectId unit, int makeOsAware) {
-  return logUnitRequestAware("Export Unit", unit, makeOsAware,
-                             mgmt_export_unit(unit, makeOsAware));
+  return logUnitRequestAware("Export Unit", unit, makeOsAware, mgmt_export_unit(unit, makeOsAware));
 }
 int mgmt_log_split_mirror(ObjectId unit, int makeOsAware, IdList* units) {
   return logUnitRequestAware("Split Mirror", unit, makeOsAware,
@@ -168,15 +171,17 @@ int mgmt_log_migrate_unit(ObjectId unit, const IdList* drives, int typeCode, int
   const std::string list = drivesText(drives);
   const std::string stripe = stripeText(typeCode, stripeCode);
   if (drivesPerSubunit > 0)
-    logRecord("Start Migrate Unit(controller=%d unit=%d, drives=%s, type=%s, stripe=%s, "
-              "drives/subunit=%d, make os aware=%s): %s",
-              controllerOf(unit), unitOf(unit), list.c_str(), unitTypeLogText(typeCode),
-              stripe.c_str(), drivesPerSubunit, yesNo(makeOsAware), outcomeText(result));
+    logRecord(
+        "Start Migrate Unit(controller=%d unit=%d, drives=%s, type=%s, stripe=%s, "
+        "drives/subunit=%d, make os aware=%s): %s",
+        controllerOf(unit), unitOf(unit), list.c_str(), unitTypeLogText(typeCode), stripe.c_str(),
+        drivesPerSubunit, yesNo(makeOsAware), outcomeText(result));
   else
-    logRecord("Start Migrate Unit(controller=%d, unit=%d, drives=%s, type=%s, stripe=%s, "
-              "make os aware=%s): %s",
-              controllerOf(unit), unitOf(unit), list.c_str(), unitTypeLogText(typeCode),
-              stripe.c_str(), yesNo(makeOsAware), outcomeText(result));
+    logRecord(
+        "Start Migrate Unit(controller=%d, unit=%d, drives=%s, type=%s, stripe=%s, "
+        "make os aware=%s): %s",
+        controllerOf(unit), unitOf(unit), list.c_str(), unitTypeLogText(typeCode), stripe.c_str(),
+        yesNo(makeOsAware), outcomeText(result));
   return result;
 }
 
@@ -371,7 +376,8 @@ int mgmt_log_get_error_log2(ObjectId controller, char* text, size_t size) {
 }
 
 int mgmt_log_start_bbu_test(ObjectId controller) {
-  return logControllerRequest("Start BBU Battery Test", controller, mgmt_start_bbu_test(controller));
+  return logControllerRequest("Start BBU Battery Test", controller,
+                              mgmt_start_bbu_test(controller));
 }
 int mgmt_log_enable_bbu(ObjectId controller) {
   return logControllerRequest("Enable BBU", controller, mgmt_enable_bbu(controller));

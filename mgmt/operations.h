@@ -25,8 +25,8 @@
 #include "mgmt/last_error.h"
 #include "mgmt/message_lookup.h"
 #include "mgmt/mgmt_frame.h"
-#include "mgmt/parameter_directory.h"
 #include "mgmt/object_id.h"
+#include "mgmt/parameter_directory.h"
 
 using zt::EventRecord;
 using zt::IdList;
@@ -277,8 +277,8 @@ int mgmt_get_drive_pmstat_ext(ObjectId drive, uint32_t counters[kExtendedCounter
 constexpr size_t kLongCommandBytes = 40;
 /// `which` 0 or 1 selects the record set (index 5 or 6); up to `capacity`
 /// records of kLongCommandBytes go to `records`, their number to *count.
-int mgmt_get_drive_pmstat_long_cmds(ObjectId drive, int which, uint8_t* records,
-                                    size_t capacity, uint32_t* count);
+int mgmt_get_drive_pmstat_long_cmds(ObjectId drive, int which, uint8_t* records, size_t capacity,
+                                    uint32_t* count);
 /// `kind` 0 running averages and histogram, 1 long commands, 2 extended
 /// counters; `reserved` is 0.
 int mgmt_clear_drive_pmstat(ObjectId drive, int kind, int reserved);

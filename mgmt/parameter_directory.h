@@ -30,9 +30,9 @@ struct ParameterRow {
   uint16_t index;
   ParameterScope scope;
   ParameterSizeKind sizeKind;
-  uint16_t size;  ///< bytes (per entry for kEntries)
-  uint16_t maxEntries;  ///< kEntries only
-  bool writable;  ///< the firmware accepts writes to it
+  uint16_t size;           ///< bytes (per entry for kEntries)
+  uint16_t maxEntries;     ///< kEntries only
+  bool writable;           ///< the firmware accepts writes to it
   const char* operations;  ///< the mgmt_ operations it serves, blank-separated
 };
 
@@ -46,7 +46,9 @@ constexpr int kParameterTasks = kScheduleKinds * kScheduleSlots;
 
 /// Schedule task numbers: one per slot of each schedule, kind-major.
 enum ScheduleKind : int { kScheduleRebuild = 0, kScheduleVerify = 1, kScheduleSelftest = 2 };
-constexpr int scheduleTaskNumber(int kind, int slot) { return kind * kScheduleSlots + slot; }
+constexpr int scheduleTaskNumber(int kind, int slot) {
+  return kind * kScheduleSlots + slot;
+}
 
 /// Table bases and ids.
 enum ParameterTable : uint16_t {

@@ -14,9 +14,9 @@ TEST(ParameterDirectory, PerObjectTablesResolveToTheirRows) {
     size_t size;
     int object;
   } cases[] = {
-      {0x0402, 8, 64, -1},  {0x0203, 23, 8, 3},   {0x027F, 3, 64, 127}, {0x0300, 17, 21, 0},
-      {0x033F, 13, 1, 63},  {0x8410, 3, 4, 0},    {0x8424, 4, 4, 20},   {0x017F, 3, 168, 127},
-      {0x8006, 64, 4, -1},  {0x0403, 62, 255, -1},
+      {0x0402, 8, 64, -1}, {0x0203, 23, 8, 3},    {0x027F, 3, 64, 127}, {0x0300, 17, 21, 0},
+      {0x033F, 13, 1, 63}, {0x8410, 3, 4, 0},     {0x8424, 4, 4, 20},   {0x017F, 3, 168, 127},
+      {0x8006, 64, 4, -1}, {0x0403, 62, 255, -1},
   };
   for (const auto& c : cases) {
     int object = -2;
@@ -25,8 +25,8 @@ TEST(ParameterDirectory, PerObjectTablesResolveToTheirRows) {
     EXPECT_EQ(parameterCapacity(*row), c.size);
     EXPECT_EQ(object, c.object);
   }
-  const std::pair<uint16_t, uint16_t> absent[] = {{0x0280, 3}, {0x0340, 17}, {0x8425, 3},
-                                                  {0x0402, 12}, {0x0004, 2}};
+  const std::pair<uint16_t, uint16_t> absent[] = {
+      {0x0280, 3}, {0x0340, 17}, {0x8425, 3}, {0x0402, 12}, {0x0004, 2}};
   for (const auto& [table, index] : absent) EXPECT_EQ(findParameter(table, index), nullptr);
 }
 

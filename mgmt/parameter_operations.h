@@ -20,15 +20,15 @@ enum class Subject : uint8_t {
 /// What is checked before the parameter is touched.
 enum class Precondition : uint8_t {
   kNone,
-  kBattery,        ///< the controller has a battery unit (API error 0x4A)
-  kLevelAbove35,   ///< feature level above 35 (API error 2)
-  kLevelAbove36,   ///< feature level above 36 (API error 2)
+  kBattery,       ///< the controller has a battery unit (API error 0x4A)
+  kLevelAbove35,  ///< feature level above 35 (API error 2)
+  kLevelAbove36,  ///< feature level above 36 (API error 2)
 };
 
 enum class Access : uint8_t {
   kRead,
-  kWrite,      ///< the caller's value, into the field
-  kWriteFixed, ///< `fixed`, into the field
+  kWrite,       ///< the caller's value, into the field
+  kWriteFixed,  ///< `fixed`, into the field
 };
 
 struct ParameterOperation {

@@ -10,7 +10,8 @@ int mgmt_check_firmware_image(ObjectId controller, const char*, FirmwareImageChe
   if (missingOutput(result)) return failWith(kApiInvalidArgument);
   return routeWithoutBackEnd("mgmt_check_firmware_image", controller);
 }
-int mgmt_check_drive_firmware_image(ObjectId drive, const char*, int* comparison, char* current, size_t, char* image, size_t) {
+int mgmt_check_drive_firmware_image(ObjectId drive, const char*, int* comparison, char* current,
+                                    size_t, char* image, size_t) {
   if (missingOutput(comparison, current, image)) return failWith(kApiInvalidArgument);
   return routeWithoutBackEnd("mgmt_check_drive_firmware_image", drive);
 }

@@ -3,7 +3,9 @@
 namespace zt {
 namespace {
 
-int unavailable() { return failWith(kApiNotSupported); }
+int unavailable() {
+  return failWith(kApiNotSupported);
+}
 
 }  // namespace
 
@@ -15,9 +17,8 @@ int routeWithoutBackEnd(std::string_view operation, ObjectId id) {
 int routeReadText(std::string_view operation, ObjectId id, char* text, size_t size) {
   if (missingOutput(text) || size == 0) return failWith(kApiInvalidArgument);
   text[0] = '\0';
-  return apiDispatcher().forward(operation, id, [&](BackEnd& backEnd) {
-    return backEnd.readText(operation, id, text, size);
-  });
+  return apiDispatcher().forward(
+      operation, id, [&](BackEnd& backEnd) { return backEnd.readText(operation, id, text, size); });
 }
 
 int routeReadBytes(std::string_view operation, ObjectId id, void* data, size_t size) {
@@ -28,16 +29,14 @@ int routeReadBytes(std::string_view operation, ObjectId id, void* data, size_t s
 }
 
 int routeWriteValue(std::string_view operation, ObjectId id, uint64_t value) {
-  return apiDispatcher().forward(operation, id, [&](BackEnd& backEnd) {
-    return backEnd.writeValue(operation, id, value);
-  });
+  return apiDispatcher().forward(
+      operation, id, [&](BackEnd& backEnd) { return backEnd.writeValue(operation, id, value); });
 }
 
 int routeWriteText(std::string_view operation, ObjectId id, const char* text) {
   if (missingOutput(text)) return failWith(kApiInvalidArgument);
-  return apiDispatcher().forward(operation, id, [&](BackEnd& backEnd) {
-    return backEnd.writeText(operation, id, text);
-  });
+  return apiDispatcher().forward(
+      operation, id, [&](BackEnd& backEnd) { return backEnd.writeText(operation, id, text); });
 }
 
 }  // namespace zt

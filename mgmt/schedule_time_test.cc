@@ -13,8 +13,8 @@ TEST(ScheduleTime, StartsAreShiftedWithinTheWeek) {
   } cases[] = {
       // 10070 + 120 minutes lies past the week's last minute (10079) and
       // wraps like every other start.
-      {10070, 2 * 3600, 110},  {10070, 720 * 60, 710},  {0, -3600, 10020},
-      {60, 0, 60},               {10079, 60, 0},          {0xFFFF, 3600, 0xFFFF},
+      {10070, 2 * 3600, 110}, {10070, 720 * 60, 710}, {0, -3600, 10020}, {60, 0, 60},
+      {10079, 60, 0},         {0xFFFF, 3600, 0xFFFF},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(scheduleStartToLocal(c.start, c.offset), c.local) << c.start << " " << c.offset;

@@ -11,10 +11,10 @@ struct TypeText {
 };
 
 constexpr TypeText kTypeLogTexts[] = {
-    {kUnitRaid0, "RAID 0"},       {kUnitRaid1, "RAID 1"},         {kUnitRaid1Mirror, "RAID 1"},
-    {kUnitRaid5, "RAID 5"},       {kUnitRaid10, "RAID 10"},       {kUnitRaid6, "RAID 6"},
-    {kUnitRaid50, "RAID 50"},     {kUnitSingle, "SINGLE DISK"},   {kUnitDisk, "DISK"},
-    {kUnitDiskOther, "DISK"},     {kUnitSpare, "SPARE"},          {kUnitJbod, "JBOD"},
+    {kUnitRaid0, "RAID 0"},   {kUnitRaid1, "RAID 1"},       {kUnitRaid1Mirror, "RAID 1"},
+    {kUnitRaid5, "RAID 5"},   {kUnitRaid10, "RAID 10"},     {kUnitRaid6, "RAID 6"},
+    {kUnitRaid50, "RAID 50"}, {kUnitSingle, "SINGLE DISK"}, {kUnitDisk, "DISK"},
+    {kUnitDiskOther, "DISK"}, {kUnitSpare, "SPARE"},        {kUnitJbod, "JBOD"},
 };
 
 struct LevelThreshold {
@@ -23,9 +23,9 @@ struct LevelThreshold {
 };
 
 constexpr LevelThreshold kLevelThresholds[] = {
-    {LevelFeature::kFastResync, 35},     {LevelFeature::kWriteDpo, 35},
-    {LevelFeature::kExtDriveStats, 35},  {LevelFeature::kPhyAndBasicVerify, 35},
-    {LevelFeature::kBasicVerify, 35},    {LevelFeature::kReadCache, 36},
+    {LevelFeature::kFastResync, 35},    {LevelFeature::kWriteDpo, 35},
+    {LevelFeature::kExtDriveStats, 35}, {LevelFeature::kPhyAndBasicVerify, 35},
+    {LevelFeature::kBasicVerify, 35},   {LevelFeature::kReadCache, 36},
     {LevelFeature::kTaskMode, 36},
 };
 

@@ -20,7 +20,9 @@ bool isTaskStatus(int status) {
   return status == kUnitVerifying || status == kUnitInitializing || status == kUnitRebuilding;
 }
 
-UnitPath parentOf(const UnitPath& path) { return UnitPath(path.begin(), path.end() - 1); }
+UnitPath parentOf(const UnitPath& path) {
+  return UnitPath(path.begin(), path.end() - 1);
+}
 
 UnitPath childOf(const UnitPath& path, int index) {
   UnitPath child = path;
@@ -234,14 +236,20 @@ DescriptorAnswer nodeProgress(const DescriptorNode* node) {
   return {(progress * 100) >> 10, 0};
 }
 
-DescriptorAnswer percentAtDepth(const UnitDescriptor& descriptor, const UnitPath& path,
-                                int depth) {
+DescriptorAnswer percentAtDepth(const UnitDescriptor& descriptor, const UnitPath& path, int depth) {
   const int index = descriptor.find(path);
   const DescriptorNode* self = descriptor.node(index);
   const int type = descriptorConfigType(descriptor, path);
   switch (type) {
-    case kUnitRaid0: case kUnitRaid1: case kUnitRaid1Mirror: case kUnitRaid5: case kUnitRaid6:
-    case kUnitSingle: case kUnitSpare: case kUnitJbod: case kUnitMigrating:
+    case kUnitRaid0:
+    case kUnitRaid1:
+    case kUnitRaid1Mirror:
+    case kUnitRaid5:
+    case kUnitRaid6:
+    case kUnitSingle:
+    case kUnitSpare:
+    case kUnitJbod:
+    case kUnitMigrating:
       return nodeProgress(self);
     case kUnitRaid10:
     case kUnitRaid50: {

@@ -9,8 +9,8 @@
 namespace zt {
 namespace {
 
-DescriptorNode node(int children, int type, int status = kUnitOk, int port = 0xFF,
-                    int stripe = 0, int progress = 0) {
+DescriptorNode node(int children, int type, int status = kUnitOk, int port = 0xFF, int stripe = 0,
+                    int progress = 0) {
   DescriptorNode n;
   std::memset(&n, 0, sizeof n);
   n.childCount = static_cast<uint8_t>(children);
@@ -26,8 +26,12 @@ DescriptorNode node(int children, int type, int status = kUnitOk, int port = 0xF
 UnitDescriptor raid10(int first, int second) {
   return UnitDescriptor::fromNodes({
       node(2, kUnitRaid0, kUnitOk, 0xFF, 7),
-      node(2, kUnitRaid1Mirror, first), node(0, kUnitDisk, kUnitOk, 0), node(0, kUnitDisk, kUnitOk, 1),
-      node(2, kUnitRaid1Mirror, second), node(0, kUnitDisk, kUnitOk, 2), node(0, kUnitDisk, kUnitOk, 3),
+      node(2, kUnitRaid1Mirror, first),
+      node(0, kUnitDisk, kUnitOk, 0),
+      node(0, kUnitDisk, kUnitOk, 1),
+      node(2, kUnitRaid1Mirror, second),
+      node(0, kUnitDisk, kUnitOk, 2),
+      node(0, kUnitDisk, kUnitOk, 3),
   });
 }
 
@@ -49,17 +53,22 @@ TEST(UnitDescriptor, ATypeOfZeroIsRefinedByTheFirstChild) {
   EXPECT_EQ(descriptorConfigType(raid10(0xFF, 0xFF), {}), kUnitRaid10);
   const UnitDescriptor raid50 = UnitDescriptor::fromNodes({
       node(2, kUnitRaid0, kUnitOk, 0xFF, 5),
-      node(3, kUnitRaid5, kUnitOk, 0xFF, 9), node(0, kUnitDisk, kUnitOk, 0), node(0, kUnitDisk, kUnitOk, 1),
+      node(3, kUnitRaid5, kUnitOk, 0xFF, 9),
+      node(0, kUnitDisk, kUnitOk, 0),
+      node(0, kUnitDisk, kUnitOk, 1),
       node(0, kUnitDisk, kUnitOk, 2),
-      node(3, kUnitRaid5, kUnitOk, 0xFF, 9), node(0, kUnitDisk, kUnitOk, 3), node(0, kUnitDisk, kUnitOk, 4),
+      node(3, kUnitRaid5, kUnitOk, 0xFF, 9),
+      node(0, kUnitDisk, kUnitOk, 3),
+      node(0, kUnitDisk, kUnitOk, 4),
       node(0, kUnitDisk, kUnitOk, 5),
   });
   EXPECT_EQ(descriptorConfigType(raid50, {}), kUnitRaid50);
   // RAID 50 takes its stripe from its first subunit.
   EXPECT_EQ(descriptorStripeKilobytes(raid50, {}).value, 256u);
   EXPECT_EQ(raid50.leaves(0).size(), 6u);
-  const UnitDescriptor raid0 = UnitDescriptor::fromNodes(
-      {node(2, kUnitRaid0, kUnitOk, 0xFF, 7), node(0, kUnitDisk, kUnitOk, 0), node(0, kUnitDisk, kUnitOk, 1)});
+  const UnitDescriptor raid0 =
+      UnitDescriptor::fromNodes({node(2, kUnitRaid0, kUnitOk, 0xFF, 7),
+                                 node(0, kUnitDisk, kUnitOk, 0), node(0, kUnitDisk, kUnitOk, 1)});
   EXPECT_EQ(descriptorConfigType(raid0, {}), kUnitRaid0);
   EXPECT_EQ(descriptorStripeKilobytes(raid0, {}).value, 64u);
   EXPECT_EQ(descriptorConfigType(raid0, {5}), -1) << "no such subunit";
@@ -75,7 +84,9 @@ TEST(UnitDescriptor, MembersOfADegradedUnit) {
   // A RAID 5 whose byte 3 names the member that is missing (index 1).
   const UnitDescriptor raid5 = UnitDescriptor::fromNodes({
       node(3, kUnitRaid5, kUnitDegraded, 1, 7),
-      node(0, kUnitDisk, kUnitOk, 0), node(0, kUnitDisk, kUnitOk, 0xFF), node(0, kUnitDisk, 0x00, 2),
+      node(0, kUnitDisk, kUnitOk, 0),
+      node(0, kUnitDisk, kUnitOk, 0xFF),
+      node(0, kUnitDisk, 0x00, 2),
   });
   EXPECT_EQ(descriptorUnitStatus(raid5, {}), kUnitDegraded);
   EXPECT_EQ(descriptorUnitStatus(raid5, {0}), kUnitOk);
@@ -86,9 +97,13 @@ TEST(UnitDescriptor, MembersOfADegradedUnit) {
 
 TEST(UnitDescriptor, RaidSixMarkersAreNotMembers) {
   const UnitDescriptor raid6 = UnitDescriptor::fromNodes({
-      node(5, kUnitRaid6, kUnitRebuilding, 0xFF, 7), node(0, kUnitRaid6Marker),
-      node(0, kUnitDisk, kUnitOk, 0), node(0, kUnitDisk, kUnitRebuilding, 1, 0, 512),
-      node(0, kUnitDisk, kUnitOk, 2), node(0, kUnitDisk, kUnitOk, 3), node(0, kUnitDisk, kUnitOk, 4),
+      node(5, kUnitRaid6, kUnitRebuilding, 0xFF, 7),
+      node(0, kUnitRaid6Marker),
+      node(0, kUnitDisk, kUnitOk, 0),
+      node(0, kUnitDisk, kUnitRebuilding, 1, 0, 512),
+      node(0, kUnitDisk, kUnitOk, 2),
+      node(0, kUnitDisk, kUnitOk, 3),
+      node(0, kUnitDisk, kUnitOk, 4),
   });
   ASSERT_EQ(raid6.children(0).size(), 5u);
   EXPECT_EQ(raid6.node(raid6.find({0}))->port, 0);
@@ -99,10 +114,12 @@ TEST(UnitDescriptor, RaidSixMarkersAreNotMembers) {
 }
 
 TEST(UnitDescriptor, PercentComplete) {
-  const UnitDescriptor raid5 = UnitDescriptor::fromNodes(
-      {node(2, kUnitRaid5, kUnitVerifying, 0xFF, 7, 0x8000 | 512), node(0, kUnitDisk), node(0, kUnitDisk)});
+  const UnitDescriptor raid5 =
+      UnitDescriptor::fromNodes({node(2, kUnitRaid5, kUnitVerifying, 0xFF, 7, 0x8000 | 512),
+                                 node(0, kUnitDisk), node(0, kUnitDisk)});
   EXPECT_EQ(descriptorPercentComplete(raid5, {}).value, 50u) << "bit 15 is not progress";
-  const UnitDescriptor past = UnitDescriptor::fromNodes({node(0, kUnitSingle, kUnitOk, 0, 0, 1025)});
+  const UnitDescriptor past =
+      UnitDescriptor::fromNodes({node(0, kUnitSingle, kUnitOk, 0, 0, 1025)});
   EXPECT_EQ(descriptorPercentComplete(past, {}).apiError, 0x11u);
   // Subunits outside a task count as complete.
   UnitDescriptor nested = raid10(kUnitRebuilding, kUnitOk);
@@ -119,7 +136,7 @@ TEST(UnitDescriptor, TheFirmwaresNodeCountIsBoundedByTheBuffer) {
     uint32_t count, nodeSize;
     size_t expected;
   } cases[] = {{3, 20, 3}, {194, 20, 194}, {195, 20, 194}, {0xFFFF, 20, 194}, {20, 255, 15},
-               {10, 7, 0}, {10, 0, 0}, {487, 8, 487}, {488, 8, 487}};
+               {10, 7, 0}, {10, 0, 0},     {487, 8, 487},  {488, 8, 487}};
   for (const auto& c : cases)
     EXPECT_EQ(boundedDescriptorNodeCount(c.count, c.nodeSize), c.expected)
         << c.count << " x " << c.nodeSize;

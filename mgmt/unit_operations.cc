@@ -42,8 +42,7 @@ int mgmt_get_unit_flags(ObjectId unit, int* flags) {
   return routeUnitRead("mgmt_get_unit_flags", unit, flags, &BackEnd::getUnitFlags);
 }
 int mgmt_get_unit_stripe_size(ObjectId unit, uint32_t* kilobytes) {
-  return routeUnitRead("mgmt_get_unit_stripe_size", unit, kilobytes,
-                       &BackEnd::getUnitStripeSize);
+  return routeUnitRead("mgmt_get_unit_stripe_size", unit, kilobytes, &BackEnd::getUnitStripeSize);
 }
 int mgmt_get_unit_percent_complete(ObjectId unit, int* percent) {
   return routeUnitRead("mgmt_get_unit_percent_complete", unit, percent,

@@ -26,7 +26,7 @@ struct DriveKind {
   const char* model;
   const char* serialPrefix;
   const char* firmware;
-  int64_t capacity;  ///< sectors
+  int64_t capacity;   ///< sectors
   int interfaceCode;  ///< 1 SATA, 3 SAS; +4 behind an enclosure
   int linkSpeedSupported;
   int linkSpeed;
@@ -62,7 +62,9 @@ json driveOf(const DriveKind& kind, int host, int port, bool inEnclosure) {
       {"spindleSpeed", kind.spindleSpeed},
       {"pendingIo", port % 4},
       {"statistics",
-       {{"iops", 120 + port}, {"kilobytesPerSecond", 8200 + 10 * port}, {"responseMilliseconds", 6},
+       {{"iops", 120 + port},
+        {"kilobytesPerSecond", 8200 + 10 * port},
+        {"responseMilliseconds", 6},
         {"queueDepth", 2}}},
       {"counters", {48213 + port, 20517, 311, 6120, 2890, 40, 17}},
       {"trace",
@@ -116,7 +118,8 @@ json schedules() {
   json rebuild = json::array();
   // Every night 01:00 to 05:00, Sunday all day.
   rebuild.push_back({{"start", 0}, {"duration", 1440}});
-  for (int day = 1; day < 7; ++day) rebuild.push_back({{"start", day * 1440 + 60}, {"duration", 240}});
+  for (int day = 1; day < 7; ++day)
+    rebuild.push_back({{"start", day * 1440 + 60}, {"duration", 240}});
   json verify = json::array({{{"start", 6 * 1440 + 120}, {"duration", 300}}});
   json selftest = json::array({{{"start", 1440}, {"duration", 0}}});
   for (int slot = 1; slot < 7; ++slot) {
@@ -129,11 +132,36 @@ json schedules() {
 json eventsFor(bool legacy) {
   if (legacy) return json::array({{{"code", 1}, {"param", 0}}, {{"code", 2}, {"param", 1}}});
   return json::array({
-      {{"seq", 1}, {"time", kPresetClock - 86400}, {"code", 0x0001}, {"severity", 3}, {"param", ""}, {"description", ""}},
-      {{"seq", 2}, {"time", kPresetClock - 7200}, {"code", 0x0019}, {"severity", 2}, {"param", "port=5"}, {"description", "Drive removed"}},
-      {{"seq", 3}, {"time", kPresetClock - 7100}, {"code", 0x001A}, {"severity", 3}, {"param", "port=5"}, {"description", "Drive inserted"}},
-      {{"seq", 4}, {"time", kPresetClock - 3600}, {"code", 0x000B}, {"severity", 3}, {"param", "unit=1"}, {"description", ""}},
-      {{"seq", 5}, {"time", kPresetClock - 60}, {"code", 0x0031}, {"severity", 3}, {"param", ""}, {"description", ""}},
+      {{"seq", 1},
+       {"time", kPresetClock - 86400},
+       {"code", 0x0001},
+       {"severity", 3},
+       {"param", ""},
+       {"description", ""}},
+      {{"seq", 2},
+       {"time", kPresetClock - 7200},
+       {"code", 0x0019},
+       {"severity", 2},
+       {"param", "port=5"},
+       {"description", "Drive removed"}},
+      {{"seq", 3},
+       {"time", kPresetClock - 7100},
+       {"code", 0x001A},
+       {"severity", 3},
+       {"param", "port=5"},
+       {"description", "Drive inserted"}},
+      {{"seq", 4},
+       {"time", kPresetClock - 3600},
+       {"code", 0x000B},
+       {"severity", 3},
+       {"param", "unit=1"},
+       {"description", ""}},
+      {{"seq", 5},
+       {"time", kPresetClock - 60},
+       {"code", 0x0031},
+       {"severity", 3},
+       {"param", ""},
+       {"description", ""}},
   });
 }
 
@@ -165,8 +193,11 @@ json controllerBase(const char* driver, int host, int archId, int featureWord, i
   controller["enclosureProtocol"] = 1;
   controller["schedules"] = schedules();
   controller["pendingIo"] = 3;
-  controller["monitor"] = {{"version", 1}, {"capability", 0x0F}, {"averagedCommands", 100},
-                           {"longCommands", 10}, {"tickNanoseconds", 1000}};
+  controller["monitor"] = {{"version", 1},
+                           {"capability", 0x0F},
+                           {"averagedCommands", 100},
+                           {"longCommands", 10},
+                           {"tickNanoseconds", 1000}};
   return controller;
 }
 
@@ -178,8 +209,8 @@ void listScsiDevices(json& system) {
       const int type = unitTypeCode(unit.value("type", json("raid0")));
       if (type == 12 || type == 13) continue;  // bare drives and spares are not exported
       for (int lun = 0; lun < unit.value("volumes", 1); ++lun)
-        system["scsiDevices"].push_back(std::to_string(controller["host"].get<int>()) + ":0:" +
-                                        std::to_string(unit["number"].get<int>()) + ":" +
+        system["scsiDevices"].push_back(std::to_string(controller["host"].get<int>()) +
+                                        ":0:" + std::to_string(unit["number"].get<int>()) + ":" +
                                         std::to_string(lun));
     }
 }
@@ -209,10 +240,13 @@ json arch4Controller(int host, int archId) {
   json c = controllerBase("zw-5xxx", host, archId, 0, 30, "ZC-5108", 8);
   c["controllerLimits"] = 0;
   addDrives(c, kSata1T, host, 0, 6);
-  c["units"].push_back(unitOf(host, 0, "raid5", {{"stripe", 64}, {"members", {0, 1, 2}}, {"name", "data"}}));
-  c["units"].push_back(unitOf(host, 1, "raid1",
-                              {{"status", "rebuilding"}, {"progress", 35},
-                               {"members", {3, {{"port", 4}, {"status", "rebuilding"}, {"progress", 35}}}}}));
+  c["units"].push_back(
+      unitOf(host, 0, "raid5", {{"stripe", 64}, {"members", {0, 1, 2}}, {"name", "data"}}));
+  c["units"].push_back(
+      unitOf(host, 1, "raid1",
+             {{"status", "rebuilding"},
+              {"progress", 35},
+              {"members", {3, {{"port", 4}, {"status", "rebuilding"}, {"progress", 35}}}}}));
   c["units"].push_back(unitOf(host, 2, "spare", {{"members", {5}}}));
   c["bbu"] = batteryOf(host, "OK");
   return c;
@@ -222,13 +256,19 @@ json arch6Controller(const char* driver, int host) {
   json c = controllerBase(driver, host, 6, 0, 35, "ZC-5216M", 16);
   addDrives(c, kSata2T, host, 0, 8);
   addDrives(c, kSsd480, host, 8, 2);
-  c["units"].push_back(unitOf(host, 0, "raid10",
-                              {{"stripe", 64}, {"name", "mail"},
-                               {"subunits", {{{"members", {0, 1}}},
-                                             {{"status", "degraded"}, {"members", {2, nullptr}}}}}}));
+  c["units"].push_back(
+      unitOf(host, 0, "raid10",
+             {{"stripe", 64},
+              {"name", "mail"},
+              {"subunits",
+               {{{"members", {0, 1}}}, {{"status", "degraded"}, {"members", {2, nullptr}}}}}}));
   c["units"].push_back(unitOf(host, 1, "raid0",
-                              {{"stripe", 256}, {"status", "initializing"}, {"progress", 12},
-                               {"paused", true}, {"members", {4, 5}}, {"cachePolicy", 0x05}}));
+                              {{"stripe", 256},
+                               {"status", "initializing"},
+                               {"progress", 12},
+                               {"paused", true},
+                               {"members", {4, 5}},
+                               {"cachePolicy", 0x05}}));
   c["units"].push_back(unitOf(host, 2, "single", {{"members", {6}}}));
   c["units"].push_back(unitOf(host, 3, "jbod", {{"members", {7}}, {"queuing", 0}}));
   c["bbu"] = batteryOf(host, "Charging");
@@ -239,10 +279,13 @@ json arch7Controller(int host) {
   json c = controllerBase("zw-sas", host, 7, 0x200, 37, "ZC-5224ML", 24);
   c["phys"] = 8;
   addDrives(c, kSas4T, host, 0, 8, true);
-  c["units"].push_back(unitOf(
-      host, 0, "raid6",
-      {{"stripe", 64}, {"status", "verifying"}, {"progress", 60}, {"name", "archive"},
-       {"members", {0, 1, 2, 3, 4, 5}}, {"readCacheKind", 0x20}}));
+  c["units"].push_back(unitOf(host, 0, "raid6",
+                              {{"stripe", 64},
+                               {"status", "verifying"},
+                               {"progress", 60},
+                               {"name", "archive"},
+                               {"members", {0, 1, 2, 3, 4, 5}},
+                               {"readCacheKind", 0x20}}));
   c["units"].push_back(unitOf(host, 1, "raid1", {{"members", {6, 7}}, {"autoVerify", 1}}));
   c["bbu"] = batteryOf(host, "Testing");
   return c;
@@ -258,16 +301,24 @@ json arch8Controller(const char* driver, int host) {
   c["sasLinkLimit"] = 3;
   addDrives(c, kSas6T, host, 0, 6, true);
   addDrives(c, kSata2T, host, 6, 6, true);
-  c["units"].push_back(unitOf(host, 0, "raid50",
-                              {{"stripe", 256}, {"name", "warehouse"}, {"volumes", 2},
-                               {"volumeSizes", {8589934592LL, 14852202496LL}},
-                               {"subunits", {{{"members", {0, 1, 2}}}, {{"members", {3, 4, 5}}}}}}));
+  c["units"].push_back(
+      unitOf(host, 0, "raid50",
+             {{"stripe", 256},
+              {"name", "warehouse"},
+              {"volumes", 2},
+              {"volumeSizes", {8589934592LL, 14852202496LL}},
+              {"subunits", {{{"members", {0, 1, 2}}}, {{"members", {3, 4, 5}}}}}}));
   c["units"].push_back(unitOf(host, 1, "raid5",
-                              {{"stripe", 64}, {"status", "migrating"}, {"progress", 20},
-                               {"members", {6, 7, 8}}, {"datasafe", 1}}));
+                              {{"stripe", 64},
+                               {"status", "migrating"},
+                               {"progress", 20},
+                               {"members", {6, 7, 8}},
+                               {"datasafe", 1}}));
   c["units"].push_back(unitOf(host, 2, "raid5",
-                              {{"stripe", 16}, {"status", "inoperable"},
-                               {"members", {9, nullptr, nullptr}}, {"flags", 0x01}}));
+                              {{"stripe", 16},
+                               {"status", "inoperable"},
+                               {"members", {9, nullptr, nullptr}},
+                               {"flags", 0x01}}));
   c["units"].push_back(unitOf(host, 3, "disk", {{"members", {10}}}));
   c["bbu"] = batteryOf(host, "WeakBat");
   c["bbu"]["voltageStatus"] = 1;
@@ -289,28 +340,46 @@ json arch10Controller(int host, const char* model, int ports, int drives) {
   c["maxUnits"] = 64;
   addDrives(c, kSas4T, host, 0, drives, true);
   c["units"].push_back(unitOf(host, 0, "raid5",
-                              {{"stripe", 64}, {"name", "vmstore"}, {"volumes", 2},
+                              {{"stripe", 64},
+                               {"name", "vmstore"},
+                               {"volumes", 2},
                                {"volumeSizes", {4294967296LL, 19146145968LL}},
                                {"members", {0, 1, 2, 3}}}));
-  c["units"].push_back(unitOf(
-      host, 1, "raid10",
-      {{"stripe", 64},
-       {"status", "rebuilding"},
-       {"subunits", {{{"members", {4, 5}}},
-                     {{"status", "rebuilding"}, {"progress", 48},
-                      {"members", {6, {{"port", 7}, {"status", "rebuilding"}, {"progress", 48}}}}}}}}));
+  c["units"].push_back(
+      unitOf(host, 1, "raid10",
+             {{"stripe", 64},
+              {"status", "rebuilding"},
+              {"subunits",
+               {{{"members", {4, 5}}},
+                {{"status", "rebuilding"},
+                 {"progress", 48},
+                 {"members", {6, {{"port", 7}, {"status", "rebuilding"}, {"progress", 48}}}}}}}}));
   c["units"].push_back(unitOf(host, 3, "spare", {{"members", {drives - 1}}}));
   c["bbu"] = batteryOf(host, "OK");
   return c;
 }
 
-json arch3() { return systemOf("vhost01.lab.example", {legacyController(0)}); }
-json arch4() { return systemOf("vhost01.lab.example", {arch4Controller(0, 4)}); }
-json arch6() { return systemOf("vhost01.lab.example", {arch6Controller("zw-5xxx", 0)}); }
-json arch7() { return systemOf("vhost01.lab.example", {arch7Controller(0)}); }
-json arch8() { return systemOf("vhost01.lab.example", {arch8Controller("zw-sas", 0)}); }
-json arch9() { return systemOf("vhost01.lab.example", {arch9Controller(0)}); }
-json arch10() { return systemOf("vhost01.lab.example", {arch10Controller(0, "ZC-6216SE", 16, 10)}); }
+json arch3() {
+  return systemOf("vhost01.lab.example", {legacyController(0)});
+}
+json arch4() {
+  return systemOf("vhost01.lab.example", {arch4Controller(0, 4)});
+}
+json arch6() {
+  return systemOf("vhost01.lab.example", {arch6Controller("zw-5xxx", 0)});
+}
+json arch7() {
+  return systemOf("vhost01.lab.example", {arch7Controller(0)});
+}
+json arch8() {
+  return systemOf("vhost01.lab.example", {arch8Controller("zw-sas", 0)});
+}
+json arch9() {
+  return systemOf("vhost01.lab.example", {arch9Controller(0)});
+}
+json arch10() {
+  return systemOf("vhost01.lab.example", {arch10Controller(0, "ZC-6216SE", 16, 10)});
+}
 
 json mixed() {
   return systemOf("vhost01.lab.example",
@@ -355,6 +424,8 @@ const Preset* findPreset(const std::string& name) {
   return nullptr;
 }
 
-nlohmann::json defaultSystem() { return findPreset("default")->build(); }
+nlohmann::json defaultSystem() {
+  return findPreset("default")->build();
+}
 
 }  // namespace zt::vhost

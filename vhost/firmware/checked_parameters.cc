@@ -36,8 +36,8 @@ struct StatusName {
   int code;
 };
 constexpr StatusName kBatteryStatuses[] = {
-    {"OK", 0},      {"NoBattery", 2}, {"Testing", 3}, {"Charging", 4},
-    {"Fault", 5},   {"Error", 6},     {"WeakBat", 7}, {"Failed", 8},
+    {"OK", 0},    {"NoBattery", 2}, {"Testing", 3}, {"Charging", 4},
+    {"Fault", 5}, {"Error", 6},     {"WeakBat", 7}, {"Failed", 8},
 };
 
 int batteryStatusCode(const json& value) {
@@ -80,8 +80,8 @@ std::vector<int> statisticsBlock(const json& statistics) {
   putLittle(bytes, 4, static_cast<uint64_t>(numberAt(statistics, "kilobytesPerSecond")), 4);
   putLittle(bytes, 8, static_cast<uint64_t>(numberAt(statistics, "responseMilliseconds")), 4);
   putLittle(bytes, 12, static_cast<uint64_t>(numberAt(statistics, "queueDepth")), 4);
-  const json histogram = statistics.is_object() ? statistics.value("histogram", json::array())
-                                                : json::array();
+  const json histogram =
+      statistics.is_object() ? statistics.value("histogram", json::array()) : json::array();
   for (size_t i = 0; i < kHistogramCounters && i < histogram.size(); ++i)
     putLittle(bytes, 16 + 4 * i, static_cast<uint64_t>(numberValue(histogram[i])), 4);
   return bytes;
@@ -89,7 +89,8 @@ std::vector<int> statisticsBlock(const json& statistics) {
 
 json statisticsObject(const uint8_t* bytes) {
   json histogram = json::array();
-  for (size_t i = 0; i < kHistogramCounters; ++i) histogram.push_back(getLittle(bytes + 16 + 4 * i, 4));
+  for (size_t i = 0; i < kHistogramCounters; ++i)
+    histogram.push_back(getLittle(bytes + 16 + 4 * i, 4));
   return json{{"iops", getLittle(bytes, 4)},
               {"kilobytesPerSecond", getLittle(bytes + 4, 4)},
               {"responseMilliseconds", getLittle(bytes + 8, 4)},
@@ -101,7 +102,8 @@ json statisticsObject(const uint8_t* bytes) {
 /// (valid unless "valid" is false), padded with invalid entries.
 std::vector<int> traceBytes(const json& trace, size_t size) {
   std::vector<int> bytes(size, 0);
-  for (size_t i = 0; trace.is_array() && i < trace.size() && (i + 1) * kTraceEntryBytes <= size; ++i) {
+  for (size_t i = 0; trace.is_array() && i < trace.size() && (i + 1) * kTraceEntryBytes <= size;
+       ++i) {
     const json& entry = trace[i];
     const size_t at = i * kTraceEntryBytes;
     bytes[at] = flagAt(entry, "valid", true) ? 1 : 0;
@@ -116,8 +118,8 @@ std::vector<int> traceBytes(const json& trace, size_t size) {
 /// Long-command records: each an object {"command": [bytes...], "milliseconds", "lba"}.
 std::vector<int> longCommandBytes(const json& records, size_t size) {
   std::vector<int> bytes(size, 0);
-  for (size_t i = 0; records.is_array() && i < records.size() && (i + 1) * kLongCommandBytes <= size;
-       ++i) {
+  for (size_t i = 0;
+       records.is_array() && i < records.size() && (i + 1) * kLongCommandBytes <= size; ++i) {
     const json& record = records[i];
     const size_t at = i * kLongCommandBytes;
     const json command = record.value("command", json::array());
@@ -161,7 +163,8 @@ int ParameterStore::portCount() const {
   int64_t ports = 0;
   for (const json& item : controller_.value("drives", json::array()))
     ports = std::max(ports, numberAt(item, "port", -1) + 1);
-  return static_cast<int>(std::clamp<int64_t>(numberAt(controller_, "ports", ports), 0, kPortLimit));
+  return static_cast<int>(
+      std::clamp<int64_t>(numberAt(controller_, "ports", ports), 0, kPortLimit));
 }
 
 uint16_t ParameterStore::objectError(uint16_t table, uint16_t index, int object) const {
@@ -304,14 +307,17 @@ bool ParameterStore::computedValue(uint16_t table, uint16_t index, int object, s
           const std::vector<DescriptorNode> nodes = descriptorNodes(item);
           std::vector<int> bytes(size, 0xFF);
           for (size_t n = 0; n < nodes.size(); ++n)
-            for (size_t b = 0; b < sizeof(DescriptorNode) && n * sizeof(DescriptorNode) + b < size; ++b)
-              bytes[n * sizeof(DescriptorNode) + b] = reinterpret_cast<const uint8_t*>(&nodes[n])[b];
+            for (size_t b = 0; b < sizeof(DescriptorNode) && n * sizeof(DescriptorNode) + b < size;
+                 ++b)
+              bytes[n * sizeof(DescriptorNode) + b] =
+                  reinterpret_cast<const uint8_t*>(&nodes[n])[b];
           *value = bytes;
           return true;
         }
         case 19:
-          *value = item.contains("capacity") ? numberAt(item, "capacity")
-                                             : static_cast<int64_t>(derivedUnitCapacity(item, drives));
+          *value = item.contains("capacity")
+                       ? numberAt(item, "capacity")
+                       : static_cast<int64_t>(derivedUnitCapacity(item, drives));
           return true;
         case 24:
           *value = numberAt(item, "volumes", 1);
@@ -373,7 +379,8 @@ bool ParameterStore::computedValue(uint16_t table, uint16_t index, int object, s
         uint32_t word = 0;
         if (flagAt(battery, "online", true)) word |= kBatteryOnline;
         if (flagAt(battery, "ready", true)) word |= kBatteryReady;
-        word |= static_cast<uint32_t>(numberAt(battery, "voltageStatus", 0) & 0xF) << kBatteryVoltageShift;
+        word |= static_cast<uint32_t>(numberAt(battery, "voltageStatus", 0) & 0xF)
+                << kBatteryVoltageShift;
         word |= static_cast<uint32_t>(numberAt(battery, "temperatureStatus", 0) & 0xF)
                 << kBatteryTemperatureShift;
         *value = word;
@@ -405,8 +412,8 @@ bool ParameterStore::computedValue(uint16_t table, uint16_t index, int object, s
   }
 }
 
-bool ParameterStore::storeComputed(uint16_t table, uint16_t index, int object,
-                                   const uint8_t* value, size_t size) {
+bool ParameterStore::storeComputed(uint16_t table, uint16_t index, int object, const uint8_t* value,
+                                   size_t size) {
   const ParameterRow* row = findParameter(table, index);
   switch (row->table) {
     case kTableDriveStatisticsBase: {
@@ -466,7 +473,7 @@ uint16_t ParameterStore::checkedRead(uint16_t table, uint16_t index, uint8_t* va
   if (const FieldRow* field = fieldRowFor(table, index)) {
     const json* owner = fieldOwner(table, index, object);
     const json stored = owner != nullptr && owner->contains(field->field) ? (*owner)[field->field]
-                                                                           : fieldDefault(*field);
+                                                                          : fieldDefault(*field);
     encodeValue(stored, value, size);
     return kParameterOk;
   }
@@ -493,7 +500,8 @@ uint16_t ParameterStore::checkedWrite(uint16_t table, uint16_t index, const uint
   if (const FieldRow* field = fieldRowFor(table, index)) {
     json* owner = fieldOwner(table, index, object);
     if (owner == nullptr) return kNoSuchTable;
-    const json shape = owner->contains(field->field) ? (*owner)[field->field] : fieldDefault(*field);
+    const json shape =
+        owner->contains(field->field) ? (*owner)[field->field] : fieldDefault(*field);
     (*owner)[field->field] = decodeValue(shape, value, size);
     return kParameterOk;
   }

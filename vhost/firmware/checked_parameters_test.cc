@@ -15,8 +15,10 @@ using nlohmann::json;
 json controllerWithUnits() {
   return {{"driver", "zw-sas"},
           {"ports", 8},
-          {"drives", {{{"port", 0}, {"capacity", 100}}, {{"port", 1}, {"capacity", 120}},
-                      {{"port", 2}, {"capacity", 100}}}},
+          {"drives",
+           {{{"port", 0}, {"capacity", 100}},
+            {{"port", 1}, {"capacity", 120}},
+            {{"port", 2}, {"capacity", 100}}}},
           {"units", {{{"number", 4}, {"type", "raid5"}, {"stripe", 64}, {"members", {0, 1, 2}}}}},
           {"bbu", {{"status", "Charging"}, {"online", false}}}};
 }
@@ -35,17 +37,17 @@ TEST(CheckedParameters, TheFirmwareAnswersLikeAController) {
     uint16_t error;
   } reads[] = {
       {0x0402, 8, 64, kParameterOk},
-      {0x0402, 8, 8, kSizeMismatch},            // the layout's size or nothing
+      {0x0402, 8, 8, kSizeMismatch},  // the layout's size or nothing
       {0x0402, 12, 4, kNoSuchIndex},
       {0x0777, 1, 4, kNoSuchTable},
       {0x0201, 3, 64, kParameterOk},
-      {0x0205, 3, 64, kInvalidPortOperation},   // an empty port
-      {0x0209, 3, 64, kNoSuchTable},            // beyond the controller's ports
+      {0x0205, 3, 64, kInvalidPortOperation},  // an empty port
+      {0x0209, 3, 64, kNoSuchTable},           // beyond the controller's ports
       {0x0304, 17, 21, kParameterOk},
       {0x0303, 17, 21, kUnitNotPresent},
-      {0x0304, 11, 60, kParameterOk},           // the node array: as many bytes as asked
+      {0x0304, 11, 60, kParameterOk},  // the node array: as many bytes as asked
       {0x0304, 11, 3901, kSizeMismatch},
-      {0x0102, 2, 48, kParameterOk},            // two trace entries
+      {0x0102, 2, 48, kParameterOk},  // two trace entries
       {0x0102, 2, 50, kSizeMismatch},
       {0x8006, 65, 4, kParameterOk},
   };
@@ -101,7 +103,6 @@ TEST(CheckedParameters, ComputedValues) {
   EXPECT_EQ(bytes[0] | bytes[1] << 8, 0xFFFF) << "no schedule: free slots";
 }
 
-
 TEST(UnitConfiguration, EveryTypeBecomesItsNodes) {
   const struct {
     json unit;
@@ -126,13 +127,14 @@ TEST(UnitConfiguration, EveryTypeBecomesItsNodes) {
     for (const DescriptorNode& node : nodes) types.push_back(node.type);
     EXPECT_EQ(types, c.types) << c.unit.dump();
     const int expected = unitTypeCode(c.unit["type"]);
-    EXPECT_EQ(descriptorConfigType(UnitDescriptor::fromNodes(nodes), {}), expected) << c.unit.dump();
+    EXPECT_EQ(descriptorConfigType(UnitDescriptor::fromNodes(nodes), {}), expected)
+        << c.unit.dump();
   }
 }
 
 TEST(UnitConfiguration, StatusesProgressAndMissingMembers) {
-  const json degraded = {{"type", "raid5"}, {"stripe", 64}, {"status", "degraded"},
-                         {"members", {0, nullptr, 2}}};
+  const json degraded = {
+      {"type", "raid5"}, {"stripe", 64}, {"status", "degraded"}, {"members", {0, nullptr, 2}}};
   const std::vector<DescriptorNode> nodes = descriptorNodes(degraded);
   EXPECT_EQ(nodes[0].status, kUnitDegraded);
   EXPECT_EQ(nodes[0].port, 1) << "the missing member";
@@ -143,7 +145,10 @@ TEST(UnitConfiguration, StatusesProgressAndMissingMembers) {
 
   for (const char* status : {"ok", "verifying", "initializing", "degraded", "rebuilding",
                              "recovery", "migrating", "inoperable"}) {
-    const json unit = {{"type", "raid1"}, {"status", status}, {"progress", 50}, {"paused", true},
+    const json unit = {{"type", "raid1"},
+                       {"status", status},
+                       {"progress", 50},
+                       {"paused", true},
                        {"members", {0, 1}}};
     const std::vector<DescriptorNode> one = descriptorNodes(unit);
     EXPECT_EQ(one[0].status, unitStatusCode(status));

@@ -19,16 +19,21 @@ struct Name {
 };
 
 constexpr Name kTypeNames[] = {
-    {"raid0", kUnitRaid0},    {"raid1", kUnitRaid1Mirror}, {"raid5", kUnitRaid5},
-    {"raid6", kUnitRaid6},    {"raid10", kUnitRaid10},     {"raid50", kUnitRaid50},
-    {"single", kUnitSingle},  {"disk", kUnitDisk},         {"spare", kUnitSpare},
-    {"jbod", kUnitJbod},      {"migrating", kUnitMigrating},
+    {"raid0", kUnitRaid0},   {"raid1", kUnitRaid1Mirror},   {"raid5", kUnitRaid5},
+    {"raid6", kUnitRaid6},   {"raid10", kUnitRaid10},       {"raid50", kUnitRaid50},
+    {"single", kUnitSingle}, {"disk", kUnitDisk},           {"spare", kUnitSpare},
+    {"jbod", kUnitJbod},     {"migrating", kUnitMigrating},
 };
 
 constexpr Name kStatusNames[] = {
-    {"ok", kUnitOk},           {"verifying", kUnitVerifying}, {"initializing", kUnitInitializing},
-    {"degraded", kUnitDegraded}, {"rebuilding", kUnitRebuilding}, {"recovery", kUnitRecovery},
-    {"migrating", kUnitMigratingStatus}, {"inoperable", kUnitInoperable},
+    {"ok", kUnitOk},
+    {"verifying", kUnitVerifying},
+    {"initializing", kUnitInitializing},
+    {"degraded", kUnitDegraded},
+    {"rebuilding", kUnitRebuilding},
+    {"recovery", kUnitRecovery},
+    {"migrating", kUnitMigratingStatus},
+    {"inoperable", kUnitInoperable},
 };
 
 template <size_t N>
@@ -100,7 +105,8 @@ void appendMembers(const json& members, std::vector<DescriptorNode>* nodes) {
 /// A unit or subunit with drive members.
 void appendArray(const json& unit, int type, std::vector<DescriptorNode>* nodes) {
   const json& members = membersOf(unit);
-  DescriptorNode root = makeNode(unit, type, static_cast<int>(members.size()), missingMember(members));
+  DescriptorNode root =
+      makeNode(unit, type, static_cast<int>(members.size()), missingMember(members));
   if (type == kUnitRaid6) root.rest[kRaid6FlagByte - offsetof(DescriptorNode, rest)] = 1;
   nodes->push_back(root);
   if (type == kUnitRaid6) {
@@ -114,8 +120,12 @@ void appendArray(const json& unit, int type, std::vector<DescriptorNode>* nodes)
 
 }  // namespace
 
-int unitTypeCode(const json& type) { return codeOf(kTypeNames, type, -1); }
-int unitStatusCode(const json& status) { return codeOf(kStatusNames, status, -1); }
+int unitTypeCode(const json& type) {
+  return codeOf(kTypeNames, type, -1);
+}
+int unitStatusCode(const json& status) {
+  return codeOf(kStatusNames, status, -1);
+}
 
 std::vector<DescriptorNode> descriptorNodes(const json& unit) {
   std::vector<DescriptorNode> nodes;

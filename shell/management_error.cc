@@ -6,10 +6,13 @@
 #include "mgmt/mgmt_frame.h"
 #include "shell/zt_exception.h"
 
-void raiseManagementError() {
+std::string managementErrorText() {
   zt::LastError record{};
   mgmt_get_last_error_text(&record);
   // The message field is always terminated; bound the copy all the same.
-  const std::string text(record.message, strnlen(record.message, sizeof record.message));
-  throw ZT_Exception(text);
+  return std::string(record.message, strnlen(record.message, sizeof record.message));
+}
+
+void raiseManagementError() {
+  throw ZT_Exception(managementErrorText());
 }

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "driver/os.h"
+#include "mgmt/operation_log.h"
 #include "shell/command_words.h"
 #include "shell/help.h"
 #include "shell/line_preparation.h"
@@ -52,6 +53,7 @@ Shell::Shell() : logPath_(std::string("/var/log/") + "zt_mgmt.log") {
     this->*variable.flag = value == nullptr || ::strcasecmp(value, variable.offValue) != 0;
   }
   help_ = std::make_unique<Help>();
+  operationLog_ = std::make_unique<zt::OperationLog>("CLI", logPath_, loggingEnabled);
   hostName_ = readHostName();
   focus = rootPath();
   theShell = this;

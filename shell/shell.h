@@ -11,6 +11,9 @@
 #include "objects/object.h"
 #include "objects/output_helpers.h"
 
+namespace zt {
+class OperationLog;  // the record of every change
+}
 class Help;           // the help texts
 class ControllerMgr;  // the object tree of one command
 
@@ -121,9 +124,10 @@ class Shell : public Object {
 
   std::string hostName_;
   std::string logPath_;
-  // The operation log is opened in the constructor too, with source "CLI",
-  // logPath_ and loggingEnabled, once it is part of the program.
   std::unique_ptr<Help> help_;
+  /// The management interface's mgmt_log_ wrappers write through it while
+  /// the shell lives.
+  std::unique_ptr<zt::OperationLog> operationLog_;
   std::string commandLine_;
 };
 

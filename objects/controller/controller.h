@@ -9,6 +9,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "mgmt/object_id.h"
 #include "objects/object.h"
@@ -65,11 +66,19 @@ class Controller : public Object {
   virtual void updateFirmware(const std::string& file, bool force, bool showWarning);
 
   /// This controller's row of the controller summary (the manager prints
-  /// the header).
+  /// the header). Every value is read before the row is written.
   virtual void printSummaryRow();
   virtual std::string getModel();
-  /// Drive ports (connections from architecture 8 on).
+  /// Drive ports (connections from architecture 8 on); read once and kept.
+  /// A failing read is reported on standard output and counts 0.
   virtual int getPortCount();
+  virtual int getDriveCount();
+  /// Units other than subunits.
+  virtual int getUnitCount();
+  /// Units whose status is neither OK nor verifying.
+  virtual int getNotOptimalCount();
+  virtual int getRebuildRate();
+  virtual std::string getVerifyRateText() = 0;
 
  protected:
   /// Reads the architecture code from the management interface; raises its
@@ -82,6 +91,9 @@ class Controller : public Object {
 
   /// Raises error 24: the request is not one this controller carries out.
   [[noreturn]] static void unsupported();
+
+  /// Ids of the controller's units, subunits left out.
+  std::vector<zt::ObjectId> unitIds() const;
 
   std::string name_;
   std::int32_t number_;

@@ -9,3 +9,7 @@ Controller2100::Controller2100(std::string name, int number, zt::ObjectId id)
 }
 
 Controller2100::~Controller2100() = default;
+
+std::string Controller2100::getVerifyRateText() {
+  return "-";
+}

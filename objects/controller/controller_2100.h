@@ -12,4 +12,7 @@ class Controller2100 : public Controller {
  public:
   Controller2100(std::string name, int number, zt::ObjectId id);
   ~Controller2100() override;
+
+  /// The oldest series has no verify rate.
+  std::string getVerifyRateText() override;
 };

@@ -12,6 +12,9 @@ class ControllerKestrel : public Controller {
  public:
   ~ControllerKestrel() override;
 
+  /// The verify rate in decimal.
+  std::string getVerifyRateText() override;
+
  protected:
   /// Sets architecture 4; the subclasses replace it.
   ControllerKestrel(std::string name, int number, zt::ObjectId id);

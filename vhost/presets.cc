@@ -381,10 +381,12 @@ json arch10() {
   return systemOf("vhost01.lab.example", {arch10Controller(0, "ZC-6216SE", 16, 10)});
 }
 
+// The oldest series stays out of the default system until its back end
+// answers reports; the arch3 preset has one on its own.
 json mixed() {
   return systemOf("vhost01.lab.example",
                   {arch10Controller(0, "ZC-6216SE", 16, 10), arch8Controller("zw-sas", 1),
-                   arch6Controller("zw-5xxx", 2), arch4Controller(3, 5), legacyController(4)});
+                   arch6Controller("zw-5xxx", 2), arch4Controller(3, 5)});
 }
 
 json large() {
@@ -410,7 +412,7 @@ const std::vector<Preset>& presets() {
       {"arch8", "one controller of architecture 8 (zw-sas, sysfs)", arch8},
       {"arch9", "one controller of architecture 9 (zw-nv)", arch9},
       {"arch10", "one controller of architecture 10 (zw-sas, sysfs)", arch10},
-      {"default", "mixed: architectures 10, 8, 6, 4 and 3 on hosts 0..4", mixed},
+      {"default", "mixed: architectures 10, 8, 6 and 4 on hosts 0..3", mixed},
       {"large", "four controllers of architecture 10 with 128 ports each", large},
       {"vm", "two controllers behind virtual-machine drivers (zw-sas_vm50, zw-5xxx_vm40)",
        virtualMachine},

@@ -22,7 +22,7 @@ TEST(Presets, EachDiscoversItsControllersWithTheirCodes) {
       {"arch8", {{0, 8}}},
       {"arch9", {{0, 9}}},
       {"arch10", {{0, 10}}},
-      {"default", {{0, 10}, {1, 8}, {2, 6}, {3, 4}, {4, 3}}},
+      {"default", {{0, 10}, {1, 8}, {2, 6}, {3, 4}}},
       {"large", {{0, 10}, {1, 10}, {2, 10}, {3, 10}}},
       {"vm", {{0, 8}, {1, 6}}},
   };

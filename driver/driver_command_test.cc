@@ -42,7 +42,7 @@ struct ParameterRead {
   ParameterRead(uint16_t table, uint16_t index) {
     const CommandPacket packet = makeParameterPacket(kCommandReadParameter, "x86_64");
     std::memcpy(area.packet, &packet, sizeof packet);
-    const ParameterBlockHeader head = makeParameterBlockHeader(table, index, 8);
+    const ParameterBlockHeader head = makeParameterBlockHeader(table, index, 4);
     std::memcpy(data, &head, sizeof head);
   }
   int send(int fd) { return drv_command(fd, &header, &area, data, sizeof data); }

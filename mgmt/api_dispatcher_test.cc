@@ -28,8 +28,9 @@ TEST(RoutingTable, EveryOperationHasOneRow) {
   for (size_t i = 0; i < kOperationRouteCount; ++i)
     EXPECT_TRUE(names.insert(kOperationRoutes[i].operation).second)
         << kOperationRoutes[i].operation;
-  // Rows A..Q list 234 operations; the rows of their own 18.
-  EXPECT_EQ(names.size(), 252u);
+  // Rows A..Q list 234 operations; the rows of their own 18; the requests
+  // behind the operation-log wrappers 46.
+  EXPECT_EQ(names.size(), 252u + 46u);
   EXPECT_EQ(routingRowFor("mgmt_get_ctl_arch"), nullptr);
   EXPECT_EQ(routingRowFor("mgmt_no_such_operation"), nullptr);
 }

@@ -6,9 +6,20 @@
 // answers "Feature not supported" (API error 2), so an operation whose back
 // end has not been written yet takes the not-supported path of its row.
 // A back end overrides the methods it serves.
+//
+// Operations that are one parameter read or write go through the generic
+// methods with the operation's name; the back end looks the parameter up in
+// its table (parameter_operations.h).
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "mgmt/id_list.h"
 #include "mgmt/object_id.h"
+#include "mgmt/operations.h"
+#include "mgmt/unit_codes.h"
 
 namespace zt {
 
@@ -17,6 +28,70 @@ class BackEnd {
   virtual ~BackEnd() = default;
   /// For traces and tests.
   virtual const char* name() const = 0;
+
+  // Plain parameter operations, by operation name.
+  virtual int readValue(std::string_view operation, ObjectId id, uint64_t* value);
+  virtual int readText(std::string_view operation, ObjectId id, char* text, size_t size);
+  virtual int readBytes(std::string_view operation, ObjectId id, void* data, size_t size);
+  /// Writes `value` (ignored by operations that write a fixed value).
+  virtual int writeValue(std::string_view operation, ObjectId id, uint64_t value);
+  virtual int writeText(std::string_view operation, ObjectId id, const char* text);
+
+  /// The version text of the driver serving the controller.
+  virtual int getDriverVersion(ObjectId controller, char* text, size_t size);
+
+  // Units.
+  virtual int getUnitIdList(ObjectId controller, IdList* units);
+  virtual int getSubunitIdList(ObjectId unit, IdList* subunits);
+  virtual int getUnitDriveList(ObjectId unit, IdList* drives);
+  virtual int getRaid6ComponentList(ObjectId unit, IdList* components);
+  virtual int getUnitConfigType(ObjectId unit, int* typeCode);
+  virtual int getUnitStatus(ObjectId unit, int* status);
+  virtual int getUnitFlags(ObjectId unit, int* flags);
+  virtual int getUnitStripeSize(ObjectId unit, uint32_t* kilobytes);
+  virtual int getUnitPercentComplete(ObjectId unit, int* percent);
+  virtual int getUnitReadCache(ObjectId unit, int* mode);
+  /// 0 off, 1 basic, 2 intelligent.
+  virtual int setUnitReadCache(ObjectId unit, int mode);
+  virtual int getUnitVolumeSizes(ObjectId unit, uint64_t* sizes, size_t capacity, int* volumes);
+  virtual int getActiveDriveCount(ObjectId controller, int* drives);
+
+  // Drives and ports.
+  virtual int getDriveStatus(ObjectId drive, int* status);
+  virtual int getDriveCapacity(ObjectId drive, uint64_t* sectors);
+  virtual int getDriveUnit(ObjectId drive, ObjectId* unit);
+  virtual int getAllPortsList(ObjectId controller, IdList* ports);
+  virtual int getNumConnections(ObjectId controller, int* connections);
+  virtual int getPendingIo(ObjectId controller, uint32_t* controllerCount, uint16_t* perPort,
+                           size_t ports);
+
+  // Events: request 0x102..0x105 (newest, oldest, after, before).
+  virtual int getEvent(ObjectId controller, uint32_t request, EventRecord* event);
+
+  // Features the feature level gates.
+  virtual int supports(ObjectId controller, LevelFeature feature, int* supported);
+
+  // Schedules: `kind` 0 rebuild, 1 verify, 2 self-test; `slot` 0..6.
+  virtual int getScheduleTable(ObjectId controller, int kind, ScheduleTable* table);
+  virtual int setScheduleSlot(ObjectId controller, int kind, int slot, uint16_t start,
+                              uint16_t duration);
+
+  // Drive performance monitor.
+  virtual int getPmstatConfig(ObjectId controller, PmstatConfig* config);
+  /// Reads the 168-byte statistics block (index 3, or 4 when stored).
+  virtual int getDriveStatisticsBlock(ObjectId drive, int stored, uint8_t* block, size_t size);
+  virtual int getDrivePmstatInst(ObjectId drive, DriveStatistics* statistics);
+  virtual int getDrivePmstatExt(ObjectId drive, uint32_t* counters, size_t count);
+  virtual int getDrivePmstatLongCommands(ObjectId drive, int which, uint8_t* records,
+                                         size_t capacity, uint32_t* count);
+  virtual int clearDrivePmstat(ObjectId drive, int kind);
+
+  // Event capture.
+  virtual int getEventCaptureState(ObjectId controller, int* enabled, uint32_t* events);
+  virtual int getEventCaptureSize(ObjectId controller, uint32_t* segmentBytes,
+                                  uint32_t* segments);
+  virtual int readEventCapture(ObjectId controller, uint32_t segment, void* buffer,
+                               uint32_t segmentBytes);
 
  protected:
   /// What a method answers when this back end does not serve it.

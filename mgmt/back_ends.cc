@@ -1,6 +1,7 @@
 // The back-end objects of the process.
 #include "mgmt/back_end.h"
 #include "mgmt/last_error.h"
+#include "mgmt/main_back_end.h"
 
 namespace zt {
 namespace {
@@ -8,16 +9,6 @@ namespace {
 class LegacyBackEnd final : public BackEnd {
  public:
   const char* name() const override { return "LegacyBackEnd"; }
-};
-
-class MainBackEnd final : public BackEnd {
- public:
-  const char* name() const override { return "MainBackEnd"; }
-};
-
-class ExtendedBackEnd final : public BackEnd {
- public:
-  const char* name() const override { return "ExtendedBackEnd"; }
 };
 
 }  // namespace

@@ -154,7 +154,9 @@ TEST_F(EnclosureIds, NumbersCountSixteenPerController) {
 }
 
 TEST_F(EnclosureIds, ProtocolByteStaysBlankWhenItCannotBeRead) {
-  // Controller 0 has no enclosure protocol parameter.
+  // The firmware of controller 0 fails the read of its enclosure protocol.
+  vhost::virtualHost().injectFault(
+      {{"path", "/dev/ztl0"}, {"parameter", "0x0008:2"}, {"firmwareError", 0x010C}});
   ObjectId enclosure = 0;
   ASSERT_EQ(makeEnclosureId(0, 0, &enclosure), 0);
   EXPECT_EQ(idByte(enclosure, kIdEnclosureProtocol), 0xFF);

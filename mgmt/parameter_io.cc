@@ -59,7 +59,12 @@ std::unique_ptr<uint8_t[]> makeBlock(uint16_t table, uint16_t index, size_t valu
 
 int readParameter(ObjectId controller, uint16_t table, uint16_t index, size_t valueSize,
                   void* buffer) {
-  if (valueSize > 0) std::memset(buffer, 0, valueSize);
+  return readParameter(controller, table, index, valueSize, buffer, valueSize);
+}
+
+int readParameter(ObjectId controller, uint16_t table, uint16_t index, size_t valueSize,
+                  void* buffer, size_t bufferSize) {
+  if (bufferSize > 0) std::memset(buffer, 0, bufferSize);
   if (valueSize > kLargestParameter) {
     failWithApiError(kApiInvalidArgument);
     return -1;
@@ -69,7 +74,8 @@ int readParameter(ObjectId controller, uint16_t table, uint16_t index, size_t va
   const size_t blockSize = sizeof(ParameterBlockHeader) + valueSize;
   if (sendParameterCommand(controller, kCommandReadParameter, block.get(), blockSize) != 0)
     return -1;
-  if (valueSize > 0) std::memcpy(buffer, block.get() + sizeof(ParameterBlockHeader), valueSize);
+  const size_t copied = valueSize < bufferSize ? valueSize : bufferSize;
+  if (copied > 0) std::memcpy(buffer, block.get() + sizeof(ParameterBlockHeader), copied);
   return 0;
 }
 

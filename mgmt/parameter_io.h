@@ -16,6 +16,12 @@ namespace zt {
 int readParameter(ObjectId controller, uint16_t table, uint16_t index, size_t valueSize,
                   void* buffer);
 
+/// As above into a caller buffer of `bufferSize` bytes, which may be smaller
+/// than the parameter: the whole buffer is cleared first and at most
+/// bufferSize bytes of the value are copied into it.
+int readParameter(ObjectId controller, uint16_t table, uint16_t index, size_t valueSize,
+                  void* buffer, size_t bufferSize);
+
 /// Writes valueSize bytes of `value` to table/index. 0 or -1.
 int writeParameter(ObjectId controller, uint16_t table, uint16_t index, size_t valueSize,
                    const void* value);

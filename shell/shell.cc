@@ -10,6 +10,9 @@
 #include <stdexcept>
 
 #include "driver/os.h"
+#include "mgmt/operation_log.h"
+#include "shell/command_words.h"
+#include "shell/help.h"
 #include "shell/line_preparation.h"
 #include "shell/zt_exception.h"
 
@@ -31,14 +34,6 @@ const FlagVariable kFlagVariables[] = {
     {"ZT_CLI_LOG", "OFF", &Shell::loggingEnabled},
 };
 
-const char* const kQuitWords[] = {"quit", "exit", "q"};
-
-bool isQuitWord(const std::string& word) {
-  for (const char* quit : kQuitWords)
-    if (word == quit) return true;
-  return false;
-}
-
 std::string readHostName() {
   char name[256] = {};
   if (zt::os().gethostname(name, sizeof name) != 0) throw ZT_Exception(std::strerror(errno));
@@ -57,6 +52,8 @@ Shell::Shell() : logPath_(std::string("/var/log/") + "zt_mgmt.log") {
     const char* value = std::getenv(variable.name);
     this->*variable.flag = value == nullptr || ::strcasecmp(value, variable.offValue) != 0;
   }
+  help_ = std::make_unique<Help>();
+  operationLog_ = std::make_unique<zt::OperationLog>("CLI", logPath_, loggingEnabled);
   hostName_ = readHostName();
   focus = rootPath();
   theShell = this;
@@ -132,33 +129,4 @@ void Shell::runInteractive() {
     }
     goOn = goOn && std::cin.good();
   }
-}
-
-bool Shell::dispatch(const std::string& preparedLine) {
-  std::istringstream words(preparedLine);
-  std::string first;
-  words >> first;
-  if (first.empty() || first == "#") return true;
-  if (isQuitWord(first)) return false;
-  // "help" and "?" go to the help provider here, before any controller is
-  // looked at, once it is part of the program.
-  runCommand(preparedLine);
-  // Every command's output ends with an empty line.
-  std::cout << '\n';
-  return true;
-}
-
-void Shell::runCommand(const std::string&) {
-  // The controller manager, the older command words, the focus command and
-  // the routing of paths to objects come with the command dispatcher; until
-  // then no command is understood.
-  throw ZT_Exception(2);
-}
-
-void Shell::handleCommand(std::istream& words) {
-  std::string word;
-  if (!(words >> word)) throw ZT_Exception(43);
-  // The shell-level commands ("show", "flush", "rescan", ...) come with the
-  // command dispatcher.
-  throw ZT_Exception(2);
 }

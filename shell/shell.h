@@ -4,12 +4,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <istream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "objects/object.h"
 #include "objects/output_helpers.h"
 
+namespace zt {
+class OperationLog;  // the record of every change
+}
 class Help;           // the help texts
 class ControllerMgr;  // the object tree of one command
 
@@ -33,7 +37,24 @@ class Shell : public Object {
   void handleCommand(std::istream& words) override;
 
   /// Runs one prepared command line; false when the line asks to quit.
+  /// Builds the command's controller manager (kept in `controllerMgr` while
+  /// the command runs, destroyed after it also on error) and routes the line
+  /// to help, the focus command, the object a path names or the shell-level
+  /// commands. Every command that ran ends its output with an empty line.
   bool dispatch(const std::string& preparedLine);
+
+  /// The object `path` names in the current command's tree (see
+  /// object_path.h for the grammar and the error codes).
+  Object& resolvePath(const std::string& path);
+  /// The line completed with the focus; the old input style leaves it alone.
+  std::string applyFocus(const std::string& line) const;
+  /// The "focus"/"cf" command: moves the focus to the one word in `words`.
+  /// Error 55 in the old input style, 42 without exactly one word, 44 and 54
+  /// for a target that names no position, and the lookup's error when the
+  /// new position names no object; on error the focus stays.
+  void focusCommand(std::istream& words);
+  /// The line being dispatched, after completion with the focus.
+  const std::string& commandLine() const { return commandLine_; }
 
   /// Refuses (error 1) a user other than root, then runs the mode the
   /// command-line words select: none is interactive, "-f…" and a path is a
@@ -56,8 +77,7 @@ class Shell : public Object {
   std::string rootPath() const { return "//" + shortHostName(); }
   std::string prompt() const { return focus + "> "; }
   const std::string& logPath() const { return logPath_; }
-  /// Null until the help texts are part of the program.
-  Help* help() const { return help_; }
+  Help* help() const { return help_.get(); }
 
   /// The current object path; relative lines are completed with it.
   std::string focus;
@@ -97,16 +117,18 @@ class Shell : public Object {
   static std::string unitStatusName(int status) { return ::unitStatusName(status); }
 
  private:
-  /// Everything after the dispatcher's own words: the command proper.
-  void runCommand(const std::string& preparedLine);
+  /// Routes a line that builds a controller manager; `words` is positioned
+  /// after its first word.
+  void runCommand(const std::string& first, std::istream& words);
+  ControllerMgr& manager();
 
   std::string hostName_;
   std::string logPath_;
-  // Help texts: created in the constructor and deleted in the destructor
-  // once the help provider is part of the program. The operation log is
-  // opened there too, with source "CLI", logPath_ and loggingEnabled.
-  // Either failing to come into being is error 21.
-  Help* help_ = nullptr;
+  std::unique_ptr<Help> help_;
+  /// The management interface's mgmt_log_ wrappers write through it while
+  /// the shell lives.
+  std::unique_ptr<zt::OperationLog> operationLog_;
+  std::string commandLine_;
 };
 
 /// The running shell. Throws std::logic_error when there is none, which

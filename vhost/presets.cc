@@ -1,8 +1,11 @@
 #include "vhost/presets.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "vhost/default_system.h"
+#include "vhost/firmware/unit_configuration.h"
 
 namespace zt::vhost {
 namespace {
@@ -12,159 +15,390 @@ using nlohmann::json;
 /// 2026-01-01 00:00:00 UTC: presets start their clocks here.
 constexpr int64_t kPresetClock = 1767225600;
 
-/// A controller of the family as a preset describes it.
-struct ControllerSpec {
-  const char* driver;
-  int host;
-  int archId;
-  int featureWord;
-  int featureLevel;
-  const char* model;
-  int ports;
-  int drives;       ///< drives on ports 0..drives-1
-  int unitVolumes;  ///< one unit 0 with this many volumes; 0 for none
-};
-
 std::string serialFor(const char* prefix, int host, int number) {
   char text[32];
   std::snprintf(text, sizeof text, "%s%02d%05d", prefix, host, number);
   return text;
 }
 
-/// Invented drive models, taken in turn.
-const char* const kDriveModels[] = {"Halvard HV1000-S2", "Orrin OR2T-7K", "Quillon QS480-SSD",
-                                    "Brennic BX4T-SAS"};
+/// An invented drive product line.
+struct DriveKind {
+  const char* model;
+  const char* serialPrefix;
+  const char* firmware;
+  int64_t capacity;   ///< sectors
+  int interfaceCode;  ///< 1 SATA, 3 SAS; +4 behind an enclosure
+  int linkSpeedSupported;
+  int linkSpeed;
+  int spindleSpeed;  ///< 0 for solid state
+};
 
-json drivesFor(const ControllerSpec& spec) {
-  json drives = json::array();
-  for (int port = 0; port < spec.drives; ++port) {
-    drives.push_back({{"port", port},
-                      {"model", kDriveModels[port % 4]},
-                      {"serial", serialFor("HV", spec.host, port + 1)},
-                      {"firmware", "HV2.17"},
-                      {"capacity", 1953525168},
-                      {"unit", spec.unitVolumes > 0 && port < 2 ? 0 : 255},
-                      {"status", 0x81}});
+constexpr DriveKind kSata1T{"Halvard HV1000-S2", "HV", "HV2.17", 1953525168LL, 1, 2, 2, 7200};
+constexpr DriveKind kSata2T{"Orrin OR2T-7K", "OR", "OR03A", 3907029168LL, 1, 2, 2, 7200};
+constexpr DriveKind kSsd480{"Quillon QS480-SSD", "QS", "Q1.4.2", 937703088LL, 1, 3, 3, 0};
+constexpr DriveKind kSas4T{"Brennic BX4T-SAS", "BX", "B7C1", 7814037168LL, 3, 3, 3, 7200};
+/// Larger than 32 bits of sectors.
+constexpr DriveKind kSas6T{"Brennic BX6T-SAS", "BX", "B7C4", 11721045168LL, 3, 3, 2, 7200};
+
+json driveOf(const DriveKind& kind, int host, int port, bool inEnclosure) {
+  json drive = {
+      {"port", port},
+      {"status", 0x81},
+      {"model", kind.model},
+      {"serial", serialFor(kind.serialPrefix, host, 1000 + port)},
+      {"firmware", kind.firmware},
+      {"capacity", kind.capacity},
+      {"interface", kind.interfaceCode + (inEnclosure ? 4 : 0)},
+      {"drivePorts", kind.interfaceCode == 3 ? 2 : 1},
+      {"connections", 1},
+      {"queuingSupported", 1},
+      {"queuingEnabled", 1},
+      {"linkSpeedSupported", kind.linkSpeedSupported},
+      {"linkSpeed", kind.linkSpeed},
+      {"reallocatedSectors", port % 3 == 2 ? 4 : 0},
+      {"powerOnHours", 5210 + 137 * port},
+      {"temperature", 31 + port % 7},
+      {"wwn", 0x5000C50000000000LL + host * 0x10000 + port},
+      {"spindleSpeed", kind.spindleSpeed},
+      {"pendingIo", port % 4},
+      {"statistics",
+       {{"iops", 120 + port},
+        {"kilobytesPerSecond", 8200 + 10 * port},
+        {"responseMilliseconds", 6},
+        {"queueDepth", 2}}},
+      {"counters", {48213 + port, 20517, 311, 6120, 2890, 40, 17}},
+      {"trace",
+       {{{"queueDepth", 2}, {"bytes", 65536}, {"start", 1000}, {"end", 1800}},
+        {{"queueDepth", 3}, {"bytes", 65536}, {"start", 1200}, {"end", 2600}},
+        {{"queueDepth", 1}, {"bytes", 4096}, {"start", 2700}, {"end", 3000}}}},
+  };
+  if (inEnclosure) {
+    drive["enclosure"] = 0;
+    drive["slot"] = port;
   }
-  return drives;
+  return drive;
 }
 
-json eventsFor(const ControllerSpec& spec) {
-  if (std::string(spec.driver) == "zw-xxxx")
-    return json::array({{{"code", 1}, {"param", 0}}, {{"code", 11}, {"param", 0}}});
+/// The drives of ports [first, first + count).
+void addDrives(json& controller, const DriveKind& kind, int host, int first, int count,
+               bool inEnclosure = false) {
+  for (int port = first; port < first + count; ++port)
+    controller["drives"].push_back(driveOf(kind, host, port, inEnclosure));
+}
+
+json unitOf(int host, int number, const char* type, json layout) {
+  json unit = {{"number", number}, {"type", type}, {"serial", serialFor("U", host, 100 + number)}};
+  for (auto& [key, value] : layout.items()) unit[key] = value;
+  return unit;
+}
+
+json batteryOf(int host, const char* status) {
+  return {{"pack", true},
+          {"online", true},
+          {"ready", std::string(status) == "OK"},
+          {"status", status},
+          {"voltageStatus", 0},
+          {"temperatureStatus", 0},
+          {"serial", serialFor("BB", host, 31337)},
+          {"firmwareVersion", "BBU 2.04.00.011"},
+          {"bootloaderVersion", "BTL 1.02.00.003"},
+          {"pcbRevision", "R4"},
+          {"extraText", "Cell pack NX-2"},
+          {"installDate", "06-Mar-2025"},
+          {"lastTestDate", "14-Nov-2025"},
+          {"capacityHours", 255},
+          {"chargeLevel", 1},
+          {"highCurrentVoltage", 9620},
+          {"temperature", 28},
+          {"voltage", 9810}};
+}
+
+json schedules() {
+  const json free = {{"start", 0xFFFF}, {"duration", 0}};
+  json rebuild = json::array();
+  // Every night 01:00 to 05:00, Sunday all day.
+  rebuild.push_back({{"start", 0}, {"duration", 1440}});
+  for (int day = 1; day < 7; ++day)
+    rebuild.push_back({{"start", day * 1440 + 60}, {"duration", 240}});
+  json verify = json::array({{{"start", 6 * 1440 + 120}, {"duration", 300}}});
+  json selftest = json::array({{{"start", 1440}, {"duration", 0}}});
+  for (int slot = 1; slot < 7; ++slot) {
+    verify.push_back(free);
+    selftest.push_back(free);
+  }
+  return {{"rebuild", rebuild}, {"verify", verify}, {"selftest", selftest}};
+}
+
+json eventsFor(bool legacy) {
+  if (legacy) return json::array({{{"code", 1}, {"param", 0}}, {{"code", 2}, {"param", 1}}});
   return json::array({
       {{"seq", 1},
-       {"time", kPresetClock - 7200},
+       {"time", kPresetClock - 86400},
        {"code", 0x0001},
        {"severity", 3},
        {"param", ""},
        {"description", ""}},
       {{"seq", 2},
+       {"time", kPresetClock - 7200},
+       {"code", 0x0019},
+       {"severity", 2},
+       {"param", "port=5"},
+       {"description", "Drive removed"}},
+      {{"seq", 3},
+       {"time", kPresetClock - 7100},
+       {"code", 0x001A},
+       {"severity", 3},
+       {"param", "port=5"},
+       {"description", "Drive inserted"}},
+      {{"seq", 4},
        {"time", kPresetClock - 3600},
+       {"code", 0x000B},
+       {"severity", 3},
+       {"param", "unit=1"},
+       {"description", ""}},
+      {{"seq", 5},
+       {"time", kPresetClock - 60},
        {"code", 0x0031},
        {"severity", 3},
        {"param", ""},
        {"description", ""}},
-      {{"seq", 3},
-       {"time", kPresetClock - 60},
-       {"code", 0x001A},
-       {"severity", 3},
-       {"param", "port=1"},
-       {"description", ""}},
   });
 }
 
-json controllerFor(const ControllerSpec& spec) {
+/// What is common to a controller of the command-queue family.
+json controllerBase(const char* driver, int host, int archId, int featureWord, int featureLevel,
+                    const char* model, int ports) {
+  const bool legacy = std::string(driver) == "zw-xxxx";
   json controller = {
-      {"driver", spec.driver},
-      {"host", spec.host},
-      {"model", spec.model},
-      {"serial", serialFor("ZL", spec.host, 4711)},
-      {"firmwareVersion", "FE9X 4.10.00.027"},
-      {"monitorVersion", "BE9X 4.08.00.004"},
-      {"biosVersion", "BG9X 2.08.00.009"},
+      {"driver", driver},
+      {"host", host},
+      {"model", model},
+      {"serial", serialFor("ZL", host, 4711)},
+      {"firmwareVersion", legacy ? "FE7X 1.05.00.032" : "FE9X 4.10.00.027"},
+      {"monitorVersion", legacy ? "BE7X 1.08.00.002" : "BE9X 4.08.00.004"},
+      {"biosVersion", legacy ? "BG7X 1.04.00.011" : "BG9X 2.08.00.009"},
       {"pcbVersion", "Rev 032"},
       {"achipVersion", "3.20"},
       {"pchipVersion", "1.60"},
-      {"memorySize", 256},
-      {"ports", spec.ports},
-      {"drives", drivesFor(spec)},
-      {"events", eventsFor(spec)},
+      {"memorySize", legacy ? 64 : 256},
+      {"ports", ports},
+      {"drives", json::array()},
+      {"units", json::array()},
+      {"events", eventsFor(legacy)},
   };
-  if (std::string(spec.driver) != "zw-xxxx") {
-    controller["archId"] = spec.archId;
-    controller["featureWord"] = spec.featureWord;
-    controller["featureLevel"] = spec.featureLevel;
-    controller["enclosureProtocol"] = 1;
-  }
-  if (spec.unitVolumes > 0)
-    controller["units"] = json::array({{{"number", 0},
-                                        {"volumes", spec.unitVolumes},
-                                        {"name", "data"},
-                                        {"serial", serialFor("U", spec.host, 1)},
-                                        {"capacity", 3907029168LL}}});
+  if (legacy) return controller;
+  controller["archId"] = archId;
+  controller["featureWord"] = featureWord;
+  controller["featureLevel"] = featureLevel;
+  controller["enclosureProtocol"] = 1;
+  controller["schedules"] = schedules();
+  controller["pendingIo"] = 3;
+  controller["monitor"] = {{"version", 1},
+                           {"capability", 0x0F},
+                           {"averagedCommands", 100},
+                           {"longCommands", 10},
+                           {"tickNanoseconds", 1000}};
   return controller;
 }
 
-json systemOf(const char* hostName, const std::vector<ControllerSpec>& specs) {
+/// Lists every unit the host sees: target = unit number, one LUN per volume.
+void listScsiDevices(json& system) {
+  system["scsiDevices"] = json::array();
+  for (const json& controller : system["controllers"])
+    for (const json& unit : controller.value("units", json::array())) {
+      const int type = unitTypeCode(unit.value("type", json("raid0")));
+      if (type == 12 || type == 13) continue;  // bare drives and spares are not exported
+      for (int lun = 0; lun < unit.value("volumes", 1); ++lun)
+        system["scsiDevices"].push_back(std::to_string(controller["host"].get<int>()) +
+                                        ":0:" + std::to_string(unit["number"].get<int>()) + ":" +
+                                        std::to_string(lun));
+    }
+}
+
+json systemOf(const char* hostName, std::vector<json> controllers) {
   json system = {
       {"version", 1},
       {"host", {{"name", hostName}, {"uid", 0}, {"machine", "x86_64"}, {"clock", kPresetClock}}},
-      {"controllers", json::array()},
-      {"scsiDevices", json::array()},
+      {"controllers", controllers},
   };
-  for (const ControllerSpec& spec : specs) {
-    system["controllers"].push_back(controllerFor(spec));
-    for (int lun = 0; lun < spec.unitVolumes; ++lun)
-      system["scsiDevices"].push_back(std::to_string(spec.host) + ":0:0:" + std::to_string(lun));
-  }
+  listScsiDevices(system);
   return system;
 }
 
-json singleController(const ControllerSpec& spec) {
-  return systemOf("vhost01.lab.example", {spec});
+// One controller per architecture code, each with units of other kinds and
+// states, so that every report has something to show.
+
+json legacyController(int host) {
+  json c = controllerBase("zw-xxxx", host, 0, 0, 0, "ZC-2208", 8);
+  addDrives(c, kSata1T, host, 0, 4);
+  c["units"].push_back(unitOf(host, 0, "raid1", {{"members", {0, 1}}, {"name", "boot"}}));
+  for (json& drive : c["drives"]) drive["unit"] = drive["port"].get<int>() < 2 ? 0 : 255;
+  return c;
+}
+
+json arch4Controller(int host, int archId) {
+  json c = controllerBase("zw-5xxx", host, archId, 0, 30, "ZC-5108", 8);
+  c["controllerLimits"] = 0;
+  addDrives(c, kSata1T, host, 0, 6);
+  c["units"].push_back(
+      unitOf(host, 0, "raid5", {{"stripe", 64}, {"members", {0, 1, 2}}, {"name", "data"}}));
+  c["units"].push_back(
+      unitOf(host, 1, "raid1",
+             {{"status", "rebuilding"},
+              {"progress", 35},
+              {"members", {3, {{"port", 4}, {"status", "rebuilding"}, {"progress", 35}}}}}));
+  c["units"].push_back(unitOf(host, 2, "spare", {{"members", {5}}}));
+  c["bbu"] = batteryOf(host, "OK");
+  return c;
+}
+
+json arch6Controller(const char* driver, int host) {
+  json c = controllerBase(driver, host, 6, 0, 35, "ZC-5216M", 16);
+  addDrives(c, kSata2T, host, 0, 8);
+  addDrives(c, kSsd480, host, 8, 2);
+  c["units"].push_back(
+      unitOf(host, 0, "raid10",
+             {{"stripe", 64},
+              {"name", "mail"},
+              {"subunits",
+               {{{"members", {0, 1}}}, {{"status", "degraded"}, {"members", {2, nullptr}}}}}}));
+  c["units"].push_back(unitOf(host, 1, "raid0",
+                              {{"stripe", 256},
+                               {"status", "initializing"},
+                               {"progress", 12},
+                               {"paused", true},
+                               {"members", {4, 5}},
+                               {"cachePolicy", 0x05}}));
+  c["units"].push_back(unitOf(host, 2, "single", {{"members", {6}}}));
+  c["units"].push_back(unitOf(host, 3, "jbod", {{"members", {7}}, {"queuing", 0}}));
+  c["bbu"] = batteryOf(host, "Charging");
+  return c;
+}
+
+json arch7Controller(int host) {
+  json c = controllerBase("zw-sas", host, 7, 0x200, 37, "ZC-5224ML", 24);
+  c["phys"] = 8;
+  addDrives(c, kSas4T, host, 0, 8, true);
+  c["units"].push_back(unitOf(host, 0, "raid6",
+                              {{"stripe", 64},
+                               {"status", "verifying"},
+                               {"progress", 60},
+                               {"name", "archive"},
+                               {"members", {0, 1, 2, 3, 4, 5}},
+                               {"readCacheKind", 0x20}}));
+  c["units"].push_back(unitOf(host, 1, "raid1", {{"members", {6, 7}}, {"autoVerify", 1}}));
+  c["bbu"] = batteryOf(host, "Testing");
+  return c;
+}
+
+json arch8Controller(const char* driver, int host) {
+  json c = controllerBase(driver, host, 8, 0, 37, "ZC-6016S", 16);
+  c["phys"] = 16;
+  c["unitLimit"] = 32;
+  c["maxDrivesPerUnit"] = 32;
+  c["maxUnits"] = 32;
+  c["sataLinkLimit"] = 2;
+  c["sasLinkLimit"] = 3;
+  addDrives(c, kSas6T, host, 0, 6, true);
+  addDrives(c, kSata2T, host, 6, 6, true);
+  c["units"].push_back(
+      unitOf(host, 0, "raid50",
+             {{"stripe", 256},
+              {"name", "warehouse"},
+              {"volumes", 2},
+              {"volumeSizes", {8589934592LL, 14852202496LL}},
+              {"subunits", {{{"members", {0, 1, 2}}}, {{"members", {3, 4, 5}}}}}}));
+  c["units"].push_back(unitOf(host, 1, "raid5",
+                              {{"stripe", 64},
+                               {"status", "migrating"},
+                               {"progress", 20},
+                               {"members", {6, 7, 8}},
+                               {"datasafe", 1}}));
+  c["units"].push_back(unitOf(host, 2, "raid5",
+                              {{"stripe", 16},
+                               {"status", "inoperable"},
+                               {"members", {9, nullptr, nullptr}},
+                               {"flags", 0x01}}));
+  c["units"].push_back(unitOf(host, 3, "disk", {{"members", {10}}}));
+  c["bbu"] = batteryOf(host, "WeakBat");
+  c["bbu"]["voltageStatus"] = 1;
+  return c;
+}
+
+json arch9Controller(int host) {
+  json c = controllerBase("zw-nv", host, 9, 0, 37, "ZC-7008N", 8);
+  addDrives(c, kSsd480, host, 0, 4);
+  c["units"].push_back(unitOf(host, 0, "raid1", {{"members", {0, 1}}, {"name", "cache"}}));
+  return c;
+}
+
+json arch10Controller(int host, const char* model, int ports, int drives) {
+  json c = controllerBase("zw-sas", host, 10, 0, 37, model, ports);
+  c["phys"] = ports < 16 ? ports : 16;
+  c["unitLimit"] = 64;
+  c["maxDrivesPerUnit"] = 32;
+  c["maxUnits"] = 64;
+  addDrives(c, kSas4T, host, 0, drives, true);
+  c["units"].push_back(unitOf(host, 0, "raid5",
+                              {{"stripe", 64},
+                               {"name", "vmstore"},
+                               {"volumes", 2},
+                               {"volumeSizes", {4294967296LL, 19146145968LL}},
+                               {"members", {0, 1, 2, 3}}}));
+  c["units"].push_back(
+      unitOf(host, 1, "raid10",
+             {{"stripe", 64},
+              {"status", "rebuilding"},
+              {"subunits",
+               {{{"members", {4, 5}}},
+                {{"status", "rebuilding"},
+                 {"progress", 48},
+                 {"members", {6, {{"port", 7}, {"status", "rebuilding"}, {"progress", 48}}}}}}}}));
+  c["units"].push_back(unitOf(host, 3, "spare", {{"members", {drives - 1}}}));
+  c["bbu"] = batteryOf(host, "OK");
+  return c;
 }
 
 json arch3() {
-  return singleController({"zw-xxxx", 0, 0, 0, 0, "ZC-2208", 8, 4, 1});
+  return systemOf("vhost01.lab.example", {legacyController(0)});
 }
 json arch4() {
-  return singleController({"zw-5xxx", 0, 4, 0, 30, "ZC-5108", 8, 4, 1});
+  return systemOf("vhost01.lab.example", {arch4Controller(0, 4)});
 }
 json arch6() {
-  return singleController({"zw-5xxx", 0, 6, 0, 35, "ZC-5216M", 16, 6, 1});
+  return systemOf("vhost01.lab.example", {arch6Controller("zw-5xxx", 0)});
 }
 json arch7() {
-  return singleController({"zw-sas", 0, 7, 0x200, 37, "ZC-5224ML", 24, 6, 1});
+  return systemOf("vhost01.lab.example", {arch7Controller(0)});
 }
 json arch8() {
-  return singleController({"zw-sas", 0, 8, 0, 37, "ZC-6016S", 16, 8, 1});
+  return systemOf("vhost01.lab.example", {arch8Controller("zw-sas", 0)});
 }
 json arch9() {
-  return singleController({"zw-nv", 0, 9, 0, 37, "ZC-7008N", 8, 4, 0});
+  return systemOf("vhost01.lab.example", {arch9Controller(0)});
 }
 json arch10() {
-  return singleController({"zw-sas", 0, 10, 0, 37, "ZC-6216SE", 16, 8, 2});
+  return systemOf("vhost01.lab.example", {arch10Controller(0, "ZC-6216SE", 16, 10)});
 }
 
+// The oldest series stays out of the default system until its back end
+// answers reports; the arch3 preset has one on its own.
 json mixed() {
-  return systemOf("vhost01.lab.example", {{"zw-sas", 0, 10, 0, 37, "ZC-6216SE", 16, 8, 2},
-                                          {"zw-sas", 1, 8, 0, 37, "ZC-6016S", 16, 6, 1},
-                                          {"zw-5xxx", 2, 6, 0, 35, "ZC-5216M", 16, 4, 1},
-                                          {"zw-5xxx", 3, 5, 0, 30, "ZC-5108", 8, 4, 0},
-                                          {"zw-xxxx", 4, 0, 0, 0, "ZC-2208", 8, 2, 1}});
+  return systemOf("vhost01.lab.example",
+                  {arch10Controller(0, "ZC-6216SE", 16, 10), arch8Controller("zw-sas", 1),
+                   arch6Controller("zw-5xxx", 2), arch4Controller(3, 5)});
 }
 
 json large() {
-  return systemOf("vhost-large.lab.example", {{"zw-sas", 0, 10, 0, 37, "ZC-6232SE", 128, 128, 4},
-                                              {"zw-sas", 1, 10, 0, 37, "ZC-6232SE", 128, 128, 4},
-                                              {"zw-sas", 2, 10, 0, 37, "ZC-6232SE", 128, 128, 4},
-                                              {"zw-sas", 3, 10, 0, 37, "ZC-6232SE", 128, 128, 4}});
+  std::vector<json> controllers;
+  for (int host = 0; host < 4; ++host)
+    controllers.push_back(arch10Controller(host, "ZC-6232SE", 128, 128));
+  return systemOf("vhost-large.lab.example", controllers);
 }
 
 json virtualMachine() {
-  return systemOf("guest01.lab.example", {{"zw-sas_vm50", 0, 8, 0, 37, "ZC-6016S", 16, 4, 1},
-                                          {"zw-5xxx_vm40", 1, 6, 0, 35, "ZC-5216M", 16, 4, 1}});
+  return systemOf("guest01.lab.example",
+                  {arch8Controller("zw-sas_vm50", 0), arch6Controller("zw-5xxx_vm40", 1)});
 }
 
 }  // namespace
@@ -178,7 +412,7 @@ const std::vector<Preset>& presets() {
       {"arch8", "one controller of architecture 8 (zw-sas, sysfs)", arch8},
       {"arch9", "one controller of architecture 9 (zw-nv)", arch9},
       {"arch10", "one controller of architecture 10 (zw-sas, sysfs)", arch10},
-      {"default", "mixed: architectures 10, 8, 6, 4 and 3 on hosts 0..4", mixed},
+      {"default", "mixed: architectures 10, 8, 6 and 4 on hosts 0..3", mixed},
       {"large", "four controllers of architecture 10 with 128 ports each", large},
       {"vm", "two controllers behind virtual-machine drivers (zw-sas_vm50, zw-5xxx_vm40)",
        virtualMachine},

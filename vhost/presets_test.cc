@@ -22,7 +22,7 @@ TEST(Presets, EachDiscoversItsControllersWithTheirCodes) {
       {"arch8", {{0, 8}}},
       {"arch9", {{0, 9}}},
       {"arch10", {{0, 10}}},
-      {"default", {{0, 10}, {1, 8}, {2, 6}, {3, 4}, {4, 3}}},
+      {"default", {{0, 10}, {1, 8}, {2, 6}, {3, 4}}},
       {"large", {{0, 10}, {1, 10}, {2, 10}, {3, 10}}},
       {"vm", {{0, 8}, {1, 6}}},
   };
@@ -62,8 +62,10 @@ TEST(Presets, LargeHasFourControllersOf128Ports) {
 TEST(Presets, UnitVolumesAreListedScsiDevices) {
   testing::install(findPreset("arch10")->build());
   const std::vector<ScsiAddress> devices = virtualHost().scsiDevices();
-  ASSERT_EQ(devices.size(), 2u);
+  // Unit 0 has two volumes, unit 1 one; the spare (unit 3) is not exported.
+  ASSERT_EQ(devices.size(), 3u);
   EXPECT_EQ(devices[1].text(), "0:0:0:1");
+  EXPECT_EQ(devices[2].text(), "0:0:1:0");
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ std::string describeCommand(uint32_t request, const CommandPacket& packet, const
     if (parameter && length >= sizeof(ParameterBlockHeader)) {
       ParameterBlockHeader head;
       std::memcpy(&head, data, sizeof head);
-      site->table = head.table & 0x7FFF;
+      site->table = tableOfRequest(head.table);
       site->index = head.index;
       text += (packet.opcode == kCommandReadParameter ? " read " : " write ") +
               hexText(static_cast<uint64_t>(site->table)) + ":" + std::to_string(site->index);
@@ -84,6 +84,7 @@ int answerCommandQueue(const DriverCall& call, unsigned long request, uint8_t* b
     call.trace.add(what + " -> " + outcome(header.status, area) + " (injected)");
   } else {
     header.status = kDriverStatusOk;
+    call.firmware.setCaller(call.client, call.now);
     uint32_t word = 0;
     if (length >= sizeof word) std::memcpy(&word, data, sizeof word);
     switch (request) {
@@ -99,7 +100,7 @@ int answerCommandQueue(const DriverCall& call, unsigned long request, uint8_t* b
         header.status = call.firmware.releaseLock(call.client, call.now);
         break;
       case kRequestFirmwareCommand:
-        call.firmware.execute(area, data, length);
+        header.status = call.firmware.execute(area, data, length);
         break;
       default: {
         ControllerEvent event{};

@@ -74,7 +74,7 @@ void VirtualHost::saveIfChanged() {
 }
 
 std::string VirtualHost::varLogDirectory() const {
-  return systemPath_ + ".d/var/log";
+  return varLogOverride_.empty() ? systemPath_ + ".d/var/log" : varLogOverride_;
 }
 
 std::string VirtualHost::realPathFor(const std::string& path) const {

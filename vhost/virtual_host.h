@@ -78,6 +78,8 @@ class VirtualHost : public Os {
   const std::string& systemPath() const { return systemPath_; }
   /// The real folder that stands for the host's /var/log.
   std::string varLogDirectory() const;
+  /// Puts /var/log into `folder` instead (tests whose host saves nothing).
+  void setVarLogDirectory(std::string folder) { varLogOverride_ = std::move(folder); }
 
  private:
   struct OpenFile {
@@ -100,6 +102,7 @@ class VirtualHost : public Os {
   int injectedErrno(const char* op, const std::string& path);
 
   std::string systemPath_;
+  std::string varLogOverride_;
   nlohmann::json system_;
   nlohmann::json saved_;  ///< the state as last loaded or saved
   std::unique_ptr<HostInventory> inventory_;

@@ -72,12 +72,12 @@ empty lines after it, and the status is 1.
 
   $ printf 'quit\n' > commands
   $ zt_cli_sim -F commands
-  Error: (CLI:002) Syntax Error.
+  Error: (CLI:041) Invalid shell command.
   
   
   [1]
   $ zt_cli_sim -f commands again
-  Error: (CLI:002) Syntax Error.
+  Error: (CLI:041) Invalid shell command.
   
   
   [1]
@@ -112,7 +112,7 @@ the run with status 1 and the remaining lines are not run.
   $ zt_cli_sim -f commands
   //lab7> #
   //lab7> QUIT
-  Error: (CLI:002) Syntax Error.
+  Error: (CLI:041) Invalid shell command.
   
   
   [1]

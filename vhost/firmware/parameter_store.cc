@@ -162,6 +162,7 @@ bool ParameterStore::tableExists(uint16_t table) const {
 }
 
 uint16_t ParameterStore::read(uint16_t table, uint16_t index, uint8_t* value, size_t size) const {
+  if (checked_) return checkedRead(table, index, value, size);
   if (const nlohmann::json* stored = storedValue(table, index)) {
     encodeValue(*stored, value, size);
     return kParameterOk;
@@ -175,6 +176,7 @@ uint16_t ParameterStore::read(uint16_t table, uint16_t index, uint8_t* value, si
 }
 
 uint16_t ParameterStore::write(uint16_t table, uint16_t index, const uint8_t* value, size_t size) {
+  if (checked_) return checkedWrite(table, index, value, size);
   if (!tableExists(table)) return kNoSuchTable;
   const NamedParameter* named = namedParameter(table, index);
   auto parameters = controller_.find("parameters");

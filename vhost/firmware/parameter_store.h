@@ -1,10 +1,20 @@
 // The parameters of one virtual controller, addressed by table and index as
 // the firmware's parameter commands address them.
 //
-// Values come, in this order, from the controller's "parameters" object
-// (keys "0xTTTT:I"), from named fields of the controller (the rows of
-// kNamedParameters), and from the controller's drive and unit lists. A
-// value is encoded into as many bytes as the request asks for: numbers
+// A command-queue controller follows the parameter directory
+// (mgmt/parameter_directory.h): a parameter the directory lacks does not
+// exist, a request must carry the parameter's size, writes to read-only
+// parameters are refused, and per-port and per-unit tables exist only for
+// ports with a drive and units that exist. Values come, in this order, from
+// the controller's "parameters" object (keys "0xTTTT:I"), from the fields
+// parameter_layout.h names, and from code that computes them from the
+// controller's drives, units, battery unit and schedules.
+//
+// The legacy firmware keeps tables of its own and is not checked: its
+// values come from "parameters", the named fields and the drive and unit
+// lists.
+//
+// A value is encoded into as many bytes as the request asks for: numbers
 // little-endian, texts NUL-padded, arrays byte by byte.
 #pragma once
 
@@ -18,8 +28,14 @@ namespace zt::vhost {
 /// Firmware error codes of parameter commands (message table 3).
 enum ParameterError : uint16_t {
   kParameterOk = 0,
-  kNoSuchTable = 0x010B,  ///< "Parameter table does not exist"
-  kNoSuchIndex = 0x010C,  ///< "Parameter index does not exist"
+  kUnitNotPresent = 0x010A,        ///< "Logical unit not present"
+  kNoSuchTable = 0x010B,           ///< "Parameter table does not exist"
+  kNoSuchIndex = 0x010C,           ///< "Parameter index does not exist"
+  kInvalidPortOperation = 0x010E,  ///< "Invalid operation for specified port"
+  kSizeMismatch = 0x010F,          ///< "Parameter item size mismatch"
+  kNotChangeable = 0x01D2,         ///< "Parameter not changeable"
+  kBatteryReadOnly = 0x0322,       ///< "Cannot write a read-only BBU parameter"
+  kBatteryNotPresent = 0x0382,     ///< "BBU not present"
 };
 
 /// A controller parameter that the system file names instead of numbering.
@@ -38,7 +54,10 @@ constexpr int kUnitLimit = 64;
 class ParameterStore {
  public:
   /// `controller` is the controller's object in the system document; it must outlive the store.
-  explicit ParameterStore(nlohmann::json& controller) : controller_(controller) {}
+  /// `checked`: the controller follows the parameter directory (every
+  /// command-queue controller); the legacy firmware's tables are its own.
+  explicit ParameterStore(nlohmann::json& controller, bool checked = false)
+      : controller_(controller), checked_(checked) {}
 
   /// Fills `value` (size bytes). kParameterOk or a ParameterError.
   uint16_t read(uint16_t table, uint16_t index, uint8_t* value, size_t size) const;
@@ -54,6 +73,22 @@ class ParameterStore {
   const nlohmann::json* unit(int number) const;
 
  private:
+  uint16_t checkedRead(uint16_t table, uint16_t index, uint8_t* value, size_t size) const;
+  uint16_t checkedWrite(uint16_t table, uint16_t index, const uint8_t* value, size_t size);
+  /// The firmware error of addressing a per-object table whose object is
+  /// absent, or of a battery parameter without a battery unit; 0 when fine.
+  uint16_t objectError(uint16_t table, uint16_t index, int object) const;
+  /// The object of the system file a field lives in; null when absent.
+  nlohmann::json* fieldOwner(uint16_t table, uint16_t index, int object);
+  const nlohmann::json* fieldOwner(uint16_t table, uint16_t index, int object) const;
+  /// A computed parameter of a command-queue controller; false when it is not one.
+  bool computedValue(uint16_t table, uint16_t index, int object, size_t size,
+                     nlohmann::json* value) const;
+  /// Stores a computed parameter that may be written; false when it is not one.
+  bool storeComputed(uint16_t table, uint16_t index, int object, const uint8_t* value,
+                     size_t size);
+  int portCount() const;
+
   /// The stored value of a parameter, or null when none is stored or named.
   const nlohmann::json* storedValue(uint16_t table, uint16_t index) const;
   /// Values derived from the drive and unit lists; false when not derived.
@@ -61,7 +96,14 @@ class ParameterStore {
   bool tableExists(uint16_t table) const;
 
   nlohmann::json& controller_;
+  bool checked_;
 };
+
+/// The table a command-queue parameter command names. Table ids travel
+/// with bit 15 set, and some tables have it set already (0x8006 ...): the
+/// id as sent is taken when the directory has such a table, else the id
+/// without the bit.
+uint16_t tableOfRequest(uint16_t sent);
 
 /// Encodes a value into `size` bytes (see the file comment).
 void encodeValue(const nlohmann::json& value, uint8_t* bytes, size_t size);

@@ -18,6 +18,15 @@ constexpr uint16_t kLegacySglSizeMismatch = 0x10C1;
 
 constexpr const char* kDefaultDriverVersion = "3.26.02.018";
 
+constexpr uint16_t kLockTimeTable = 0x0403;
+constexpr uint16_t kLockTimeIndex = 61;
+constexpr uint16_t kTableBattery = 0x8006;
+constexpr uint16_t kBatteryStatusIndex = 64;
+constexpr uint32_t kBatteryStartTest = 0x10000;
+/// "Battery capacity test started" (message table 4).
+constexpr uint16_t kEventBatteryTestStarted = 0x004E;
+constexpr uint8_t kSeverityInfo = 3;
+
 FirmwareLevel levelFrom(const nlohmann::json& compat, const char* key, FirmwareLevel fallback) {
   const auto found = compat.find(key);
   if (found == compat.end() || !found->is_array() || found->size() != 3) return fallback;
@@ -29,6 +38,10 @@ FirmwareLevel levelFrom(const nlohmann::json& compat, const char* key, FirmwareL
 void copyText(char* field, size_t size, const std::string& text) {
   std::memset(field, 0, size);
   std::memcpy(field, text.data(), std::min(text.size(), size - 1));
+}
+
+bool isLegacyDriver(const nlohmann::json& controller) {
+  return textAt(controller, "driver") == "zw-xxxx";
 }
 
 bool isVirtualMachineDriver(const nlohmann::json& controller) {
@@ -52,7 +65,7 @@ const VirtualFirmware::Command kFirmwareCommands[] = {
 const size_t kFirmwareCommandCount = sizeof kFirmwareCommands / sizeof kFirmwareCommands[0];
 
 VirtualFirmware::VirtualFirmware(nlohmann::json& controller)
-    : controller_(controller), parameters_(controller) {}
+    : controller_(controller), parameters_(controller, !isLegacyDriver(controller)) {}
 
 CompatibilityInfo VirtualFirmware::compatibilityInfo() const {
   const nlohmann::json compat = controller_.value("compat", nlohmann::json::object());
@@ -152,7 +165,7 @@ uint32_t VirtualFirmware::releaseLock(const std::string& client, time_t now) {
   return mine && !expired ? kDriverStatusOk : kDriverStatusNotLocked;
 }
 
-void VirtualFirmware::execute(CommandArea& area, uint8_t* data, uint32_t length) {
+uint32_t VirtualFirmware::execute(CommandArea& area, uint8_t* data, uint32_t length) {
   CommandPacket packet;
   std::memcpy(&packet, area.packet, sizeof packet);
   FirmwareAnswer answer;
@@ -167,6 +180,7 @@ void VirtualFirmware::execute(CommandArea& area, uint8_t* data, uint32_t length)
   std::memcpy(area.packet, &packet, sizeof packet);
   area.firmwareErrorCode = answer.errorCode;
   if (answer.errorCode != 0) fillErrorDetail(area, answer);
+  return answer.driverStatus;
 }
 
 void VirtualFirmware::readParameter(CommandPacket&, uint8_t* data, uint32_t length,
@@ -181,7 +195,7 @@ void VirtualFirmware::readParameter(CommandPacket&, uint8_t* data, uint32_t leng
     answer.errorCode = kFirmwareSglSizeMismatch;
     return;
   }
-  const uint16_t table = head.table & static_cast<uint16_t>(~kParameterTableFlag);
+  const uint16_t table = tableOfRequest(head.table);
   answer.errorCode = parameters_.read(table, head.index, data + sizeof head, head.valueSize);
 }
 
@@ -197,8 +211,56 @@ void VirtualFirmware::writeParameter(CommandPacket&, uint8_t* data, uint32_t len
     answer.errorCode = kFirmwareSglSizeMismatch;
     return;
   }
-  const uint16_t table = head.table & static_cast<uint16_t>(~kParameterTableFlag);
-  answer.errorCode = parameters_.write(table, head.index, data + sizeof head, head.valueSize);
+  const uint16_t table = tableOfRequest(head.table);
+  const uint8_t* value = data + sizeof head;
+  if (table == kLockTimeTable && head.index == kLockTimeIndex && !isLegacyDriver(controller_)) {
+    writeLockTime(value, head.valueSize, answer);
+    return;
+  }
+  answer.errorCode = parameters_.write(table, head.index, value, head.valueSize);
+  if (answer.errorCode == kParameterOk) afterWrite(table, head.index, value, head.valueSize);
+}
+
+void VirtualFirmware::writeLockTime(const uint8_t* value, size_t size, FirmwareAnswer& answer) {
+  uint32_t time = 0;
+  if (size != sizeof time) {
+    answer.errorCode = kSizeMismatch;
+    return;
+  }
+  std::memcpy(&time, value, sizeof time);
+  if (time == 0) {
+    answer.driverStatus = releaseLock(client_, now_);
+    return;
+  }
+  answer.driverStatus = takeLock(time * 10, client_, now_);
+  if (answer.driverStatus == kDriverStatusOk) controller_["lock"]["time"] = time;
+}
+
+void VirtualFirmware::afterWrite(uint16_t table, uint16_t index, const uint8_t* value,
+                                 size_t size) {
+  uint32_t word = 0;
+  std::memcpy(&word, value, std::min(size, sizeof word));
+  if (table == kTableBattery && index == kBatteryStatusIndex && (word & kBatteryStartTest)) {
+    controller_["bbu"]["status"] = "Testing";
+    recordEvent(kEventBatteryTestStarted, kSeverityInfo, "", "");
+  }
+}
+
+void VirtualFirmware::recordEvent(uint16_t code, uint8_t severity, const std::string& parameter,
+                                  const std::string& description) {
+  nlohmann::json& events = controller_["events"];
+  if (!events.is_array()) events = nlohmann::json::array();
+  int64_t last = 0;
+  for (const nlohmann::json& event : events) last = std::max(last, numberAt(event, "seq", 0));
+  // Recording makes the ring a list in recording order: slots set by hand go.
+  for (nlohmann::json& event : events) event.erase("slot");
+  events.push_back({{"seq", last + 1},
+                    {"time", static_cast<int64_t>(now_)},
+                    {"code", code},
+                    {"severity", severity},
+                    {"param", parameter},
+                    {"description", description}});
+  while (events.size() > kEventRingSlots) events.erase(events.begin());
 }
 
 void VirtualFirmware::executeLegacy(LegacyPacket& packet, uint8_t* data, uint32_t length) {

@@ -43,6 +43,9 @@ struct FirmwareAnswer {
   uint16_t errorCode = 0;  ///< 0 = success
   std::string detail1;
   std::string detail2;
+  /// Set when the driver answers instead of the firmware (a lock taken
+  /// through a parameter).
+  uint32_t driverStatus = 0;
 };
 
 class VirtualFirmware {
@@ -66,8 +69,22 @@ class VirtualFirmware {
   /// Request 0x107; returns the header status.
   uint32_t releaseLock(const std::string& client, time_t now);
 
-  /// Request 0x108: runs the packet at offset 128 of the area against the data.
-  void execute(CommandArea& area, uint8_t* data, uint32_t length);
+  /// Who sends the requests that follow and when: the lock's holder and
+  /// the time stamps of events and lock expiry.
+  void setCaller(const std::string& client, time_t now) {
+    client_ = client;
+    now_ = now;
+  }
+
+  /// Request 0x108: runs the packet at offset 128 of the area against the
+  /// data. Returns the header status: 0, or the driver's answer to a lock
+  /// taken through a parameter (architecture 10).
+  uint32_t execute(CommandArea& area, uint8_t* data, uint32_t length);
+
+  /// Appends an event to the ring with the next sequence number and the
+  /// caller's time; the ring keeps the newest 256.
+  void recordEvent(uint16_t code, uint8_t severity, const std::string& parameter,
+                   const std::string& description);
 
   // --- legacy family ----------------------------------------------------
   /// Request 0x1F: sets the packet's status and flags bytes.
@@ -97,8 +114,16 @@ class VirtualFirmware {
                       FirmwareAnswer& answer);
 
  private:
+  /// The management lock through table 0x403, index 61 (architecture 10):
+  /// a time in 10 ms steps takes it, 0 releases it.
+  void writeLockTime(const uint8_t* value, size_t size, FirmwareAnswer& answer);
+  /// What the firmware does after a parameter write that starts something.
+  void afterWrite(uint16_t table, uint16_t index, const uint8_t* value, size_t size);
+
   nlohmann::json& controller_;
   ParameterStore parameters_;
+  std::string client_ = "local";
+  time_t now_ = 0;
 };
 
 /// The command table execute() walks.

@@ -1,0 +1,121 @@
+// Every back-end method answers "not supported" until a back end overrides it.
+#include "mgmt/back_end.h"
+
+namespace zt {
+
+int BackEnd::readValue(std::string_view, ObjectId, uint64_t*) {
+  return notSupported();
+}
+int BackEnd::readText(std::string_view, ObjectId, char*, size_t) {
+  return notSupported();
+}
+int BackEnd::readBytes(std::string_view, ObjectId, void*, size_t) {
+  return notSupported();
+}
+int BackEnd::writeValue(std::string_view, ObjectId, uint64_t) {
+  return notSupported();
+}
+int BackEnd::writeText(std::string_view, ObjectId, const char*) {
+  return notSupported();
+}
+int BackEnd::getDriverVersion(ObjectId, char*, size_t) {
+  return notSupported();
+}
+int BackEnd::getUnitIdList(ObjectId, IdList*) {
+  return notSupported();
+}
+int BackEnd::getSubunitIdList(ObjectId, IdList*) {
+  return notSupported();
+}
+int BackEnd::getUnitDriveList(ObjectId, IdList*) {
+  return notSupported();
+}
+int BackEnd::getRaid6ComponentList(ObjectId, IdList*) {
+  return notSupported();
+}
+int BackEnd::getUnitConfigType(ObjectId, int*) {
+  return notSupported();
+}
+int BackEnd::getUnitStatus(ObjectId, int*) {
+  return notSupported();
+}
+int BackEnd::getUnitFlags(ObjectId, int*) {
+  return notSupported();
+}
+int BackEnd::getUnitStripeSize(ObjectId, uint32_t*) {
+  return notSupported();
+}
+int BackEnd::getUnitPercentComplete(ObjectId, int*) {
+  return notSupported();
+}
+int BackEnd::getUnitReadCache(ObjectId, int*) {
+  return notSupported();
+}
+int BackEnd::setUnitReadCache(ObjectId, int) {
+  return notSupported();
+}
+int BackEnd::getUnitVolumeSizes(ObjectId, uint64_t*, size_t, int*) {
+  return notSupported();
+}
+int BackEnd::getActiveDriveCount(ObjectId, int*) {
+  return notSupported();
+}
+int BackEnd::getDriveStatus(ObjectId, int*) {
+  return notSupported();
+}
+int BackEnd::getDriveCapacity(ObjectId, uint64_t*) {
+  return notSupported();
+}
+int BackEnd::getDriveUnit(ObjectId, ObjectId*) {
+  return notSupported();
+}
+int BackEnd::getAllPortsList(ObjectId, IdList*) {
+  return notSupported();
+}
+int BackEnd::getNumConnections(ObjectId, int*) {
+  return notSupported();
+}
+int BackEnd::getPendingIo(ObjectId, uint32_t*, uint16_t*, size_t) {
+  return notSupported();
+}
+int BackEnd::getEvent(ObjectId, uint32_t, EventRecord*) {
+  return notSupported();
+}
+int BackEnd::supports(ObjectId, LevelFeature, int*) {
+  return notSupported();
+}
+int BackEnd::getScheduleTable(ObjectId, int, ScheduleTable*) {
+  return notSupported();
+}
+int BackEnd::setScheduleSlot(ObjectId, int, int, uint16_t, uint16_t) {
+  return notSupported();
+}
+int BackEnd::getPmstatConfig(ObjectId, PmstatConfig*) {
+  return notSupported();
+}
+int BackEnd::getDriveStatisticsBlock(ObjectId, int, uint8_t*, size_t) {
+  return notSupported();
+}
+int BackEnd::getDrivePmstatInst(ObjectId, DriveStatistics*) {
+  return notSupported();
+}
+int BackEnd::getDrivePmstatExt(ObjectId, uint32_t*, size_t) {
+  return notSupported();
+}
+int BackEnd::getDrivePmstatLongCommands(ObjectId, int, uint8_t*, size_t, uint32_t*) {
+  return notSupported();
+}
+int BackEnd::clearDrivePmstat(ObjectId, int) {
+  return notSupported();
+}
+int BackEnd::getEventCaptureState(ObjectId, int*, uint32_t*) {
+  return notSupported();
+}
+int BackEnd::getEventCaptureSize(ObjectId, uint32_t*, uint32_t*) {
+  return notSupported();
+}
+int BackEnd::readEventCapture(ObjectId, uint32_t, void*, uint32_t) {
+  return notSupported();
+}
+
+}  // namespace zt

@@ -1,0 +1,93 @@
+// MainBackEnd serves controllers of architecture codes 4 and 6..10 through
+// firmware parameter reads and writes; ExtendedBackEnd, reached through it
+// on the later architectures, adds the parameters those keep apart.
+#pragma once
+
+#include <string_view>
+
+#include "mgmt/back_end.h"
+#include "mgmt/parameter_operations.h"
+#include "mgmt/unit_descriptor.h"
+
+namespace zt {
+
+class MainBackEnd : public BackEnd {
+ public:
+  const char* name() const override { return "MainBackEnd"; }
+
+  int readValue(std::string_view operation, ObjectId id, uint64_t* value) override;
+  int readText(std::string_view operation, ObjectId id, char* text, size_t size) override;
+  int readBytes(std::string_view operation, ObjectId id, void* data, size_t size) override;
+  int writeValue(std::string_view operation, ObjectId id, uint64_t value) override;
+  int writeText(std::string_view operation, ObjectId id, const char* text) override;
+
+  int getDriverVersion(ObjectId controller, char* text, size_t size) override;
+
+  int getUnitIdList(ObjectId controller, IdList* units) override;
+  int getSubunitIdList(ObjectId unit, IdList* subunits) override;
+  int getUnitDriveList(ObjectId unit, IdList* drives) override;
+  int getRaid6ComponentList(ObjectId unit, IdList* components) override;
+  int getUnitConfigType(ObjectId unit, int* typeCode) override;
+  int getUnitStatus(ObjectId unit, int* status) override;
+  int getUnitFlags(ObjectId unit, int* flags) override;
+  int getUnitStripeSize(ObjectId unit, uint32_t* kilobytes) override;
+  int getUnitPercentComplete(ObjectId unit, int* percent) override;
+  int getUnitReadCache(ObjectId unit, int* mode) override;
+  int setUnitReadCache(ObjectId unit, int mode) override;
+  int getUnitVolumeSizes(ObjectId unit, uint64_t* sizes, size_t capacity, int* volumes) override;
+  int getActiveDriveCount(ObjectId controller, int* drives) override;
+
+  int getDriveStatus(ObjectId drive, int* status) override;
+  int getDriveCapacity(ObjectId drive, uint64_t* sectors) override;
+  int getDriveUnit(ObjectId drive, ObjectId* unit) override;
+  int getAllPortsList(ObjectId controller, IdList* ports) override;
+  int getNumConnections(ObjectId controller, int* connections) override;
+  int getPendingIo(ObjectId controller, uint32_t* controllerCount, uint16_t* perPort,
+                   size_t ports) override;
+
+  int getEvent(ObjectId controller, uint32_t request, EventRecord* event) override;
+  int supports(ObjectId controller, LevelFeature feature, int* supported) override;
+
+  int getScheduleTable(ObjectId controller, int kind, ScheduleTable* table) override;
+  int setScheduleSlot(ObjectId controller, int kind, int slot, uint16_t start,
+                      uint16_t duration) override;
+
+  int getPmstatConfig(ObjectId controller, PmstatConfig* config) override;
+  int getDriveStatisticsBlock(ObjectId drive, int stored, uint8_t* block, size_t size) override;
+  int getDrivePmstatInst(ObjectId drive, DriveStatistics* statistics) override;
+  int getDrivePmstatExt(ObjectId drive, uint32_t* counters, size_t count) override;
+  int getDrivePmstatLongCommands(ObjectId drive, int which, uint8_t* records, size_t capacity,
+                                 uint32_t* count) override;
+  int clearDrivePmstat(ObjectId drive, int kind) override;
+
+  int getEventCaptureState(ObjectId controller, int* enabled, uint32_t* events) override;
+  int getEventCaptureSize(ObjectId controller, uint32_t* segmentBytes, uint32_t* segments) override;
+  int readEventCapture(ObjectId controller, uint32_t segment, void* buffer,
+                       uint32_t segmentBytes) override;
+
+ protected:
+  /// The plain parameter operation this back end serves under the name.
+  virtual const ParameterOperation* parameterOperation(std::string_view operation) const;
+
+  /// Checks that `id` names the subject and gives the subject's table for
+  /// `base`. 0, or -1 with the API error (bad id, absent unit) recorded.
+  static int resolveTable(Subject subject, ObjectId id, uint16_t base, uint16_t* table);
+  static int checkPrecondition(Precondition precondition, ObjectId id);
+  /// The unit's descriptor and the path of the id's node in it.
+  static int readDescriptor(ObjectId unit, UnitDescriptor* descriptor, UnitPath* path);
+
+ private:
+  /// The row of a plain operation with the access asked for, or null
+  /// (API error 2 recorded).
+  const ParameterOperation* rowFor(std::string_view operation, bool write) const;
+};
+
+class ExtendedBackEnd : public MainBackEnd {
+ public:
+  const char* name() const override { return "ExtendedBackEnd"; }
+
+ protected:
+  const ParameterOperation* parameterOperation(std::string_view operation) const override;
+};
+
+}  // namespace zt

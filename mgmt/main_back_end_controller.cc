@@ -1,0 +1,139 @@
+// MainBackEnd: events, feature checks, schedules and event capture.
+#include <cstring>
+
+#include "driver/driver_command.h"
+#include "driver/driver_table.h"
+#include "driver/os.h"
+#include "mgmt/back_end_support.h"
+#include "mgmt/directory_io.h"
+#include "mgmt/last_error.h"
+#include "mgmt/main_back_end.h"
+#include "mgmt/parameter_directory.h"
+#include "mgmt/schedule_time.h"
+
+namespace zt {
+namespace {
+
+constexpr uint16_t kSlotStateIndex = 2;
+constexpr uint16_t kSlotStartIndex = 3;
+constexpr uint16_t kSlotDurationIndex = 4;
+constexpr uint16_t kCaptureSegmentBytesIndex = 3;
+constexpr uint16_t kCaptureSegmentsIndex = 4;
+constexpr uint16_t kCaptureSegmentIndex = 5;
+constexpr uint16_t kCaptureDataIndex = 6;
+constexpr uint16_t kCaptureEnableIndex = 7;
+/// The capture's enable value 1 stands for 1024 events.
+constexpr uint32_t kCaptureDefaultEvents = 1024;
+
+uint16_t slotTable(int kind, int slot) {
+  return static_cast<uint16_t>(kTableScheduleBase + scheduleTaskNumber(kind, slot));
+}
+
+bool validSchedule(int kind, int slot) {
+  return kind >= 0 && kind < kScheduleKinds && slot >= 0 && slot < kScheduleSlots;
+}
+
+/// Controllers behind a virtual-machine driver keep UTC; 0 for the others.
+long controllerClockOffset(ObjectId controller) {
+  return drv_is_virtual(controller) ? localUtcOffsetSeconds(os().now()) : 0;
+}
+
+}  // namespace
+
+int MainBackEnd::getEvent(ObjectId controller, uint32_t request, EventRecord* event) {
+  const ObjectId id = controllerOf(controller);
+  RequestHeader header{};
+  header.requestCode = request;
+  CommandArea area{};
+  ControllerEvent driverEvent{};
+  driverEvent.sequence = event->sequence;
+  const int fd = drv_open(id);
+  if (fd < 0) return -1;
+  const int result = drv_command(fd, &header, &area, &driverEvent, sizeof driverEvent);
+  drv_close(fd);
+  if (result != 0) return -1;
+  // No more events: an empty event, whose record says so with sequence 0.
+  if (header.status == kDriverStatusNoMoreEvents) driverEvent = ControllerEvent{};
+  *event = decodeControllerEvent(driverEvent, controllerClockOffset(id));
+  return 0;
+}
+
+int MainBackEnd::getDriverVersion(ObjectId controller, char* text, size_t size) {
+  uint8_t buffer[kCompatibilityRequestBytes] = {};
+  if (drv_get_compat_info(controllerOf(controller), buffer) != 0) return -1;
+  CompatibilityInfo info;
+  std::memcpy(&info, buffer, sizeof info);
+  copyText(info.driverVersion, sizeof info.driverVersion, text, size);
+  return 0;
+}
+
+int MainBackEnd::supports(ObjectId controller, LevelFeature feature, int* supported) {
+  uint32_t level = 0;
+  if (readFeatureLevel(controller, &level) != 0) return -1;
+  *supported = featureLevelSupports(level, feature) ? 1 : 0;
+  return 0;
+}
+
+int MainBackEnd::getScheduleTable(ObjectId controller, int kind, ScheduleTable* table) {
+  if (!validSchedule(kind, 0)) return failWith(kApiInvalidArgument);
+  const ObjectId id = controllerOf(controller);
+  const long offset = controllerClockOffset(id);
+  for (int slot = 0; slot < kScheduleSlots; ++slot) {
+    uint64_t state = 0;
+    uint64_t start = 0;
+    uint64_t duration = 0;
+    if (readNumberParameter(id, slotTable(kind, slot), kSlotStateIndex, &state) != 0 ||
+        readNumberParameter(id, slotTable(kind, slot), kSlotStartIndex, &start) != 0 ||
+        readNumberParameter(id, slotTable(kind, slot), kSlotDurationIndex, &duration) != 0)
+      return -1;
+    table->state[slot] = static_cast<uint16_t>(state);
+    table->start[slot] = scheduleStartToLocal(static_cast<uint16_t>(start), offset);
+    table->duration[slot] = static_cast<uint16_t>(duration);
+  }
+  return 0;
+}
+
+int MainBackEnd::setScheduleSlot(ObjectId controller, int kind, int slot, uint16_t start,
+                                 uint16_t duration) {
+  if (!validSchedule(kind, slot)) return failWith(kApiInvalidArgument);
+  const ObjectId id = controllerOf(controller);
+  const uint16_t stored = scheduleStartToController(start, controllerClockOffset(id));
+  if (writeNumberParameter(id, slotTable(kind, slot), kSlotStartIndex, stored) != 0) return -1;
+  return writeNumberParameter(id, slotTable(kind, slot), kSlotDurationIndex, duration);
+}
+
+int MainBackEnd::getEventCaptureState(ObjectId controller, int* enabled, uint32_t* events) {
+  uint64_t value = 0;
+  if (readNumberParameter(controllerOf(controller), kTableEventCapture, kCaptureEnableIndex,
+                          &value) != 0)
+    return -1;
+  *enabled = value != 0 ? 1 : 0;
+  *events = value == 1 ? kCaptureDefaultEvents : static_cast<uint32_t>(value);
+  return 0;
+}
+
+int MainBackEnd::getEventCaptureSize(ObjectId controller, uint32_t* segmentBytes,
+                                     uint32_t* segments) {
+  uint64_t bytes = 0;
+  uint64_t count = 0;
+  const ObjectId id = controllerOf(controller);
+  if (readNumberParameter(id, kTableEventCapture, kCaptureSegmentBytesIndex, &bytes) != 0 ||
+      readNumberParameter(id, kTableEventCapture, kCaptureSegmentsIndex, &count) != 0)
+    return -1;
+  *segmentBytes = static_cast<uint32_t>(bytes);
+  *segments = static_cast<uint32_t>(count);
+  return 0;
+}
+
+int MainBackEnd::readEventCapture(ObjectId controller, uint32_t segment, void* buffer,
+                                  uint32_t segmentBytes) {
+  const ObjectId id = controllerOf(controller);
+  const ParameterRow* row = findParameter(kTableEventCapture, kCaptureDataIndex);
+  if (segmentBytes == 0 || segmentBytes > parameterCapacity(*row))
+    return failWith(kApiInvalidCaptureSize);
+  if (writeNumberParameter(id, kTableEventCapture, kCaptureSegmentIndex, segment) != 0) return -1;
+  return readSizedParameter(id, kTableEventCapture, kCaptureDataIndex, segmentBytes, buffer,
+                            segmentBytes);
+}
+
+}  // namespace zt

@@ -1,0 +1,43 @@
+// Helpers that write a routed mgmt_ operation in one line: they forward the
+// operation to the back end its routing row names and convert the answer
+// to the operation's out-parameter.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "mgmt/api_dispatcher.h"
+#include "mgmt/back_end.h"
+#include "mgmt/back_end_support.h"
+
+namespace zt {
+
+/// A null out-parameter is the caller's mistake, reported as API error 0x7A
+/// before anything is routed.
+template <class... Pointers>
+bool missingOutput(const Pointers*... pointers) {
+  return ((pointers == nullptr) || ...);
+}
+
+/// The operation's row with every back-end cell answering "not supported":
+/// for operations whose back end is not part of this build yet.
+int routeWithoutBackEnd(std::string_view operation, ObjectId id);
+
+/// A plain parameter read (parameter_operations.h), converted to T.
+template <class T>
+int routeReadValue(std::string_view operation, ObjectId id, T* out) {
+  if (missingOutput(out)) return failWith(kApiInvalidArgument);
+  uint64_t value = 0;
+  const int result = apiDispatcher().forward(
+      operation, id, [&](BackEnd& backEnd) { return backEnd.readValue(operation, id, &value); });
+  if (result == 0) *out = static_cast<T>(value);
+  return result;
+}
+
+int routeReadText(std::string_view operation, ObjectId id, char* text, size_t size);
+int routeReadBytes(std::string_view operation, ObjectId id, void* data, size_t size);
+int routeWriteValue(std::string_view operation, ObjectId id, uint64_t value);
+int routeWriteText(std::string_view operation, ObjectId id, const char* text);
+
+}  // namespace zt

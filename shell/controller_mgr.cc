@@ -1,0 +1,230 @@
+#include "shell/controller_mgr.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <iostream>
+#include <set>
+#include <sstream>
+
+#include "mgmt/mgmt_frame.h"
+#include "objects/controller/controller.h"
+#include "objects/controller/controller_2100.h"
+#include "objects/controller/controller_5000.h"
+#include "objects/controller/controller_5200m.h"
+#include "objects/controller/controller_6000.h"
+#include "shell/command_words.h"
+#include "shell/enclosure_node.h"
+#include "shell/help.h"
+#include "shell/management_error.h"
+#include "shell/shell.h"
+#include "shell/zt_exception.h"
+
+namespace {
+
+constexpr int kControllerMissing = 3;
+constexpr int kIncompatibleFirmware = 4;
+constexpr int kInvalidMaintArgument = 16;
+constexpr int kNoControllerDetected = 23;
+constexpr int kInvalidUpdate = 92;
+constexpr int kInvalidUpdateSyntax = 95;
+constexpr int kEnclosureMissing = 112;
+
+/// Where the manager puts a controller's enclosures.
+enum class EnclosureHome {
+  kNone,        ///< the controller keeps them (or has none)
+  kShellLevel,  ///< addressable as "/e" N
+  kSummary,     ///< summary rows only; the controller keeps its own objects
+};
+
+template <typename Family>
+std::unique_ptr<Controller> build(std::string name, int number, zt::ObjectId id) {
+  return std::make_unique<Family>(std::move(name), number, id);
+}
+
+/// The controller class and enclosure home of an architecture code.
+struct ControllerFamilyRow {
+  int architecture;
+  std::unique_ptr<Controller> (*build)(std::string name, int number, zt::ObjectId id);
+  EnclosureHome enclosures;
+};
+
+const ControllerFamilyRow kControllerFamilies[] = {
+    {3, build<Controller2100>, EnclosureHome::kNone},
+    {4, build<Controller5000>, EnclosureHome::kNone},
+    {6, build<Controller5200M>, EnclosureHome::kShellLevel},
+    {7, build<Controller5200M>, EnclosureHome::kShellLevel},
+    {8, build<Controller6000>, EnclosureHome::kSummary},
+    {10, build<Controller6000>, EnclosureHome::kSummary},
+};
+
+const ControllerFamilyRow* familyOf(int architecture) {
+  for (const ControllerFamilyRow& row : kControllerFamilies)
+    if (row.architecture == architecture) return &row;
+  return nullptr;
+}
+
+}  // namespace
+
+ControllerMgr::ControllerMgr() {
+  enumerate();
+}
+
+ControllerMgr::~ControllerMgr() {
+  controllers_.clear();
+  summaryEnclosures_.clear();
+  shellEnclosures_.clear();
+}
+
+void ControllerMgr::enumerate() {
+  zt::ControllerList list;
+  if (mgmt_get_ctl_id_list(&list) != 0) raiseManagementError();
+  const std::uint32_t count = std::min<std::uint32_t>(list.count, zt::kControllerSlots);
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const zt::ObjectId id = list.ids[i];
+    int number = 0;
+    int architecture = -1;
+    if (mgmt_decode_ctl_id(id, &number) != 0) raiseManagementError();
+    if (mgmt_get_ctl_arch(id, &architecture) != 0) raiseManagementError();
+    const ControllerFamilyRow* family = familyOf(architecture);
+    if (family == nullptr) throw ZT_Exception(kIncompatibleFirmware);
+    std::string name = "c" + std::to_string(number);
+    auto controller = family->build(name, number, id);
+    controllers_.emplace(std::move(name), std::move(controller));
+  }
+  // The enclosures of the 5200M series are addressed from the shell level
+  // and those of the 6000 series appear in the summary; both come with the
+  // enclosure objects.
+}
+
+Controller& ControllerMgr::findController(const std::string& name) {
+  auto found = controllers_.find(name);
+  if (found == controllers_.end()) throw ZT_Exception(kControllerMissing);
+  return *found->second;
+}
+
+EnclosureNode& ControllerMgr::findEnclosure(const std::string& name) {
+  auto found = shellEnclosures_.find(name);
+  if (found == shellEnclosures_.end()) throw ZT_Exception(kEnclosureMissing);
+  return *found->second;
+}
+
+void ControllerMgr::showControllerTable() {
+  std::ostream& out = std::cout;
+  if (controllers_.empty()) {
+    out << "\nNo controller found.\n"
+        << "Make sure appropriate Norvik/zelto device driver(s) are loaded.\n";
+    return;
+  }
+  if (shell().newOutputStyle) {
+    out << "\nCtl   Model        (V)Ports  Drives   Units   NotOpt  RRate   VRate  BBU\n"
+        << std::string(72, '-') << '\n';
+    for (auto& [name, controller] : controllers_) controller->printSummaryRow();
+    return;
+  }
+  out << "List of controllers\n" << std::string(19, '-') << '\n';
+  for (auto& [name, controller] : controllers_) {
+    // Both values are read before the line starts, so that a failing read
+    // leaves no half-written line.
+    const std::string model = controller->getModel();
+    const int ports = controller->getPortCount();
+    out << "Controller " << controller->number() << ": " << model << " (" << ports << ")\n";
+  }
+}
+
+void ControllerMgr::showEnclosureTable() {
+  bool first = true;
+  for (Enclosures* enclosures : {&summaryEnclosures_, &shellEnclosures_}) {
+    for (auto& [name, enclosure] : *enclosures) {
+      enclosure->printSummaryRow(first);
+      first = false;
+      std::cout.flush();
+    }
+  }
+}
+
+void ControllerMgr::forEachController(void (Controller::*operation)()) {
+  for (auto& [name, controller] : controllers_) ((*controller).*operation)();
+}
+
+void ControllerMgr::showEvents() {
+  forEachController(&Controller::showEvents);
+}
+void ControllerMgr::showEventsReverse() {
+  forEachController(&Controller::showEventsReverse);
+}
+void ControllerMgr::showDiag() {
+  forEachController(&Controller::showDiag);
+}
+void ControllerMgr::showRebuildSchedule() {
+  forEachController(&Controller::showRebuildSchedule);
+}
+void ControllerMgr::showVerifySchedule() {
+  forEachController(&Controller::showVerifySchedule);
+}
+void ControllerMgr::showSelftestSchedule() {
+  forEachController(&Controller::showSelftestSchedule);
+}
+
+void ControllerMgr::flushAll() {
+  for (auto& [name, controller] : controllers_) {
+    std::istringstream noWords;
+    controller->flush(noWords);
+  }
+}
+
+void ControllerMgr::commitAll() {
+  for (auto& [name, controller] : controllers_) {
+    std::istringstream noWords;
+    controller->commit(noWords);
+  }
+}
+
+void ControllerMgr::rescanAll(bool informOs) {
+  for (auto& [name, controller] : controllers_) controller->rescan(informOs);
+}
+
+void ControllerMgr::updateAll(std::istream& words) {
+  if (controllers_.empty()) throw ZT_Exception(kNoControllerDetected);
+  std::string file;
+  bool force = false;
+  for (std::string word; words >> word;) {
+    const std::string::size_type key = word.find("fw=");
+    if (key != std::string::npos) {
+      file = word.substr(word.find('=') + 1);
+    } else if (word == "force") {
+      force = true;
+    } else if (isHelpWord(word)) {
+      shell().help()->showTopic("update");
+      return;
+    } else {
+      throw ZT_Exception(kInvalidUpdateSyntax);
+    }
+  }
+  if (file.empty()) throw ZT_Exception(kInvalidUpdate);
+  bool first = true;
+  for (auto& [name, controller] : controllers_) {
+    // The oldest series cannot load firmware this way; it is passed over.
+    if (controller->architecture() <= 3) continue;
+    controller->updateFirmware(file, force, first);
+    first = false;
+  }
+}
+
+void ControllerMgr::rescanLegacy(std::istream& words) {
+  std::set<std::string> names;
+  bool informOs = true;
+  for (std::string word; words >> word;) {
+    word = lowerCase(word);
+    if (word[0] == 'c')
+      names.insert(word);
+    else if (word == "noscan")
+      informOs = false;
+    else
+      throw ZT_Exception(kInvalidMaintArgument);
+  }
+  if (names.empty()) {
+    rescanAll(informOs);
+    return;
+  }
+  for (const std::string& name : names) findController(name).rescan(informOs);
+}

@@ -1,0 +1,85 @@
+// The root of one command's object tree: every controller the management
+// interface reports, and the enclosures addressed from the shell level.
+#pragma once
+
+#include <istream>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class Controller;
+class EnclosureNode;
+
+/// Built afresh for every command and destroyed after it, so each command
+/// sees the controllers as they are at that moment. Not an Object: no path
+/// names it. Every map iterates in the order of its text keys, so "c10"
+/// comes before "c2" in every table and every for-every-controller run.
+class ControllerMgr {
+ public:
+  using Controllers = std::map<std::string, std::unique_ptr<Controller>>;
+  using Enclosures = std::map<std::string, std::unique_ptr<EnclosureNode>>;
+
+  /// Enumerates the controllers. Raises the management interface's
+  /// last-error text when a query fails, error 4 for an architecture that
+  /// has no controller class and error 21 when an object cannot be built.
+  ControllerMgr();
+  /// Deletes every controller, then the summary enclosures, then the
+  /// shell-level enclosures.
+  virtual ~ControllerMgr();
+  ControllerMgr(const ControllerMgr&) = delete;
+  ControllerMgr& operator=(const ControllerMgr&) = delete;
+
+  /// The controller named exactly `name` ("c" + number); else error 3.
+  Controller& findController(const std::string& name);
+  /// The shell-level enclosure named exactly `name` ("e" + number); else
+  /// error 112.
+  EnclosureNode& findEnclosure(const std::string& name);
+
+  const Controllers& controllers() const { return controllers_; }
+
+  /// The controller summary: a table in the new output style, a list in the
+  /// old one; with no controller a notice (not an error).
+  void showControllerTable();
+  /// One row per summary enclosure, then per shell-level enclosure; only the
+  /// first row of the listing brings its table's header.
+  void showEnclosureTable();
+
+  // For every controller, in map order.
+  void showEvents();
+  void showEventsReverse();
+  void showDiag();
+  void showRebuildSchedule();
+  void showVerifySchedule();
+  void showSelftestSchedule();
+  /// Each controller's flush command with no further words.
+  void flushAll();
+  /// Each controller's commit command with no further words.
+  void commitAll();
+  /// `informOs`: tell the operating system about the units found.
+  void rescanAll(bool informOs);
+
+  /// Firmware update of every controller above the oldest series; `words`
+  /// are the words after "update" ("fw=" + file, "force"). Error 23 with no
+  /// controller, 95 for another word, 92 for an empty file name; "help"/"?"
+  /// shows the update page instead.
+  void updateAll(std::istream& words);
+
+  /// The older rescan syntax: controller names ("c" + number, duplicates
+  /// collapse) and "noscan"; no names rescans every controller. Any other
+  /// word is error 16, a name without a controller error 3.
+  void rescanLegacy(std::istream& words);
+
+ private:
+  void enumerate();
+  void forEachController(void (Controller::*operation)());
+
+  /// (enclosure number, controller number) pairs; no command fills them.
+  std::vector<std::pair<int, int>> enclosureMap_;
+  Controllers controllers_;
+  /// "/c" N "/e" M: used only for the summary rows.
+  Enclosures summaryEnclosures_;
+  /// "e" + a number that runs on across controllers.
+  Enclosures shellEnclosures_;
+};

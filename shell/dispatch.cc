@@ -1,0 +1,224 @@
+// The shell's command dispatcher and the shell object's own commands.
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "shell/command_words.h"
+#include "shell/controller_mgr.h"
+#include "shell/focus.h"
+#include "shell/help.h"
+#include "shell/object_path.h"
+#include "shell/shell.h"
+#include "shell/shell_commands.h"
+#include "shell/zt_exception.h"
+
+namespace {
+
+constexpr int kInvalidShellCommand = 41;
+constexpr int kInvalidShellSyntax = 43;
+constexpr int kFocusNeedsNewInputStyle = 55;
+constexpr int kInvalidShellUri = 42;
+
+/// A command word and what it runs; `words` is positioned after the word.
+using Route = void (*)(Shell& shell, ControllerMgr& manager, std::istream& words);
+
+struct RouteRow {
+  const char* word;
+  Route run;
+};
+
+const RouteRow* findRoute(const std::string& word, const RouteRow* begin, const RouteRow* end) {
+  for (const RouteRow* row = begin; row != end; ++row)
+    if (word == row->word) return row;
+  return nullptr;
+}
+
+// The older command syntax arrives with its own commands; until then its
+// words are not shell commands.
+void olderCommand(Shell&, ControllerMgr&, std::istream&) {
+  throw ZT_Exception(kInvalidShellCommand);
+}
+
+void focusCommand(Shell& shell, ControllerMgr&, std::istream& words) {
+  shell.focusCommand(words);
+}
+
+void show(Shell&, ControllerMgr& manager, std::istream& words) {
+  shellShow(manager, words);
+}
+void flush(Shell&, ControllerMgr& manager, std::istream& words) {
+  shellFlush(manager, words);
+}
+void rescan(Shell&, ControllerMgr& manager, std::istream& words) {
+  shellRescan(manager, words);
+}
+void commit(Shell&, ControllerMgr& manager, std::istream& words) {
+  shellCommit(manager, words);
+}
+void update(Shell&, ControllerMgr& manager, std::istream& words) {
+  shellUpdate(manager, words);
+}
+
+void updateThenNewline(Shell&, ControllerMgr& manager, std::istream& words) {
+  shellUpdate(manager, words);
+  std::cout << '\n';
+}
+
+void rescanLegacyThenNewline(Shell&, ControllerMgr& manager, std::istream& words) {
+  manager.rescanLegacy(words);
+  std::cout << '\n';
+}
+
+bool lineAsksForHelp(const Shell& shell) {
+  const std::string& line = shell.commandLine();
+  return line.find("help") != std::string::npos || line.find('?') != std::string::npos;
+}
+
+/// The older "commit" and "flush" name a controller; their help is the
+/// shell command's.
+void commitOrOlder(Shell& shell, ControllerMgr& manager, std::istream& words) {
+  if (lineAsksForHelp(shell))
+    shellCommit(manager, words);
+  else
+    olderCommand(shell, manager, words);
+}
+
+void flushOrOlder(Shell& shell, ControllerMgr& manager, std::istream& words) {
+  if (lineAsksForHelp(shell))
+    shellFlush(manager, words);
+  else
+    olderCommand(shell, manager, words);
+}
+
+void shellHelp(Shell& shell, ControllerMgr&, std::istream& words) {
+  shell.help()->showHelp("focus", words);
+}
+
+// First words of a line that need the controller manager but are not
+// completed with the focus.
+const RouteRow kFirstWords[] = {
+    {"info", olderCommand},  {"alarms", olderCommand}, {"maint", olderCommand},
+    {"sched", olderCommand}, {"focus", focusCommand},  {"cf", focusCommand},
+};
+
+// First words after completion with the focus. In the new input style every
+// such line begins with a path, so these act only in the old one.
+const RouteRow kSecondStageWords[] = {
+    {"show", show},
+    {"set", olderCommand},
+    {"update", updateThenNewline},
+    {"rescan", rescanLegacyThenNewline},
+    {"commit", commitOrOlder},
+    {"shutdown", commitOrOlder},
+    {"flush", flushOrOlder},
+    {"remove", olderCommand},
+    {"export", olderCommand},
+    {"deleteunit", olderCommand},
+    {"createunit", olderCommand},
+    {"rebuild", olderCommand},
+    {"verify", olderCommand},
+    {"mediascan", olderCommand},
+};
+
+// The words after the shell's own path, "//" + host.
+const RouteRow kShellWords[] = {
+    {"show", show},        {"flush", flush},   {"rescan", rescan},  {"commit", commit},
+    {"set", olderCommand}, {"update", update}, {"help", shellHelp}, {"?", shellHelp},
+};
+
+template <std::size_t N>
+const RouteRow* findRoute(const std::string& word, const RouteRow (&rows)[N]) {
+  return findRoute(word, rows, rows + N);
+}
+
+/// Makes the command's controller manager the shell's for as long as the
+/// command runs, and destroys it however the command ends.
+class ManagerScope {
+ public:
+  explicit ManagerScope(Shell& shell) : shell_(shell), manager_(std::make_unique<ControllerMgr>()) {
+    shell_.controllerMgr = manager_.get();
+  }
+  ~ManagerScope() { shell_.controllerMgr = nullptr; }
+  ManagerScope(const ManagerScope&) = delete;
+  ManagerScope& operator=(const ManagerScope&) = delete;
+
+ private:
+  Shell& shell_;
+  std::unique_ptr<ControllerMgr> manager_;
+};
+
+}  // namespace
+
+bool Shell::dispatch(const std::string& preparedLine) {
+  std::istringstream words(preparedLine);
+  std::string first;
+  words >> first;
+  if (isHelpWord(first)) {
+    // No controller is looked at for help.
+    help_->showHelp(interactive ? "focus" : "all", words);
+    return true;
+  }
+  if (first.empty() || first == "#") return true;
+  if (isQuitWord(first)) return false;
+
+  commandLine_ = preparedLine;
+  {
+    ManagerScope scope(*this);
+    runCommand(first, words);
+  }
+  // Every command's output ends with an empty line.
+  std::cout << '\n';
+  return true;
+}
+
+void Shell::runCommand(const std::string& first, std::istream& words) {
+  if (const RouteRow* route = findRoute(first, kFirstWords)) {
+    route->run(*this, manager(), words);
+    return;
+  }
+  commandLine_ = applyFocus(commandLine_);
+  std::istringstream completed(commandLine_);
+  std::string word;
+  completed >> word;
+  if (word[0] == '/') {
+    resolvePath(word).handleCommand(completed);
+    return;
+  }
+  const RouteRow* route = findRoute(word, kSecondStageWords);
+  if (route == nullptr) throw ZT_Exception(kInvalidShellCommand);
+  route->run(*this, manager(), completed);
+}
+
+void Shell::handleCommand(std::istream& words) {
+  std::string word;
+  if (!(words >> word)) throw ZT_Exception(kInvalidShellSyntax);
+  const RouteRow* route = findRoute(word, kShellWords);
+  if (route == nullptr) throw ZT_Exception(kInvalidShellCommand);
+  route->run(*this, manager(), words);
+}
+
+ControllerMgr& Shell::manager() {
+  if (controllerMgr == nullptr) throw std::logic_error("no command is running");
+  return *controllerMgr;
+}
+
+Object& Shell::resolvePath(const std::string& path) {
+  return resolveObjectPath(path, *this, manager());
+}
+
+std::string Shell::applyFocus(const std::string& line) const {
+  if (!newInputStyle) return line;
+  return ::applyFocus(line, focus);
+}
+
+void Shell::focusCommand(std::istream& words) {
+  if (!newInputStyle) throw ZT_Exception(kFocusNeedsNewInputStyle);
+  std::string target;
+  std::string extra;
+  if (!(words >> target) || (words >> extra)) throw ZT_Exception(kInvalidShellUri);
+  const FocusMove move = planFocusMove(target, focus, shortHostName(), hostName());
+  if (move.validate) resolvePath(move.focus);
+  focus = move.focus;
+}

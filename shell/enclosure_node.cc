@@ -1,0 +1,3 @@
+#include "shell/enclosure_node.h"
+
+EnclosureNode::~EnclosureNode() = default;

@@ -1,0 +1,12 @@
+// Passing a failure of the management interface on to the command layer.
+#pragma once
+
+#include <string>
+
+/// Raises the management interface's last-error text, unchanged, as a
+/// ZT_Exception. Call right after an operation returned -1.
+[[noreturn]] void raiseManagementError();
+
+/// The management interface's last-error text, for reports that show a
+/// failure and go on.
+std::string managementErrorText();

@@ -1,0 +1,147 @@
+#include "shell/shell_commands.h"
+
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "mgmt/mgmt_frame.h"
+#include "shell/command_words.h"
+#include "shell/controller_mgr.h"
+#include "shell/help.h"
+#include "shell/shell.h"
+#include "shell/zt_exception.h"
+
+namespace {
+
+constexpr int kInvalidShellCommand = 41;
+constexpr int kInvalidShowArgument = 56;
+constexpr int kInvalidRescan = 89;
+constexpr int kInvalidFlush = 91;
+constexpr int kInvalidUpdate = 92;
+constexpr int kInvalidCommit = 93;
+
+constexpr const char* kCliVersion = "2.00.11.022";
+
+void showHelpTopic(const char* topic) {
+  shell().help()->showTopic(topic);
+}
+
+void showVersions(ControllerMgr&, std::istream&) {
+  std::cout << "CLI Version = " << kCliVersion << '\n'
+            << "API Version = " << mgmt_get_api_version() << '\n';
+}
+
+/// "alarms" [reverse]: the header is written before the next word is looked
+/// at; that word is judged only when the first controller is reached.
+void showAlarms(ControllerMgr& manager, std::istream& words) {
+  std::string order;
+  if (!(words >> order)) {
+    manager.showEvents();
+    return;
+  }
+  std::cout << "\nCtl  Date                        Severity  Alarm Message\n"
+            << std::string(78, '-') << '\n';
+  if (manager.controllers().empty()) return;
+  if (order == "reverse")
+    manager.showEventsReverse();
+  else if (isHelpWord(order))
+    showHelpTopic("show");
+  else
+    throw ZT_Exception(kInvalidShowArgument);
+}
+
+void showDiag(ControllerMgr& manager, std::istream&) {
+  manager.showDiag();
+}
+void showRebuild(ControllerMgr& manager, std::istream&) {
+  manager.showRebuildSchedule();
+}
+void showVerify(ControllerMgr& manager, std::istream&) {
+  manager.showVerifySchedule();
+}
+void showSelftest(ControllerMgr& manager, std::istream&) {
+  manager.showSelftestSchedule();
+}
+void showHelp(ControllerMgr&, std::istream&) {
+  showHelpTopic("show");
+}
+
+/// A keyword of "show" and what it runs; the handler may read further words.
+struct ShowKeyword {
+  const char* word;
+  void (*run)(ControllerMgr& manager, std::istream& words);
+};
+
+const ShowKeyword kShowKeywords[] = {
+    {"ver", showVersions},    {"version", showVersions}, {"alarms", showAlarms},
+    {"aens", showAlarms},     {"events", showAlarms},    {"diag", showDiag},
+    {"rebuild", showRebuild}, {"verify", showVerify},    {"selftest", showSelftest},
+    {"help", showHelp},       {"?", showHelp},
+};
+
+}  // namespace
+
+void shellShow(ControllerMgr& manager, std::istream& words) {
+  std::string word;
+  if (!(words >> word)) {
+    manager.showControllerTable();
+    manager.showEnclosureTable();
+    return;
+  }
+  do {
+    const ShowKeyword* keyword = nullptr;
+    for (const ShowKeyword& row : kShowKeywords)
+      if (word == row.word) keyword = &row;
+    if (keyword == nullptr) throw ZT_Exception(kInvalidShellCommand);
+    keyword->run(manager, words);
+  } while (words >> word);
+}
+
+void shellFlush(ControllerMgr& manager, std::istream& words) {
+  std::string word;
+  if (!(words >> word)) {
+    manager.flushAll();
+    return;
+  }
+  if (!isHelpWord(word)) throw ZT_Exception(kInvalidFlush);
+  showHelpTopic("flush");
+}
+
+void shellUpdate(ControllerMgr& manager, std::istream& words) {
+  std::string word;
+  if (!(words >> word)) throw ZT_Exception(kInvalidUpdate);
+  if (isHelpWord(word)) {
+    showHelpTopic("update");
+    return;
+  }
+  if (word.find("fw=") == std::string::npos) throw ZT_Exception(kInvalidUpdate);
+  std::string rest;
+  std::getline(words, rest, '\0');
+  std::istringstream updateWords(word + ' ' + rest);
+  manager.updateAll(updateWords);
+}
+
+void shellCommit(ControllerMgr& manager, std::istream& words) {
+  std::string word;
+  if (!(words >> word)) {
+    manager.commitAll();
+    return;
+  }
+  if (!isHelpWord(word)) throw ZT_Exception(kInvalidCommit);
+  showHelpTopic("commit");
+}
+
+void shellRescan(ControllerMgr& manager, std::istream& words) {
+  bool informOs = true;
+  for (std::string word; words >> word;) {
+    if (word == "noscan") {
+      informOs = false;
+    } else if (isHelpWord(word)) {
+      showHelpTopic("rescan");
+      return;
+    } else {
+      throw ZT_Exception(kInvalidRescan);
+    }
+  }
+  manager.rescanAll(informOs);
+}

@@ -1,0 +1,513 @@
+// The parameter store of a command-queue controller: the directory's
+// layout, the objects each table belongs to, and the parameters that are
+// computed from the controller's drives, units, battery unit, schedules and
+// statistics.
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "mgmt/parameter_directory.h"
+#include "mgmt/parameter_operations.h"
+#include "mgmt/unit_codes.h"
+#include "vhost/firmware/parameter_layout.h"
+#include "vhost/firmware/parameter_store.h"
+#include "vhost/firmware/unit_configuration.h"
+#include "vhost/json_values.h"
+
+namespace zt::vhost {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kScheduleNames[kScheduleKinds] = {"rebuild", "verify", "selftest"};
+constexpr uint16_t kFreeStart = 0xFFFF;
+constexpr size_t kStatisticsBlockBytes = 168;
+constexpr size_t kHistogramCounters = 38;
+constexpr size_t kTraceEntryBytes = 24;
+constexpr size_t kLongCommandBytes = 40;
+constexpr size_t kMonitorConfigBytes = 28;
+constexpr int kNoneByte = 0xFF;
+constexpr size_t kExtendedCounterCount = 7;
+
+/// Battery status names (parameter 65) and their codes.
+struct StatusName {
+  const char* name;
+  int code;
+};
+constexpr StatusName kBatteryStatuses[] = {
+    {"OK", 0},    {"NoBattery", 2}, {"Testing", 3}, {"Charging", 4},
+    {"Fault", 5}, {"Error", 6},     {"WeakBat", 7}, {"Failed", 8},
+};
+
+int batteryStatusCode(const json& value) {
+  if (value.is_string())
+    for (const StatusName& status : kBatteryStatuses)
+      if (value.get<std::string>() == status.name) return status.code;
+  return static_cast<int>(numberValue(value, 0));
+}
+
+void putLittle(std::vector<int>& bytes, size_t offset, uint64_t value, size_t width) {
+  for (size_t i = 0; i < width && offset + i < bytes.size(); ++i)
+    bytes[offset + i] = static_cast<int>((value >> (8 * i)) & 0xFF);
+}
+
+uint64_t getLittle(const uint8_t* bytes, size_t width) {
+  uint64_t value = 0;
+  for (size_t i = width; i-- > 0;) value = (value << 8) | bytes[i];
+  return value;
+}
+
+bool sizeFits(const ParameterRow& row, size_t size) {
+  if (row.sizeKind == ParameterSizeKind::kFixed) return size == row.size;
+  if (row.sizeKind == ParameterSizeKind::kEntries && size % row.size != 0) return false;
+  return size <= parameterCapacity(row);
+}
+
+bool tableKnown(uint16_t table) {
+  for (size_t i = 0; i < kParameterDirectorySize; ++i) {
+    const ParameterRow& row = kParameterDirectory[i];
+    const int offset = static_cast<int>(table) - static_cast<int>(row.table);
+    if (offset >= 0 && offset < parameterObjectCount(row)) return true;
+  }
+  return false;
+}
+
+/// Four averages and the histogram of a drive's statistics object.
+std::vector<int> statisticsBlock(const json& statistics) {
+  std::vector<int> bytes(kStatisticsBlockBytes, 0);
+  putLittle(bytes, 0, static_cast<uint64_t>(numberAt(statistics, "iops")), 4);
+  putLittle(bytes, 4, static_cast<uint64_t>(numberAt(statistics, "kilobytesPerSecond")), 4);
+  putLittle(bytes, 8, static_cast<uint64_t>(numberAt(statistics, "responseMilliseconds")), 4);
+  putLittle(bytes, 12, static_cast<uint64_t>(numberAt(statistics, "queueDepth")), 4);
+  const json histogram =
+      statistics.is_object() ? statistics.value("histogram", json::array()) : json::array();
+  for (size_t i = 0; i < kHistogramCounters && i < histogram.size(); ++i)
+    putLittle(bytes, 16 + 4 * i, static_cast<uint64_t>(numberValue(histogram[i])), 4);
+  return bytes;
+}
+
+json statisticsObject(const uint8_t* bytes) {
+  json histogram = json::array();
+  for (size_t i = 0; i < kHistogramCounters; ++i)
+    histogram.push_back(getLittle(bytes + 16 + 4 * i, 4));
+  return json{{"iops", getLittle(bytes, 4)},
+              {"kilobytesPerSecond", getLittle(bytes + 4, 4)},
+              {"responseMilliseconds", getLittle(bytes + 8, 4)},
+              {"queueDepth", getLittle(bytes + 12, 4)},
+              {"histogram", histogram}};
+}
+
+/// The command trace: entries of {"queueDepth", "bytes", "start", "end"}
+/// (valid unless "valid" is false), padded with invalid entries.
+std::vector<int> traceBytes(const json& trace, size_t size) {
+  std::vector<int> bytes(size, 0);
+  for (size_t i = 0; trace.is_array() && i < trace.size() && (i + 1) * kTraceEntryBytes <= size;
+       ++i) {
+    const json& entry = trace[i];
+    const size_t at = i * kTraceEntryBytes;
+    bytes[at] = flagAt(entry, "valid", true) ? 1 : 0;
+    putLittle(bytes, at + 6, static_cast<uint64_t>(numberAt(entry, "queueDepth")), 2);
+    putLittle(bytes, at + 8, static_cast<uint64_t>(numberAt(entry, "bytes")), 4);
+    putLittle(bytes, at + 12, static_cast<uint64_t>(numberAt(entry, "start")), 4);
+    putLittle(bytes, at + 16, static_cast<uint64_t>(numberAt(entry, "end")), 4);
+  }
+  return bytes;
+}
+
+/// Long-command records: each an object {"command": [bytes...], "milliseconds", "lba"}.
+std::vector<int> longCommandBytes(const json& records, size_t size) {
+  std::vector<int> bytes(size, 0);
+  for (size_t i = 0;
+       records.is_array() && i < records.size() && (i + 1) * kLongCommandBytes <= size; ++i) {
+    const json& record = records[i];
+    const size_t at = i * kLongCommandBytes;
+    const json command = record.value("command", json::array());
+    for (size_t b = 0; b < command.size() && b < 16; ++b)
+      bytes[at + b] = static_cast<int>(numberValue(command[b]) & 0xFF);
+    putLittle(bytes, at + 16, static_cast<uint64_t>(numberAt(record, "milliseconds")), 4);
+    putLittle(bytes, at + 24, static_cast<uint64_t>(numberAt(record, "lba")), 8);
+  }
+  return bytes;
+}
+
+/// Captured event data: segment s of the controller's capture, filled with
+/// a recognisable pattern (the capture's content is the firmware's own).
+std::vector<int> capturedSegment(int64_t segment, size_t size) {
+  std::vector<int> bytes(size, 0);
+  const char mark[] = "ZTCAPTURE";
+  for (size_t i = 0; i < size; ++i)
+    bytes[i] = i < sizeof mark - 1 ? mark[i] : static_cast<int>((segment * 31 + i) & 0xFF);
+  putLittle(bytes, 12, static_cast<uint64_t>(segment), 4);
+  return bytes;
+}
+
+const json& scheduleSlot(const json& controller, int task) {
+  static const json none = json::object();
+  const json schedules = controller.value("schedules", json::object());
+  const json slots = schedules.value(kScheduleNames[task / kScheduleSlots], json::array());
+  const size_t slot = static_cast<size_t>(task % kScheduleSlots);
+  if (!controller.contains("schedules") || slot >= slots.size()) return none;
+  return controller["schedules"][kScheduleNames[task / kScheduleSlots]][slot];
+}
+
+}  // namespace
+
+uint16_t tableOfRequest(uint16_t sent) {
+  if (tableKnown(sent)) return sent;
+  return static_cast<uint16_t>(sent & ~0x8000u);
+}
+
+int ParameterStore::portCount() const {
+  // Without a port count in the system file, the ports reach the highest drive.
+  int64_t ports = 0;
+  for (const json& item : controller_.value("drives", json::array()))
+    ports = std::max(ports, numberAt(item, "port", -1) + 1);
+  return static_cast<int>(
+      std::clamp<int64_t>(numberAt(controller_, "ports", ports), 0, kPortLimit));
+}
+
+uint16_t ParameterStore::objectError(uint16_t table, uint16_t index, int object) const {
+  const ParameterRow* row = findParameter(table, index);
+  switch (row->scope) {
+    case ParameterScope::kPort:
+      if (object >= portCount()) return kNoSuchTable;
+      return drive(object) == nullptr ? kInvalidPortOperation : 0;
+    case ParameterScope::kUnit:
+      return unit(object) == nullptr ? kUnitNotPresent : 0;
+    default:
+      break;
+  }
+  // Only the presence word answers without a battery unit.
+  if (row->table == kTableBattery && index != 2 && !controller_.contains("bbu"))
+    return kBatteryNotPresent;
+  return 0;
+}
+
+const json* ParameterStore::fieldOwner(uint16_t table, uint16_t index, int object) const {
+  return const_cast<ParameterStore*>(this)->fieldOwner(table, index, object);
+}
+
+json* ParameterStore::fieldOwner(uint16_t table, uint16_t index, int object) {
+  const FieldRow* row = fieldRowFor(table, index);
+  if (row == nullptr) return nullptr;
+  switch (row->owner) {
+    case FieldOwner::kController:
+      return &controller_;
+    case FieldOwner::kBattery:
+      return controller_.contains("bbu") ? &controller_["bbu"] : nullptr;
+    case FieldOwner::kDrive:
+      return const_cast<json*>(drive(object));
+    case FieldOwner::kUnit:
+      return const_cast<json*>(unit(object));
+  }
+  return nullptr;
+}
+
+bool ParameterStore::computedValue(uint16_t table, uint16_t index, int object, size_t size,
+                                   json* value) const {
+  const json drives = controller_.value("drives", json::array());
+  const ParameterRow* row = findParameter(table, index);
+  if (row->table == kTableDrives || row->table == kTableUnits)
+    return derivedValue(table, index, value);
+  switch (row->table) {
+    case kTableDriveMonitor: {
+      if (index == 3) {
+        std::vector<int> bytes(row->size, 0);
+        for (const json& item : drives) {
+          const int64_t port = numberAt(item, "port", -1);
+          if (port >= 0 && port < kPortLimit)
+            putLittle(bytes, static_cast<size_t>(port) * 2,
+                      static_cast<uint64_t>(numberAt(item, "pendingIo")), 2);
+        }
+        *value = bytes;
+        return true;
+      }
+      if (index == 5) {
+        const json monitor = controller_.value("monitor", json::object());
+        std::vector<int> bytes(kMonitorConfigBytes, 0);
+        putLittle(bytes, 0, static_cast<uint64_t>(numberAt(monitor, "version", 1)), 1);
+        putLittle(bytes, 2, static_cast<uint64_t>(numberAt(monitor, "capability", 0x000F)), 2);
+        putLittle(bytes, 12, static_cast<uint64_t>(numberAt(monitor, "averagedCommands", 100)), 2);
+        putLittle(bytes, 14, static_cast<uint64_t>(numberAt(monitor, "longCommands", 10)), 2);
+        putLittle(bytes, 16, static_cast<uint64_t>(numberAt(monitor, "tickNanoseconds", 1000)), 4);
+        *value = bytes;
+        return true;
+      }
+      return false;
+    }
+    case kTableDriveStatisticsBase: {
+      const json& item = *drive(object);
+      switch (index) {
+        case 2:
+          *value = traceBytes(item.value("trace", json::array()), size);
+          return true;
+        case 3:
+          *value = statisticsBlock(item.value("statistics", json::object()));
+          return true;
+        case 4:
+          *value = statisticsBlock(item.value("storedStatistics", json::object()));
+          return true;
+        case 5:
+        case 6: {
+          const json sets = item.value("longCommands", json::array());
+          const size_t which = index - 5u;
+          *value = longCommandBytes(which < sets.size() ? sets[which] : json::array(), size);
+          return true;
+        }
+        default: {
+          const json counters = item.value("counters", json::array());
+          const size_t at = index - 7u;
+          *value = at < counters.size() ? numberValue(counters[at]) : 0;
+          return true;
+        }
+      }
+    }
+    case kTableDriveBase: {
+      const json& item = *drive(object);
+      const uint64_t capacity = static_cast<uint64_t>(numberAt(item, "capacity", 0));
+      switch (index) {
+        case 2:
+          *value = std::min<uint64_t>(capacity, 0xFFFFFFFFu);
+          return true;
+        case 23:
+          *value = capacity;
+          return true;
+        case 11: {
+          if (item.contains("unit")) {
+            *value = numberAt(item, "unit", kNoneByte);
+            return true;
+          }
+          // A drive belongs to the unit that lists it as a member.
+          *value = kNoneByte;
+          for (const json& owner : controller_.value("units", json::array())) {
+            const std::vector<int> ports = memberPorts(owner);
+            if (std::find(ports.begin(), ports.end(), object) != ports.end())
+              *value = numberAt(owner, "number", kNoneByte);
+          }
+          return true;
+        }
+        case 32:
+          *value = numberAt(item, "phy", object);
+          return true;
+        default:
+          return false;
+      }
+    }
+    case kTableUnitBase: {
+      const json& item = *unit(object);
+      switch (index) {
+        case 9:
+          *value = descriptorNodes(item).size();
+          return true;
+        case 10:
+          *value = kDescriptorNodeSize;
+          return true;
+        case 11: {
+          const std::vector<DescriptorNode> nodes = descriptorNodes(item);
+          std::vector<int> bytes(size, 0xFF);
+          for (size_t n = 0; n < nodes.size(); ++n)
+            for (size_t b = 0; b < sizeof(DescriptorNode) && n * sizeof(DescriptorNode) + b < size;
+                 ++b)
+              bytes[n * sizeof(DescriptorNode) + b] =
+                  reinterpret_cast<const uint8_t*>(&nodes[n])[b];
+          *value = bytes;
+          return true;
+        }
+        case 19:
+          *value = item.contains("capacity")
+                       ? numberAt(item, "capacity")
+                       : static_cast<int64_t>(derivedUnitCapacity(item, drives));
+          return true;
+        case 24:
+          *value = numberAt(item, "volumes", 1);
+          return true;
+        case 25: {
+          // Volume sizes in sectors, 64 bits each.
+          std::vector<int> bytes(row->size, 0);
+          json sizes = item.value("volumeSizes", json::array());
+          if (sizes.empty()) sizes.push_back(numberAt(item, "capacity", 0));
+          for (size_t v = 0; v < sizes.size() && (v + 1) * 8 <= bytes.size(); ++v)
+            putLittle(bytes, v * 8, static_cast<uint64_t>(numberValue(sizes[v])), 8);
+          *value = bytes;
+          return true;
+        }
+        default:
+          return false;
+      }
+    }
+    case kTableControllerSettings:
+      if (index == 3) {
+        *value = portCount();
+        return true;
+      }
+      if (index == 61) {
+        const json lock = controller_.value("lock", json::object());
+        *value = numberAt(lock, "time", 0);
+        return true;
+      }
+      if (index == 62) {
+        if (controller_.contains("vportMapping")) {
+          *value = controller_["vportMapping"];
+          return true;
+        }
+        std::vector<int> mapping(row->size, kNoneByte);
+        for (int port = 0; port < portCount() && port < static_cast<int>(mapping.size()); ++port)
+          mapping[static_cast<size_t>(port)] = port;
+        *value = mapping;
+        return true;
+      }
+      return false;
+    case kTableEventCapture:
+      if (index == 6) {
+        *value = capturedSegment(numberAt(controller_, "captureSegment", 0), size);
+        return true;
+      }
+      return false;
+    case kTableBattery: {
+      const json battery = controller_.value("bbu", json());
+      if (index == 2) {
+        uint32_t word = 0;
+        if (battery.is_object()) {
+          word |= kBatteryUnitPresent;
+          if (flagAt(battery, "pack", true)) word |= kBatteryPackPresent;
+        }
+        *value = word;
+        return true;
+      }
+      if (index == 64) {
+        uint32_t word = 0;
+        if (flagAt(battery, "online", true)) word |= kBatteryOnline;
+        if (flagAt(battery, "ready", true)) word |= kBatteryReady;
+        word |= static_cast<uint32_t>(numberAt(battery, "voltageStatus", 0) & 0xF)
+                << kBatteryVoltageShift;
+        word |= static_cast<uint32_t>(numberAt(battery, "temperatureStatus", 0) & 0xF)
+                << kBatteryTemperatureShift;
+        *value = word;
+        return true;
+      }
+      if (index == 65) {
+        *value = batteryStatusCode(battery.value("status", json(0)));
+        return true;
+      }
+      return false;
+    }
+    case kTableScheduleBase: {
+      const json& slot = scheduleSlot(controller_, object);
+      const int64_t start = numberAt(slot, "start", kFreeStart);
+      switch (index) {
+        case 2:
+          *value = start == kFreeStart ? 0 : 1;
+          return true;
+        case 3:
+          *value = start;
+          return true;
+        default:
+          *value = start == kFreeStart ? 0 : numberAt(slot, "duration", 0);
+          return true;
+      }
+    }
+    default:
+      return false;
+  }
+}
+
+bool ParameterStore::storeComputed(uint16_t table, uint16_t index, int object, const uint8_t* value,
+                                   size_t size) {
+  const ParameterRow* row = findParameter(table, index);
+  switch (row->table) {
+    case kTableDriveStatisticsBase: {
+      json& item = const_cast<json&>(*drive(object));
+      if (index == 3 || index == 4) {
+        item[index == 3 ? "statistics" : "storedStatistics"] = statisticsObject(value);
+      } else if (index == 5 || index == 6) {
+        // Long commands are cleared by writing an empty record set.
+        json sets = item.value("longCommands", json::array({json::array(), json::array()}));
+        while (sets.size() < 2) sets.push_back(json::array());
+        sets[index - 5u] = json::array();
+        item["longCommands"] = sets;
+      } else {
+        json counters = item.value("counters", json::array());
+        while (counters.size() < kExtendedCounterCount) counters.push_back(0);
+        counters[index - 7u] = getLittle(value, std::min<size_t>(size, 4));
+        item["counters"] = counters;
+      }
+      return true;
+    }
+    case kTableControllerSettings:
+      // The lock time is the firmware's to handle (VirtualFirmware::writeParameter).
+      return index == 61;
+    case kTableBattery: {
+      if (index != 64) return false;
+      const uint64_t word = getLittle(value, std::min<size_t>(size, 4));
+      controller_["bbu"]["online"] = (word & kBatteryOnline) != 0;
+      return true;
+    }
+    case kTableScheduleBase: {
+      json& slots = controller_["schedules"][kScheduleNames[object / kScheduleSlots]];
+      while (slots.size() < static_cast<size_t>(kScheduleSlots))
+        slots.push_back(json{{"start", kFreeStart}, {"duration", 0}});
+      json& slot = slots[static_cast<size_t>(object % kScheduleSlots)];
+      const uint64_t number = getLittle(value, std::min<size_t>(size, 4));
+      if (index == 3) slot["start"] = number & 0xFFFF;
+      if (index == 4) slot["duration"] = number & 0xFFFF;
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+uint16_t ParameterStore::checkedRead(uint16_t table, uint16_t index, uint8_t* value,
+                                     size_t size) const {
+  int object = -1;
+  const ParameterRow* row = findParameter(table, index, &object);
+  if (row == nullptr) return tableKnown(table) ? kNoSuchIndex : kNoSuchTable;
+  if (const uint16_t error = objectError(table, index, object)) return error;
+  if (!sizeFits(*row, size)) return kSizeMismatch;
+  const auto parameters = controller_.find("parameters");
+  if (parameters != controller_.end() && parameters->contains(key(table, index))) {
+    encodeValue((*parameters)[key(table, index)], value, size);
+    return kParameterOk;
+  }
+  if (const FieldRow* field = fieldRowFor(table, index)) {
+    const json* owner = fieldOwner(table, index, object);
+    const json stored = owner != nullptr && owner->contains(field->field) ? (*owner)[field->field]
+                                                                          : fieldDefault(*field);
+    encodeValue(stored, value, size);
+    return kParameterOk;
+  }
+  json computed;
+  if (!computedValue(table, index, object, size, &computed)) return kNoSuchIndex;
+  encodeValue(computed, value, size);
+  return kParameterOk;
+}
+
+uint16_t ParameterStore::checkedWrite(uint16_t table, uint16_t index, const uint8_t* value,
+                                      size_t size) {
+  int object = -1;
+  const ParameterRow* row = findParameter(table, index, &object);
+  if (row == nullptr) return tableKnown(table) ? kNoSuchIndex : kNoSuchTable;
+  if (const uint16_t error = objectError(table, index, object)) return error;
+  if (!row->writable) return row->table == kTableBattery ? kBatteryReadOnly : kNotChangeable;
+  if (!sizeFits(*row, size)) return kSizeMismatch;
+  auto parameters = controller_.find("parameters");
+  if (parameters != controller_.end() && parameters->contains(key(table, index))) {
+    json& slot = (*parameters)[key(table, index)];
+    slot = decodeValue(slot, value, size);
+    return kParameterOk;
+  }
+  if (const FieldRow* field = fieldRowFor(table, index)) {
+    json* owner = fieldOwner(table, index, object);
+    if (owner == nullptr) return kNoSuchTable;
+    const json shape =
+        owner->contains(field->field) ? (*owner)[field->field] : fieldDefault(*field);
+    (*owner)[field->field] = decodeValue(shape, value, size);
+    return kParameterOk;
+  }
+  if (storeComputed(table, index, object, value, size)) return kParameterOk;
+  controller_["parameters"][key(table, index)] = decodeValue(json(), value, size);
+  return kParameterOk;
+}
+
+}  // namespace zt::vhost

@@ -29,8 +29,8 @@ TEST(RoutingTable, EveryOperationHasOneRow) {
     EXPECT_TRUE(names.insert(kOperationRoutes[i].operation).second)
         << kOperationRoutes[i].operation;
   // Rows A..Q list 234 operations; the rows of their own 18; the requests
-  // behind the operation-log wrappers 46.
-  EXPECT_EQ(names.size(), 252u + 46u);
+  // behind the operation-log wrappers 46; the phy link limit's read 1.
+  EXPECT_EQ(names.size(), 252u + 46u + 1u);
   EXPECT_EQ(routingRowFor("mgmt_get_ctl_arch"), nullptr);
   EXPECT_EQ(routingRowFor("mgmt_no_such_operation"), nullptr);
 }

@@ -55,6 +55,13 @@ class BackEnd {
   virtual int setUnitReadCache(ObjectId unit, int mode);
   virtual int getUnitVolumeSizes(ObjectId unit, uint64_t* sizes, size_t capacity, int* volumes);
   virtual int getActiveDriveCount(ObjectId controller, int* drives);
+  /// 1 while the unit's background task runs, 0 while it is paused.
+  virtual int getUnitTaskRunState(ObjectId unit, int* running);
+  /// 1 once the unit has been initialized.
+  virtual int getUnitInitState(ObjectId unit, int* initialized);
+  virtual int getUnitParityNumber(ObjectId unit, int* parity);
+  /// Sectors of a subunit: its drive's, or its share of a nested unit.
+  virtual int getSubunitCapacity(ObjectId subunit, uint64_t* sectors);
 
   // Drives and ports.
   virtual int getDriveStatus(ObjectId drive, int* status);
@@ -64,6 +71,15 @@ class BackEnd {
   virtual int getNumConnections(ObjectId controller, int* connections);
   virtual int getPendingIo(ObjectId controller, uint32_t* controllerCount, uint16_t* perPort,
                            size_t ports);
+  /// Takes the drive of a port offline (deleting the single-drive unit it
+  /// makes up first).
+  virtual int removeDrive(ObjectId drive);
+  /// The drive's enclosure slot, as a drive-slot id.
+  virtual int getDriveEnclSlotId(ObjectId drive, ObjectId* slot);
+
+  // Phys: the link speed limit, 0 auto, 1 1.5, 2 3.0, 4 6.0 Gb/s.
+  virtual int getPhyLinkLimit(ObjectId phy, int* limit);
+  virtual int setPhyLinkLimit(ObjectId phy, int limit);
 
   // Events: request 0x102..0x105 (newest, oldest, after, before).
   virtual int getEvent(ObjectId controller, uint32_t request, EventRecord* event);

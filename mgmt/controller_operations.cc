@@ -76,19 +76,16 @@ int mgmt_get_ctl_sas_encl_link_limit(ObjectId controller, int* limit) {
   return routeReadValue("mgmt_get_ctl_sas_encl_link_limit", controller, limit);
 }
 
-// Policies the parameter directory has no parameter for: their back end
-// comes with the controller settings.
+// Policies: their reads are plain parameters; the settings that change
+// them come with the controller settings.
 int mgmt_get_ctl_auto_carve(ObjectId controller, int* on) {
-  if (missingOutput(on)) return failWith(kApiInvalidArgument);
-  return routeWithoutBackEnd("mgmt_get_ctl_auto_carve", controller);
+  return routeReadValue("mgmt_get_ctl_auto_carve", controller, on);
 }
 int mgmt_get_ctl_auto_rebuild(ObjectId controller, int* policy) {
-  if (missingOutput(policy)) return failWith(kApiInvalidArgument);
-  return routeWithoutBackEnd("mgmt_get_ctl_auto_rebuild", controller);
+  return routeReadValue("mgmt_get_ctl_auto_rebuild", controller, policy);
 }
 int mgmt_get_ctl_export_jbod(ObjectId controller, int* on) {
-  if (missingOutput(on)) return failWith(kApiInvalidArgument);
-  return routeWithoutBackEnd("mgmt_get_ctl_export_jbod", controller);
+  return routeReadValue("mgmt_get_ctl_export_jbod", controller, on);
 }
 int mgmt_enable_ctl_export_jbod(ObjectId controller) {
   return routeWithoutBackEnd("mgmt_enable_ctl_export_jbod", controller);
@@ -97,8 +94,7 @@ int mgmt_disable_ctl_export_jbod(ObjectId controller) {
   return routeWithoutBackEnd("mgmt_disable_ctl_export_jbod", controller);
 }
 int mgmt_get_ctl_av_mode(ObjectId controller, int* on) {
-  if (missingOutput(on)) return failWith(kApiInvalidArgument);
-  return routeWithoutBackEnd("mgmt_get_ctl_av_mode", controller);
+  return routeReadValue("mgmt_get_ctl_av_mode", controller, on);
 }
 int mgmt_enable_ctl_av_mode(ObjectId controller) {
   return routeWithoutBackEnd("mgmt_enable_ctl_av_mode", controller);
@@ -107,8 +103,7 @@ int mgmt_disable_ctl_av_mode(ObjectId controller) {
   return routeWithoutBackEnd("mgmt_disable_ctl_av_mode", controller);
 }
 int mgmt_get_ctl_lba_reorder(ObjectId controller, int* on) {
-  if (missingOutput(on)) return failWith(kApiInvalidArgument);
-  return routeWithoutBackEnd("mgmt_get_ctl_lba_reorder", controller);
+  return routeReadValue("mgmt_get_ctl_lba_reorder", controller, on);
 }
 int mgmt_enable_ctl_lba_reorder(ObjectId controller) {
   return routeWithoutBackEnd("mgmt_enable_ctl_lba_reorder", controller);
@@ -117,8 +112,7 @@ int mgmt_disable_ctl_lba_reorder(ObjectId controller) {
   return routeWithoutBackEnd("mgmt_disable_ctl_lba_reorder", controller);
 }
 int mgmt_get_ctl_ignore_fua_write(ObjectId controller, int* on) {
-  if (missingOutput(on)) return failWith(kApiInvalidArgument);
-  return routeWithoutBackEnd("mgmt_get_ctl_ignore_fua_write", controller);
+  return routeReadValue("mgmt_get_ctl_ignore_fua_write", controller, on);
 }
 int mgmt_enable_ctl_ignore_fua_write(ObjectId controller) {
   return routeWithoutBackEnd("mgmt_enable_ctl_ignore_fua_write", controller);
@@ -127,8 +121,7 @@ int mgmt_disable_ctl_ignore_fua_write(ObjectId controller) {
   return routeWithoutBackEnd("mgmt_disable_ctl_ignore_fua_write", controller);
 }
 int mgmt_get_ctl_cache_on_degrade(ObjectId controller, int* follow) {
-  if (missingOutput(follow)) return failWith(kApiInvalidArgument);
-  return routeWithoutBackEnd("mgmt_get_ctl_cache_on_degrade", controller);
+  return routeReadValue("mgmt_get_ctl_cache_on_degrade", controller, follow);
 }
 int mgmt_set_ctl_cache_follow_on_degrade(ObjectId controller) {
   return routeWithoutBackEnd("mgmt_set_ctl_cache_follow_on_degrade", controller);
@@ -137,8 +130,7 @@ int mgmt_set_ctl_cache_off_on_degrade(ObjectId controller) {
   return routeWithoutBackEnd("mgmt_set_ctl_cache_off_on_degrade", controller);
 }
 int mgmt_get_ctl_force_drive_cache_on(ObjectId controller, int* on) {
-  if (missingOutput(on)) return failWith(kApiInvalidArgument);
-  return routeWithoutBackEnd("mgmt_get_ctl_force_drive_cache_on", controller);
+  return routeReadValue("mgmt_get_ctl_force_drive_cache_on", controller, on);
 }
 int mgmt_enable_ctl_force_drive_cache_on(ObjectId controller) {
   return routeWithoutBackEnd("mgmt_enable_ctl_force_drive_cache_on", controller);

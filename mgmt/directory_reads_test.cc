@@ -156,6 +156,15 @@ const std::map<std::string, Call>& plainReads() {
       {"mgmt_get_unit_queuing", number(mgmt_get_unit_queuing)},
       {"mgmt_get_unit_datasafe", number(mgmt_get_unit_datasafe)},
       {"mgmt_get_ctl_num_phys", number(mgmt_get_ctl_num_phys)},
+      {"mgmt_get_ctl_auto_carve", number(mgmt_get_ctl_auto_carve)},
+      {"mgmt_get_ctl_auto_rebuild", number(mgmt_get_ctl_auto_rebuild)},
+      {"mgmt_get_ctl_export_jbod", number(mgmt_get_ctl_export_jbod)},
+      {"mgmt_get_ctl_av_mode", number(mgmt_get_ctl_av_mode)},
+      {"mgmt_get_ctl_lba_reorder", number(mgmt_get_ctl_lba_reorder)},
+      {"mgmt_get_ctl_ignore_fua_write", number(mgmt_get_ctl_ignore_fua_write)},
+      {"mgmt_get_ctl_cache_on_degrade", number(mgmt_get_ctl_cache_on_degrade)},
+      {"mgmt_get_ctl_force_drive_cache_on", number(mgmt_get_ctl_force_drive_cache_on)},
+      {"mgmt_get_unit_fastresync", number(mgmt_get_unit_fastresync)},
   };
   return reads;
 }
@@ -202,6 +211,10 @@ const std::set<std::string>& coveredElsewhere() {
       "mgmt_get_ctl_event_capture_state",
       "mgmt_read_ctl_event_capture",
       "mgmt_get_drive_phy_id",
+      // Checked by the report back end's own tests (report_back_end_test.cc).
+      "mgmt_get_drive_identify",
+      "mgmt_log_get_smart",
+      "mgmt_get_phy_link_limit",
       // Reached through the frame (architecture learning).
       "mgmt_get_ctl_arch",
       // Back ends of later parts of the system.
@@ -542,8 +555,11 @@ TEST_P(PresetReads, PortsAndDrives) {
     if (served("mgmt_get_ctl_num_connections", target.code)) {
       int connections = 0;
       ASSERT_EQ(mgmt_get_ctl_num_connections(target.controller, &connections), 0);
-      EXPECT_EQ(static_cast<size_t>(connections),
-                target.state->value("drives", json::array()).size());
+      // Every drive the port sees counts, usable or not.
+      size_t present = 0;
+      for (const json& drive : target.state->value("drives", json::array()))
+        if ((vhost::numberAt(drive, "status", 0xFF) & 0x80) != 0) ++present;
+      EXPECT_EQ(static_cast<size_t>(connections), present);
     }
     // A port beyond the controller's ports has no tables at all.
     ObjectId beyond = 0;

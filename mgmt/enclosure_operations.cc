@@ -41,7 +41,8 @@ int mgmt_get_encl_sep_firmware_list(ObjectId enclosure, SepFirmwareList* list) {
 }
 int mgmt_get_drive_encl_slot_id(ObjectId drive, ObjectId* slot) {
   if (missingOutput(slot)) return failWith(kApiInvalidArgument);
-  return routeWithoutBackEnd("mgmt_get_drive_encl_slot_id", drive);
+  return apiDispatcher().forward("mgmt_get_drive_encl_slot_id", drive,
+                                 [&](BackEnd& b) { return b.getDriveEnclSlotId(drive, slot); });
 }
 int mgmt_get_slot_id_list(ObjectId enclosure, IdList* slots) {
   if (missingOutput(slots)) return failWith(kApiInvalidArgument);

@@ -41,7 +41,8 @@ int mgmt_add_drive(ObjectId port, ObjectId* drive) {
   return routeWithoutBackEnd("mgmt_add_drive", port);
 }
 int mgmt_remove_drive(ObjectId drive) {
-  return routeWithoutBackEnd("mgmt_remove_drive", drive);
+  return apiDispatcher().forward("mgmt_remove_drive", drive,
+                                 [&](BackEnd& b) { return b.removeDrive(drive); });
 }
 int mgmt_rescan_ctl(ObjectId controller, int, IdList* units, IdList* drives) {
   if (missingOutput(units, drives)) return failWith(kApiInvalidArgument);
@@ -80,8 +81,8 @@ int mgmt_set_unit_name(ObjectId unit, const char* name) {
 int mgmt_set_unit_datasafe(ObjectId unit, int mode) {
   return routeWriteValue("mgmt_set_unit_datasafe", unit, static_cast<uint64_t>(mode));
 }
-int mgmt_set_unit_fastresync(ObjectId unit, int) {
-  return routeWithoutBackEnd("mgmt_set_unit_fastresync", unit);
+int mgmt_set_unit_fastresync(ObjectId unit, int value) {
+  return routeWriteValue("mgmt_set_unit_fastresync", unit, static_cast<uint64_t>(value));
 }
 
 int mgmt_set_ctl_rebuild_rate(ObjectId controller, int rate) {
@@ -133,12 +134,16 @@ int mgmt_set_ctl_spinup(ObjectId controller, int drives) {
   return routeWriteValue("mgmt_set_ctl_spinup", controller, static_cast<uint64_t>(drives));
 }
 
-int mgmt_set_drive_identify(ObjectId drive, int) {
-  return routeWithoutBackEnd("mgmt_set_drive_identify", drive);
+int mgmt_set_drive_identify(ObjectId drive, int on) {
+  return apiDispatcher().forward(
+      "mgmt_set_drive_identify", drive, [](BackEnd&) { return failWith(kApiNotSupported); },
+      [&](int) {
+        return mainBackEnd().writeValue("mgmt_set_drive_identify", drive, on != 0 ? 1 : 0);
+      });
 }
-int mgmt_get_drive_smart(ObjectId drive, uint8_t* data, size_t) {
+int mgmt_get_drive_smart(ObjectId drive, uint8_t* data, size_t size) {
   if (missingOutput(data)) return failWith(kApiInvalidArgument);
-  return routeWithoutBackEnd("mgmt_get_drive_smart", drive);
+  return routeReadBytes("mgmt_get_drive_smart", drive, data, size);
 }
 int mgmt_get_ctl_diag_text(ObjectId controller, char* text, size_t) {
   if (missingOutput(text)) return failWith(kApiInvalidArgument);
@@ -161,6 +166,7 @@ int mgmt_download_ctl_firmware(ObjectId controller, const char* path) {
   if (missingOutput(path)) return failWith(kApiInvalidArgument);
   return routeWithoutBackEnd("mgmt_download_ctl_firmware", controller);
 }
-int mgmt_set_phy_link_limit(ObjectId phy, int) {
-  return routeWithoutBackEnd("mgmt_set_phy_link_limit", phy);
+int mgmt_set_phy_link_limit(ObjectId phy, int limit) {
+  return apiDispatcher().forward("mgmt_set_phy_link_limit", phy,
+                                 [&](BackEnd& b) { return b.setPhyLinkLimit(phy, limit); });
 }

@@ -36,6 +36,10 @@ class MainBackEnd : public BackEnd {
   int setUnitReadCache(ObjectId unit, int mode) override;
   int getUnitVolumeSizes(ObjectId unit, uint64_t* sizes, size_t capacity, int* volumes) override;
   int getActiveDriveCount(ObjectId controller, int* drives) override;
+  int getUnitTaskRunState(ObjectId unit, int* running) override;
+  int getUnitInitState(ObjectId unit, int* initialized) override;
+  int getUnitParityNumber(ObjectId unit, int* parity) override;
+  int getSubunitCapacity(ObjectId subunit, uint64_t* sectors) override;
 
   int getDriveStatus(ObjectId drive, int* status) override;
   int getDriveCapacity(ObjectId drive, uint64_t* sectors) override;
@@ -44,6 +48,10 @@ class MainBackEnd : public BackEnd {
   int getNumConnections(ObjectId controller, int* connections) override;
   int getPendingIo(ObjectId controller, uint32_t* controllerCount, uint16_t* perPort,
                    size_t ports) override;
+  int removeDrive(ObjectId drive) override;
+  int getDriveEnclSlotId(ObjectId drive, ObjectId* slot) override;
+  int getPhyLinkLimit(ObjectId phy, int* limit) override;
+  int setPhyLinkLimit(ObjectId phy, int limit) override;
 
   int getEvent(ObjectId controller, uint32_t request, EventRecord* event) override;
   int supports(ObjectId controller, LevelFeature feature, int* supported) override;

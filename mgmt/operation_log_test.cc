@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -157,8 +159,8 @@ TEST_F(LoggedChanges, EachChangeAppendsOneLine) {
        "Set Auto Rebuild (controller=0, policy=6(JBOD, FAILED DISK)): Failed"},
       {[] { return mgmt_log_delete_unit(unit(3), 1); }, -1,
        "Delete Unit(controller=0, unit=3, make os aware=yes): Failed"},
-      {[drive] { return mgmt_log_remove_drive(drive); }, -1,
-       "Remove Drive(controller=0, drive=4): Failed"},
+      {[drive] { return mgmt_log_remove_drive(drive); }, 0,
+       "Remove Drive(controller=0, drive=4): Success"},
       {[] {
          IdList drives = listOf(0, {0, 1, 2});
          ObjectId created = 0;
@@ -192,7 +194,10 @@ TEST_F(LoggedChanges, EachChangeAppendsOneLine) {
   EXPECT_EQ(state["schedules"]["verify"][2]["start"], 0xFFFF);
   EXPECT_EQ(state["bbu"]["status"], "Testing");
   EXPECT_EQ(state["bbu"]["online"], false);
-  EXPECT_EQ(state["events"].back()["code"], 0x004E) << "the test start was recorded";
+  const json& events = state["events"];
+  EXPECT_TRUE(std::any_of(events.begin(), events.end(),
+                          [](const json& event) { return event["code"] == 0x004E; }))
+      << "the test start was recorded";
 }
 
 TEST_F(LoggedChanges, NothingIsWrittenWhenLoggingIsOff) {

@@ -434,6 +434,8 @@ int mgmt_get_drive_spindle_speed(ObjectId drive, uint32_t* rpm);
 int mgmt_get_drive_wwn(ObjectId drive, uint64_t* wwn);
 /// The drive's phy: the drive id with tag 14 (phy number = port number).
 int mgmt_get_drive_phy_id(ObjectId drive, ObjectId* phy);
+/// The phy's link speed limit: 0 auto, 1 1.5, 2 3.0, 4 6.0 Gb/s.
+int mgmt_get_phy_link_limit(ObjectId phy, int* limit);
 int mgmt_get_drive_identify(ObjectId drive, int* on);
 
 // ---------------------------------------------------------------------------
@@ -494,8 +496,8 @@ int mgmt_disable_ctl_lba_reorder(ObjectId controller);
 int mgmt_get_ctl_ignore_fua_write(ObjectId controller, int* on);
 int mgmt_enable_ctl_ignore_fua_write(ObjectId controller);
 int mgmt_disable_ctl_ignore_fua_write(ObjectId controller);
-/// 1 follow, 0 off.
-int mgmt_get_ctl_cache_on_degrade(ObjectId controller, int* follow);
+/// 0 the unit's cache policy is followed while degraded, nonzero cache off.
+int mgmt_get_ctl_cache_on_degrade(ObjectId controller, int* off);
 int mgmt_set_ctl_cache_follow_on_degrade(ObjectId controller);
 int mgmt_set_ctl_cache_off_on_degrade(ObjectId controller);
 /// 1 ignore, 0 honor.

@@ -19,6 +19,8 @@ constexpr bool RW = true;
 const ParameterRow kParameterDirectory[] = {
   // table                    index scope kind   size entries access operations
   {kTablePhys,                   2, C, Fixed,    1,    0, RO, "mgmt_get_ctl_num_phys"},
+  // One link speed limit byte per phy: 0 auto, 1 1.5, 2 3.0, 4 6.0 Gb/s.
+  {kTablePhys,                   3, C, Fixed,  128,    0, RW, "mgmt_get_phy_link_limit mgmt_log_set_phy_link_limit"},
   {kTableDrives,                 2, C, Fixed,    4,    0, RO, "mgmt_get_ctl_num_drives"},
   {kTableUnits,                  2, C, Fixed,    4,    0, RO, ""},
   // Bit 7: a drive is present; bit 0: the drive is usable.
@@ -67,6 +69,10 @@ const ParameterRow kParameterDirectory[] = {
   {kTableDriveBase,             31, P, Fixed,    1,    0, RO, "mgmt_get_drive_encl_slot_id mgmt_get_slot_drive"},
   {kTableDriveBase,             32, P, Fixed,    1,    0, RO, "mgmt_get_drive_phy_id"},
   {kTableDriveBase,             33, P, Fixed,    4,    0, RO, "mgmt_get_drive_spindle_speed"},
+  // The identify indicator of the drive's slot (1 on).
+  {kTableDriveBase,             34, P, Fixed,    1,    0, RW, "mgmt_get_drive_identify mgmt_log_identify_port"},
+  // The drive's S.M.A.R.T. data.
+  {kTableDriveBase,             35, P, Fixed,  512,    0, RO, "mgmt_log_get_smart"},
   {kTableUnitBase,               3, U, Fixed,    1,    0, RO, "mgmt_get_unit_flags"},
   // The configuration descriptor: node count, node size, node array.
   {kTableUnitBase,               9, U, Fixed,    2,    0, RO, "mgmt_get_unit_config_type mgmt_get_unit_status mgmt_get_unit_stripe_size mgmt_get_unit_percent_complete mgmt_get_unit_drive_list mgmt_get_subunit_id_list mgmt_get_drive_unit"},
@@ -87,6 +93,8 @@ const ParameterRow kParameterDirectory[] = {
   {kTableUnitBase,              20, U, Fixed,    1,    0, RW, "mgmt_get_unit_queuing mgmt_log_enable_queuing mgmt_log_disable_queuing"},
   {kTableUnitBase,              22, U, Fixed,    2,    0, RW, "mgmt_get_unit_datasafe mgmt_log_set_datasafe"},
   {kTableUnitBase,              23, U, Fixed,    2,    0, RW, "mgmt_get_unit_datasafe mgmt_log_set_datasafe"},
+  // Fast Resync Tracking: 0 disabled, 1 rebuild, 3 all.
+  {kTableUnitBase,              30, U, Fixed,    1,    0, RW, "mgmt_get_unit_fastresync mgmt_log_set_fastresync"},
   {kTableControllerInfo,         2, C, Fixed,   32,    0, RO, "mgmt_get_ctl_monitor_version"},
   {kTableControllerInfo,         3, C, Fixed,   32,    0, RO, "mgmt_get_ctl_firmware_version mgmt_check_firmware_image"},
   {kTableControllerInfo,         4, C, Fixed,   32,    0, RO, "mgmt_get_ctl_bios_version"},
@@ -105,6 +113,18 @@ const ParameterRow kParameterDirectory[] = {
   {kTableControllerSettings,    21, C, Fixed,    8,    0, RW, "mgmt_get_ctl_drive_coercion mgmt_set_ctl_drive_coercion"},
   {kTableControllerSettings,    26, C, Fixed,    4,    0, RO, "mgmt_get_ctl_arch mgmt_get_ctl_bus_info"},
   {kTableControllerSettings,    29, C, Fixed,    8,    0, RW, "mgmt_get_ctl_carve_size mgmt_log_set_lun_size"},
+  // Controller policies, each 1 byte: auto-carving, auto-rebuild policy
+  // bits, JBOD export, AV mode, LBA reordering, ignoring FUA on writes,
+  // cache off while degraded (0: follow the unit's policy), forcing the
+  // drives' caches on.
+  {kTableControllerSettings,    30, C, Fixed,    1,    0, RW, "mgmt_get_ctl_auto_carve"},
+  {kTableControllerSettings,    31, C, Fixed,    1,    0, RW, "mgmt_get_ctl_auto_rebuild"},
+  {kTableControllerSettings,    32, C, Fixed,    1,    0, RW, "mgmt_get_ctl_export_jbod"},
+  {kTableControllerSettings,    33, C, Fixed,    1,    0, RW, "mgmt_get_ctl_av_mode"},
+  {kTableControllerSettings,    34, C, Fixed,    1,    0, RW, "mgmt_get_ctl_lba_reorder"},
+  {kTableControllerSettings,    35, C, Fixed,    1,    0, RW, "mgmt_get_ctl_ignore_fua_write"},
+  {kTableControllerSettings,    36, C, Fixed,    1,    0, RW, "mgmt_get_ctl_cache_on_degrade"},
+  {kTableControllerSettings,    42, C, Fixed,    1,    0, RW, "mgmt_get_ctl_force_drive_cache_on"},
   {kTableControllerSettings,    37, C, Fixed,    1,    0, RW, "mgmt_get_ctl_sata_encl_link_limit"},
   {kTableControllerSettings,    38, C, Fixed,    1,    0, RW, "mgmt_get_ctl_sas_encl_link_limit"},
   {kTableControllerSettings,    39, C, Fixed,    4,    0, RO, "mgmt_get_ctl_unit_limit"},

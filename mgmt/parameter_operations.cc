@@ -52,6 +52,14 @@ constexpr ParameterOperation kMainOperations[] = {
   {"mgmt_set_ctl_carve_size",               kTableControllerSettings,    29, Ctl, W, 0, 0, 0, None, NoLock},
   {"mgmt_set_ctl_spinup",                   kTableControllerSettings,     7, Ctl, W, 0, 0, 0, None, NoLock},
   {"mgmt_set_ctl_stagger",                  kTableControllerSettings,     8, Ctl, W, 0, 0, 0, None, NoLock},
+  {"mgmt_get_ctl_auto_carve",               kTableControllerSettings,    30, Ctl, R, 0, 0, 0, None, NoLock},
+  {"mgmt_get_ctl_auto_rebuild",             kTableControllerSettings,    31, Ctl, R, 0, 0, 0, None, NoLock},
+  {"mgmt_get_ctl_export_jbod",              kTableControllerSettings,    32, Ctl, R, 0, 0, 0, None, NoLock},
+  {"mgmt_get_ctl_av_mode",                  kTableControllerSettings,    33, Ctl, R, 0, 0, 0, None, NoLock},
+  {"mgmt_get_ctl_lba_reorder",              kTableControllerSettings,    34, Ctl, R, 0, 0, 0, None, NoLock},
+  {"mgmt_get_ctl_ignore_fua_write",         kTableControllerSettings,    35, Ctl, R, 0, 0, 0, None, NoLock},
+  {"mgmt_get_ctl_cache_on_degrade",         kTableControllerSettings,    36, Ctl, R, 0, 0, 0, None, NoLock},
+  {"mgmt_get_ctl_force_drive_cache_on",     kTableControllerSettings,    42, Ctl, R, 0, 0, 0, None, NoLock},
   {"mgmt_get_ctl_sata_encl_link_limit",     kTableControllerSettings,    37, Ctl, R, 0, 0, 0, None, NoLock},
   {"mgmt_get_ctl_sas_encl_link_limit",      kTableControllerSettings,    38, Ctl, R, 0, 0, 0, None, NoLock},
   {"mgmt_get_ctl_mode_page_control",        kTableControllerSettings,    52, Ctl, R, 0, 0, 0, None, NoLock},
@@ -156,6 +164,9 @@ constexpr ParameterOperation kMainOperations[] = {
   {"mgmt_get_drive_connections",            kTableDriveBase,             26, Drv, R, 0, 0, 0, None, NoLock},
   {"mgmt_get_drive_wwn",                    kTableDriveBase,             27, Drv, R, 0, 0, 0, None, NoLock},
   {"mgmt_get_drive_spindle_speed",          kTableDriveBase,             33, Drv, R, 0, 0, 0, None, NoLock},
+  {"mgmt_get_drive_identify",               kTableDriveBase,             34, Drv, R, 0, 0, 0, None, NoLock},
+  {"mgmt_set_drive_identify",               kTableDriveBase,             34, Drv, W, 0, 0, 0, None, NoLock},
+  {"mgmt_get_drive_smart",                  kTableDriveBase,             35, Drv, R, 0, 0, 0, None, NoLock},
 
   {"mgmt_get_unit_write_cache",             kTableUnitBase,              13, Unt, R, 1, 2, 0, None, NoLock},
   {"mgmt_enable_unit_write_cache",          kTableUnitBase,              13, Unt, F, 1, 2, 1, None, Lock},
@@ -174,6 +185,8 @@ constexpr ParameterOperation kMainOperations[] = {
   {"mgmt_enable_unit_queuing",              kTableUnitBase,              20, Unt, F, 0, 0, 1, None, NoLock},
   {"mgmt_disable_unit_queuing",             kTableUnitBase,              20, Unt, F, 0, 0, 0, None, NoLock},
   {"mgmt_get_unit_datasafe",                kTableUnitBase,              22, Unt, R, 0, 0, 0, None, NoLock},
+  {"mgmt_get_unit_fastresync",              kTableUnitBase,              30, Unt, R, 0, 0, 0, None, NoLock},
+  {"mgmt_set_unit_fastresync",              kTableUnitBase,              30, Unt, W, 0, 0, 0, None, NoLock},
   {"mgmt_set_unit_datasafe",                kTableUnitBase,              22, Unt, W, 0, 0, 0, None, NoLock},
 };
 

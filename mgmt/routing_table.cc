@@ -366,6 +366,7 @@ const OperationRoute kOperationRoutes[] = {
     {"mgmt_disable_bbu", &kRowD},
     {"mgmt_download_ctl_firmware", &kRowB},
     {"mgmt_set_phy_link_limit", &kRowM},
+    {"mgmt_get_phy_link_limit", &kRowM},
 };
 const size_t kOperationRouteCount = sizeof kOperationRoutes / sizeof kOperationRoutes[0];
 

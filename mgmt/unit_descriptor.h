@@ -31,6 +31,11 @@ static_assert(offsetof(DescriptorNode, port) == 3);
 static_assert(offsetof(DescriptorNode, status) == 5);
 static_assert(offsetof(DescriptorNode, progress) == 6);
 
+/// Byte 4 of a node: bit 0 set while the node's background task is paused,
+/// bit 1 set while the unit has never been initialized.
+constexpr uint8_t kNodeTaskPausedBit = 0x01;
+constexpr uint8_t kNodeNotInitializedBit = 0x02;
+
 /// The buffer the node array is read into.
 constexpr size_t kDescriptorBufferBytes = 3900;
 /// Bytes after the last node that are set to 0xFF, so a walk that runs one

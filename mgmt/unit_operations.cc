@@ -56,6 +56,12 @@ int mgmt_get_drive_unit(ObjectId drive, ObjectId* unit) {
 }
 
 int mgmt_get_unit_capacity(ObjectId unit, uint64_t* sectors) {
+  // A subunit's size is not the unit's: its back end works it out.
+  if (idTag(unit) == kTagUnit && idByte(unit, kIdUnitDepth) > 1) {
+    if (missingOutput(sectors)) return failWith(kApiInvalidArgument);
+    return apiDispatcher().forward("mgmt_get_unit_capacity", unit,
+                                   [&](BackEnd& b) { return b.getSubunitCapacity(unit, sectors); });
+  }
   return routeReadValue("mgmt_get_unit_capacity", unit, sectors);
 }
 int mgmt_get_unit_name(ObjectId unit, char* text, size_t size) {
@@ -97,8 +103,7 @@ int mgmt_get_unit_volumes(ObjectId unit, char* text, size_t size) {
   return routeWithoutBackEnd("mgmt_get_unit_volumes", unit);
 }
 int mgmt_get_unit_fastresync(ObjectId unit, int* value) {
-  if (missingOutput(value)) return failWith(kApiInvalidArgument);
-  return routeWithoutBackEnd("mgmt_get_unit_fastresync", unit);
+  return routeReadValue("mgmt_get_unit_fastresync", unit, value);
 }
 int mgmt_get_unit_write_dpo(ObjectId unit, int* policy) {
   if (missingOutput(policy)) return failWith(kApiInvalidArgument);
@@ -109,15 +114,18 @@ int mgmt_set_unit_write_dpo(ObjectId unit, int) {
 }
 int mgmt_get_unit_init_state(ObjectId unit, int* initialized) {
   if (missingOutput(initialized)) return failWith(kApiInvalidArgument);
-  return routeWithoutBackEnd("mgmt_get_unit_init_state", unit);
+  return apiDispatcher().forward("mgmt_get_unit_init_state", unit,
+                                 [&](BackEnd& b) { return b.getUnitInitState(unit, initialized); });
 }
 int mgmt_get_unit_task_run_state(ObjectId unit, int* running) {
   if (missingOutput(running)) return failWith(kApiInvalidArgument);
-  return routeWithoutBackEnd("mgmt_get_unit_task_run_state", unit);
+  return apiDispatcher().forward("mgmt_get_unit_task_run_state", unit,
+                                 [&](BackEnd& b) { return b.getUnitTaskRunState(unit, running); });
 }
 int mgmt_get_unit_parity_number(ObjectId unit, int* parity) {
   if (missingOutput(parity)) return failWith(kApiInvalidArgument);
-  return routeWithoutBackEnd("mgmt_get_unit_parity_number", unit);
+  return apiDispatcher().forward("mgmt_get_unit_parity_number", unit,
+                                 [&](BackEnd& b) { return b.getUnitParityNumber(unit, parity); });
 }
 int mgmt_get_unit_power_save_status(ObjectId unit, int* active) {
   if (missingOutput(active)) return failWith(kApiInvalidArgument);

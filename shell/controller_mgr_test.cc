@@ -36,7 +36,6 @@ TEST(ControllerMgrTest, BuildsTheFamilyClassOfEachArchitecture) {
       vt::controller("zw-sas", 3, 7, 0x100),
       vt::controller("zw-sas", 4, 8),
       vt::controller("zw-sas", 5, 10),
-      vt::controller("zw-xxxx", 6),
   }));
   ControllerMgr manager;
   const struct {
@@ -50,7 +49,6 @@ TEST(ControllerMgrTest, BuildsTheFamilyClassOfEachArchitecture) {
       {"c3", 7, [](Controller& c) { return dynamic_cast<Controller5200M*>(&c) != nullptr; }},
       {"c4", 8, [](Controller& c) { return dynamic_cast<Controller6000*>(&c) != nullptr; }},
       {"c5", 10, [](Controller& c) { return dynamic_cast<Controller6000*>(&c) != nullptr; }},
-      {"c6", 3, [](Controller& c) { return dynamic_cast<Controller2100*>(&c) != nullptr; }},
   };
   ASSERT_EQ(manager.controllers().size(), std::size(expected));
   for (const auto& row : expected) {

@@ -33,17 +33,19 @@ struct DriveKind {
   int spindleSpeed;  ///< 0 for solid state
 };
 
-constexpr DriveKind kSata1T{"Halvard HV1000-S2", "HV", "HV2.17", 1953525168LL, 1, 2, 2, 7200};
-constexpr DriveKind kSata2T{"Orrin OR2T-7K", "OR", "OR03A", 3907029168LL, 1, 2, 2, 7200};
-constexpr DriveKind kSsd480{"Quillon QS480-SSD", "QS", "Q1.4.2", 937703088LL, 1, 3, 3, 0};
-constexpr DriveKind kSas4T{"Brennic BX4T-SAS", "BX", "B7C1", 7814037168LL, 3, 3, 3, 7200};
+constexpr DriveKind kSata1T{"Halvard HV1000-S2", "HV", "HV2.17", 1953525168LL, 1, 3, 2, 7200};
+constexpr DriveKind kSata2T{"Orrin OR2T-7K", "OR", "OR03A", 3907029168LL, 1, 3, 2, 7200};
+constexpr DriveKind kSsd480{"Quillon QS480-SSD", "QS", "Q1.4.2", 937703088LL, 1, 3, 2, 0};
+constexpr DriveKind kSas4T{"Brennic BX4T-SAS", "BX", "B7C1", 7814037168LL, 3, 3, 2, 7200};
 /// Larger than 32 bits of sectors.
 constexpr DriveKind kSas6T{"Brennic BX6T-SAS", "BX", "B7C4", 11721045168LL, 3, 3, 2, 7200};
+/// Links at 6.0 Gb/s, which only architecture 10 offers.
+constexpr DriveKind kSas4T6G{"Brennic BX4T-SAS6", "BX", "B8A2", 7814037168LL, 3, 7, 4, 10000};
 
 json driveOf(const DriveKind& kind, int host, int port, bool inEnclosure) {
   json drive = {
       {"port", port},
-      {"status", 0x81},
+      {"status", 0xFF},
       {"model", kind.model},
       {"serial", serialFor(kind.serialPrefix, host, 1000 + port)},
       {"firmware", kind.firmware},
@@ -239,7 +241,9 @@ json legacyController(int host) {
 json arch4Controller(int host, int archId) {
   json c = controllerBase("zw-5xxx", host, archId, 0, 30, "ZC-5108", 8);
   c["controllerLimits"] = 0;
-  addDrives(c, kSata1T, host, 0, 6);
+  addDrives(c, kSata1T, host, 0, 7);
+  // p6 holds a drive whose reads fail; p7 is empty.
+  c["drives"][6]["status"] = 0xEC;
   c["units"].push_back(
       unitOf(host, 0, "raid5", {{"stripe", 64}, {"members", {0, 1, 2}}, {"name", "data"}}));
   c["units"].push_back(
@@ -253,9 +257,13 @@ json arch4Controller(int host, int archId) {
 }
 
 json arch6Controller(const char* driver, int host) {
-  json c = controllerBase(driver, host, 6, 0, 35, "ZC-5216M", 16);
+  // Feature word 0x0084: a 64-bit PCI-X bus at 133 MHz.
+  json c = controllerBase(driver, host, 6, 0x0084, 35, "ZC-5216M", 16);
   addDrives(c, kSata2T, host, 0, 8);
   addDrives(c, kSsd480, host, 8, 2);
+  addDrives(c, kSata1T, host, 10, 5);
+  // p14 holds a drive the controller took offline.
+  c["drives"][14]["status"] = 0x01;
   c["units"].push_back(
       unitOf(host, 0, "raid10",
              {{"stripe", 64},
@@ -267,40 +275,60 @@ json arch6Controller(const char* driver, int host) {
                                {"status", "initializing"},
                                {"progress", 12},
                                {"paused", true},
+                               {"initialized", false},
                                {"members", {4, 5}},
                                {"cachePolicy", 0x05}}));
   c["units"].push_back(unitOf(host, 2, "single", {{"members", {6}}}));
   c["units"].push_back(unitOf(host, 3, "jbod", {{"members", {7}}, {"queuing", 0}}));
+  c["units"].push_back(unitOf(host, 4, "raid5",
+                              {{"stripe", 16},
+                               {"status", "verifying"},
+                               {"progress", 71},
+                               {"paused", true},
+                               {"members", {10, 11, 12}},
+                               {"autoVerify", 1}}));
+  // A unit whose configuration the controller cannot name.
+  c["units"].push_back(unitOf(host, 5, "64", {{"members", {13}}}));
   c["bbu"] = batteryOf(host, "Charging");
   return c;
 }
 
 json arch7Controller(int host) {
-  json c = controllerBase("zw-sas", host, 7, 0x200, 37, "ZC-5224ML", 24);
+  // Feature word 0x2200: PCIe, 8 lanes at 5.0 Gb/s.
+  json c = controllerBase("zw-sas", host, 7, 0x2200, 37, "ZC-5224ML", 24);
   c["phys"] = 8;
   addDrives(c, kSas4T, host, 0, 8, true);
-  c["units"].push_back(unitOf(host, 0, "raid6",
-                              {{"stripe", 64},
-                               {"status", "verifying"},
-                               {"progress", 60},
-                               {"name", "archive"},
-                               {"members", {0, 1, 2, 3, 4, 5}},
-                               {"readCacheKind", 0x20}}));
+  // Two components rebuild, one of them paused, while one is missing.
+  c["units"].push_back(
+      unitOf(host, 0, "raid6",
+             {{"stripe", 64},
+              {"status", "degraded"},
+              {"name", "archive"},
+              {"members",
+               {0, 1, {{"port", 2}, {"status", "rebuilding"}, {"progress", 25}},
+                {{"port", 3}, {"status", "rebuilding"}, {"progress", 75}, {"paused", true}},
+                {{"port", nullptr}, {"status", "degraded"}}, 5}},
+              {"readCacheKind", 0x20}}));
   c["units"].push_back(unitOf(host, 1, "raid1", {{"members", {6, 7}}, {"autoVerify", 1}}));
   c["bbu"] = batteryOf(host, "Testing");
   return c;
 }
 
 json arch8Controller(const char* driver, int host) {
-  json c = controllerBase(driver, host, 8, 0, 37, "ZC-6016S", 16);
+  // Feature word 0x1100: PCIe, 4 lanes at 2.5 Gb/s.
+  json c = controllerBase(driver, host, 8, 0x1100, 37, "ZC-6016S", 16);
   c["phys"] = 16;
+  c["phyLinkLimits"] = {0, 0, 2, 1};
   c["unitLimit"] = 32;
   c["maxDrivesPerUnit"] = 32;
   c["maxUnits"] = 32;
   c["sataLinkLimit"] = 2;
   c["sasLinkLimit"] = 3;
   addDrives(c, kSas6T, host, 0, 6, true);
-  addDrives(c, kSata2T, host, 6, 6, true);
+  addDrives(c, kSata2T, host, 6, 4, true);
+  // Two drives cabled straight to the controller's phys.
+  addDrives(c, kSata2T, host, 10, 2);
+  addDrives(c, kSata1T, host, 12, 2, true);
   c["units"].push_back(
       unitOf(host, 0, "raid50",
              {{"stripe", 256},
@@ -308,18 +336,27 @@ json arch8Controller(const char* driver, int host) {
               {"volumes", 2},
               {"volumeSizes", {8589934592LL, 14852202496LL}},
               {"subunits", {{{"members", {0, 1, 2}}}, {{"members", {3, 4, 5}}}}}}));
-  c["units"].push_back(unitOf(host, 1, "raid5",
-                              {{"stripe", 64},
-                               {"status", "migrating"},
-                               {"progress", 20},
-                               {"members", {6, 7, 8}},
-                               {"datasafe", 1}}));
+  // A RAID 1 on p6 and p7 on its way to a RAID 5 with p8.
+  c["units"].push_back(
+      unitOf(host, 1, "migrating",
+             {{"status", "migrating"},
+              {"progress", 20},
+              {"datasafe", 1},
+              {"capacity", 7814058336LL},
+              {"subunits",
+               {{{"type", "raid1"}, {"status", "migrating"}, {"progress", 20}, {"members", {6, 7}}},
+                {{"type", "raid5"},
+                 {"stripe", 64},
+                 {"status", "migrating"},
+                 {"progress", 20},
+                 {"members", {6, 7, 8}}}}}}));
   c["units"].push_back(unitOf(host, 2, "raid5",
                               {{"stripe", 16},
                                {"status", "inoperable"},
                                {"members", {9, nullptr, nullptr}},
                                {"flags", 0x01}}));
   c["units"].push_back(unitOf(host, 3, "disk", {{"members", {10}}}));
+  c["units"].push_back(unitOf(host, 4, "raid1", {{"status", "recovery"}, {"members", {12, 13}}}));
   c["bbu"] = batteryOf(host, "WeakBat");
   c["bbu"]["voltageStatus"] = 1;
   return c;
@@ -333,12 +370,14 @@ json arch9Controller(int host) {
 }
 
 json arch10Controller(int host, const char* model, int ports, int drives) {
-  json c = controllerBase("zw-sas", host, 10, 0, 37, model, ports);
+  // Feature word 0x4200: PCIe, 16 lanes at 5.0 Gb/s.
+  json c = controllerBase("zw-sas", host, 10, 0x4200, 37, model, ports);
   c["phys"] = ports < 16 ? ports : 16;
+  c["phyLinkLimits"] = {0, 4, 2};
   c["unitLimit"] = 64;
   c["maxDrivesPerUnit"] = 32;
   c["maxUnits"] = 64;
-  addDrives(c, kSas4T, host, 0, drives, true);
+  addDrives(c, kSas4T6G, host, 0, drives, true);
   c["units"].push_back(unitOf(host, 0, "raid5",
                               {{"stripe", 64},
                                {"name", "vmstore"},

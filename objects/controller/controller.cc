@@ -1,34 +1,46 @@
 #include "objects/controller/controller.h"
 
-#include <cstddef>
+#include <cctype>
+#include <cstdlib>
 #include <iostream>
+#include <sstream>
 #include <utility>
 
 #include "mgmt/operations.h"
-#include "mgmt/unit_codes.h"
-#include "objects/controller/battery_column.h"
-#include "objects/output_helpers.h"
+#include "objects/enclosure/bbu.h"
+#include "objects/enclosure/enclosure_6000.h"
+#include "objects/mgmt_failure.h"
+#include "objects/object_help.h"
+#include "objects/unit/id_list.h"
+#include "objects/unit/logical_disk.h"
+#include "objects/unit/phy.h"
+#include "objects/unit/port.h"
+#include "objects/unit/raid_types.h"
 #include "shell/enclosure_node.h"
-#include "shell/help.h"
-#include "shell/management_error.h"
-#include "shell/shell.h"
 #include "shell/zt_exception.h"
 
 namespace {
 
-constexpr int kUnitMissing = 6;
-constexpr int kPortMissing = 9;
-constexpr int kInvalidControllerOperation = 24;
-constexpr int kInvalidControllerCommand = 31;
-constexpr int kInvalidControllerSyntax = 32;
-constexpr int kInvalidBattery = 50;
-constexpr int kEnclosureMissing = 112;
-constexpr int kPhyMissing = 136;
+constexpr const char* kHelpTopic = "/cx";
 
-/// The configuration type of a unit id that names no unit.
-constexpr int kNoUnit = -1;
-/// Longest model text the controller reports, terminating zero included.
-constexpr std::size_t kModelTextBytes = 64;
+enum : int {
+  kErrorUnitMissing = 6,
+  kErrorPortMissing = 9,
+  kErrorInvalidUnitConfiguration = 18,
+  kErrorInvalidOperation = 24,
+  kErrorControllerCommand = 31,
+  kErrorControllerSyntax = 32,
+  kErrorControllerValue = 33,
+  kErrorInvalidBattery = 50,
+  kErrorAddArgument = 57,
+  kErrorUpdate = 92,
+  kErrorUpdateSyntax = 95,
+  kErrorEnclosureMissing = 112,
+  kErrorPhyMissing = 136,
+};
+
+/// Enclosures a controller can report.
+constexpr int kMaxEnclosures = 32;
 
 template <typename Child>
 Child& findChild(std::map<std::string, std::unique_ptr<Child>>& children, const std::string& name,
@@ -38,185 +50,344 @@ Child& findChild(std::map<std::string, std::unique_ptr<Child>>& children, const 
   return *found->second;
 }
 
+bool isHelpWord(const std::string& word) {
+  return word == "help" || word == "?";
+}
+
+bool contains(const std::string& word, const char* part) {
+  return word.find(part) != std::string::npos;
+}
+
+/// The schedule a word of "add" or "del" names, or null.
+const char* scheduleTask(const std::string& word) {
+  static const char* const kTasks[] = {"rebuild", "verify", "selftest"};
+  for (const char* task : kTasks)
+    if (contains(word, (std::string(task) + "=").c_str())) return task;
+  return nullptr;
+}
+
+std::string afterFirstEquals(const std::string& word) {
+  const std::size_t equals = word.find('=');
+  return equals == std::string::npos ? std::string() : word.substr(equals + 1);
+}
+
 }  // namespace
 
 const Controller::Command Controller::kCommands[] = {
-    {"help", &Controller::showHelp},
-    {"?", &Controller::showHelp},
-    {"set", &Controller::commandNotSupported},
-    {"show", &Controller::commandNotSupported},
-    {"get", &Controller::commandNotSupported},
-    {"remove", &Controller::commandNotSupported},
-    {"export", &Controller::commandNotSupported},
-    {"deleteunit", &Controller::commandNotSupported},
-    {"createunit", &Controller::commandNotSupported},
-    {"flush", &Controller::flush},
-    {"start", &Controller::commandNotSupported},
-    {"stop", &Controller::commandNotSupported},
-    {"commit", &Controller::commit},
-    {"shutdown", &Controller::commit},
-    {"rescan", &Controller::commandNotSupported},
-    {"add", &Controller::commandNotSupported},
-    {"del", &Controller::commandNotSupported},
-    {"update", &Controller::commandNotSupported},
-    {"clear", &Controller::commandNotSupported},
+    {"help", &Controller::helpCommand},
+    {"?", &Controller::helpCommand},
+    {"set", &Controller::setCommand},
+    {"show", &Controller::showCommand},
+    {"get", &Controller::getCommand},
+    {"remove", &Controller::removeWord},
+    {"export", &Controller::removeWord},
+    {"deleteunit", &Controller::deleteUnitWord},
+    {"createunit", &Controller::createUnitWord},
+    {"flush", &Controller::flushWord},
+    {"start", &Controller::mediaScanWord},
+    {"stop", &Controller::mediaScanWord},
+    {"commit", &Controller::commitWord},
+    {"shutdown", &Controller::commitWord},
+    {"rescan", &Controller::rescanWord},
+    {"add", &Controller::addCommand},
+    {"del", &Controller::delCommand},
+    {"update", &Controller::updateCommand},
+    {"clear", &Controller::clearCommand},
 };
 
-Controller::Controller(std::string name, int number, zt::ObjectId id)
+// ------------------------------------------------------------ construction
+
+Controller::Controller(std::string name, int number, std::uint64_t id)
     : name_(std::move(name)), number_(number), id_(id) {
   architecture_ = readArchitecture();
+  buildUnits();
+  buildPorts();
+  buildPhys();
+  buildEnclosures();
+  readBasicVerifySupport();
 }
 
 Controller::~Controller() = default;
 
 int Controller::readArchitecture() const {
-  int architecture = -1;
-  if (mgmt_get_ctl_arch(id_, &architecture) != 0) raiseManagementError();
-  return architecture;
+  int code = 0;
+  mgmtCheck(mgmt_get_ctl_arch(id_, &code));
+  return code;
 }
 
-void Controller::unsupported() {
-  throw ZT_Exception(kInvalidControllerOperation);
-}
-
-void Controller::handleCommand(std::istream& words) {
-  std::string word;
-  if (!(words >> word)) throw ZT_Exception(kInvalidControllerSyntax);
-  for (const Command& command : kCommands) {
-    if (word == command.word) {
-      (this->*command.handler)(words);
-      return;
+void Controller::buildUnits() {
+  zt::IdList list;
+  mgmtCheck(mgmt_get_unit_id_list(id_, &list));
+  for (std::uint64_t unitId : idsOf(list)) {
+    int type = 0;
+    mgmtCheck(mgmt_get_unit_config_type(unitId, &type));
+    if (type == -1 || type == 12) continue;
+    int controller = 0;
+    int unit = 0;
+    int subunit = 0;
+    mgmtCheck(mgmt_decode_unit_id(unitId, &controller, &unit, &subunit));
+    const std::string unitName = "u" + std::to_string(unit);
+    std::unique_ptr<LogicalDisk> object = makeExistingUnit(type, this, unitName, unit, unitId);
+    if (!object) {
+      std::cout << std::flush;
+      std::cerr << ZT_Exception(kErrorInvalidUnitConfiguration).message() << "[/" << name_ << "/"
+                << unitName << "]\n\n";
+      continue;
     }
+    units_[unitName] = std::move(object);
   }
-  throw ZT_Exception(kInvalidControllerCommand);
 }
 
-void Controller::commandNotSupported(std::istream&) {
-  unsupported();
+void Controller::buildPorts() {
+  int count = 0;
+  mgmtCheck(mgmt_get_ctl_num_ports(id_, &count));
+  for (int port = 0; port < count; ++port) {
+    std::uint64_t driveId = 0;
+    mgmtCheck(mgmt_make_drive_id(number_, port, &driveId));
+    ports_["p" + std::to_string(port)] = std::make_unique<Port>(this, port, driveId);
+  }
 }
 
-void Controller::showHelp(std::istream&) {
-  shell().help()->showPage("/cx", "all");
+void Controller::buildPhys() {
+  int supported = 0;
+  const bool hasPhys =
+      architecture_ > 7 ||
+      (architecture_ == 7 && mgmt_supports_phy_and_basic_verify(id_, &supported) == 0 &&
+       supported == 1);
+  if (!hasPhys) return;
+  int count = 0;
+  mgmtCheck(mgmt_get_ctl_num_phys(id_, &count));
+  for (int phy = 0; phy < count; ++phy) {
+    std::uint64_t phyId = 0;
+    mgmtCheck(mgmt_make_phy_id(number_, phy, &phyId));
+    phys_["phy" + std::to_string(phy)] = std::make_unique<Phy>(this, phy, phyId);
+  }
 }
 
-Object& Controller::findUnit(const std::string& name) {
-  return findChild(units_, name, kUnitMissing);
+void Controller::buildEnclosures() {
+  if (architecture_ <= 7) return;
+  // A controller that cannot list its enclosures still has its units and
+  // drives to show; it is left without enclosure objects.
+  zt::IdList list;
+  if (mgmt_get_encl_id_list(id_, &list) != 0) return;
+  std::vector<std::uint64_t> ids = idsOf(list);
+  if (ids.size() > kMaxEnclosures) ids.resize(kMaxEnclosures);
+  for (std::uint64_t enclosureId : ids) {
+    int controller = 0;
+    int index = 0;
+    mgmtCheck(mgmt_decode_encl_id(enclosureId, &controller, &index));
+    const std::string enclosureName = "e" + std::to_string(index);
+    enclosures_[enclosureName] = std::make_unique<Enclosure6000>(this, enclosureName, index,
+                                                                 enclosureId);
+  }
 }
 
-Object& Controller::findPort(const std::string& name) {
-  return findChild(ports_, name, kPortMissing);
+void Controller::readBasicVerifySupport() {
+  int answer = 0;
+  if (mgmt_supports_basic_verify(id_, &answer) != 0) {
+    std::cout << "Basic Verify support inquiry error!" << '\n';
+    basicVerifySupported_ = 0;
+    return;
+  }
+  basicVerifySupported_ = answer == 1 ? 1 : 0;
 }
 
-Object& Controller::findPhy(const std::string& name) {
-  return findChild(phys_, name, kPhyMissing);
+void Controller::createBattery() {
+  battery_ = std::make_unique<BBU>(this);
+}
+
+std::string Controller::readAutoCarvePolicy() const {
+  int policy = 0;
+  if (mgmt_get_ctl_auto_carve(id_, &policy) != 0) return "";
+  return policy != 0 ? "on" : "off";
+}
+
+// ----------------------------------------------------------------- lookups
+
+LogicalDisk& Controller::findUnit(const std::string& name) {
+  return findChild(units_, name, kErrorUnitMissing);
+}
+
+Port& Controller::findPort(const std::string& name) {
+  return findChild(ports_, name, kErrorPortMissing);
+}
+
+Phy& Controller::findPhy(const std::string& name) {
+  return findChild(phys_, name, kErrorPhyMissing);
 }
 
 EnclosureNode& Controller::findEnclosure(const std::string& name) {
-  return findChild(enclosures_, name, kEnclosureMissing);
+  return findChild(enclosures_, name, kErrorEnclosureMissing);
 }
 
 Object& Controller::battery() {
-  if (battery_ == nullptr) throw ZT_Exception(kInvalidBattery);
+  if (battery_ == nullptr) throw ZT_Exception(kErrorInvalidBattery);
   return *battery_;
 }
 
-void Controller::showEvents() {
-  unsupported();
-}
-void Controller::showEventsReverse() {
-  unsupported();
-}
-void Controller::showRebuildSchedule() {
-  unsupported();
-}
-void Controller::showVerifySchedule() {
-  unsupported();
-}
-void Controller::showSelftestSchedule() {
-  unsupported();
-}
-void Controller::showDiag() {
-  unsupported();
-}
-void Controller::flush(std::istream&) {
-  unsupported();
-}
-void Controller::commit(std::istream&) {
-  unsupported();
-}
-void Controller::rescan(bool) {
-  unsupported();
-}
-void Controller::updateFirmware(const std::string&, bool, bool) {
-  unsupported();
-}
-void Controller::printSummaryRow() {
-  const std::string model = getModel();
-  const std::int32_t ports = getPortCount();
-  const std::int32_t drives = getDriveCount();
-  const std::int32_t units = getUnitCount();
-  const std::int32_t notOptimal = getNotOptimalCount();
-  const std::int32_t rebuildRate = getRebuildRate();
-  const std::string verifyRate = getVerifyRateText();
-  const std::string battery = batteryColumnText(id_, architecture_);
-  std::cout << padText(name_, 6) << padText(model, 13) << padNumber(ports, 10)
-            << padNumber(drives, 9) << padNumber(units, 8) << padNumber(notOptimal, 8)
-            << padNumber(rebuildRate, 8) << padText(verifyRate, 7) << padText(battery, 9) << '\n';
+void Controller::forgetUnit(const std::string& name) {
+  units_.erase(name);
 }
 
-std::string Controller::getModel() {
-  char model[kModelTextBytes] = {};
-  if (mgmt_get_ctl_model(id_, model, sizeof model) != 0) raiseManagementError();
-  return model;
+void Controller::toLowerCase(std::string& text) const {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
 }
 
-int Controller::getPortCount() {
-  if (portCount_ != 0) return portCount_;
-  int count = 0;
-  const int result = architecture_ < 8 ? mgmt_get_ctl_num_ports(id_, &count)
-                                       : mgmt_get_ctl_num_connections(id_, &count);
-  if (result != 0) {
-    std::cout << managementErrorText() << "\n\n";
-    return 0;
+// ---------------------------------------------------------------- dispatch
+
+void Controller::handleCommand(std::istream& words) {
+  std::string word;
+  if (!(words >> word)) throw ZT_Exception(kErrorControllerSyntax);
+  for (const Command& command : kCommands) {
+    if (word == command.word) return (this->*command.handler)(word, words);
   }
-  portCount_ = count;
-  return portCount_;
+  throw ZT_Exception(kErrorControllerCommand);
 }
 
-int Controller::getDriveCount() {
-  int count = 0;
-  if (mgmt_get_ctl_num_drives(id_, &count) != 0) raiseManagementError();
-  return count;
+void Controller::helpCommand(const std::string&, std::istream&) {
+  showObjectHelp(kHelpTopic, "all");
 }
 
-std::vector<zt::ObjectId> Controller::unitIds() const {
-  zt::IdList list;
-  if (mgmt_get_unit_id_list(id_, &list) != 0) raiseManagementError();
-  std::vector<zt::ObjectId> ids;
-  for (std::size_t i = 0; i < zt::idListSize(list); ++i) {
-    int type = 0;
-    if (mgmt_get_unit_config_type(list.ids[i], &type) != 0) raiseManagementError();
-    if (type != kNoUnit && type != zt::kUnitDisk) ids.push_back(list.ids[i]);
-  }
-  return ids;
+void Controller::setCommand(const std::string&, std::istream& words) {
+  settingsCommand(words);
 }
 
-int Controller::getUnitCount() {
-  return static_cast<int>(unitIds().size());
+void Controller::getCommand(const std::string&, std::istream& words) {
+  std::string word;
+  if (!(words >> word)) throw ZT_Exception(kErrorControllerSyntax);
+  do {
+    if (!contains(word, "capture")) throw ZT_Exception(kErrorControllerValue);
+    std::istringstream none;
+    captureCommand(none);
+  } while (words >> word);
 }
 
-int Controller::getNotOptimalCount() {
-  int count = 0;
-  for (zt::ObjectId unit : unitIds()) {
-    int status = 0;
-    if (mgmt_get_unit_status(unit, &status) != 0) raiseManagementError();
-    if (status != zt::kUnitOk && status != zt::kUnitVerifying) ++count;
-  }
-  return count;
+void Controller::removeWord(const std::string&, std::istream& words) {
+  removeCommand(words);
 }
 
-int Controller::getRebuildRate() {
-  int rate = 0;
-  if (mgmt_get_ctl_rebuild_rate(id_, &rate) != 0) raiseManagementError();
-  return rate;
+void Controller::deleteUnitWord(const std::string&, std::istream& words) {
+  deleteUnitCommand(words);
 }
+
+void Controller::createUnitWord(const std::string&, std::istream& words) {
+  createUnitLegacy(words);
+}
+
+void Controller::flushWord(const std::string&, std::istream& words) {
+  flush(words);
+}
+
+void Controller::mediaScanWord(const std::string& command, std::istream& words) {
+  mediaScanCommand(command, words);
+}
+
+void Controller::commitWord(const std::string&, std::istream& words) {
+  commit(words);
+}
+
+void Controller::rescanWord(const std::string&, std::istream& words) {
+  rescanCommand(words);
+}
+
+void Controller::addCommand(const std::string&, std::istream& words) {
+  std::string word;
+  if (!(words >> word)) throw ZT_Exception(kErrorControllerSyntax);
+  do {
+    if (const char* task = scheduleTask(word)) {
+      addScheduleSlot(afterFirstEquals(word), task);
+      continue;
+    }
+    if (isHelpWord(word)) {
+      showObjectHelp(kHelpTopic, "add");
+      continue;
+    }
+    // Unit creation: this word and every later one describe the new unit.
+    std::string type;
+    std::string options;
+    do {
+      if (isHelpWord(word)) return showObjectHelp(kHelpTopic, "add");
+      if (contains(word, "type="))
+        type = afterFirstEquals(word);
+      else
+        options += " " + word;
+    } while (words >> word);
+    if (type.empty()) throw ZT_Exception(kErrorAddArgument);
+    if (type == "jbod" && architecture_ == 10) throw ZT_Exception(kErrorInvalidOperation);
+    return addUnit(options, type, "new");
+  } while (words >> word);
+}
+
+void Controller::delCommand(const std::string&, std::istream& words) {
+  std::string word;
+  if (!(words >> word)) throw ZT_Exception(kErrorControllerSyntax);
+  do {
+    if (const char* task = scheduleTask(word)) {
+      deleteScheduleSlot(std::atoi(afterFirstEquals(word).c_str()), task);
+    } else if (isHelpWord(word)) {
+      showObjectHelp(kHelpTopic, "del");
+    } else {
+      throw ZT_Exception(kErrorControllerValue);
+    }
+  } while (words >> word);
+}
+
+void Controller::updateCommand(const std::string&, std::istream& words) {
+  std::string word;
+  if (!(words >> word)) throw ZT_Exception(kErrorControllerSyntax);
+  std::string fileName;
+  bool force = false;
+  do {
+    if (contains(word, "fw=")) {
+      fileName = afterFirstEquals(word);
+    } else if (word == "force") {
+      force = true;
+    } else if (isHelpWord(word)) {
+      return showObjectHelp(kHelpTopic, "update");
+    } else {
+      throw ZT_Exception(kErrorUpdateSyntax);
+    }
+  } while (words >> word);
+  if (fileName.empty()) throw ZT_Exception(kErrorUpdate);
+  updateFirmware(fileName, force, true);
+}
+
+void Controller::clearCommand(const std::string&, std::istream& words) {
+  std::string word;
+  if (!(words >> word)) throw ZT_Exception(kErrorControllerSyntax);
+  if (!contains(word, "diagevtcnt")) throw ZT_Exception(kErrorControllerCommand);
+  clearDiagEventCounters(word);
+}
+
+// ------------------------------------------------- requests of later areas
+
+void Controller::unsupported() {
+  throw ZT_Exception(kErrorInvalidOperation);
+}
+
+void Controller::showEvents() { unsupported(); }
+void Controller::showEventsReverse() { unsupported(); }
+void Controller::showRebuildSchedule() { unsupported(); }
+void Controller::showVerifySchedule() { unsupported(); }
+void Controller::showSelftestSchedule() { unsupported(); }
+void Controller::showDiag() { unsupported(); }
+void Controller::flush(std::istream&) { unsupported(); }
+void Controller::commit(std::istream&) { unsupported(); }
+void Controller::rescan(bool) { unsupported(); }
+void Controller::updateFirmware(const std::string&, bool, bool) { unsupported(); }
+void Controller::settingsCommand(std::istream&) { unsupported(); }
+void Controller::captureCommand(std::istream&) { unsupported(); }
+void Controller::removeCommand(std::istream&) { unsupported(); }
+void Controller::deleteUnitCommand(std::istream&) { unsupported(); }
+void Controller::createUnitLegacy(std::istream&) { unsupported(); }
+void Controller::mediaScanCommand(const std::string&, std::istream&) { unsupported(); }
+void Controller::rescanCommand(std::istream&) { unsupported(); }
+void Controller::addScheduleSlot(const std::string&, const std::string&) { unsupported(); }
+void Controller::deleteScheduleSlot(int, const std::string&) { unsupported(); }
+void Controller::addUnit(const std::string&, const std::string&, const std::string&) {
+  unsupported();
+}
+void Controller::clearDiagEventCounters(const std::string&) { unsupported(); }
+void Controller::showTaskRateMode(const std::string&, bool, bool) { unsupported(); }
+void Controller::showRoutedReport(const std::string&, std::istream&) { unsupported(); }
+void Controller::showRoutedAttribute(const std::string&) { unsupported(); }

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "mgmt/object_id.h"
 #include "objects/controller/controller.h"
 
 /// Never built itself: the controller manager builds one of its subclasses.
@@ -12,10 +11,18 @@ class ControllerKestrel : public Controller {
  public:
   ~ControllerKestrel() override;
 
-  /// The verify rate in decimal.
   std::string getVerifyRateText() override;
+  std::string getForceDriveCacheOn() override;
+  std::string getAvMode() override;
+  std::string getLbaReorder() override;
+  std::string getAutoRebuild() override;
+  void showControllerBus() override;
+  std::string getCarveSize() override;
 
  protected:
-  /// Sets architecture 4; the subclasses replace it.
-  ControllerKestrel(std::string name, int number, zt::ObjectId id);
+  /// Sets architecture 4 (the subclasses replace it), creates the battery
+  /// unit and reads the auto-carving policy without reporting errors.
+  ControllerKestrel(std::string name, int number, std::uint64_t id);
+
+  void showTaskRateMode(const std::string& task, bool rate, bool showAllForm) override;
 };

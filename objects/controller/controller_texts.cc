@@ -75,8 +75,8 @@ BusInfoText decodeBusInfo(std::uint32_t word) {
   return text;
 }
 
-std::string carveSizeText(std::uint64_t sectorsLessOne) {
-  return std::to_string((sectorsLessOne + 1) >> 21) + " GB";
+std::string carveSizeText(std::uint64_t gigabytes) {
+  return std::to_string(gigabytes) + " GB";
 }
 
 std::string enclosureLinkLimitText(int limit) {

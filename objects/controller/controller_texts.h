@@ -19,8 +19,8 @@ struct BusInfoText {
 /// Decodes the low 16 bits of the bus information word.
 BusInfoText decodeBusInfo(std::uint32_t word);
 
-/// The auto-carving size: (sector count + 1) >> 21, then " GB".
-std::string carveSizeText(std::uint64_t sectorsLessOne);
+/// The auto-carving size: the size in GB, then " GB".
+std::string carveSizeText(std::uint64_t gigabytes);
 
 /// An enclosure link-speed limit: "Auto", "1.5 Gbps", "3.0 Gbps" or "N/A".
 std::string enclosureLinkLimitText(int limit);

@@ -38,7 +38,7 @@ TEST(ControllerTexts, BusInfo) {
 }
 
 TEST(ControllerTexts, PolicyTexts) {
-  EXPECT_EQ(carveSizeText((std::uint64_t{2048} << 21) - 1), "2048 GB");
+  EXPECT_EQ(carveSizeText(2048), "2048 GB");
   EXPECT_EQ(enclosureLinkLimitText(0), "Auto");
   EXPECT_EQ(enclosureLinkLimitText(2), "3.0 Gbps");
   EXPECT_EQ(enclosureLinkLimitText(4), "N/A");

@@ -57,16 +57,15 @@ The old output style lists model and port count.
   Controller 9: ZC-6016S (0)
   
 
-A port count that cannot be read is reported where the row is built and
-counts 0; the summary goes on.
+A port count that cannot be read while the controllers are built ends the
+command before any row: each controller object is built with its ports.
 
   $ zt_vhost fault system.json path=/dev/zta254 parameter=0x0403:3 firmware-error=0x010C
-  $ run show | sed -n '8,12p'
-  c2    ZC-5224ML    24        3        2       0       4       2      Charging 
+  $ run show
   (0x03:0x010C): Parameter index does not exist 
   
-  c3    ZC-5216M     0         1        0       0       4       2      -        
-  c4    ZC-5108      8         2        1       1       4       2      WeakBat  
+  
+  [1]
 
 Any other failing read ends the command; rows already written stay.
 

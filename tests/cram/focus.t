@@ -42,10 +42,9 @@ object that does not exist (its lookup's error).
   
   //lab7/c1> Error: (CLI:003) Specified controller does not exist.
   
-  //lab7/c1> Error: (CLI:006) Specified unit does not exist.
-  
   //lab7/c1> 
-  //lab7>  (no-eol)
+  //lab7/c1/u0> 
+  //lab7/c1>  (no-eol)
 
 A host name with capitals is still the local host, although typed lines are
 lower-cased.
@@ -74,7 +73,13 @@ controller, "./" names a child of it, and an absolute path ignores the focus.
   //lab7> 
   //lab7/c0> Error: (CLI:031) Invalid controller command.
   
-  //lab7/c0> //lab7/c0> Error: (CLI:006) Specified unit does not exist.
+  //lab7/c0> //lab7/c0> 
+  Unit     UnitType  Status         %RCmpl  %V/I/M  VPort Stripe  Size(GB)
+  ------------------------------------------------------------------------
+  u1       RAID-1    DEGRADED       -       -       -     -       931.513   
+  u1-0     DISK      OK             -       -       p2    -       931.513   
+  u1-1     DISK      DEGRADED       -       -       -     -       0         
+  u1/v0    Volume    -              -       -       -     -       931.513   
   
   //lab7/c0> Error: (CLI:003) Specified controller does not exist.
   

@@ -134,10 +134,14 @@ Components below a controller are classified by their first characters, so
 a malformed one reaches a lookup and fails with that lookup's code.
 
   $ run /c0/u0 show
-  Error: (CLI:006) Specified unit does not exist.
   
+  Unit     UnitType  Status         %RCmpl  %V/I/M  VPort Stripe  Size(GB)
+  ------------------------------------------------------------------------
+  u0       RAID-1    OK             -       -       -     -       931.513   
+  u0-0     DISK      OK             -       -       p0    -       931.513   
+  u0-1     DISK      OK             -       -       p1    -       931.513   
+  u0/v0    Volume    -              -       -       -     -       931.513   
   
-  [1]
   $ run /c0/pfoo show
   Error: (CLI:009) Invalid port specified.
   
@@ -173,15 +177,17 @@ A controller without a battery unit object has nothing to address at
 /cN/bbu; words after "bbu" are ignored.
 
   $ run /c0/bbu show
-  Error: (CLI:050) Invalid BBU.
   
+  Name  OnlineState  BBUReady  Status    Volt     Temp     Hours  LastCapTest
+  ---------------------------------------------------------------------------
+  bbu   On           Yes       OK        OK       OK       0                   
   
-  [1]
   $ run /c0/bbu/x show
-  Error: (CLI:050) Invalid BBU.
   
+  Name  OnlineState  BBUReady  Status    Volt     Temp     Hours  LastCapTest
+  ---------------------------------------------------------------------------
+  bbu   On           Yes       OK        OK       OK       0                   
   
-  [1]
 
 An element path reaches its lookups whether or not it is written with the
 host part, and whatever the length of the names in it.

@@ -52,6 +52,43 @@ void putLittle(std::vector<int>& bytes, size_t offset, uint64_t value, size_t wi
     bytes[offset + i] = static_cast<int>((value >> (8 * i)) & 0xFF);
 }
 
+constexpr size_t kSmartBytes = 512;
+constexpr size_t kSmartAttributeBytes = 12;
+
+/// A drive's S.M.A.R.T. data: the "smart" bytes of the drive when it has
+/// them, else a data structure (revision, then 12-byte attributes: id,
+/// flags, current, worst, 6 raw bytes) made from the drive's own values.
+std::vector<int> smartBytes(const json& drive) {
+  std::vector<int> bytes(kSmartBytes, 0);
+  const json given = drive.value("smart", json::array());
+  if (!given.empty()) {
+    for (size_t i = 0; i < given.size() && i < bytes.size(); ++i)
+      bytes[i] = static_cast<int>(numberValue(given[i], 0) & 0xFF);
+    return bytes;
+  }
+  struct Attribute {
+    int id;
+    uint64_t raw;
+  };
+  const Attribute attributes[] = {
+      {1, 0},
+      {5, static_cast<uint64_t>(numberAt(drive, "reallocatedSectors", 0))},
+      {9, static_cast<uint64_t>(numberAt(drive, "powerOnHours", 0))},
+      {194, static_cast<uint64_t>(numberAt(drive, "temperature", 30))},
+  };
+  putLittle(bytes, 0, 0x0010, 2);
+  size_t offset = 2;
+  for (const Attribute& attribute : attributes) {
+    putLittle(bytes, offset, static_cast<uint64_t>(attribute.id), 1);
+    putLittle(bytes, offset + 1, 0x000F, 2);
+    putLittle(bytes, offset + 3, 100, 1);
+    putLittle(bytes, offset + 4, 100, 1);
+    putLittle(bytes, offset + 5, attribute.raw, 6);
+    offset += kSmartAttributeBytes;
+  }
+  return bytes;
+}
+
 uint64_t getLittle(const uint8_t* bytes, size_t width) {
   uint64_t value = 0;
   for (size_t i = width; i-- > 0;) value = (value << 8) | bytes[i];
@@ -290,9 +327,22 @@ bool ParameterStore::computedValue(uint16_t table, uint16_t index, int object, s
         case 32:
           *value = numberAt(item, "phy", object);
           return true;
+        case 35:
+          *value = smartBytes(item);
+          return true;
         default:
           return false;
       }
+    }
+    case kTablePhys: {
+      if (index != 3) return false;
+      // One link limit byte per phy; phys without an entry run on auto.
+      const json limits = controller_.value("phyLinkLimits", json::array());
+      std::vector<int> bytes(row->size, 0);
+      for (size_t phy = 0; phy < limits.size() && phy < bytes.size(); ++phy)
+        bytes[phy] = static_cast<int>(numberValue(limits[phy], 0) & 0xFF);
+      *value = bytes;
+      return true;
     }
     case kTableUnitBase: {
       const json& item = *unit(object);
@@ -326,7 +376,11 @@ bool ParameterStore::computedValue(uint16_t table, uint16_t index, int object, s
           // Volume sizes in sectors, 64 bits each.
           std::vector<int> bytes(row->size, 0);
           json sizes = item.value("volumeSizes", json::array());
-          if (sizes.empty()) sizes.push_back(numberAt(item, "capacity", 0));
+          // An uncarved unit is one volume of the whole unit.
+          if (sizes.empty())
+            sizes.push_back(item.contains("capacity")
+                                ? numberAt(item, "capacity")
+                                : static_cast<int64_t>(derivedUnitCapacity(item, drives)));
           for (size_t v = 0; v < sizes.size() && (v + 1) * 8 <= bytes.size(); ++v)
             putLittle(bytes, v * 8, static_cast<uint64_t>(numberValue(sizes[v])), 8);
           *value = bytes;
@@ -437,6 +491,15 @@ bool ParameterStore::storeComputed(uint16_t table, uint16_t index, int object, c
     case kTableControllerSettings:
       // The lock time is the firmware's to handle (VirtualFirmware::writeParameter).
       return index == 61;
+    case kTablePhys: {
+      if (index != 3) return false;
+      json limits = json::array();
+      for (size_t phy = 0; phy < size; ++phy) limits.push_back(value[phy]);
+      // Trailing phys on auto need no entry.
+      while (!limits.empty() && limits.back() == 0) limits.erase(limits.size() - 1);
+      controller_["phyLinkLimits"] = limits;
+      return true;
+    }
     case kTableBattery: {
       if (index != 64) return false;
       const uint64_t word = getLittle(value, std::min<size_t>(size, 4));

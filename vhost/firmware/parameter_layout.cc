@@ -36,6 +36,14 @@ constexpr FieldRow kFieldRows[] = {
   {kTableControllerSettings,    21, Ctl, "driveCoercion",          1, nullptr},
   {kTableControllerSettings,    26, Ctl, "featureWord",            0, nullptr},
   {kTableControllerSettings,    29, Ctl, "carveSize",           2048, nullptr},
+  {kTableControllerSettings,    30, Ctl, "autoCarve",              0, nullptr},
+  {kTableControllerSettings,    31, Ctl, "autoRebuild",            0, nullptr},
+  {kTableControllerSettings,    32, Ctl, "exportJbod",             0, nullptr},
+  {kTableControllerSettings,    33, Ctl, "avMode",                 0, nullptr},
+  {kTableControllerSettings,    34, Ctl, "lbaReorder",             0, nullptr},
+  {kTableControllerSettings,    35, Ctl, "ignoreFuaWrite",         0, nullptr},
+  {kTableControllerSettings,    36, Ctl, "cacheOffOnDegrade",      0, nullptr},
+  {kTableControllerSettings,    42, Ctl, "forceDriveCacheOn",      0, nullptr},
   {kTableControllerSettings,    37, Ctl, "sataLinkLimit",          0, nullptr},
   {kTableControllerSettings,    38, Ctl, "sasLinkLimit",           0, nullptr},
   {kTableControllerSettings,    39, Ctl, "unitLimit",             32, nullptr},
@@ -98,6 +106,7 @@ constexpr FieldRow kFieldRows[] = {
   {kTableDriveBase,             30, Drv, "enclosure",           0xFF, nullptr},
   {kTableDriveBase,             31, Drv, "slot",                0xFF, nullptr},
   {kTableDriveBase,             33, Drv, "spindleSpeed",        7200, nullptr},
+  {kTableDriveBase,             34, Drv, "identify",               0, nullptr},
 
   // Bit 0: the unit is known to the host; bit 2: its status is settled.
   {kTableUnitBase,               3, Unt, "flags",               0x05, nullptr},
@@ -113,6 +122,7 @@ constexpr FieldRow kFieldRows[] = {
   {kTableUnitBase,              20, Unt, "queuing",                1, nullptr},
   {kTableUnitBase,              22, Unt, "datasafe",               0, nullptr},
   {kTableUnitBase,              23, Unt, "datasafeSecondary",      0, nullptr},
+  {kTableUnitBase,              30, Unt, "fastResync",             1, nullptr},
 };
 // clang-format on
 

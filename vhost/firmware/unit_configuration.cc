@@ -70,6 +70,7 @@ DescriptorNode makeNode(const json& object, int type, int children, int port) {
   node.status = static_cast<uint8_t>(codeOf(kStatusNames, object.value("status", json()), kUnitOk));
   node.progress = progressOf(object);
   if (flagAt(object, "paused", false)) node.reserved4 |= kNodeTaskPaused;
+  if (!flagAt(object, "initialized", true)) node.reserved4 |= kNodeNotInitializedBit;
   return node;
 }
 
@@ -144,6 +145,16 @@ std::vector<DescriptorNode> descriptorNodes(const json& unit) {
         std::vector<DescriptorNode> part;
         appendArray(withStripe, subunitType, &part);
         nodes.insert(nodes.end(), part.begin(), part.end());
+      }
+      break;
+    }
+    case kUnitMigrating: {
+      // The unit being migrated and the unit it becomes, as two subunits.
+      const json subunits = unit.value("subunits", json::array());
+      nodes.push_back(makeNode(unit, kUnitMigrating, static_cast<int>(subunits.size()), kNoPort));
+      for (const json& subunit : subunits) {
+        const int subunitType = unitTypeCode(subunit.value("type", json("raid0")));
+        appendArray(subunit, subunitType < 0 ? kUnitRaid0 : subunitType, &nodes);
       }
       break;
     }

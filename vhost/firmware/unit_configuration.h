@@ -8,7 +8,9 @@
 //    "subunits": [{"members": [4, 5]}, {"members": [6, 7], "status": "rebuilding"}]}
 //
 // "type": raid0, raid1, raid5, raid6, raid10, raid50, single, disk, spare,
-// jbod, migrating (or the raw code). "stripe" in KB. "status": ok,
+// jbod, migrating (or the raw code); a migrating unit has two "subunits",
+// the unit being migrated and the one it becomes, each with its own "type"
+// and "members". "initialized" false marks a unit never initialized. "stripe" in KB. "status": ok,
 // verifying, initializing, degraded, rebuilding, recovery, migrating,
 // inoperable (or the raw code). "progress" in percent of the task,
 // "paused" true for a task that is paused. A member is a port, null for a

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "mgmt/firmware_command.h"
 #include "vhost/json_values.h"
 
 namespace zt::vhost {
@@ -61,6 +62,8 @@ void fillErrorDetail(CommandArea& area, const FirmwareAnswer& answer) {
 const VirtualFirmware::Command kFirmwareCommands[] = {
     {kCommandReadParameter, &VirtualFirmware::readParameter},
     {kCommandWriteParameter, &VirtualFirmware::writeParameter},
+    {kCommandDeleteUnit, &VirtualFirmware::deleteUnit},
+    {kCommandRemoveDrive, &VirtualFirmware::removeDrive},
 };
 const size_t kFirmwareCommandCount = sizeof kFirmwareCommands / sizeof kFirmwareCommands[0];
 

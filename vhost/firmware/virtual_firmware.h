@@ -112,6 +112,11 @@ class VirtualFirmware {
   void readParameter(CommandPacket& packet, uint8_t* data, uint32_t length, FirmwareAnswer& answer);
   void writeParameter(CommandPacket& packet, uint8_t* data, uint32_t length,
                       FirmwareAnswer& answer);
+  /// 0x15: deletes (byte 7 bit 0x80) or exports (0x40) unit byte 3.
+  void deleteUnit(CommandPacket& packet, uint8_t* data, uint32_t length, FirmwareAnswer& answer);
+  /// 0x0A: takes the drive of port byte 7 offline; a unit it was a member
+  /// of runs degraded without it.
+  void removeDrive(CommandPacket& packet, uint8_t* data, uint32_t length, FirmwareAnswer& answer);
 
  private:
   /// The management lock through table 0x403, index 61 (architecture 10):

@@ -1,0 +1,33 @@
+#include "mgmt/firmware_command.h"
+
+#include <cstring>
+
+#include "driver/driver_command.h"
+#include "driver/driver_table.h"
+
+namespace zt {
+
+CommandPacket makeConfigurationPacket(uint8_t command, uint8_t unit, uint8_t byte6,
+                                      uint8_t byte7) {
+  CommandPacket packet{};
+  packet.opcode = command;
+  packet.sizeInWords = 2;
+  packet.unit = unit;
+  // Bytes 6 and 7 are the parameter count's place in parameter commands.
+  packet.parameterCount = static_cast<uint16_t>(byte6 | (byte7 << 8));
+  return packet;
+}
+
+int sendFirmwareCommand(ObjectId controller, const CommandPacket& packet) {
+  RequestHeader header{};
+  header.requestCode = kRequestFirmwareCommand;
+  CommandArea area{};
+  std::memcpy(area.packet, &packet, sizeof packet);
+  const int fd = drv_open(controller);
+  if (fd < 0) return -1;
+  const int result = drv_command(fd, &header, &area, nullptr, 0);
+  drv_close(fd);
+  return result;
+}
+
+}  // namespace zt

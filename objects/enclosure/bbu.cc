@@ -1,0 +1,121 @@
+#include "objects/enclosure/bbu.h"
+
+#include <iostream>
+#include <optional>
+
+#include "mgmt/operations.h"
+#include "objects/controller/controller.h"
+#include "objects/enclosure/battery_table.h"
+#include "objects/mgmt_failure.h"
+#include "objects/object_help.h"
+#include "shell/zt_exception.h"
+
+namespace {
+
+constexpr const char* kHelpTopic = "/cx/bbu";
+
+enum : int {
+  kErrorHelpArgument = 13,
+  kErrorBbuCommand = 51,
+  kErrorBbuSyntax = 52,
+  kErrorBbuAbsent = 59,
+};
+
+bool isHelpWord(const std::string& word) {
+  return word == "help" || word == "?";
+}
+
+std::optional<int> readOptional(int (*read)(std::uint64_t, int*), std::uint64_t id) {
+  int value = 0;
+  if (read(id, &value) != 0) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+BBU::BBU(Controller* controller) : controller_(controller) {
+  if (controller_->architecture() < 4) return;
+  onlineState_ = onlineState();
+  int present = 0;
+  if (onlineState_ == "On" && mgmt_get_bbu_present(controller_->id(), &present) == 0)
+    present_ = present == 1 ? 1 : 0;
+}
+
+BBU::~BBU() = default;
+
+void BBU::handleCommand(std::istream& words) {
+  std::string word;
+  if (!(words >> word)) throw ZT_Exception(kErrorBbuSyntax);
+  std::string extra;
+  if (isHelpWord(word)) {
+    if (words >> extra) throw ZT_Exception(kErrorHelpArgument);
+    return showObjectHelp(kHelpTopic, "all");
+  }
+  if (word != "show") throw ZT_Exception(kErrorBbuCommand);
+  if (!(words >> extra)) {
+    if (present_ == 0) throw ZT_Exception(kErrorBbuAbsent);
+    return printBatteryTable();
+  }
+  if (isHelpWord(extra)) return showObjectHelp(kHelpTopic, "show");
+  if (present_ == 0) throw ZT_Exception(kErrorBbuAbsent);
+  // The attribute reports come with the battery unit's own commands.
+  throw ZT_Exception(kErrorBbuCommand);
+}
+
+std::string BBU::onlineState() const {
+  const std::optional<int> state = readOptional(mgmt_get_bbu_online_state, controller_->id());
+  if (!state) return "-";
+  return *state == 1 ? "On" : "Off";
+}
+
+bool BBU::presentNow() const {
+  int present = 0;
+  mgmtCheck(mgmt_get_bbu_present(controller_->id(), &present));
+  return present == 1;
+}
+
+bool BBU::packInstalled() const {
+  const std::optional<int> installed = readOptional(mgmt_get_bbu_battery_present, controller_->id());
+  return installed && *installed == 1;
+}
+
+std::string BBU::readyText() const {
+  if (controller_->architecture() <= 3) return "-";
+  int ready = 0;
+  mgmtCheck(mgmt_get_bbu_ready(controller_->id(), &ready));
+  return batteryReadyText(ready);
+}
+
+std::string BBU::statusText() const {
+  if (controller_->architecture() <= 3) return "-";
+  int status = 0;
+  mgmtCheck(mgmt_get_bbu_status(controller_->id(), &status));
+  return batteryStatusText(status);
+}
+
+std::string BBU::columnText() {
+  if (controller_->architecture() < 4) return "-";
+  if (onlineState_ == "Off") return "Off";
+  if (!presentNow() || !packInstalled()) return "-";
+  return statusText();
+}
+
+void BBU::printBatteryTable() {
+  if (controller_->architecture() < 4 || onlineState_ != "On" || !presentNow()) return;
+  const std::uint64_t id = controller_->id();
+  BatteryTableRow row;
+  row.onlineState = onlineState_;
+  row.ready = readyText();
+  row.packInstalled = packInstalled();
+  if (row.packInstalled) {
+    row.status = statusText();
+    row.voltage = batteryLevelText(readOptional(mgmt_get_bbu_voltage_status, id));
+    row.temperature = batteryLevelText(readOptional(mgmt_get_bbu_temperature_status, id));
+    const std::optional<int> hours = readOptional(mgmt_get_bbu_capacity, id);
+    row.hours = hours ? std::to_string(*hours) : "-";
+    char date[32] = {};
+    row.lastCapacityTest =
+        mgmt_get_bbu_last_test_date(id, date, sizeof date - 1) == 0 ? std::string(date) : "-";
+  }
+  std::cout << formatBatteryTable(row) << std::flush;
+}

@@ -1,0 +1,755 @@
+#include "objects/unit/logical_disk.h"
+
+#include <iostream>
+
+#include "mgmt/operations.h"
+#include "objects/controller/controller.h"
+#include "objects/mgmt_failure.h"
+#include "objects/object_help.h"
+#include "objects/output_helpers.h"
+#include "objects/unit/id_list.h"
+#include "objects/unit/port_texts.h"
+#include "shell/shell.h"
+#include "shell/zt_exception.h"
+
+namespace {
+
+constexpr const char* kHelpTopic = "/cx/ux";
+
+/// The management interface's answer to a request its controller lacks.
+constexpr unsigned kApiNotSupported = 2;
+
+/// Volumes a unit can be carved into.
+constexpr int kMaxUnitVolumes = 64;
+
+/// Catalog errors of the unit's refusals.
+enum : int {
+  kErrorInvalidOperation = 24,
+  kErrorUnitOperation = 25,
+  kErrorUnitCommand = 38,
+  kErrorUnitSyntax = 39,
+  kErrorHelpArgument = 13,
+  kErrorShowArgument = 56,
+  kErrorShowCommand = 66,
+  kErrorShowName = 102,
+  kErrorShowVolume = 104,
+  kErrorShowQueuing = 107,
+  kErrorShowDatasafe = 109,
+  kErrorNotSupported = 149,
+};
+
+bool isSingleDriveType(int typeCode) {
+  return typeCode == unit_type::kJbod || typeCode == unit_type::kSpare ||
+         typeCode == unit_type::kSingle;
+}
+
+bool isHelpWord(const std::string& word) {
+  return word == "help" || word == "?";
+}
+
+/// Asks a yes/no feature question of the controller; a failed question
+/// counts as "no".
+bool controllerSupports(int (*question)(std::uint64_t, int*), std::uint64_t controllerId) {
+  int answer = 0;
+  return question(controllerId, &answer) == 0 && answer == 1;
+}
+
+const char* readCacheModeText(int mode) {
+  switch (mode) {
+    case read_cache::kBasic: return " Read Cache = Basic";
+    case read_cache::kIntelligent: return " Read Cache = Intelligent";
+    case read_cache::kOff: return " Read Cache = off";
+    default: return " Read Cache state = unknown";
+  }
+}
+
+std::string datasafeText(int code) {
+  switch (code) {
+    case 0: return "protection";
+    case 1: return "balance";
+    case 2: return "performance";
+    default: return "unknown";
+  }
+}
+
+std::string writeDpoText(int code) {
+  switch (code) {
+    case 0: return "ignore";
+    case 1: return "force";
+    case 2: return "honor";
+    default: return "unknown";
+  }
+}
+
+}  // namespace
+
+LogicalDisk::LogicalDisk(Controller* controller, const std::string& name, int number,
+                         std::uint64_t unitId, const Kind& kind)
+    : controller_(controller), name_(name), number_(number), unitId_(unitId), kind_(kind) {}
+
+LogicalDisk::~LogicalDisk() = default;
+
+std::string LogicalDisk::path() const {
+  return "/" + controller_->name() + "/" + name_;
+}
+
+int LogicalDisk::architecture() const {
+  return controller_->architecture();
+}
+
+bool LogicalDisk::isOptimalText(const std::string& statusText) {
+  return statusText == "OK" || statusText == "VERIFYING" || statusText == "VERIFY-PAUSED";
+}
+
+// ---------------------------------------------------------------- commands
+
+void LogicalDisk::handleCommand(std::istream& words) {
+  std::string word;
+  if (!(words >> word)) throw ZT_Exception(kErrorUnitSyntax);
+  if (isHelpWord(word)) return showObjectHelp(kHelpTopic, "all");
+  if (word == "show") return showCommand(words);
+  if (word == "migrate") return migrate(words);
+  if (word == "flush") return flushCommand(words);
+  if (word == "export" || word == "remove") return removeCommand(words);
+  if (word == "del") return deleteCommand(words);
+  if (word == "start" || word == "stop" || word == "pause" || word == "resume")
+    return taskCommand(word, words);
+  if (word == "set") return settingsCommand(words);
+  // Accepted for compatibility with older scripts; there is nothing to import.
+  if (word == "import") return;
+  throw ZT_Exception(kErrorUnitCommand);
+}
+
+void LogicalDisk::migrate(std::istream&) {
+  throw ZT_Exception(kErrorUnitOperation);
+}
+void LogicalDisk::flushCommand(std::istream&) {
+  throw ZT_Exception(kErrorUnitOperation);
+}
+void LogicalDisk::removeCommand(std::istream&) {
+  throw ZT_Exception(kErrorUnitOperation);
+}
+void LogicalDisk::deleteCommand(std::istream&) {
+  throw ZT_Exception(kErrorUnitOperation);
+}
+void LogicalDisk::taskCommand(const std::string&, std::istream&) {
+  throw ZT_Exception(kErrorUnitOperation);
+}
+void LogicalDisk::settingsCommand(std::istream&) {
+  throw ZT_Exception(kErrorUnitOperation);
+}
+
+int LogicalDisk::parityNumber() {
+  throw ZT_Exception(kErrorUnitOperation);
+}
+
+// -------------------------------------------------------------------- show
+
+void LogicalDisk::showCommand(std::istream& words) {
+  std::string word;
+  if (!(words >> word)) return printRow(true);
+  std::string extra;
+  if (word == "all") {
+    if (words >> extra) throw ZT_Exception(kErrorShowCommand);
+    return showAll();
+  }
+  if (isHelpWord(word)) {
+    if (words >> extra) throw ZT_Exception(kErrorHelpArgument);
+    return showObjectHelp(kHelpTopic, "show");
+  }
+  if (word == "psstandbytimer" || word == "powersavestandbytimer" || word == "psstatus" ||
+      word == "powersavestatus")
+    return showPowerSave(word, words);
+  do {
+    showAttribute(word);
+  } while (words >> word);
+}
+
+std::vector<std::string> LogicalDisk::showAllWords() const {
+  const int a = architecture();
+  const int t = typeCode();
+  const std::uint64_t controllerId = controller_->id();
+  std::vector<std::string> words = {"status", "rebuildstatus", "verifystatus", "initializestatus",
+                                    "wrcache"};
+  if (t != unit_type::kSpare && controllerSupports(mgmt_supports_read_cache, controllerId))
+    words.push_back("rdcache");
+  if (a != 3) words.insert(words.end(), {"volumes", "name", "serial"});
+  if (a > 3) {
+    if (t != unit_type::kRaid0 && t != unit_type::kSpare && t != unit_type::kSingle &&
+        t != unit_type::kJbod)
+      words.push_back("ignoreecc");
+    words.push_back("autoverify");
+  }
+  if (a >= 6) {
+    if (t != unit_type::kSpare) {
+      words.insert(words.end(), {"datasafe", "qpolicy"});
+      const bool tracked = t == 1 || t == unit_type::kRaid1 || t == unit_type::kRaid5 ||
+                           t == unit_type::kRaid10 || t == unit_type::kRaid6 ||
+                           t == unit_type::kRaid50 || t == unit_type::kMigrator;
+      if (tracked && controllerSupports(mgmt_supports_fastresync, controllerId))
+        words.push_back("fastresync");
+    }
+    if (t == unit_type::kRaid6) words.push_back("parity");
+  }
+  return words;
+}
+
+void LogicalDisk::showAll() {
+  for (const std::string& word : showAllWords()) {
+    // Controllers of architecture 4 carve volumes but cannot report their
+    // number; the report leaves that line out rather than fail.
+    if (word == "volumes" && !volumeCountKnown()) continue;
+    showAttribute(word);
+  }
+  printRow(true);
+}
+
+bool LogicalDisk::volumeCountKnown() const {
+  int count = 0;
+  return mgmt_get_unit_volume_count(unitId_, &count) == 0 || mgmtErrorApiCode() != kApiNotSupported;
+}
+
+void LogicalDisk::showAttribute(const std::string& word) {
+  struct AttributeRow {
+    const char* word;
+    void (LogicalDisk::*print)();
+  };
+  static const AttributeRow kAttributes[] = {
+      {"status", &LogicalDisk::printStatusLine},
+      {"rebuildstatus", &LogicalDisk::printRebuildStatusLine},
+      {"verifystatus", &LogicalDisk::printVerifyStatusLine},
+      {"initializestatus", &LogicalDisk::printInitializeStatusLine},
+      {"volumes", &LogicalDisk::printVolumesLine},
+      {"name", &LogicalDisk::printNameLine},
+      {"serial", &LogicalDisk::printSerialLine},
+      {"qpolicy", &LogicalDisk::printQueuingLine},
+      {"datasafe", &LogicalDisk::printDatasafe},
+      {"identify", &LogicalDisk::printIdentifyLine},
+      {"parity", &LogicalDisk::printParityLine},
+      {"ignoreecc", &LogicalDisk::printIgnoreEccLine},
+      {"autoverify", &LogicalDisk::printAutoVerifyLine},
+      {"rdcache", &LogicalDisk::printReadCacheLine},
+      {"cache", &LogicalDisk::printWriteCacheLine},
+      {"wrcache", &LogicalDisk::printWriteCacheLine},
+      {"writedpo", &LogicalDisk::printWriteDpoLine},
+      {"fastresync", &LogicalDisk::printFastResyncLine},
+      {"frt", &LogicalDisk::printFastResyncLine},
+      {"ignorebbunotready", &LogicalDisk::printIgnoreBbuLine},
+      {"ignorebbu", &LogicalDisk::printIgnoreBbuLine},
+  };
+  for (const AttributeRow& row : kAttributes) {
+    if (word == row.word) return (this->*row.print)();
+  }
+  std::cout << "'" << word << "'" << " is not a valid unit parameter of the show command.\n";
+}
+
+void LogicalDisk::printStatusLine() {
+  std::cout << path() << " status = " << statusText() << '\n';
+}
+
+void LogicalDisk::printRebuildStatusLine() {
+  const std::string status = statusText();
+  bool rebuilding = false;
+  std::string percent;
+  if (typeCode() == unit_type::kRaid6) {
+    rebuilding = raid6TextIsRebuilding(status);
+    if (rebuilding) percent = percentColumns().rebuild;
+  } else {
+    rebuilding = readStatus(unitId_) == unit_status::kRebuilding;
+    if (rebuilding) percent = std::to_string(readPercent(unitId_)) + "%";
+  }
+  if (rebuilding)
+    std::cout << path() << " is rebuilding with percent completion = " << percent << '\n';
+  else
+    std::cout << path() << " is not rebuilding, its current state is " << status << '\n';
+}
+
+void LogicalDisk::printVerifyStatusLine() {
+  const std::string status = statusText();
+  bool verifying = false;
+  std::string percent;
+  if (typeCode() == unit_type::kRaid6) {
+    verifying = raid6TextIsVerifying(status);
+    if (verifying) percent = percentColumns().other;
+  } else {
+    verifying = readStatus(unitId_) == unit_status::kVerifying;
+    if (verifying) percent = std::to_string(readPercent(unitId_)) + "%";
+  }
+  if (verifying)
+    std::cout << path() << " is verifying with percent completion = " << percent << '\n';
+  else
+    std::cout << path() << " is not verifying, its current state is " << status << '\n';
+}
+
+void LogicalDisk::printInitializeStatusLine() {
+  bool initializing = false;
+  std::string percent;
+  std::string status;
+  if (typeCode() == unit_type::kRaid6) {
+    status = statusText();
+    initializing = status.find("INIT") != std::string::npos;
+    if (initializing) percent = percentColumns().other;
+  } else {
+    initializing = readStatus(unitId_) == unit_status::kInitializing;
+    if (initializing) percent = std::to_string(readPercent(unitId_)) + "%";
+  }
+  if (initializing) {
+    std::cout << path() << " is initializing with Percent Completion = " << percent << '\n';
+    return;
+  }
+  if (architecture() == 3) {
+    if (status.empty()) status = statusText();
+    std::cout << path() << " is not initializing. Its current state is " << status << '\n';
+    return;
+  }
+  int state = 0;
+  mgmtCheck(mgmt_get_unit_init_state(unitId_, &state));
+  if (state == 0) std::cout << path() << " is not initialized.\n";
+  if (state == 1) std::cout << path() << " is initialized.\n";
+}
+
+void LogicalDisk::printVolumesLine() {
+  if (architecture() == 3) throw ZT_Exception(kErrorShowVolume);
+  int count = 0;
+  mgmtCheck(mgmt_get_unit_volume_count(unitId_, &count));
+  std::cout << path() << " volume(s) = " << count << '\n';
+}
+
+namespace {
+
+/// Prints the path and label, then the value that `read` gives; a failed
+/// read leaves the label standing and reports on standard error.
+template <typename Read>
+void printTolerantLine(const std::string& path, const char* label, Read read) {
+  std::cout << path << label << std::flush;
+  std::string value;
+  try {
+    value = read();
+  } catch (const ZT_Exception& error) {
+    reportOnStandardError(error);
+    return;
+  }
+  std::cout << value << '\n';
+}
+
+}  // namespace
+
+void LogicalDisk::printNameLine() {
+  if (architecture() == 3) throw ZT_Exception(kErrorShowName);
+  printTolerantLine(path(), " name = ", [this] {
+    char text[64] = {};
+    mgmtCheck(mgmt_get_unit_name(unitId_, text, sizeof text));
+    return padText(text, 21);
+  });
+}
+
+void LogicalDisk::printSerialLine() {
+  if (architecture() == 3) throw ZT_Exception(kErrorShowName);
+  printTolerantLine(path(), " serial number = ", [this] {
+    char text[64] = {};
+    mgmtCheck(mgmt_get_unit_serial(unitId_, text, sizeof text));
+    return padText(text, 21);
+  });
+}
+
+void LogicalDisk::printQueuingLine() {
+  if (architecture() < 6) throw ZT_Exception(kErrorShowQueuing);
+  printTolerantLine(path(), " Command Queuing Policy = ", [this] {
+    if (typeCode() == unit_type::kSpare) return padText("N/A", 10);
+    int value = 0;
+    mgmtCheck(mgmt_get_unit_queuing(unitId_, &value));
+    return padText(onOffUnknown(value), 10);
+  });
+}
+
+void LogicalDisk::printDatasafe() {
+  if (architecture() <= 5) throw ZT_Exception(kErrorShowDatasafe);
+  printTolerantLine(path(), " Datasafe Policy = ", [this] {
+    int code = 0;
+    mgmtCheck(mgmt_get_unit_datasafe(unitId_, &code));
+    return padText(datasafeText(code), 12);
+  });
+}
+
+void LogicalDisk::printIdentifyLine() {
+  int state = 0;
+  mgmtCheck(mgmt_get_unit_identify(unitId_, &state));
+  std::cout << path() << " Identify status = " << (state == 1 ? "on" : "off") << '\n';
+}
+
+void LogicalDisk::printParityLine() {
+  printTolerantLine(path(), " Parity Number = ", [this]() -> std::string {
+    if (typeCode() != unit_type::kRaid6) return "Not Supported";
+    return padNumber(static_cast<std::int32_t>(parityNumber()), 10);
+  });
+}
+
+void LogicalDisk::printIgnoreEccLine() {
+  if (architecture() <= 3) throw ZT_Exception(kErrorNotSupported);
+  int value = 0;
+  mgmtCheck(mgmt_get_unit_ignore_ecc(unitId_, &value));
+  std::cout << path() << " Ignore ECC policy = " << padText(onOffUnknown(value), 10) << '\n';
+}
+
+void LogicalDisk::printAutoVerifyLine() {
+  if (architecture() <= 3) throw ZT_Exception(kErrorNotSupported);
+  int value = 0;
+  mgmtCheck(mgmt_get_unit_autoverify(unitId_, &value));
+  std::cout << path() << " Auto Verify Policy = " << padText(onOffUnknown(value), 10) << '\n';
+}
+
+void LogicalDisk::printReadCacheLine() {
+  if (!controllerSupports(mgmt_supports_read_cache, controller_->id()))
+    throw ZT_Exception(kErrorNotSupported);
+  int mode = 0;
+  mgmtCheck(mgmt_get_unit_read_cache(unitId_, &mode));
+  std::cout << path() << readCacheModeText(mode) << '\n';
+}
+
+void LogicalDisk::printWriteCacheLine() {
+  int state = 0;
+  mgmtCheck(mgmt_get_unit_write_cache(unitId_, &state));
+  const char* text = state == 1   ? " Write Cache = on"
+                     : state == 0 ? " Write Cache = off"
+                                  : " Write Cache state = unknown";
+  std::cout << path() << text << '\n';
+}
+
+void LogicalDisk::printWriteDpoLine() {
+  if (!controllerSupports(mgmt_supports_write_dpo, controller_->id()))
+    throw ZT_Exception(kErrorNotSupported);
+  int value = 0;
+  mgmtCheck(mgmt_get_unit_write_dpo(unitId_, &value));
+  std::cout << path() << " Write DPO policy setting = " << writeDpoText(value) << '\n';
+}
+
+void LogicalDisk::printFastResyncLine() {
+  int value = 0;
+  if (!controllerSupports(mgmt_supports_fastresync, controller_->id()) ||
+      mgmt_get_unit_fastresync(unitId_, &value) != 0)
+    throw ZT_Exception(kErrorNotSupported);
+  std::string text = "unknown";
+  if (value == 1) text = "rebuild";
+  if (value == 3) text = "all";
+  if (value == 0) text = typeCode() == unit_type::kMigrator ? "N/A" : "disable";
+  std::cout << path() << " Fast Resync Tracking setting = " << text << '\n';
+}
+
+void LogicalDisk::printIgnoreBbuLine() {
+  if (architecture() <= 6) throw ZT_Exception(kErrorInvalidOperation);
+  int value = 0;
+  if (mgmt_get_unit_ignore_bbu_not_ready(unitId_, &value) != 0)
+    throw ZT_Exception(kErrorNotSupported);
+  std::cout << path() << " Ignore BBU Not Ready setting = " << onOffUnknown(value) << '\n';
+}
+
+void LogicalDisk::showPowerSave(const std::string& word, std::istream& words) {
+  if (architecture() <= 6) throw ZT_Exception(kErrorInvalidOperation);
+  std::string extra;
+  if (words >> extra) throw ZT_Exception(kErrorShowArgument);
+  if (word == "psstandbytimer" || word == "powersavestandbytimer") {
+    int minutes = 0;
+    if (mgmt_get_unit_power_save_timer(unitId_, &minutes) != 0)
+      throw ZT_Exception(kErrorNotSupported);
+    const unsigned timer = static_cast<std::uint16_t>(minutes);
+    std::cout << path() << " Power Save standby timer value = " << timer
+              << (timer == 0 ? " minutes (Power Save is disabled)." : " minutes") << '\n';
+    return;
+  }
+  int status = 0;
+  if (mgmt_get_unit_power_save_status(unitId_, &status) != 0)
+    throw ZT_Exception(kErrorNotSupported);
+  std::cout << path() << " Power Save status = " << (status != 0 ? "standby" : "active") << '\n';
+}
+
+// ------------------------------------------------------------------ values
+
+int LogicalDisk::readStatus(std::uint64_t id) const {
+  int status = 0;
+  mgmtCheck(mgmt_get_unit_status(id, &status));
+  return status;
+}
+
+bool LogicalDisk::taskRunning(std::uint64_t id) const {
+  if (architecture() < 4) return true;
+  int state = 0;
+  mgmtCheck(mgmt_get_unit_task_run_state(id, &state));
+  return state == 1;
+}
+
+int LogicalDisk::readPercent(std::uint64_t id) const {
+  int percent = 0;
+  mgmtCheck(mgmt_get_unit_percent_complete(id, &percent));
+  return percent;
+}
+
+int LogicalDisk::readType(std::uint64_t id) const {
+  int type = 0;
+  mgmtCheck(mgmt_get_unit_config_type(id, &type));
+  return type;
+}
+
+std::uint64_t LogicalDisk::readCapacity(std::uint64_t id) const {
+  std::uint64_t blocks = 0;
+  mgmtCheck(mgmt_get_unit_capacity(id, &blocks));
+  return blocks;
+}
+
+std::vector<std::uint64_t> LogicalDisk::readSubunits(std::uint64_t id) const {
+  zt::IdList list;
+  mgmtCheck(mgmt_get_subunit_id_list(id, &list));
+  return idsOf(list);
+}
+
+bool LogicalDisk::tryReadSubunits(std::uint64_t id, std::vector<std::uint64_t>* subunits) const {
+  zt::IdList list;
+  if (mgmt_get_subunit_id_list(id, &list) != 0) return false;
+  *subunits = idsOf(list);
+  return true;
+}
+
+std::vector<std::uint64_t> LogicalDisk::readComponents() const {
+  zt::IdList list;
+  if (mgmt_get_unit_raid6_component_list(unitId_, &list) != 0) return {};
+  return idsOf(list);
+}
+
+int LogicalDisk::readDrivePort(std::uint64_t id) const {
+  zt::IdList drives;
+  mgmtCheck(mgmt_get_unit_drive_list(id, &drives));
+  const std::vector<std::uint64_t> ids = idsOf(drives);
+  if (ids.empty()) return 255;
+  int controller = 0;
+  int port = 0;
+  mgmtCheck(mgmt_decode_drive_id(ids.front(), &controller, &port));
+  return port;
+}
+
+std::string LogicalDisk::statusText() {
+  const int status = readStatus(unitId_);
+  return unitStatusText(status, !isTaskStatus(status) || taskRunning(unitId_));
+}
+
+std::string LogicalDisk::subunitStatusText(std::uint64_t subunitId, int status) const {
+  if (!isTaskStatus(status)) return unitStatusText(status);
+  const bool ownTask = typeCode() == unit_type::kRaid6 && status == unit_status::kRebuilding;
+  return unitStatusText(status, taskRunning(ownTask ? subunitId : unitId_));
+}
+
+std::string LogicalDisk::memberStatusText(std::uint64_t subunitId, int status, int port) const {
+  std::string text = subunitStatusText(subunitId, status);
+  if (text != "OK" || port == 255) return text;
+  std::uint64_t driveId = 0;
+  mgmtCheck(mgmt_make_drive_id(controller_->number(), port, &driveId));
+  int driveStatus = 0;
+  mgmtCheck(mgmt_get_drive_status(driveId, &driveStatus));
+  return driveStatus == drive_status::kOk ? text : "WARNING";
+}
+
+std::string LogicalDisk::stripeText() {
+  if (kind_.rows == UnitRowKind::kSingleDrive || typeCode() == unit_type::kRaid1 ||
+      typeCode() == unit_type::kRaid50 || typeCode() == unit_type::kMigrator)
+    return "-";
+  return stripeTextOf(unitId_);
+}
+
+std::string LogicalDisk::stripeTextOf(std::uint64_t id) const {
+  std::uint32_t kilobytes = 0;
+  mgmtCheck(mgmt_get_unit_stripe_size(id, &kilobytes));
+  return stripeTextFromKb(kilobytes);
+}
+
+std::string LogicalDisk::cacheText() const {
+  const bool readCacheSupported = controllerSupports(mgmt_supports_read_cache, controller_->id());
+  int readMode = read_cache::kOff;
+  if (readCacheSupported) mgmtCheck(mgmt_get_unit_read_cache(unitId_, &readMode));
+  int writeState = 0;
+  mgmtCheck(mgmt_get_unit_write_cache(unitId_, &writeState));
+  return unitCacheText(readCacheSupported, readMode, writeState == 1);
+}
+
+std::string LogicalDisk::autoVerifyText() const {
+  if (architecture() == 3) return "-";
+  int value = 0;
+  mgmtCheck(mgmt_get_unit_autoverify(unitId_, &value));
+  return value != 0 ? "ON" : "OFF";
+}
+
+PercentColumns LogicalDisk::percentColumns() {
+  if (isSingleDriveType(typeCode())) return {};
+  std::vector<std::uint64_t> subunits;
+  // A unit without subunits shows no percentage.
+  if (!tryReadSubunits(unitId_, &subunits) || subunits.empty()) return {};
+  const int status = readStatus(unitId_);
+  if (!isTaskStatus(status)) return {};
+  return unitPercentColumns(status, readPercent(unitId_));
+}
+
+std::string LogicalDisk::percentText(std::uint64_t id, int type) const {
+  if (!isSingleDriveType(type)) {
+    std::vector<std::uint64_t> subunits;
+    if (!tryReadSubunits(id, &subunits)) return "-";
+    if (subunits.empty() && type != unit_type::kRaid6) return "-";
+  }
+  const int status = readStatus(id);
+  return isTaskStatus(status) ? taskPercentText(status, readPercent(id)) : "-";
+}
+
+// ------------------------------------------------------------------ tables
+
+UnitTableRow LogicalDisk::ownRow() {
+  UnitTableRow row;
+  row.name = name_;
+  row.type = typeName();
+  row.status = statusText();
+  if (architecture() != 3) {
+    int flags = 0;
+    mgmtCheck(mgmt_get_unit_flags(unitId_, &flags));
+    if ((flags & 0x04) == 0) row.status += "*";
+  }
+  const PercentColumns percent = percentColumns();
+  row.rebuildPercent = percent.rebuild;
+  row.otherPercent = percent.other;
+  if (kind_.rows == UnitRowKind::kSingleDrive) {
+    const int port = readDrivePort(unitId_);
+    row.port = port == 255 ? "-" : "p" + std::to_string(port);
+  }
+  row.stripe = stripeText();
+  row.size = unitSizeText(readCapacity(unitId_));
+  return row;
+}
+
+void LogicalDisk::printRow(bool withHeader) {
+  if (withHeader) std::cout << unitTableHeader(architecture());
+  std::cout << formatUnitTableRow(ownRow()) << std::flush;
+  if (kind_.rows == UnitRowKind::kStriped) printStripedRows();
+  if (kind_.rows == UnitRowKind::kNested) printNestedRows();
+  if (kind_.rows == UnitRowKind::kStriped || kind_.rows == UnitRowKind::kNested)
+    printVolumeRows();
+}
+
+void LogicalDisk::printStripedRows() {
+  const std::vector<std::uint64_t> subunits = readSubunits(unitId_);
+  for (std::size_t i = 0; i < subunits.size(); ++i) {
+    const std::uint64_t id = subunits[i];
+    const int port = readDrivePort(id);
+    UnitTableRow row;
+    row.name = name_ + "-" + std::to_string(i);
+    row.type = unitTypeText(readType(id));
+    row.status = memberStatusText(id, readStatus(id), port);
+    row.rebuildPercent = percentText(id, readType(id));
+    row.port = port == 255 ? "-" : "p" + std::to_string(port);
+    row.size = unitSizeText(readCapacity(id));
+    std::cout << formatUnitTableRow(row) << std::flush;
+  }
+}
+
+void LogicalDisk::printNestedRows() {
+  const std::vector<std::uint64_t> subunits = readSubunits(unitId_);
+  for (std::size_t i = 0; i < subunits.size(); ++i) {
+    const std::uint64_t id = subunits[i];
+    const int type = readType(id);
+    UnitTableRow row;
+    row.name = name_ + "-" + std::to_string(i);
+    row.type = unitTypeText(type);
+    row.status = subunitStatusText(id, readStatus(id));
+    row.rebuildPercent = percentText(id, type);
+    if (typeCode() == unit_type::kRaid50) row.stripe = stripeTextOf(id);
+    std::cout << formatUnitTableRow(row) << std::flush;
+    const std::vector<std::uint64_t> members = readSubunits(id);
+    for (std::size_t j = 0; j < members.size(); ++j) {
+      const std::uint64_t memberId = members[j];
+      const int port = readDrivePort(memberId);
+      const int memberType = readType(memberId);
+      UnitTableRow member;
+      member.name = row.name + "-" + std::to_string(j);
+      member.type = unitTypeText(memberType);
+      member.status = memberStatusText(memberId, readStatus(memberId), port);
+      member.rebuildPercent = percentText(memberId, memberType);
+      member.port = port == 255 ? "-" : "p" + std::to_string(port);
+      member.size = unitSizeText(readCapacity(memberId));
+      std::cout << formatUnitTableRow(member) << std::flush;
+    }
+  }
+}
+
+void LogicalDisk::printVolumeRows() {
+  if (architecture() < 5) return;
+  std::uint64_t sizes[kMaxUnitVolumes] = {};
+  int count = 0;
+  mgmtCheck(mgmt_get_unit_volume_sizes(unitId_, sizes, kMaxUnitVolumes, &count));
+  // The destination half of a migration has no volumes of its own yet.
+  const bool destination = name_.compare(0, 2, "du") == 0;
+  for (int k = 0; k < count && k < kMaxUnitVolumes; ++k)
+    std::cout << formatUnitTableRow(volumeRow(name_, k, destination ? "N/A" : unitSizeText(sizes[k])));
+}
+
+void LogicalDisk::printControllerRow() {
+  ControllerUnitRow row;
+  row.name = name_;
+  row.type = typeName();
+  row.status = statusText();
+  const PercentColumns percent = percentColumns();
+  row.rebuildPercent = percent.rebuild;
+  row.otherPercent = percent.other;
+  row.stripe = stripeText();
+  row.size = unitSizeText(readCapacity(unitId_));
+  row.cache = cacheText();
+  row.autoVerify = autoVerifyText();
+  std::cout << formatControllerUnitRow(row) << std::flush;
+}
+
+// ---------------------------------------------------------- older reports
+
+void LogicalDisk::legacyShow(std::istream& words) {
+  std::string word;
+  if (words >> word) {
+    do {
+      showAttribute(word);
+    } while (words >> word);
+    return;
+  }
+  if (shell().newOutputStyle) return printRow(true);
+  std::cout << formatLegacyUnitReport(readLegacyReport());
+}
+
+LegacyUnitReport LogicalDisk::readLegacyReport() const {
+  int flags = 0;
+  mgmtCheck(mgmt_get_unit_flags(unitId_, &flags));
+  if (flags == 0) throw ZT_Exception(6);
+  LegacyUnitReport report;
+  report.typeCode = readType(unitId_);
+  if (report.typeCode == unit_type::kDisk) throw ZT_Exception(6);
+  report.controllerNumber = controller_->number();
+  report.unitNumber = number_;
+  report.status = readStatus(unitId_);
+  if (isTaskStatus(report.status)) report.percent = readPercent(unitId_);
+  report.blocks = readCapacity(unitId_);
+  const std::vector<std::uint64_t> subunits = readSubunits(unitId_);
+  const int t = report.typeCode;
+  if (t == 0 || t == 5 || t == 6 || t == 7 || t == 8) {
+    std::uint32_t kilobytes = 0;
+    mgmtCheck(mgmt_get_unit_stripe_size(unitId_, &kilobytes));
+    report.stripeKb = kilobytes;
+  }
+  for (std::uint64_t id : subunits) {
+    LegacySubunit subunit;
+    subunit.typeCode = readType(id);
+    subunit.status = readStatus(id);
+    if (isTaskStatus(subunit.status)) subunit.percent = readPercent(id);
+    const int st = subunit.typeCode;
+    if (st == 12 || st == 14 || st == 11) subunit.port = readDrivePort(id);
+    if (st == 1 || st == 2 || st == 5 || st == 7) {
+      for (std::uint64_t memberId : readSubunits(id)) {
+        LegacyMember member;
+        member.typeCode = readType(memberId);
+        member.status = readStatus(memberId);
+        member.port = readDrivePort(memberId);
+        subunit.members.push_back(member);
+      }
+    }
+    report.subunits.push_back(subunit);
+  }
+  if (subunits.empty()) report.port = readDrivePort(unitId_);
+  return report;
+}

@@ -1,0 +1,158 @@
+// A unit (logical disk) of a controller, addressed as /cN/uM. Every value
+// is read from the controller when it is printed; the report layouts are the
+// pure formatters of unit_table.h and unit_texts.h.
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <string>
+#include <vector>
+
+#include "objects/object.h"
+#include "objects/unit/unit_table.h"
+#include "objects/unit/unit_texts.h"
+
+class Controller;
+
+/// How a kind of unit lays out its rows of the unit table.
+enum class UnitRowKind {
+  kSingleDrive,  ///< SINGLE, SPARE, JBOD, UNKNOWN: one row with the drive's port
+  kStriped,      ///< RAID-0, -1, -5, -6: the unit row and one row per drive
+  kNested,       ///< RAID-10, -50: subunit rows with their drives under them
+  kMigrator,     ///< a migration in progress: its own row, then both halves
+};
+
+/// The base of every RAID type's class (raid_types.h).
+class LogicalDisk : public Object {
+ public:
+  /// What a RAID type's class fixes about its units.
+  struct Kind {
+    int typeCode;
+    const char* typeName;
+    UnitRowKind rows;
+    bool redundant;
+  };
+
+  /// An existing unit; `name` is its path element ("u0", or "su1"/"du2" for
+  /// the halves of a migration).
+  LogicalDisk(Controller* controller, const std::string& name, int number, std::uint64_t unitId,
+              const Kind& kind);
+  ~LogicalDisk() override;
+  LogicalDisk(const LogicalDisk&) = delete;
+  LogicalDisk& operator=(const LogicalDisk&) = delete;
+
+  void handleCommand(std::istream& words) override;
+
+  const std::string& name() const { return name_; }
+  int number() const { return number_; }
+  std::uint64_t unitId() const { return unitId_; }
+  int typeCode() const { return kind_.typeCode; }
+  std::string typeName() const { return kind_.typeName; }
+  bool redundant() const { return kind_.redundant; }
+  Controller& controller() const { return *controller_; }
+  /// "/c0/u1".
+  std::string path() const;
+
+  /// The Status column and the " status = " line.
+  virtual std::string statusText();
+  /// The Stripe column of this unit's own row.
+  virtual std::string stripeText();
+  /// The Stripe column for any unit or subunit id: "64K" or "-".
+  std::string stripeTextOf(std::uint64_t id) const;
+  /// The Cache column of the controller's unit table.
+  std::string cacheText() const;
+  /// "ON" or "OFF"; "-" on architecture 3.
+  std::string autoVerifyText() const;
+
+  /// This unit's row of the controller's unit table.
+  virtual void printControllerRow();
+  /// This unit's rows of the unit table, optionally under the header.
+  virtual void printRow(bool withHeader);
+  /// The older command syntax: attribute lines for the words, else the unit
+  /// table or, in the OLD output style, the report block.
+  virtual void legacyShow(std::istream& words);
+  /// The " Datasafe Policy = " line.
+  virtual void printDatasafe();
+
+  /// The status texts the controller counts as optimal.
+  static bool isOptimalText(const std::string& statusText);
+
+ protected:
+  /// The %RCmpl and %V/I/M columns of this unit's own row.
+  virtual PercentColumns percentColumns();
+  /// The task percentage shown for a unit or subunit of a type, or "-".
+  std::string percentText(std::uint64_t id, int typeCode) const;
+  /// This unit's own row, with the "*" mark where it applies.
+  UnitTableRow ownRow();
+  /// The drive rows of RAID-0/1/5/6 and the subunit rows of RAID-10/50.
+  void printStripedRows();
+  void printNestedRows();
+  void printVolumeRows();
+
+  // Commands that other areas fill in; until then catalog error 25.
+  virtual void migrate(std::istream& words);
+  virtual void flushCommand(std::istream& words);
+  virtual void removeCommand(std::istream& words);
+  virtual void deleteCommand(std::istream& words);
+  virtual void taskCommand(const std::string& command, std::istream& words);
+  virtual void settingsCommand(std::istream& words);
+
+  /// RAID-6 reads the parity number; every other type raises error 25.
+  virtual int parityNumber();
+
+  // Reads through the management interface; a failure raises its text.
+  int readStatus(std::uint64_t id) const;
+  /// Whether the background task of `id` runs (architecture 4 and above).
+  bool taskRunning(std::uint64_t id) const;
+  int readPercent(std::uint64_t id) const;
+  int readType(std::uint64_t id) const;
+  std::uint64_t readCapacity(std::uint64_t id) const;
+  std::vector<std::uint64_t> readSubunits(std::uint64_t id) const;
+  /// False, and nothing raised, when the subunit list cannot be read.
+  bool tryReadSubunits(std::uint64_t id, std::vector<std::uint64_t>* subunits) const;
+  /// The RAID-6 component list; empty when it cannot be read.
+  std::vector<std::uint64_t> readComponents() const;
+  /// The port of the drive of a unit or subunit; 255 for none.
+  int readDrivePort(std::uint64_t id) const;
+  /// The unit status text of a subunit: the paused forms follow this unit's
+  /// own task, except a rebuilding RAID-6 component's.
+  std::string subunitStatusText(std::uint64_t subunitId, int status) const;
+  /// As subunitStatusText, "WARNING" for an OK member whose drive is not OK.
+  std::string memberStatusText(std::uint64_t subunitId, int status, int port) const;
+  int architecture() const;
+
+  Controller* controller_;
+  std::string name_;
+  int number_;
+  std::uint64_t unitId_;
+  Kind kind_;
+
+ private:
+  void showCommand(std::istream& words);
+  void showAll();
+  std::vector<std::string> showAllWords() const;
+  /// False when the controller cannot report the unit's volume count.
+  bool volumeCountKnown() const;
+  void showAttribute(const std::string& word);
+  void showPowerSave(const std::string& word, std::istream& words);
+
+  void printStatusLine();
+  void printRebuildStatusLine();
+  void printVerifyStatusLine();
+  void printInitializeStatusLine();
+  void printVolumesLine();
+  void printNameLine();
+  void printSerialLine();
+  void printQueuingLine();
+  void printIdentifyLine();
+  void printParityLine();
+  void printIgnoreEccLine();
+  void printAutoVerifyLine();
+  void printReadCacheLine();
+  void printWriteCacheLine();
+  void printWriteDpoLine();
+  void printFastResyncLine();
+  void printIgnoreBbuLine();
+
+  LegacyUnitReport readLegacyReport() const;
+};

@@ -1,0 +1,567 @@
+#include "objects/unit/port.h"
+
+#include <cstdio>
+#include <iostream>
+
+#include "mgmt/operations.h"
+#include "objects/controller/controller.h"
+#include "objects/mgmt_failure.h"
+#include "objects/object_help.h"
+#include "objects/output_helpers.h"
+#include "objects/unit/port_texts.h"
+#include "objects/unit/unit_texts.h"
+#include "shell/zt_exception.h"
+
+namespace {
+
+constexpr const char* kHelpTopic = "/cx/px";
+
+/// Catalog errors of the port's refusals.
+enum : int {
+  kErrorHelpArgument = 13,
+  kErrorPortState = 20,
+  kErrorControllerSyntax = 32,
+  kErrorPortOfController = 34,
+  kErrorPortCommand = 35,
+  kErrorPortSyntax = 36,
+  kErrorShowCommand = 84,
+  kErrorRemoveCommand = 85,
+  kErrorSetIdentify = 86,
+  kErrorSetCommand = 87,
+  kErrorMigratingDrive = 88,
+  kErrorUpdateSyntax = 95,
+  kErrorSmartOnSas = 142,
+  kErrorNotSupported = 149,
+  kErrorNoDrive = 175,
+};
+
+/// API errors that mean "there is no such unit".
+constexpr unsigned kApiInvalidUnitId = 9;
+constexpr unsigned kApiNoUnit = 0x3F;
+
+/// Drive text fields are at most 64 bytes; one more keeps a terminator.
+constexpr std::size_t kDriveTextSize = 65;
+
+bool isHelpWord(const std::string& word) {
+  return word == "help" || word == "?";
+}
+
+template <typename Read>
+std::string readText(Read read, std::uint64_t id) {
+  char text[kDriveTextSize] = {};
+  mgmtCheck(read(id, text, sizeof text - 1));
+  return text;
+}
+
+}  // namespace
+
+Port::Port(Controller* controller, int number, std::uint64_t driveId)
+    : controller_(controller),
+      name_("p" + std::to_string(number)),
+      number_(number),
+      driveId_(driveId),
+      path_("/" + controller->name() + "/" + name_) {}
+
+Port::~Port() = default;
+
+int Port::driveStatus() const {
+  int status = 0;
+  if (mgmt_get_drive_status(driveId_, &status) != 0) return 0;
+  return status;
+}
+
+// ---------------------------------------------------------------- commands
+
+void Port::handleCommand(std::istream& words) {
+  status_ = driveStatus();
+  std::string word;
+  if (!(words >> word)) throw ZT_Exception(kErrorPortSyntax);
+  if (isHelpWord(word)) return showObjectHelp(kHelpTopic, "all");
+  if (word == "show") return showCommand(words);
+  const bool needsDrive = word == "export" || word == "remove" || word == "set" || word == "update";
+  if (!needsDrive) throw ZT_Exception(kErrorPortCommand);
+  if (status_ == drive_status::kNotPresent) throw ZT_Exception(kErrorNoDrive);
+  if (word == "set") return setCommand(words);
+  if (word == "update") return updateCommand(words);
+  removeCommand(words);
+}
+
+void Port::showCommand(std::istream& words) {
+  std::string word;
+  if (!(words >> word)) return printPortRow(true);
+  std::string extra;
+  if (word == "all") {
+    if (words >> extra) throw ZT_Exception(kErrorShowCommand);
+    return showAll();
+  }
+  if (isHelpWord(word)) {
+    if (words >> extra) throw ZT_Exception(kErrorHelpArgument);
+    return showObjectHelp(kHelpTopic, "show");
+  }
+  // The drive performance statistics come with the statistics reports.
+  if (word == "pmstat" || word == "dpmstat") throw ZT_Exception(kErrorNotSupported);
+  do {
+    showAttribute(word);
+  } while (words >> word);
+}
+
+void Port::showAll() {
+  const int a = controller_->architecture();
+  std::vector<std::string> words = {"status", "model", "firmware", "serial", "capacity"};
+  if (a > 5) {
+    if (a > 7) words.insert(words.end(), {"wwn", "drvintf", "ports", "connections"});
+    if (a > 6) words.insert(words.end(), {"rasect", "pohrs", "temperature", "spindlespd"});
+    words.insert(words.end(), {"lspeed", "ncq", "identify"});
+  }
+  words.push_back("unit");
+  // Older controllers only take SATA drives. Without a drive the first line
+  // refuses anyway, so the drive is not asked.
+  if (a <= 5 || (status_ != drive_status::kNotPresent && driveTypeText(interfaceCode()) == "SATA"))
+    words.push_back("smart");
+  for (const std::string& word : words) showAttribute(word);
+}
+
+void Port::showAttribute(const std::string& word) {
+  struct AttributeRow {
+    const char* word;
+    void (Port::*print)();
+  };
+  static const AttributeRow kAttributes[] = {
+      {"status", &Port::printStatus},
+      {"model", &Port::printModel},
+      {"serial", &Port::printSerial},
+      {"firmware", &Port::printFirmware},
+      {"capacity", &Port::printCapacity},
+      {"unit", &Port::printUnit},
+      {"smart", &Port::printSmart},
+      {"drvintf", &Port::printDriveInterface},
+      {"ports", &Port::printDrivePorts},
+      {"connections", &Port::printConnections},
+      {"rasect", &Port::printReallocatedSectors},
+      {"pohrs", &Port::printPowerOnHours},
+      {"temperature", &Port::printTemperature},
+      {"spindlespd", &Port::printSpindleSpeed},
+      {"wwn", &Port::printWwn},
+      {"lspeed", &Port::printLinkSpeed},
+      {"ncq", &Port::printQueuing},
+      {"identify", &Port::printIdentify},
+      {"iostat", &Port::printPendingIo},
+      {"driveinfo", &Port::printDriveInfo},
+  };
+  for (const AttributeRow& row : kAttributes)
+    if (word == row.word) return (this->*row.print)();
+  std::cout << "'" << word << "'" << " is not a valid port parameter of the show command.\n";
+}
+
+// --------------------------------------------------------- attribute lines
+
+void Port::requireDrive(int minimumArchitecture) const {
+  if (controller_->architecture() < minimumArchitecture) throw ZT_Exception(kErrorPortOfController);
+  if (status_ == drive_status::kNotPresent) throw ZT_Exception(kErrorPortState);
+}
+
+void Port::printStatus() {
+  if (status_ == drive_status::kNotPresent) throw ZT_Exception(kErrorNoDrive);
+  std::cout << path_ << " Status = " << driveStatusText(status_) << '\n';
+}
+
+void Port::printModel() {
+  requireDrive(0);
+  std::cout << path_ << " Model = " << readText(mgmt_get_drive_model, driveId_) << '\n';
+}
+
+void Port::printSerial() {
+  requireDrive(0);
+  std::cout << path_ << " Serial = " << readText(mgmt_get_drive_serial, driveId_) << '\n';
+}
+
+void Port::printFirmware() {
+  requireDrive(0);
+  std::cout << path_ << " Firmware Version = "
+            << readText(mgmt_get_drive_firmware_version, driveId_) << '\n';
+}
+
+void Port::printCapacity() {
+  requireDrive(0);
+  std::uint64_t blocks = 0;
+  mgmtCheck(mgmt_get_drive_capacity(driveId_, &blocks));
+  std::cout << path_ << " Capacity = " << formatCapacity(blocks) << " (" << blocks << " Blocks)\n";
+}
+
+void Port::printUnit() {
+  requireDrive(0);
+  const Membership membership = portUnit();
+  std::cout << path_ << " Belongs to Unit = " << (membership.unit == "-" ? "N/A" : membership.unit)
+            << '\n';
+}
+
+void Port::printSmart() {
+  if (controller_->architecture() > 5 && isSasDrive(interfaceCode()))
+    throw ZT_Exception(kErrorSmartOnSas);
+  std::cout << '\n' << path_ << " Drive SMART Data:\n";
+  if (status_ == drive_status::kNotPresent) throw ZT_Exception(kErrorPortState);
+  std::uint8_t data[512] = {};
+  std::cout << std::flush;
+  mgmtCheck(mgmt_log_get_smart(driveId_, data));
+  for (std::size_t i = 0; i < sizeof data; ++i) {
+    char byte[4];
+    std::snprintf(byte, sizeof byte, "%02X ", data[i]);
+    std::cout << byte;
+    if ((i + 1) % 16 == 0) std::cout << '\n';
+  }
+  std::cout << '\n';
+}
+
+void Port::printDriveInterface() {
+  requireDrive(6);
+  const int code = interfaceCode();
+  std::cout << path_ << " Drive Type = " << driveTypeText(code) << '\n';
+  std::cout << path_ << " Interface Type = " << driveInterfaceText(code) << '\n';
+}
+
+namespace {
+
+/// A number that is not worth failing the report for.
+template <typename Number>
+std::string reportable(int (*read)(std::uint64_t, Number*), std::uint64_t id) {
+  Number value = 0;
+  if (read(id, &value) != 0) return "Not Reportable.";
+  return std::to_string(value);
+}
+
+}  // namespace
+
+void Port::printDrivePorts() {
+  requireDrive(6);
+  std::cout << path_ << " Drive Ports = " << reportable(mgmt_get_drive_num_ports, driveId_) << '\n';
+}
+
+void Port::printConnections() {
+  requireDrive(6);
+  std::cout << path_ << " Drive Connections = "
+            << reportable(mgmt_get_drive_connections, driveId_) << '\n';
+}
+
+void Port::printReallocatedSectors() {
+  requireDrive(6);
+  std::cout << path_ << " Reallocated Sectors = "
+            << reportable(mgmt_get_drive_realloc_sectors, driveId_) << '\n';
+}
+
+void Port::printPowerOnHours() {
+  requireDrive(6);
+  std::uint32_t hours = 0;
+  std::string text = "Not Reportable.";
+  if (mgmt_get_drive_power_on_hours(driveId_, &hours) == 0)
+    text = hours == 0xFFFF ? "N/A" : std::to_string(hours);
+  std::cout << path_ << " Power On Hours = " << text << '\n';
+}
+
+void Port::printTemperature() {
+  requireDrive(6);
+  int degrees = 0;
+  std::string text = "Not Reportable.";
+  if (mgmt_get_drive_temperature(driveId_, &degrees) == 0)
+    text = degrees == -1 ? "Not available" : std::to_string(degrees) + " deg C";
+  std::cout << path_ << " Temperature = " << text << '\n';
+}
+
+void Port::printSpindleSpeed() {
+  requireDrive(6);
+  std::uint32_t rpm = 0;
+  std::string text = "Not Reportable.";
+  if (mgmt_get_drive_spindle_speed(driveId_, &rpm) == 0) text = std::to_string(rpm) + " RPM";
+  std::cout << path_ << " Spindle Speed = " << text << '\n';
+}
+
+void Port::printWwn() {
+  if (controller_->architecture() <= 7) throw ZT_Exception(kErrorPortOfController);
+  std::uint64_t wwn = 0;
+  mgmtCheck(mgmt_get_drive_wwn(driveId_, &wwn));
+  std::cout << path_ << " WWN = " << hexWord(wwn) << '\n';
+}
+
+void Port::printLinkSpeed() {
+  requireDrive(6);
+  int supported = 0;
+  mgmtCheck(mgmt_get_drive_link_speed_supported(driveId_, &supported));
+  int current = 0;
+  mgmtCheck(mgmt_get_drive_link_speed(driveId_, &current));
+  std::cout << path_ << " Link Speed Supported = " << linkSpeedSupportedText(supported) << '\n';
+  std::cout << path_ << " Link Speed = " << linkSpeedText(current) << '\n';
+}
+
+void Port::printQueuing() {
+  requireDrive(6);
+  const bool newer = controller_->architecture() >= 8;
+  struct QueuingLine {
+    const char* label;
+    const char* failedLabel;
+    int (*read)(std::uint64_t, int*);
+  };
+  const QueuingLine lines[] = {
+      {newer ? " Queuing Supported = " : " NCQ Supported = ",
+       newer ? " Queuing Supported = Error" : " NCQ Supported = ",
+       mgmt_get_drive_queuing_supported},
+      {newer ? " Queuing Enabled = " : " NCQ Enabled = ",
+       newer ? " Queuing Enabled = Error" : " NCQ Enabled = Error", mgmt_get_drive_queuing_enabled},
+  };
+  for (const QueuingLine& line : lines) {
+    int value = 0;
+    std::string text = path_;
+    if (line.read(driveId_, &value) != 0)
+      text += line.failedLabel + mgmtErrorText();
+    else
+      text += line.label + std::string(value != 0 ? "Yes" : "No");
+    std::cout << text << '\n';
+  }
+}
+
+void Port::printIdentify() {
+  requireDrive(6);
+  std::cout << path_ << " Identify Status = " << std::flush;
+  if (!inEnclosureSlot()) {
+    std::cout << "N/A\n";
+    return;
+  }
+  int state = 0;
+  if (mgmt_get_drive_identify(driveId_, &state) != 0) {
+    std::cout << "Error! " << std::flush;
+    throw mgmtError();
+  }
+  std::cout << (state == 1 ? "on" : "off") << '\n';
+}
+
+void Port::printPendingIo() {
+  requireDrive(5);
+  std::cout << pendingIoHeader() << std::flush;
+  std::uint16_t count = 0;
+  if (mgmt_get_drive_pending_io(driveId_, &count) != 0) {
+    std::cout << "Failed.\n";
+    throw mgmtError();
+  }
+  printPendingIoRow(count);
+}
+
+void Port::printPendingIoRow(std::uint32_t count) {
+  const int status = driveStatus();
+  if (status < drive_status::kUsableFloor) {
+    std::cout << formatAbsentPendingIoRow(path_, driveStatusText(status));
+    return;
+  }
+  const Membership membership = portUnit();
+  const bool inUnit = status == drive_status::kOk && membership.unit != "-";
+  std::cout << formatPendingIoRow(path_, inUnit ? membership.unitStatus : driveStatusText(status),
+                                  membership.unit, count);
+}
+
+void Port::printDriveInfo() {
+  printDriveInterface();
+  printDrivePorts();
+  printConnections();
+}
+
+// ---------------------------------------------------------- unit membership
+
+Port::Membership Port::unitMembership() const {
+  Membership membership;
+  std::uint64_t unitId = 0;
+  mgmtCheck(mgmt_get_drive_unit(driveId_, &unitId));
+  int controller = 0;
+  int unit = 0;
+  int subunit = 0;
+  mgmtCheck(mgmt_decode_unit_id(unitId, &controller, &unit, &subunit));
+  if (unit == 255) return membership;
+  std::uint64_t wholeUnitId = 0;
+  mgmtCheck(mgmt_make_unit_id(controller_->number(), 0xFF, unit, 0xFF, 0xFF, &wholeUnitId));
+  int type = 0;
+  if (mgmt_get_unit_config_type(wholeUnitId, &type) != 0) {
+    const unsigned code = mgmtErrorApiCode();
+    if (code != kApiInvalidUnitId && code != kApiNoUnit) throw mgmtError();
+    return membership;
+  }
+  if (type == unit_type::kDisk) return membership;
+  int status = 0;
+  mgmtCheck(mgmt_get_unit_status(wholeUnitId, &status));
+  membership.unit = "u" + std::to_string(unit);
+  membership.unitStatus = portUnitStatusText(status);
+  membership.unitNumber = unit;
+  membership.unitType = type;
+  return membership;
+}
+
+Port::Membership Port::portUnit() const {
+  try {
+    return unitMembership();
+  } catch (const ZT_Exception&) {
+    return Membership();
+  }
+}
+
+// ------------------------------------------------------------------ tables
+
+std::string Port::model() const {
+  return readText(mgmt_get_drive_model, driveId_);
+}
+
+std::string Port::serial() const {
+  return readText(mgmt_get_drive_serial, driveId_);
+}
+
+std::uint64_t Port::blocks() const {
+  std::uint64_t value = 0;
+  mgmtCheck(mgmt_get_drive_capacity(driveId_, &value));
+  return value;
+}
+
+int Port::interfaceCode() const {
+  int code = -1;
+  mgmtCheck(mgmt_get_drive_interface(driveId_, &code));
+  return code;
+}
+
+bool Port::inEnclosureSlot() const {
+  return driveInterfaceText(interfaceCode()) == "Enclosure";
+}
+
+std::string Port::enclosureSlotText() const {
+  std::uint64_t slotId = 0;
+  int controller = 0;
+  int enclosure = 0;
+  int slot = 0;
+  if (mgmt_get_drive_encl_slot_id(driveId_, &slotId) != 0 ||
+      mgmt_decode_slot_id(slotId, &controller, &enclosure, &slot) != 0 || enclosure == 255)
+    return kUnknownEnclosureSlot;
+  return ::enclosureSlotText(controller_->architecture(), controller_->number(),
+                             controller * 16 + enclosure, slot);
+}
+
+PortTableRow Port::tableRow(PortLayout layout) {
+  PortTableRow row;
+  row.name = name_;
+  const int status = driveStatus();
+  row.status = driveStatusText(status);
+  if (status < drive_status::kUsableFloor) return row;
+  row.usable = true;
+  const Membership membership = unitMembership();
+  int flags = 0;
+  if (membership.unit == "-" && controller_->architecture() > 4)
+    mgmtCheck(mgmt_get_drive_config_flags(driveId_, &flags));
+  // Bit 0: the drive belongs to a unit the controller could not put together.
+  row.unit = (flags & 0x01) != 0 ? "u?" : membership.unit;
+  if (status == drive_status::kOk && membership.unit != "-" && row.unit != "u?")
+    row.status = membership.unitStatus;
+  std::uint64_t blocks = 0;
+  mgmtCheck(mgmt_get_drive_capacity(driveId_, &blocks));
+  row.capacity = formatCapacity(blocks);
+  row.blocks = blocks;
+  if (layout == PortLayout::kPort) {
+    row.serial = readText(mgmt_get_drive_serial, driveId_);
+    return row;
+  }
+  const int code = interfaceCode();
+  row.driveType = driveTypeText(code);
+  if (driveInterfaceText(code) == "Enclosure") {
+    row.enclosureSlot = enclosureSlotText();
+  } else {
+    std::uint64_t phyId = 0;
+    int controller = 0;
+    int phy = -1;
+    if (mgmt_get_drive_phy_id(driveId_, &phyId) != 0 ||
+        mgmt_decode_phy_id(phyId, &controller, &phy) != 0)
+      phy = -1;
+    row.phy = phy;
+  }
+  row.model = readText(mgmt_get_drive_model, driveId_);
+  return row;
+}
+
+void Port::printPortRow(bool withHeader) {
+  const PortLayout layout =
+      portLayoutFor(controller_->architecture(), controller_->basicVerifySupported());
+  if (withHeader) std::cout << portTableHeader(layout);
+  const PortTableRow row = tableRow(layout);
+  if (!row.usable && layout == PortLayout::kVPort && !withHeader) return;
+  std::cout << formatPortTableRow(layout, row) << std::flush;
+}
+
+// ------------------------------------------------------------- changes
+
+void Port::removeCommand(std::istream& words) {
+  bool quiet = false;
+  std::string word;
+  while (words >> word) {
+    if (word == "quiet" || word == "q") {
+      quiet = true;
+    } else if (isHelpWord(word)) {
+      return showObjectHelp(kHelpTopic, "remove");
+    } else {
+      throw ZT_Exception(kErrorRemoveCommand);
+    }
+  }
+  remove(quiet);
+}
+
+void Port::removeQuietly() {
+  status_ = driveStatus();
+  remove(true);
+}
+
+void Port::remove(bool quiet) {
+  if (!quiet && !confirm("Removing " + path_ + " will take the disk offline.")) return;
+  std::cout << "Removing port " << path_ << " ... " << std::flush;
+  if (portUnit().unitType == unit_type::kMigrator) {
+    std::cout << "Failed.\n";
+    throw ZT_Exception(kErrorMigratingDrive);
+  }
+  if (mgmt_log_remove_drive(driveId_) != 0) {
+    std::cout << "Failed.\n";
+    throw mgmtError();
+  }
+  std::cout << "Done.\n" << '\n';
+}
+
+void Port::setCommand(std::istream& words) {
+  std::string word;
+  if (!(words >> word)) throw ZT_Exception(kErrorControllerSyntax);
+  if (isHelpWord(word)) return showObjectHelp(kHelpTopic, "set");
+  // Clearing the drive statistics comes with the statistics reports.
+  if (word == "pmstat=clear" || word == "dpmstat=clear") throw ZT_Exception(kErrorNotSupported);
+  if (word.find("identify=") == std::string::npos) throw ZT_Exception(kErrorSetCommand);
+  if (controller_->architecture() <= 5) throw ZT_Exception(kErrorPortOfController);
+  const std::string value = word.substr(word.find('=') + 1);
+  std::string extra;
+  if ((value != "on" && value != "off") || (words >> extra)) throw ZT_Exception(kErrorSetIdentify);
+  std::cout << "Setting port Identify on " << path_ << " to [" << value << std::flush;
+  if (inEnclosureSlot()) {
+    // The indicator is a courtesy; a failure to light it is not an error.
+    mgmt_log_identify_port(driveId_, value == "on" ? 1 : 0);
+    std::cout << "] ... Done.";
+  } else {
+    std::cout << "] ... N/A";
+  }
+  std::cout << '\n';
+}
+
+void Port::updateCommand(std::istream& words) {
+  std::string word;
+  std::string fileName;
+  bool any = false;
+  while (words >> word) {
+    any = true;
+    if (word.find("fw=") != std::string::npos) {
+      fileName = word.substr(word.find('=') + 1);
+    } else if (word == "force") {
+    } else if (isHelpWord(word)) {
+      return showObjectHelp(kHelpTopic, "update");
+    } else {
+      throw ZT_Exception(kErrorUpdateSyntax);
+    }
+  }
+  if (!any) throw ZT_Exception(kErrorControllerSyntax);
+  if (fileName.empty()) throw ZT_Exception(kErrorUpdateSyntax);
+  if (controller_->architecture() <= 5) throw ZT_Exception(24);
+  // Drive firmware images are examined and downloaded by the firmware image
+  // support, which this build does not have yet.
+  throw ZT_Exception(kErrorNotSupported);
+}

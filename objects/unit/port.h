@@ -1,0 +1,104 @@
+// A drive port of a controller, addressed as /cN/pM: the drive attached to
+// it, its row of the port tables, its attributes, removal and identify.
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <string>
+
+#include "objects/object.h"
+#include "objects/unit/port_table.h"
+
+class Controller;
+
+class Port : public Object {
+ public:
+  Port(Controller* controller, int number, std::uint64_t driveId);
+  ~Port() override;
+  Port(const Port&) = delete;
+  Port& operator=(const Port&) = delete;
+
+  void handleCommand(std::istream& words) override;
+
+  const std::string& name() const { return name_; }
+  int number() const { return number_; }
+  std::uint64_t driveId() const { return driveId_; }
+  /// "/c0/p3".
+  const std::string& path() const { return path_; }
+
+  /// This port's row in the layout the controller selects, optionally under
+  /// the header. Without the header a port with no usable drive prints
+  /// nothing in the newer layout (the controller's tables skip it).
+  void printPortRow(bool withHeader);
+  /// This port's row of the controller's pending-I/O table.
+  void printPendingIoRow(std::uint32_t count);
+
+  /// The drive's status byte; 0 when it cannot be read.
+  int driveStatus() const;
+
+  /// The unit the drive belongs to, as the port reports show it.
+  struct Membership {
+    std::string unit = "-";  ///< "u" + number, or "-"
+    std::string unitStatus = "Unknown";
+    int unitNumber = 255;
+    int unitType = -1;
+  };
+  /// Failures are swallowed: they read as "no unit".
+  Membership portUnit() const;
+  /// As portUnit, but a failure other than "no such unit" raises.
+  Membership unitMembership() const;
+
+  // The drive's texts and size; a failed read raises.
+  std::string model() const;
+  std::string serial() const;
+  std::uint64_t blocks() const;
+
+  /// Removes the drive without asking first (the older "remove" syntax).
+  void removeQuietly();
+
+ private:
+  void showCommand(std::istream& words);
+  void showAll();
+  void showAttribute(const std::string& word);
+  void removeCommand(std::istream& words);
+  void remove(bool quiet);
+  void setCommand(std::istream& words);
+  void updateCommand(std::istream& words);
+
+  PortTableRow tableRow(PortLayout layout);
+  std::string enclosureSlotText() const;
+  int interfaceCode() const;
+  bool inEnclosureSlot() const;
+
+  // Attribute lines.
+  void printStatus();
+  void printModel();
+  void printSerial();
+  void printFirmware();
+  void printCapacity();
+  void printUnit();
+  void printSmart();
+  void printDriveInterface();
+  void printDrivePorts();
+  void printConnections();
+  void printReallocatedSectors();
+  void printPowerOnHours();
+  void printTemperature();
+  void printSpindleSpeed();
+  void printWwn();
+  void printLinkSpeed();
+  void printQueuing();
+  void printIdentify();
+  void printPendingIo();
+  void printDriveInfo();
+  /// Refusals before a line: 34 below `minimumArchitecture`, 20 when absent.
+  void requireDrive(int minimumArchitecture) const;
+
+  Controller* controller_;
+  std::string name_;
+  int number_;
+  std::uint64_t driveId_;
+  std::string path_;
+  /// Read when a command starts; 0 = no drive.
+  int status_ = 0;
+};

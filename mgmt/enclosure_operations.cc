@@ -176,7 +176,21 @@ int mgmt_silence_alarm(ObjectId alarm) {
 }
 int mgmt_get_unit_identify(ObjectId unit, int* on) {
   if (missingOutput(on)) return failWith(kApiInvalidArgument);
-  return routeWithoutBackEnd("mgmt_get_unit_identify", unit);
+  // A unit shows as identified while the slot of any of its drives does.
+  return apiDispatcher().forward(
+      "mgmt_get_unit_identify", unit, [](BackEnd&) { return failWith(kApiNotSupported); },
+      [&](int) {
+        IdList drives;
+        if (mgmt_get_unit_drive_list(unit, &drives) != 0) return -1;
+        *on = 0;
+        for (size_t i = 0; i < idListSize(drives); ++i) {
+          if (idByte(drives.ids[i], kIdPort) == kNoId) continue;
+          int driveOn = 0;
+          if (mgmt_get_drive_identify(drives.ids[i], &driveOn) != 0) return -1;
+          if (driveOn == 1) *on = 1;
+        }
+        return 0;
+      });
 }
 int mgmt_set_unit_identify(ObjectId unit, int) {
   return routeWithoutBackEnd("mgmt_set_unit_identify", unit);

@@ -3,12 +3,10 @@
 #include <iostream>
 
 #include "mgmt/operations.h"
+#include "shell/management_error.h"
 
 std::string mgmtErrorText() {
-  zt::LastError record{};
-  mgmt_get_last_error_text(&record);
-  record.message[sizeof record.message - 1] = '\0';
-  return record.message;
+  return managementErrorText();
 }
 
 unsigned mgmtErrorApiCode() {
@@ -18,7 +16,7 @@ unsigned mgmtErrorApiCode() {
 }
 
 ZT_Exception mgmtError() {
-  return ZT_Exception(mgmtErrorText());
+  return ZT_Exception(managementErrorText());
 }
 
 void reportOnStandardError(const ZT_Exception& error) {

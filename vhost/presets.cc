@@ -245,7 +245,8 @@ json arch4Controller(int host, int archId) {
   // p6 holds a drive whose reads fail; p7 is empty.
   c["drives"][6]["status"] = 0xEC;
   c["units"].push_back(
-      unitOf(host, 0, "raid5", {{"stripe", 64}, {"members", {0, 1, 2}}, {"name", "data"}}));
+      unitOf(host, 0, "raid5",
+             {{"stripe", 64}, {"members", {0, 1, 2}}, {"name", "data"}, {"initialized", false}}));
   c["units"].push_back(
       unitOf(host, 1, "raid1",
              {{"status", "rebuilding"},
@@ -275,7 +276,6 @@ json arch6Controller(const char* driver, int host) {
                                {"status", "initializing"},
                                {"progress", 12},
                                {"paused", true},
-                               {"initialized", false},
                                {"members", {4, 5}},
                                {"cachePolicy", 0x05}}));
   c["units"].push_back(unitOf(host, 2, "single", {{"members", {6}}}));

@@ -196,7 +196,8 @@ void Port::printUnit() {
 }
 
 void Port::printSmart() {
-  if (controller_->architecture() > 5 && isSasDrive(interfaceCode()))
+  if (controller_->architecture() > 5 && status_ != drive_status::kNotPresent &&
+      isSasDrive(interfaceCode()))
     throw ZT_Exception(kErrorSmartOnSas);
   std::cout << '\n' << path_ << " Drive SMART Data:\n";
   if (status_ == drive_status::kNotPresent) throw ZT_Exception(kErrorPortState);

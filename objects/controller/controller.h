@@ -51,6 +51,14 @@ class Controller : public Object {
   /// "/cN/bbu" never dispatches to nothing.
   Object& battery();
 
+  // The children, ordered by name ("u10" before "u2").
+  const std::map<std::string, std::unique_ptr<LogicalDisk>>& units() const { return units_; }
+  const std::map<std::string, std::unique_ptr<Port>>& ports() const { return ports_; }
+  const std::map<std::string, std::unique_ptr<Phy>>& phys() const { return phys_; }
+  const std::map<std::string, std::unique_ptr<EnclosureNode>>& enclosures() const {
+    return enclosures_;
+  }
+
   /// Removes a unit from the map and deletes it (after a delete or remove).
   void forgetUnit(const std::string& name);
 

@@ -517,3 +517,13 @@ does not have; from architecture 6 on the request ends there (149).
   
   
   [1]
+
+A drive of a unit being migrated stays (88), after the action line.
+
+  $ use arch8
+  $ run /c0/p6 remove quiet
+  Removing port /c0/p6 ... Failed.
+  Error: (CLI:088) Failed to export a drive which belongs to a migrating unit.
+  
+  
+  [1]

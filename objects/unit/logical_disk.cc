@@ -736,7 +736,10 @@ LegacyUnitReport LogicalDisk::readLegacyReport() const {
     LegacySubunit subunit;
     subunit.typeCode = readType(id);
     subunit.status = readStatus(id);
-    if (isTaskStatus(subunit.status)) subunit.percent = readPercent(id);
+    // A drive member keeps no percentage of its own: the firmware refuses
+    // the read, and the line goes without one rather than the whole report.
+    if (isTaskStatus(subunit.status) && mgmt_get_unit_percent_complete(id, &subunit.percent) != 0)
+      subunit.percent = -1;
     const int st = subunit.typeCode;
     if (st == 12 || st == 14 || st == 11) subunit.port = readDrivePort(id);
     if (st == 1 || st == 2 || st == 5 || st == 7) {

@@ -24,7 +24,7 @@ bool isDriveSubunit(int typeCode) {
 /// The task percentage of the older report; nested units show none.
 std::string legacyPercent(int typeCode, int status, int percent) {
   const bool task = status == 0xFB || status == 0xF7 || status == 0xDF || status == 0xAF;
-  if (!task || typeCode == 6 || typeCode == 8) return "";
+  if (!task || typeCode == 6 || typeCode == 8 || percent < 0) return "";
   return " (" + std::to_string(percent) + "%)";
 }
 

@@ -59,7 +59,7 @@ struct LegacyMember {
 struct LegacySubunit {
   int typeCode = 0;
   int status = 0;
-  int percent = 0;
+  int percent = -1;  // -1: no percentage to show
   int port = 255;
   std::vector<LegacyMember> members;
 };

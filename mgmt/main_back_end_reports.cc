@@ -110,22 +110,33 @@ int MainBackEnd::getSubunitCapacity(ObjectId subunit, uint64_t* sectors) {
   UnitDescriptor descriptor;
   UnitPath path;
   if (readDescriptor(subunit, &descriptor, &path) != 0) return -1;
-  const DescriptorNode* node = descriptor.node(descriptor.find(path));
+  const int index = descriptor.find(path);
+  const DescriptorNode* node = descriptor.node(index);
   if (node == nullptr || node->type == kUnitNoNode) return failWith(kApiFailedToGetUnitId);
-  *sectors = 0;
-  if (node->type == kUnitDisk || node->type == kUnitDiskOther) {
-    // A member without its drive has no size.
-    if (node->port == kNoUnit) return 0;
+  // Its drives, and the smallest of them; a missing drive counts in the
+  // layout but adds no size.
+  std::vector<int> drives = descriptor.leaves(index);
+  if (node->childCount == 0) drives = {index};
+  uint64_t smallest = 0;
+  for (int leaf : drives) {
+    const uint8_t port = descriptor.node(leaf)->port;
+    if (port == kNoUnit) continue;
     ObjectId drive = 0;
-    if (mgmt_make_drive_id(idController(subunit), node->port, &drive) != 0) return -1;
-    return getDriveCapacity(drive, sectors);
+    uint64_t capacity = 0;
+    if (mgmt_make_drive_id(idController(subunit), port, &drive) != 0 ||
+        getDriveCapacity(drive, &capacity) != 0)
+      return -1;
+    smallest = smallest == 0 ? capacity : std::min(smallest, capacity);
   }
-  // A subunit of a nested unit holds its share of the unit.
-  uint64_t whole = 0;
-  const ObjectId unit = unitIdFor(idController(subunit), idByte(subunit, kIdUnit), {});
-  if (readValue("mgmt_get_unit_capacity", unit, &whole) != 0) return -1;
-  const size_t parts = descriptor.children(descriptor.find({})).size();
-  *sectors = parts > 0 ? whole / parts : whole;
+  const uint64_t count = drives.size();
+  uint64_t dataDrives = 1;
+  switch (node->type) {
+    case kUnitRaid0: dataDrives = count; break;
+    case kUnitRaid5: dataDrives = count > 1 ? count - 1 : 0; break;
+    case kUnitRaid6: dataDrives = count > 2 ? count - 2 : 0; break;
+    default: break;  // mirrors and single drives hold one drive's worth
+  }
+  *sectors = smallest * dataDrives;
   return 0;
 }
 

@@ -84,7 +84,7 @@ TEST(ReportBackEnd, ParityNumberOnlyForRaid6) {
   EXPECT_EQ(apiError(), 0x21u);
 }
 
-TEST(ReportBackEnd, SubunitCapacityIsItsDrivesOrItsShare) {
+TEST(ReportBackEnd, SubunitCapacityFollowsItsLayout) {
   install("arch6");
   uint64_t whole = 0;
   uint64_t sectors = 0;
@@ -94,7 +94,15 @@ TEST(ReportBackEnd, SubunitCapacityIsItsDrivesOrItsShare) {
   ASSERT_EQ(mgmt_get_unit_capacity(unit(0, 1, 1), &sectors), 0);
   EXPECT_EQ(sectors, 0u) << "a member without its drive";
   ASSERT_EQ(mgmt_get_unit_capacity(unit(0, 1), &sectors), 0);
-  EXPECT_EQ(sectors, whole / 2) << "one of two mirrors";
+  EXPECT_EQ(sectors, whole / 2) << "one of two mirrors: one drive's worth";
+  install("arch7");
+  ASSERT_EQ(mgmt_get_unit_capacity(unit(4, 0), &sectors), 0);
+  EXPECT_EQ(sectors, 7814037168u) << "a single drive half of a migration";
+  ASSERT_EQ(mgmt_get_unit_capacity(unit(4, 1), &sectors), 0);
+  EXPECT_EQ(sectors, 7814037168u) << "a mirror half";
+  install("arch8");
+  ASSERT_EQ(mgmt_get_unit_capacity(unit(1, 1), &sectors), 0);
+  EXPECT_EQ(sectors, uint64_t{2} * 3907029168u) << "a RAID-5 of three";
 }
 
 TEST(ReportBackEnd, RemovingADriveChangesTheFirmwaresState) {

@@ -310,6 +310,25 @@ json arch7Controller(int host) {
                 {{"port", nullptr}, {"status", "degraded"}}, 5}},
               {"readCacheKind", 0x20}}));
   c["units"].push_back(unitOf(host, 1, "raid1", {{"members", {6, 7}}, {"autoVerify", 1}}));
+  // Tasks that run, and a migration that waits.
+  addDrives(c, kSas4T, host, 8, 7, true);
+  c["units"].push_back(unitOf(host, 2, "raid5",
+                              {{"stripe", 256},
+                               {"status", "initializing"},
+                               {"progress", 50},
+                               {"initialized", false},
+                               {"members", {8, 9, 10}}}));
+  c["units"].push_back(
+      unitOf(host, 3, "raid1", {{"status", "verifying"}, {"progress", 25}, {"members", {11, 12}}}));
+  c["units"].push_back(unitOf(
+      host, 4, "migrating",
+      {{"status", "migrating"},
+       {"progress", 75},
+       {"paused", true},
+       {"capacity", 7814037168LL},
+       {"subunits",
+        {{{"type", "single"}, {"status", "migrating"}, {"progress", 75}, {"members", {13}}},
+         {{"type", "raid1"}, {"status", "migrating"}, {"progress", 75}, {"members", {13, 14}}}}}}));
   c["bbu"] = batteryOf(host, "Testing");
   return c;
 }

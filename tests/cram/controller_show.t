@@ -371,6 +371,13 @@ report its phys.
   p5    DEGRADED       u0   3.63 TB   SAS   -   /e0/slt5     Brennic BX4T-SAS    
   p6    OK             u1   3.63 TB   SAS   -   /e0/slt6     Brennic BX4T-SAS    
   p7    OK             u1   3.63 TB   SAS   -   /e0/slt7     Brennic BX4T-SAS    
+  p8    INITIALIZING   u2   3.63 TB   SAS   -   /e0/slt8     Brennic BX4T-SAS    
+  p9    INITIALIZING   u2   3.63 TB   SAS   -   /e0/slt9     Brennic BX4T-SAS    
+  p10   INITIALIZING   u2   3.63 TB   SAS   -   /e0/slt10    Brennic BX4T-SAS    
+  p11   VERIFYING      u3   3.63 TB   SAS   -   /e0/slt11    Brennic BX4T-SAS    
+  p12   VERIFYING      u3   3.63 TB   SAS   -   /e0/slt12    Brennic BX4T-SAS    
+  p13   MIGRATING      u4   3.63 TB   SAS   -   /e0/slt13    Brennic BX4T-SAS    
+  p14   MIGRATING      u4   3.63 TB   SAS   -   /e0/slt14    Brennic BX4T-SAS    
   
 
 Single attributes, one line each; a word that names nothing gets its own

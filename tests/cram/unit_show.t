@@ -186,7 +186,8 @@ configuration without a class name.
   
 
 Architecture 7: a RAID-6 whose status is composed from its components: two
-rebuilding (25% running, 75% paused) and one missing.
+rebuilding (25% running, 75% paused) and one missing; an initialization and
+a verify that run; a single drive becoming a mirror, its migration paused.
 
   $ use arch7
   $ run /c0/u0 show all
@@ -216,6 +217,66 @@ rebuilding (25% running, 75% paused) and one missing.
   u0-4     DISK      DEGRADED       -       -       -     -       0         
   u0-5     DISK      OK             -       -       p5    -       3726.02   
   u0/v0    Volume    -              -       -       -     -       14904.1   
+  
+  $ run /c0/u2 show all
+  /c0/u2 status = INITIALIZING
+  /c0/u2 is not rebuilding, its current state is INITIALIZING
+  /c0/u2 is not verifying, its current state is INITIALIZING
+  /c0/u2 is initializing with Percent Completion = 50%
+  /c0/u2 Write Cache = on
+  /c0/u2 Read Cache = Intelligent
+  /c0/u2 volume(s) = 1
+  /c0/u2 name =                      
+  /c0/u2 serial number = U0000102             
+  /c0/u2 Ignore ECC policy = off       
+  /c0/u2 Auto Verify Policy = off       
+  /c0/u2 Datasafe Policy = protection  
+  /c0/u2 Command Queuing Policy = on        
+  /c0/u2 Fast Resync Tracking setting = rebuild
+  
+  Unit     UnitType  Status         %RCmpl  %V/I/M  Port  Stripe  Size(GB)
+  ------------------------------------------------------------------------
+  u2       RAID-5    INITIALIZING   -       50%     -     256K    7452.05   
+  u2-0     DISK      OK             -       -       p8    -       3726.02   
+  u2-1     DISK      OK             -       -       p9    -       3726.02   
+  u2-2     DISK      OK             -       -       p10   -       3726.02   
+  u2/v0    Volume    -              -       -       -     -       7452.05   
+  
+  $ run /c0/u3 show
+  
+  Unit     UnitType  Status         %RCmpl  %V/I/M  Port  Stripe  Size(GB)
+  ------------------------------------------------------------------------
+  u3       RAID-1    VERIFYING      -       25%     -     -       3726.02   
+  u3-0     DISK      OK             -       -       p11   -       3726.02   
+  u3-1     DISK      OK             -       -       p12   -       3726.02   
+  u3/v0    Volume    -              -       -       -     -       3726.02   
+  
+  $ run /c0/u4 show all
+  /c0/u4 status = MIGRATE-PAUSED
+  /c0/u4 is not rebuilding, its current state is MIGRATE-PAUSED
+  /c0/u4 is not verifying, its current state is MIGRATE-PAUSED
+  /c0/u4 is initialized.
+  /c0/u4 Write Cache = on
+  /c0/u4 Read Cache = Intelligent
+  /c0/u4 volume(s) = 1
+  /c0/u4 name =                      
+  /c0/u4 serial number = U0000104             
+  /c0/u4 Ignore ECC policy = off       
+  /c0/u4 Auto Verify Policy = off       
+  /c0/u4 Datasafe Policy = protection  
+  /c0/u4 Command Queuing Policy = on        
+  /c0/u4 Fast Resync Tracking setting = rebuild
+  
+  Unit     UnitType  Status         %RCmpl  %V/I/M  Port  Stripe  Size(GB)
+  ------------------------------------------------------------------------
+  u4       Migrator  MIGRATE-PAUSED -       75%     -     -       -         
+  
+  su0      SINGLE    MIGRATING      -       -       p13   -       3726.02   
+  
+  du1      RAID-1    MIGRATING      -       75%     -     -       3726.02   
+  du1-0    DISK      OK             -       -       p13   -       3726.02   
+  du1-1    DISK      OK             -       -       p14   -       3726.02   
+  du1/v0   Volume    -              -       -       -     -       N/A       
   
 
 Architecture 8: a RAID-50 carved into two volumes, a migration in progress
@@ -279,7 +340,7 @@ RAID-1 in recovery.
   su0-1    DISK      OK             -       -       p7    -       1863.02   
   su0/v0   Volume    -              -       -       -     -       3726.03   
   
-  du1      RAID-5    MIGRATING      -       19%     -     64K     1863.02   
+  du1      RAID-5    MIGRATING      -       19%     -     64K     3726.03   
   du1-0    DISK      OK             -       -       p6    -       1863.02   
   du1-1    DISK      OK             -       -       p7    -       1863.02   
   du1-2    DISK      OK             -       -       p8    -       1863.02   

@@ -80,6 +80,11 @@ in turn; 6.0 Gb/s needs architecture 10 (24); another value is error 137.
   phy4    5000c50000000004     ENCL     N/A        1.5-6.0    6.0      Auto   
   phy5    5000c50000000005     ENCL     N/A        1.5-6.0    6.0      6.0    
   phy6    5000c50000000006     ENCL     N/A        1.5-6.0    6.0      Auto   
+  $ cut -c25- system.json.d/var/log/zt_mgmt.log
+   CLI [Set Phy Link Negotiation Limit(phy=4, limit=1): Success]
+   CLI [Set Phy Link Negotiation Limit(phy=4, limit=2): Success]
+   CLI [Set Phy Link Negotiation Limit(phy=4, limit=0): Success]
+   CLI [Set Phy Link Negotiation Limit(phy=5, limit=4): Success]
 
 The phy's command words: nothing or an unknown word (137), "show" with
 anything but "all" or help (138), "show help" with a further word (13),

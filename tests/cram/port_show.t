@@ -467,6 +467,16 @@ A drive of a larger unit may be taken out too; the unit runs degraded.
   u0-2     DISK      OK             -       -       p2    -       931.513   
   
 
+S.M.A.R.T. reads and removals go through the operation log, refused ones too.
+
+  $ cut -c25- system.json.d/var/log/zt_mgmt.log
+   CLI [Get Drive SMART Data(controller=0, drive=0): Success]
+   CLI [Get Drive SMART Data(controller=0, drive=8): Success]
+   CLI [Get Drive SMART Data(controller=0, drive=10): Success]
+   CLI [Remove Drive(controller=0, drive=5): Success]
+   CLI [Remove Drive(controller=0, drive=5): Failed]
+   CLI [Remove Drive(controller=0, drive=1): Success]
+
 The identify indicator: refused below architecture 6 (34); a value other
 than on and off, or a further word, is error 86; a drive outside an
 enclosure slot has none (N/A); a drive in a slot keeps the setting.

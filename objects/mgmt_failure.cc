@@ -5,10 +5,6 @@
 #include "mgmt/operations.h"
 #include "shell/management_error.h"
 
-std::string mgmtErrorText() {
-  return managementErrorText();
-}
-
 unsigned mgmtErrorApiCode() {
   zt::LastError record{};
   mgmt_get_last_error_text(&record);

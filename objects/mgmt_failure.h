@@ -6,10 +6,6 @@
 
 #include "shell/zt_exception.h"
 
-/// The message text of the management interface's last-error record
-/// (shell/management_error.h).
-std::string mgmtErrorText();
-
 /// The API code of the last-error record (0 when the API reported nothing).
 unsigned mgmtErrorApiCode();
 

@@ -6,6 +6,7 @@
 #include "mgmt/operations.h"
 #include "objects/controller/controller.h"
 #include "objects/mgmt_failure.h"
+#include "shell/management_error.h"
 #include "objects/object_help.h"
 #include "objects/output_helpers.h"
 #include "objects/unit/port_texts.h"
@@ -311,7 +312,7 @@ void Port::printQueuing() {
     int value = 0;
     std::string text = path_;
     if (line.read(driveId_, &value) != 0)
-      text += line.failedLabel + mgmtErrorText();
+      text += line.failedLabel + managementErrorText();
     else
       text += line.label + std::string(value != 0 ? "Yes" : "No");
     std::cout << text << '\n';

@@ -3,17 +3,20 @@
 #include <algorithm>
 #include <cstdint>
 #include <iostream>
+#include <new>
 #include <set>
 #include <sstream>
 
 #include "mgmt/mgmt_frame.h"
+#include "mgmt/operations.h"
 #include "objects/controller/controller.h"
 #include "objects/controller/controller_2100.h"
 #include "objects/controller/controller_5000.h"
 #include "objects/controller/controller_5200m.h"
 #include "objects/controller/controller_6000.h"
+#include "objects/enclosure/enclosure_5300.h"
 #include "shell/command_words.h"
-#include "shell/enclosure_node.h"
+#include "shell/enclosure_naming.h"
 #include "shell/help.h"
 #include "shell/management_error.h"
 #include "shell/shell.h"
@@ -28,6 +31,9 @@ constexpr int kNoControllerDetected = 23;
 constexpr int kInvalidUpdate = 92;
 constexpr int kInvalidUpdateSyntax = 95;
 constexpr int kEnclosureMissing = 112;
+constexpr int kInstantiateFailed = 21;
+/// Enclosures a controller can report.
+constexpr std::size_t kMaxEnclosures = 32;
 
 /// Where the manager puts a controller's enclosures.
 enum class EnclosureHome {
@@ -79,6 +85,7 @@ void ControllerMgr::enumerate() {
   zt::ControllerList list;
   if (mgmt_get_ctl_id_list(&list) != 0) raiseManagementError();
   const std::uint32_t count = std::min<std::uint32_t>(list.count, zt::kControllerSlots);
+  std::vector<ListedController> listed;
   for (std::uint32_t i = 0; i < count; ++i) {
     const zt::ObjectId id = list.ids[i];
     int number = 0;
@@ -90,10 +97,50 @@ void ControllerMgr::enumerate() {
     std::string name = "c" + std::to_string(number);
     auto controller = family->build(name, number, id);
     controllers_.emplace(std::move(name), std::move(controller));
+    listed.push_back({id, number, architecture, family->enclosures != EnclosureHome::kNone});
   }
-  // The enclosures of the 5200M series are addressed from the shell level
-  // and those of the 6000 series appear in the summary; both come with the
-  // enclosure objects.
+  buildEnclosures(listed);
+}
+
+void ControllerMgr::buildEnclosures(const std::vector<ListedController>& listed) {
+  std::vector<ControllerEnclosures> reported(listed.size());
+  std::vector<std::vector<zt::ObjectId>> ids(listed.size());
+  for (std::size_t c = 0; c < listed.size(); ++c) {
+    reported[c].controller = listed[c].number;
+    reported[c].architecture = listed[c].architecture;
+    if (!listed[c].keepsEnclosures) continue;
+    // A controller that cannot list its enclosures still has its units and
+    // drives to show; it is left without enclosures, as the controller
+    // object itself does.
+    zt::IdList enclosures;
+    zt::emptyIdList(&enclosures);
+    if (mgmt_get_encl_id_list(listed[c].id, &enclosures) != 0) continue;
+    const std::size_t count = std::min(zt::idListSize(enclosures), kMaxEnclosures);
+    for (std::size_t e = 0; e < count; ++e) {
+      int controller = 0;
+      int number = 0;
+      if (mgmt_decode_encl_id(enclosures.ids[e], &controller, &number) != 0) raiseManagementError();
+      reported[c].enclosures.emplace_back(controller, number);
+      ids[c].push_back(enclosures.ids[e]);
+    }
+  }
+  const int controllerCount = static_cast<int>(controllers_.size());
+  for (const EnclosurePlacement& place : placeEnclosures(reported)) {
+    const zt::ObjectId id = ids[place.listed][place.enclosure];
+    try {
+      if (place.home == EnclosurePlacement::kSummary) {
+        summaryEnclosures_[place.name] = std::make_unique<Enclosure>(place.name, place.index, id);
+        continue;
+      }
+      const auto owner = controllers_.find("c" + std::to_string(place.controller));
+      const int architecture = owner != controllers_.end() ? owner->second->architecture()
+                                                           : reported[place.listed].architecture;
+      shellEnclosures_[place.name] = std::make_unique<Enclosure5300>(
+          place.name, place.index, id, place.controller, architecture, controllerCount);
+    } catch (const std::bad_alloc&) {
+      throw ZT_Exception(kInstantiateFailed);
+    }
+  }
 }
 
 Controller& ControllerMgr::findController(const std::string& name) {
@@ -102,7 +149,7 @@ Controller& ControllerMgr::findController(const std::string& name) {
   return *found->second;
 }
 
-EnclosureNode& ControllerMgr::findEnclosure(const std::string& name) {
+Enclosure& ControllerMgr::findEnclosure(const std::string& name) {
   auto found = shellEnclosures_.find(name);
   if (found == shellEnclosures_.end()) throw ZT_Exception(kEnclosureMissing);
   return *found->second;

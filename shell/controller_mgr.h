@@ -2,6 +2,7 @@
 // interface reports, and the enclosures addressed from the shell level.
 #pragma once
 
+#include <cstdint>
 #include <istream>
 #include <map>
 #include <memory>
@@ -10,7 +11,7 @@
 #include <vector>
 
 class Controller;
-class EnclosureNode;
+class Enclosure;
 
 /// Built afresh for every command and destroyed after it, so each command
 /// sees the controllers as they are at that moment. Not an Object: no path
@@ -19,7 +20,7 @@ class EnclosureNode;
 class ControllerMgr {
  public:
   using Controllers = std::map<std::string, std::unique_ptr<Controller>>;
-  using Enclosures = std::map<std::string, std::unique_ptr<EnclosureNode>>;
+  using Enclosures = std::map<std::string, std::unique_ptr<Enclosure>>;
 
   /// Enumerates the controllers. Raises the management interface's
   /// last-error text when a query fails, error 4 for an architecture that
@@ -35,7 +36,7 @@ class ControllerMgr {
   Controller& findController(const std::string& name);
   /// The shell-level enclosure named exactly `name` ("e" + number); else
   /// error 112.
-  EnclosureNode& findEnclosure(const std::string& name);
+  Enclosure& findEnclosure(const std::string& name);
 
   const Controllers& controllers() const { return controllers_; }
 
@@ -72,7 +73,18 @@ class ControllerMgr {
   void rescanLegacy(std::istream& words);
 
  private:
+  /// A controller as the enumeration found it, in list order.
+  struct ListedController {
+    std::uint64_t id;
+    int number;
+    int architecture;
+    /// Whether the manager builds objects for its enclosures.
+    bool keepsEnclosures;
+  };
+
   void enumerate();
+  /// The shell-level and summary enclosures of the listed controllers.
+  void buildEnclosures(const std::vector<ListedController>& listed);
   void forEachController(void (Controller::*operation)());
 
   /// (enclosure number, controller number) pairs; no command fills them.

@@ -3,10 +3,10 @@
 #include <sstream>
 
 #include "objects/controller/controller.h"
+#include "objects/enclosure/enclosure.h"
 #include "objects/output_helpers.h"
 #include "shell/command_words.h"
 #include "shell/controller_mgr.h"
-#include "shell/enclosure_node.h"
 #include "shell/shell.h"
 #include "shell/zt_exception.h"
 
@@ -179,7 +179,7 @@ Object& resolveObjectPath(const std::string& path, Shell& shell, ControllerMgr& 
   const ParsedPath parsed = parseObjectPath(path);
   Object* found = nullptr;
   Controller* controller = nullptr;
-  EnclosureNode* enclosure = nullptr;
+  Enclosure* enclosure = nullptr;
   for (const PathStep& step : parsed.steps) {
     switch (step.kind) {
       case PathStepKind::kHost:

@@ -54,5 +54,5 @@ ParsedPath parseObjectPath(const std::string& path);
 /// host name (compared without regard to case), 2 for a malformed path, and
 /// the lookup's own code for a missing object (controller 3, shell-level or
 /// controller enclosure 112, unit 6, port 9, phy 136, battery unit 50, and
-/// the element codes of EnclosureNode::findElement).
+/// the element codes of Enclosure::findElement).
 Object& resolveObjectPath(const std::string& path, Shell& shell, ControllerMgr& manager);

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <iostream>
+#include <new>
 #include <sstream>
 #include <utility>
 
@@ -16,7 +17,6 @@
 #include "objects/unit/phy.h"
 #include "objects/unit/port.h"
 #include "objects/unit/raid_types.h"
-#include "shell/enclosure_node.h"
 #include "shell/zt_exception.h"
 
 namespace {
@@ -27,6 +27,7 @@ enum : int {
   kErrorUnitMissing = 6,
   kErrorPortMissing = 9,
   kErrorInvalidUnitConfiguration = 18,
+  kErrorInstantiate = 21,
   kErrorInvalidOperation = 24,
   kErrorControllerCommand = 31,
   kErrorControllerSyntax = 32,
@@ -150,10 +151,9 @@ void Controller::buildPorts() {
 
 void Controller::buildPhys() {
   int supported = 0;
-  const bool hasPhys =
-      architecture_ > 7 ||
-      (architecture_ == 7 && mgmt_supports_phy_and_basic_verify(id_, &supported) == 0 &&
-       supported == 1);
+  const bool hasPhys = architecture_ > 7 ||
+                       (architecture_ == 7 &&
+                        mgmt_supports_phy_and_basic_verify(id_, &supported) == 0 && supported == 1);
   if (!hasPhys) return;
   int count = 0;
   mgmtCheck(mgmt_get_ctl_num_phys(id_, &count));
@@ -177,8 +177,12 @@ void Controller::buildEnclosures() {
     int index = 0;
     mgmtCheck(mgmt_decode_encl_id(enclosureId, &controller, &index));
     const std::string enclosureName = "e" + std::to_string(index);
-    enclosures_[enclosureName] = std::make_unique<Enclosure6000>(this, enclosureName, index,
-                                                                 enclosureId);
+    try {
+      enclosures_[enclosureName] =
+          std::make_unique<Enclosure6000>(this, enclosureName, index, enclosureId);
+    } catch (const std::bad_alloc&) {
+      throw ZT_Exception(kErrorInstantiate);
+    }
   }
 }
 
@@ -216,7 +220,7 @@ Phy& Controller::findPhy(const std::string& name) {
   return findChild(phys_, name, kErrorPhyMissing);
 }
 
-EnclosureNode& Controller::findEnclosure(const std::string& name) {
+Enclosure& Controller::findEnclosure(const std::string& name) {
   return findChild(enclosures_, name, kErrorEnclosureMissing);
 }
 
@@ -365,29 +369,75 @@ void Controller::unsupported() {
   throw ZT_Exception(kErrorInvalidOperation);
 }
 
-void Controller::showEvents() { unsupported(); }
-void Controller::showEventsReverse() { unsupported(); }
-void Controller::showRebuildSchedule() { unsupported(); }
-void Controller::showVerifySchedule() { unsupported(); }
-void Controller::showSelftestSchedule() { unsupported(); }
-void Controller::showDiag() { unsupported(); }
-void Controller::flush(std::istream&) { unsupported(); }
-void Controller::commit(std::istream&) { unsupported(); }
-void Controller::rescan(bool) { unsupported(); }
-void Controller::updateFirmware(const std::string&, bool, bool) { unsupported(); }
-void Controller::settingsCommand(std::istream&) { unsupported(); }
-void Controller::captureCommand(std::istream&) { unsupported(); }
-void Controller::removeCommand(std::istream&) { unsupported(); }
-void Controller::deleteUnitCommand(std::istream&) { unsupported(); }
-void Controller::createUnitLegacy(std::istream&) { unsupported(); }
-void Controller::mediaScanCommand(const std::string&, std::istream&) { unsupported(); }
-void Controller::rescanCommand(std::istream&) { unsupported(); }
-void Controller::addScheduleSlot(const std::string&, const std::string&) { unsupported(); }
-void Controller::deleteScheduleSlot(int, const std::string&) { unsupported(); }
+void Controller::showEvents() {
+  unsupported();
+}
+void Controller::showEventsReverse() {
+  unsupported();
+}
+void Controller::showRebuildSchedule() {
+  unsupported();
+}
+void Controller::showVerifySchedule() {
+  unsupported();
+}
+void Controller::showSelftestSchedule() {
+  unsupported();
+}
+void Controller::showDiag() {
+  unsupported();
+}
+void Controller::flush(std::istream&) {
+  unsupported();
+}
+void Controller::commit(std::istream&) {
+  unsupported();
+}
+void Controller::rescan(bool) {
+  unsupported();
+}
+void Controller::updateFirmware(const std::string&, bool, bool) {
+  unsupported();
+}
+void Controller::settingsCommand(std::istream&) {
+  unsupported();
+}
+void Controller::captureCommand(std::istream&) {
+  unsupported();
+}
+void Controller::removeCommand(std::istream&) {
+  unsupported();
+}
+void Controller::deleteUnitCommand(std::istream&) {
+  unsupported();
+}
+void Controller::createUnitLegacy(std::istream&) {
+  unsupported();
+}
+void Controller::mediaScanCommand(const std::string&, std::istream&) {
+  unsupported();
+}
+void Controller::rescanCommand(std::istream&) {
+  unsupported();
+}
+void Controller::addScheduleSlot(const std::string&, const std::string&) {
+  unsupported();
+}
+void Controller::deleteScheduleSlot(int, const std::string&) {
+  unsupported();
+}
 void Controller::addUnit(const std::string&, const std::string&, const std::string&) {
   unsupported();
 }
-void Controller::clearDiagEventCounters(const std::string&) { unsupported(); }
-void Controller::showTaskRateMode(const std::string&, bool, bool) { unsupported(); }
-void Controller::showRoutedReport(const std::string&, std::istream&) { unsupported(); }
-void Controller::showRoutedAttribute(const std::string&) { unsupported(); }
+void Controller::clearDiagEventCounters(const std::string&) {
+  unsupported();
+}
+void Controller::showTaskRateMode(const std::string&, bool, bool) {
+  unsupported();
+}
+void Controller::showRoutedReport(const std::string&, std::istream&) {
+  unsupported();
+}
+void Controller::showRoutedAttribute(const std::string&) {
+  unsupported();
+}

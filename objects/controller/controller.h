@@ -15,7 +15,7 @@
 #include "objects/unit/phy.h"
 #include "objects/unit/port.h"
 
-class EnclosureNode;
+class Enclosure;
 class BBU;
 
 /// Abstract: the family classes (Controller2100, ControllerKestrel and its
@@ -43,10 +43,10 @@ class Controller : public Object {
 
   // Lookups by exact name for paths and commands; each raises its own
   // catalog error when there is no such object.
-  LogicalDisk& findUnit(const std::string& name);        ///< error 6
-  Port& findPort(const std::string& name);               ///< error 9
-  Phy& findPhy(const std::string& name);                 ///< error 136
-  EnclosureNode& findEnclosure(const std::string& name);  ///< error 112
+  LogicalDisk& findUnit(const std::string& name);     ///< error 6
+  Port& findPort(const std::string& name);            ///< error 9
+  Phy& findPhy(const std::string& name);              ///< error 136
+  Enclosure& findEnclosure(const std::string& name);  ///< error 112
   /// The battery unit; error 50 on a controller that has none, so that
   /// "/cN/bbu" never dispatches to nothing.
   Object& battery();
@@ -55,7 +55,7 @@ class Controller : public Object {
   const std::map<std::string, std::unique_ptr<LogicalDisk>>& units() const { return units_; }
   const std::map<std::string, std::unique_ptr<Port>>& ports() const { return ports_; }
   const std::map<std::string, std::unique_ptr<Phy>>& phys() const { return phys_; }
-  const std::map<std::string, std::unique_ptr<EnclosureNode>>& enclosures() const {
+  const std::map<std::string, std::unique_ptr<Enclosure>>& enclosures() const {
     return enclosures_;
   }
 
@@ -197,7 +197,7 @@ class Controller : public Object {
   std::map<std::string, std::unique_ptr<LogicalDisk>> units_;
   std::map<std::string, std::unique_ptr<Port>> ports_;
   std::map<std::string, std::unique_ptr<Phy>> phys_;
-  std::map<std::string, std::unique_ptr<EnclosureNode>> enclosures_;
+  std::map<std::string, std::unique_ptr<Enclosure>> enclosures_;
   std::unique_ptr<BBU> battery_;
   /// Unit names collected by the old-style flush command.
   std::set<std::string> flushList_;

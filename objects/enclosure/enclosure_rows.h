@@ -1,0 +1,69 @@
+// The enclosure's own reports as pure functions: its table in the three
+// layouts, the two summary tables, the SEP firmware lines, the expander
+// image table, and the checks of the words of an expander update.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+/// Which layout the enclosure table takes.
+enum class EnclosureTableLayout {
+  kSesController,  ///< SES behind a controller of architecture code above 7
+  kSesShell,       ///< SES behind a controller of code 7 or below
+  kOther,          ///< SAF-TE and unknown protocols
+};
+EnclosureTableLayout enclosureTableLayout(bool ses, int architecture);
+std::string enclosureTableHeader(EnclosureTableLayout layout);
+/// `controller` is "/c" + controller number.
+std::string formatEnclosureRow(EnclosureTableLayout layout, const std::string& name,
+                               const std::string& status, const std::string& controller);
+
+/// Element counts of one enclosure for the summaries.
+struct EnclosureCounts {
+  std::string name;
+  std::uint32_t slots = 0;
+  std::uint32_t drives = 0;  ///< slots whose status is not "NO-DEVICE"
+  std::uint32_t fans = 0;
+  std::uint32_t tempSensors = 0;
+  std::uint32_t powerSupplies = 0;
+  std::uint32_t alarms = 0;
+};
+/// The "Encls" summary of the enclosures addressed from the shell level.
+std::string enclsSummaryHeader();
+std::string formatEnclsSummaryRow(const EnclosureCounts& counts);
+/// The "Enclosure" summary of the enclosures of the newest series.
+std::string enclosureSummaryHeader();
+std::string formatEnclosureSummaryRow(const EnclosureCounts& counts);
+/// The row of an enclosure none of whose element kinds could be listed.
+std::string discoveryFailedRow();
+
+/// One entry of the SEP firmware list: a SEP number byte, then the version
+/// text (NUL-padded, not always terminated).
+struct SepFirmware {
+  int sep = 0;
+  std::string version;
+};
+SepFirmware decodeSepFirmwareEntry(const char* entry, std::size_t size);
+/// "/c0/e1 SEP=2, Firmware Version = 1.02\n".
+std::string formatSepFirmwareLine(int controller, int index, const SepFirmware& entry);
+
+/// The table after an examined expander image.
+std::string expanderImageTableHeader();
+std::string formatExpanderImageRow(int sep, const std::string& newFirmware,
+                                   const std::string& currentFirmware, const std::string& vendor);
+
+/// The words of "update" on an enclosure, checked.
+struct ExpanderUpdateRequest {
+  std::string file;
+  int sep = 0;
+  bool force = false;
+  bool help = false;  ///< show the update help page and do nothing else
+  int error = 0;      ///< catalog error of the words; 0 when they are sound
+};
+/// `words` is the rest of the line after "update". No word: error 32; a
+/// word other than "fw=", "sep=", "force", "help"/"?": 95; a SEP that is not
+/// a number 0..9: 172; no image file: 95.
+ExpanderUpdateRequest parseExpanderUpdate(const std::string& words);
+
+/// The warning written before an update without "force".
+extern const char* const kExpanderUpdateWarning;

@@ -1,0 +1,122 @@
+#include "objects/enclosure/enclosure_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+TEST(EnclosureRows, TableLayouts) {
+  EXPECT_EQ(enclosureTableLayout(true, 8), EnclosureTableLayout::kSesController);
+  EXPECT_EQ(enclosureTableLayout(true, 10), EnclosureTableLayout::kSesController);
+  EXPECT_EQ(enclosureTableLayout(true, 7), EnclosureTableLayout::kSesShell);
+  EXPECT_EQ(enclosureTableLayout(true, 6), EnclosureTableLayout::kSesShell);
+  EXPECT_EQ(enclosureTableLayout(false, 10), EnclosureTableLayout::kOther);
+
+  const struct {
+    EnclosureTableLayout layout;
+    const char* header;
+    const char* row;
+  } cases[] = {
+      {EnclosureTableLayout::kSesController,
+       "\nEncl        Status      \n-----------------------------\n",
+       "/c1/e2      ALARM-ACTIVATED \n"},
+      {EnclosureTableLayout::kSesShell,
+       "\nEncl    Status      Controller\n-----------------------------\n",
+       "e2          OK          /c1\n"},
+      {EnclosureTableLayout::kOther,
+       "\nEncl    Status      Controller\n---------------------------------\n",
+       "e2      OK          /c1\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(enclosureTableHeader(c.layout), c.header);
+    const char* status =
+        c.layout == EnclosureTableLayout::kSesController ? "ALARM-ACTIVATED" : "OK";
+    EXPECT_EQ(formatEnclosureRow(c.layout, "e2", status, "/c1"), c.row);
+  }
+}
+
+TEST(EnclosureRows, Summaries) {
+  EnclosureCounts counts;
+  counts.name = "e0";
+  counts.slots = 12;
+  counts.drives = 4;
+  counts.fans = 3;
+  counts.tempSensors = 2;
+  counts.powerSupplies = 2;
+  counts.alarms = 1;
+  EXPECT_EQ(enclsSummaryHeader(), "\nEncls         Slots  Drives  Fans  TSUnits  PSUnits  \n" +
+                                      std::string(53, '-') + "\n");
+  EXPECT_EQ(formatEnclsSummaryRow(counts),
+            "e0            12     4       3     2        2        \n");
+  EXPECT_EQ(enclosureSummaryHeader(),
+            "\nEnclosure     Slots  Drives  Fans  TSUnits  PSUnits  Alarms   \n" +
+                std::string(62, '-') + "\n");
+  counts.name = "/c0/e1";
+  EXPECT_EQ(formatEnclosureSummaryRow(counts),
+            "/c0/e1        12     4       3     2        2        1        \n");
+  EXPECT_EQ(discoveryFailedRow(), "Error: Enclosure elements discovery fail.\n");
+}
+
+TEST(EnclosureRows, SepFirmwareEntries) {
+  char entry[33] = {};
+  entry[0] = 2;
+  std::memcpy(entry + 1, "1.02.03.04", 10);
+  const SepFirmware decoded = decodeSepFirmwareEntry(entry, sizeof entry);
+  EXPECT_EQ(decoded.sep, 2);
+  EXPECT_EQ(decoded.version, "1.02.03.04");
+  EXPECT_EQ(formatSepFirmwareLine(0, 1, decoded), "/c0/e1 SEP=2, Firmware Version = 1.02.03.04\n");
+
+  // A version that fills its 32 bytes has no terminator; it stays bounded.
+  std::memset(entry + 1, 'A', 32);
+  EXPECT_EQ(decodeSepFirmwareEntry(entry, sizeof entry).version, std::string(32, 'A'));
+}
+
+TEST(EnclosureRows, ExpanderImageTable) {
+  EXPECT_EQ(expanderImageTableHeader(),
+            "SEP    New-Firmware        Current-Firmware        Vendor      \n" +
+                std::string(62, '-') + "\n");
+  EXPECT_EQ(formatExpanderImageRow(0, "Not Reportable                \n", "1.02", "ACME"),
+            "0      Not Reportable      1.02                    ACME           \n");
+}
+
+TEST(EnclosureRows, ExpanderUpdateWords) {
+  const struct {
+    const char* words;
+    int error;
+    const char* file;
+    int sep;
+    bool force;
+    bool help;
+  } cases[] = {
+      {"", 32, "", 0, false, false},
+      {"fw=img.bin", 0, "img.bin", 0, false, false},
+      {"fw=/tmp/Img.BIN sep=3 force", 0, "/tmp/Img.BIN", 3, true, false},
+      {"sep=9 fw=a", 0, "a", 9, false, false},
+      {"sep=09 fw=a", 0, "a", 9, false, false},
+      {"sep=10 fw=a", 172, "", 0, false, false},
+      {"sep=1a fw=a", 172, "", 0, false, false},
+      {"sep=-1 fw=a", 172, "", 0, false, false},
+      {"sep= fw=a", 172, "", 0, false, false},
+      {"sep=99999999999999999999 fw=a", 172, "", 0, false, false},
+      {"force", 95, "", 0, true, false},
+      {"fw=", 95, "", 0, false, false},
+      {"fw=a bogus", 95, "", 0, false, false},
+      // The SEP is checked before the image file.
+      {"sep=12", 172, "", 0, false, false},
+      {"help", 0, "", 0, false, true},
+      {"fw=a ?", 0, "a", 0, false, true},
+      {"bogus help", 95, "", 0, false, false},
+  };
+  for (const auto& c : cases) {
+    const ExpanderUpdateRequest request = parseExpanderUpdate(c.words);
+    EXPECT_EQ(request.error, c.error) << c.words;
+    EXPECT_EQ(request.help, c.help) << c.words;
+    if (c.error != 0 || c.help) continue;
+    EXPECT_EQ(request.file, c.file) << c.words;
+    EXPECT_EQ(request.sep, c.sep) << c.words;
+    EXPECT_EQ(request.force, c.force) << c.words;
+  }
+}
+
+}  // namespace

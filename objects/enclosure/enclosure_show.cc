@@ -1,0 +1,135 @@
+// "show" of an enclosure: the default display, "all", and the attributes.
+#include <cstring>
+#include <iostream>
+#include <sstream>
+#include <vector>
+
+#include "mgmt/operations.h"
+#include "objects/enclosure/element_order.h"
+#include "objects/enclosure/enclosure.h"
+#include "objects/mgmt_failure.h"
+#include "objects/object_help.h"
+#include "shell/command_words.h"
+#include "shell/zt_exception.h"
+
+namespace {
+
+enum : int {
+  kErrorInvalidOperation = 24,
+  kErrorEnclosureShow = 117,
+};
+
+/// Enclosure texts (vendor, product, revision) fit easily.
+constexpr std::size_t kInquiryTextBytes = 64;
+/// The interface has no length query for the diagnostic help text; it is
+/// read once into a buffer this large.
+constexpr std::size_t kHelpTextBytes = 8192;
+
+}  // namespace
+
+void Enclosure::showHelp() {
+  showObjectHelp(architecture_ == 6 ? "/ex" : "/cx/ex", "all");
+}
+
+void Enclosure::showCommand(std::istream& words) {
+  std::vector<std::string> rest;
+  for (std::string word; words >> word;) rest.push_back(word);
+  if (rest.empty()) return showDefault();
+  for (const std::string& word : rest) {
+    if (word != "all") continue;
+    if (isSes()) {
+      for (const char* attribute : {"vendor", "prodid", "prodrev"}) showAttribute(attribute);
+      // The older controllers cannot list their SEPs; "show all" leaves the
+      // list out there instead of failing after half the report.
+      if (architecture_ > 7) showAttribute("firmware");
+    }
+    return showDefault();
+  }
+  for (const std::string& word : rest) showAttribute(word);
+}
+
+template <typename Element>
+void Enclosure::showElementTable(const std::map<std::string, std::unique_ptr<Element>>& elements) {
+  bool first = true;
+  for (Element* element : inNumberOrder(elements)) {
+    element->printRow(first);
+    first = false;
+  }
+}
+
+void Enclosure::showDefault() {
+  showEnclosureTable();
+  showElementTable(fans_);
+  showElementTable(tempSensors_);
+  showElementTable(powerSupplies_);
+  showElementTable(slots_);
+  if (!isSafte()) showElementTable(alarms_);
+}
+
+void Enclosure::showEnclosureTable() {
+  const std::string controller = "/c" + std::to_string(controllerNumber_);
+  const EnclosureTableLayout layout = enclosureTableLayout(isSes(), architecture_);
+  const std::string status = statusText();
+  std::cout << enclosureTableHeader(layout)
+            << formatEnclosureRow(layout, name_, status, controller);
+}
+
+void Enclosure::showAttribute(const std::string& word) {
+  const bool ses = isSes();
+  const std::string controller = "/c" + std::to_string(controllerNumber_);
+  if (word == "slot" || word == "slots") return showElementTable(slots_);
+  if (word == "fan" || word == "fans") return showElementTable(fans_);
+  if (word == "temp" || word == "temps" || word == "tempsensors")
+    return showElementTable(tempSensors_);
+  if (word == "attribute") return showEnclosureTable();
+  if (word == "alarms" || word == "alms") return showElementTable(alarms_);
+  if (word == "controllers" || word == "controller") {
+    std::cout << "/" << name_ << " connects to controller " << controller << '\n';
+    return;
+  }
+  if (word == "protocol") {
+    std::cout << (ses ? controller + "/" + name_ : "/" + name_) << " Protocol = " << protocol_
+              << '\n';
+    return;
+  }
+  if (isHelpWord(word)) return showHelp();
+  if (!ses) throw ZT_Exception(kErrorEnclosureShow);
+  if (word == "pwrs") return showElementTable(powerSupplies_);
+  if (word == "diag" || word == "helptext") return showHelpText();
+  if (word == "vendor") return showInquiryText(" Vendor = ", mgmt_get_encl_vendor);
+  if (word == "prodid") return showInquiryText(" Product ID = ", mgmt_get_encl_inquiry);
+  if (word == "prodrev")
+    return showInquiryText(" Product Revision = ", mgmt_get_encl_firmware_version);
+  if (word == "firmware") return showSepFirmware();
+  throw ZT_Exception(kErrorEnclosureShow);
+}
+
+void Enclosure::showInquiryText(const char* label, int (*read)(std::uint64_t, char*, std::size_t)) {
+  char text[kInquiryTextBytes] = {};
+  mgmtCheck(read(id_, text, sizeof text));
+  std::cout << "/c" << controllerNumber_ << "/" << name_ << label
+            << std::string(text, strnlen(text, sizeof text)) << '\n';
+}
+
+void Enclosure::showHelpText() {
+  std::vector<char> text(kHelpTextBytes + 1, '\0');
+  if (mgmt_get_encl_help_text(id_, text.data(), kHelpTextBytes) != 0) {
+    std::cout << "There is no enclosure help text for /" << name_
+              << " or the help text is not available.\n";
+    return;
+  }
+  const std::size_t length = strnlen(text.data(), kHelpTextBytes);
+  if (length == 0) return;
+  std::cout << "/" << name_ << " Diagnostic Help Text = \n" << std::string(text.data(), length);
+}
+
+void Enclosure::showSepFirmware() {
+  if (architecture_ <= 7) throw ZT_Exception(kErrorInvalidOperation);
+  SepFirmwareList list{};
+  mgmtCheck(mgmt_get_encl_sep_firmware_list(id_, &list));
+  const std::size_t count = list.count < kSepFirmwareEntries ? list.count : kSepFirmwareEntries;
+  for (std::size_t i = 0; i < count; ++i) {
+    const SepFirmware entry = decodeSepFirmwareEntry(list.versions[i], kSepFirmwareEntryBytes);
+    std::cout << formatSepFirmwareLine(controllerNumber_, index_, entry);
+  }
+}

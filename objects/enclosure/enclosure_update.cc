@@ -1,0 +1,95 @@
+// "update" of an enclosure: expander (SEP) firmware from an image file.
+#include <cstring>
+#include <iostream>
+#include <iterator>
+#include <string>
+
+#include "mgmt/operations.h"
+#include "objects/enclosure/enclosure.h"
+#include "objects/mgmt_failure.h"
+#include "objects/object_help.h"
+#include "objects/output_helpers.h"
+#include "shell/management_error.h"
+#include "shell/zt_exception.h"
+
+namespace {
+
+constexpr int kErrorInvalidOperation = 24;
+constexpr std::size_t kVendorTextBytes = 64;
+
+/// What the comparison of the image with the SEP's firmware says.
+struct ComparisonRow {
+  int comparison;
+  const char* text;
+};
+const ComparisonRow kComparisons[] = {
+    {1, "\nDownload version is newer than current.\n"},
+    {2, "\nDownload version is older than current.\n"},
+    {3, "\nBoth versions are the same.\n"},
+};
+
+}  // namespace
+
+void Enclosure::updateCommand(std::istream& words) {
+  const std::string rest(std::istreambuf_iterator<char>(words), {});
+  const ExpanderUpdateRequest request = parseExpanderUpdate(rest);
+  if (request.help) return showObjectHelp("/cx", "update");
+  if (request.error != 0) throw ZT_Exception(request.error);
+  if (architecture_ <= 7) throw ZT_Exception(kErrorInvalidOperation);
+  if (!request.force) {
+    std::cout << '\n' << kExpanderUpdateWarning;
+    if (!examineImage(request)) return;
+    if (!confirm("\nGiven the above compatibility information ...")) return;
+  }
+  std::cout << "\nDownloading the expander firmware from file [" << request.file << "] ... "
+            << std::flush;
+  mgmtCheck(mgmt_download_expander_firmware(id_, request.sep, request.file.c_str(),
+                                            request.force ? 1 : 0));
+  std::cout << "Done. \nThe new image will take effect after reboot.\n";
+}
+
+bool Enclosure::examineImage(const ExpanderUpdateRequest& request) {
+  std::cout << "\nExamining firmware image for download to /c" << controllerNumber_ << "/" << name_
+            << " ... ";
+  int comparison = 0;
+  const bool compared =
+      mgmt_check_expander_image(id_, request.sep, request.file.c_str(), &comparison) == 0;
+  // Kept before the SEP list is read, which may overwrite the record.
+  const std::string failure = compared ? std::string() : managementErrorText();
+  std::string newFirmware = "UNKNOWN";
+  if (compared) {
+    std::cout << "Done.\n";
+    bool known = comparison == 0;
+    for (const ComparisonRow& row : kComparisons) {
+      if (row.comparison != comparison) continue;
+      std::cout << row.text;
+      known = true;
+    }
+    if (comparison == 0) {
+      std::cout << '\n' << managementErrorText() << "\n\n";
+      newFirmware = "Not Reportable                \n";
+    }
+    if (!known) {
+      std::cout << "\nVersion not known.\n";
+      return true;
+    }
+  }
+  SepFirmwareList list{};
+  const bool listed = mgmt_get_encl_sep_firmware_list(id_, &list) == 0 &&
+                      static_cast<std::uint32_t>(request.sep) < list.count &&
+                      static_cast<std::size_t>(request.sep) < kSepFirmwareEntries;
+  if (listed) {
+    const SepFirmware current =
+        decodeSepFirmwareEntry(list.versions[request.sep], kSepFirmwareEntryBytes);
+    char vendor[kVendorTextBytes] = {};
+    const std::string vendorText = mgmt_get_encl_vendor(id_, vendor, sizeof vendor) == 0
+                                       ? std::string(vendor, strnlen(vendor, sizeof vendor))
+                                       : "-";
+    std::cout << expanderImageTableHeader()
+              << formatExpanderImageRow(request.sep, newFirmware, current.version, vendorText);
+  }
+  // An image that could not be examined ends the update with the reason
+  // rather than as if nothing had been asked.
+  if (!compared) throw ZT_Exception(failure);
+  return listed;
+}

@@ -1,0 +1,29 @@
+// A fan of an enclosure ("fan" + number). SES enclosures report its speed
+// and take identify and speed settings; SAF-TE enclosures its status only.
+#pragma once
+
+#include <string>
+
+#include "objects/enclosure/element.h"
+
+class Fan : public EnclosureElement {
+ public:
+  Fan(Enclosure* enclosure, int number, std::uint64_t id);
+  ~Fan() override;
+
+  void printRow(bool withHeader) override;
+
+ protected:
+  const char* helpTopic() const override;
+  int syntaxError() const override { return 122; }
+  int commandError() const override { return 123; }
+  bool showsIdentify() const override { return ses(); }
+  void showIdentify() override;
+  bool setWord(const std::string& word, std::istream& rest) override;
+
+ private:
+  /// "N/A", "On", "Off", or "-" after writing why the state is missing.
+  std::string identifyValue() const;
+  void setIdentify(const std::string& value);
+  void setSpeed(const std::string& value);
+};

@@ -1,0 +1,70 @@
+#include "objects/enclosure/slot.h"
+
+#include <iostream>
+
+#include "mgmt/operations.h"
+#include "objects/enclosure/element_rows.h"
+#include "objects/enclosure/element_texts.h"
+#include "objects/enclosure/enclosure.h"
+#include "objects/mgmt_failure.h"
+#include "shell/zt_exception.h"
+
+Slot::Slot(Enclosure* enclosure, int number, std::uint64_t id)
+    : EnclosureElement(enclosure, "slot", number, id) {}
+
+Slot::~Slot() = default;
+
+const char* Slot::helpTopic() const {
+  return ses() ? "/cx/ex/slotx" : "/ex/slotx";
+}
+
+std::string Slot::statusText() const {
+  int flags = 0;
+  if (mgmt_get_slot_status(id_, &flags) != 0) return slotStatusText(std::nullopt);
+  return slotStatusText(flags);
+}
+
+std::string Slot::portText(const std::string& status) const {
+  if (status == "NO-DEVICE") return "-";
+  std::uint64_t drive = 0;
+  int controller = 0;
+  int port = 0;
+  if (mgmt_get_slot_drive(id_, &drive) != 0) return "-";
+  if (mgmt_decode_drive_id(drive, &controller, &port) != 0) return "-";
+  return controllerPath() + "/p" + std::to_string(port);
+}
+
+void Slot::printRow(bool withHeader) {
+  SlotRow row;
+  row.name = name_;
+  row.status = statusText();
+  row.port = portText(row.status);
+  row.identify = identifyColumn(mgmt_get_slot_identify);
+  if (withHeader) std::cout << slotTableHeader();
+  std::cout << formatSlotRow(row);
+}
+
+void Slot::showIdentify() {
+  writeIdentifyLine(identifyColumn(mgmt_get_slot_identify));
+}
+
+bool Slot::setWord(const std::string& word, std::istream&) {
+  const std::string::size_type equals = word.find('=');
+  if (word.find("identify=") == std::string::npos) return false;
+  setIdentify(word.substr(equals + 1));
+  return true;
+}
+
+void Slot::setIdentify(const std::string& value) {
+  const int support = identifySupport();
+  if (support == kIdentifyUnknown) std::cout << "Set Identify check is not supported by API.\n";
+  if (support == kIdentifyUnsupported) {
+    std::cout << "Slot Identify is not supported.\n";
+    return;
+  }
+  if (value != "on" && value != "off") throw ZT_Exception(syntaxError());
+  std::cout << "Setting Slot Identify on " << controllerPath() << path_ << " to [" << value
+            << "] ... " << std::flush;
+  mgmtCheck(mgmt_set_slot_identify(id_, value == "on" ? 1 : 0));
+  std::cout << "Done.\n";
+}

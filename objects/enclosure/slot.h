@@ -1,0 +1,32 @@
+// A drive slot of an enclosure ("slot" + number): its status, the drive
+// port in it and its identify light.
+#pragma once
+
+#include <string>
+
+#include "objects/enclosure/element.h"
+
+class Slot : public EnclosureElement {
+ public:
+  Slot(Enclosure* enclosure, int number, std::uint64_t id);
+  ~Slot() override;
+
+  void printRow(bool withHeader) override;
+  /// "NO-DEVICE", "OK", "EMPTY", "OCCUPIED", "Unknown", or "-" when the
+  /// flags cannot be read.
+  std::string statusText() const;
+
+ protected:
+  const char* helpTopic() const override;
+  int syntaxError() const override { return 120; }
+  int commandError() const override { return 121; }
+  bool showsIdentify() const override { return true; }
+  void showIdentify() override;
+  bool setWord(const std::string& word, std::istream& rest) override;
+
+ private:
+  /// "/c" N "/p" M of the drive in the slot; "-" for an empty slot or when
+  /// the drive cannot be found.
+  std::string portText(const std::string& status) const;
+  void setIdentify(const std::string& value);
+};

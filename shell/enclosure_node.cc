@@ -1,3 +1,0 @@
-#include "shell/enclosure_node.h"
-
-EnclosureNode::~EnclosureNode() = default;

@@ -151,9 +151,10 @@ void Controller::buildPorts() {
 
 void Controller::buildPhys() {
   int supported = 0;
-  const bool hasPhys = architecture_ > 7 ||
-                       (architecture_ == 7 &&
-                        mgmt_supports_phy_and_basic_verify(id_, &supported) == 0 && supported == 1);
+  const bool hasPhys =
+      architecture_ > 7 ||
+      (architecture_ == 7 && mgmt_supports_phy_and_basic_verify(id_, &supported) == 0 &&
+       supported == 1);
   if (!hasPhys) return;
   int count = 0;
   mgmtCheck(mgmt_get_ctl_num_phys(id_, &count));
@@ -369,75 +370,29 @@ void Controller::unsupported() {
   throw ZT_Exception(kErrorInvalidOperation);
 }
 
-void Controller::showEvents() {
-  unsupported();
-}
-void Controller::showEventsReverse() {
-  unsupported();
-}
-void Controller::showRebuildSchedule() {
-  unsupported();
-}
-void Controller::showVerifySchedule() {
-  unsupported();
-}
-void Controller::showSelftestSchedule() {
-  unsupported();
-}
-void Controller::showDiag() {
-  unsupported();
-}
-void Controller::flush(std::istream&) {
-  unsupported();
-}
-void Controller::commit(std::istream&) {
-  unsupported();
-}
-void Controller::rescan(bool) {
-  unsupported();
-}
-void Controller::updateFirmware(const std::string&, bool, bool) {
-  unsupported();
-}
-void Controller::settingsCommand(std::istream&) {
-  unsupported();
-}
-void Controller::captureCommand(std::istream&) {
-  unsupported();
-}
-void Controller::removeCommand(std::istream&) {
-  unsupported();
-}
-void Controller::deleteUnitCommand(std::istream&) {
-  unsupported();
-}
-void Controller::createUnitLegacy(std::istream&) {
-  unsupported();
-}
-void Controller::mediaScanCommand(const std::string&, std::istream&) {
-  unsupported();
-}
-void Controller::rescanCommand(std::istream&) {
-  unsupported();
-}
-void Controller::addScheduleSlot(const std::string&, const std::string&) {
-  unsupported();
-}
-void Controller::deleteScheduleSlot(int, const std::string&) {
-  unsupported();
-}
+void Controller::showEvents() { unsupported(); }
+void Controller::showEventsReverse() { unsupported(); }
+void Controller::showRebuildSchedule() { unsupported(); }
+void Controller::showVerifySchedule() { unsupported(); }
+void Controller::showSelftestSchedule() { unsupported(); }
+void Controller::showDiag() { unsupported(); }
+void Controller::flush(std::istream&) { unsupported(); }
+void Controller::commit(std::istream&) { unsupported(); }
+void Controller::rescan(bool) { unsupported(); }
+void Controller::updateFirmware(const std::string&, bool, bool) { unsupported(); }
+void Controller::settingsCommand(std::istream&) { unsupported(); }
+void Controller::captureCommand(std::istream&) { unsupported(); }
+void Controller::removeCommand(std::istream&) { unsupported(); }
+void Controller::deleteUnitCommand(std::istream&) { unsupported(); }
+void Controller::createUnitLegacy(std::istream&) { unsupported(); }
+void Controller::mediaScanCommand(const std::string&, std::istream&) { unsupported(); }
+void Controller::rescanCommand(std::istream&) { unsupported(); }
+void Controller::addScheduleSlot(const std::string&, const std::string&) { unsupported(); }
+void Controller::deleteScheduleSlot(int, const std::string&) { unsupported(); }
 void Controller::addUnit(const std::string&, const std::string&, const std::string&) {
   unsupported();
 }
-void Controller::clearDiagEventCounters(const std::string&) {
-  unsupported();
-}
-void Controller::showTaskRateMode(const std::string&, bool, bool) {
-  unsupported();
-}
-void Controller::showRoutedReport(const std::string&, std::istream&) {
-  unsupported();
-}
-void Controller::showRoutedAttribute(const std::string&) {
-  unsupported();
-}
+void Controller::clearDiagEventCounters(const std::string&) { unsupported(); }
+void Controller::showTaskRateMode(const std::string&, bool, bool) { unsupported(); }
+void Controller::showRoutedReport(const std::string&, std::istream&) { unsupported(); }
+void Controller::showRoutedAttribute(const std::string&) { unsupported(); }

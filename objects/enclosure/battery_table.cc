@@ -9,9 +9,9 @@ struct CodeText {
   const char* text;
 };
 
-const CodeText kStatuses[] = {{0, "OK"},      {1, "-"},        {2, "NoBattery"},
-                              {3, "Testing"}, {4, "Charging"}, {5, "Fault"},
-                              {6, "Error"},   {7, "WeakBat"},  {8, "Failed"}};
+const CodeText kStatuses[] = {{0, "OK"},       {1, "-"},      {2, "NoBattery"},
+                              {3, "Testing"},  {4, "Charging"}, {5, "Fault"},
+                              {6, "Error"},    {7, "WeakBat"}, {8, "Failed"}};
 const CodeText kLevels[] = {{-1, "Unknown"}, {0, "OK"},     {1, "Low"},
                             {2, "High"},     {3, "TooLow"}, {4, "TooHigh"}};
 
@@ -39,9 +39,8 @@ std::string batteryLevelText(std::optional<int> level) {
 }
 
 std::string formatBatteryTable(const BatteryTableRow& row) {
-  std::string text =
-      "\nName  OnlineState  BBUReady  Status    Volt     Temp     Hours  LastCapTest\n" +
-      std::string(75, '-') + "\n";
+  std::string text = "\nName  OnlineState  BBUReady  Status    Volt     Temp     Hours  LastCapTest\n" +
+                     std::string(75, '-') + "\n";
   text += padText("bbu", 6) + padText(row.onlineState, 13) + padText(row.ready, 10);
   if (row.packInstalled)
     text += padText(row.status, 10) + padText(row.voltage, 9) + padText(row.temperature, 9) +

@@ -10,8 +10,7 @@ TEST(BatteryTable, ValueTexts) {
   EXPECT_EQ(batteryReadyText(1), "Unknown");
   const char* statuses[] = {"OK",    "-",     "NoBattery", "Testing", "Charging",
                             "Fault", "Error", "WeakBat",   "Failed",  "Unknown"};
-  for (int status = 0; status <= 9; ++status)
-    EXPECT_EQ(batteryStatusText(status), statuses[status]);
+  for (int status = 0; status <= 9; ++status) EXPECT_EQ(batteryStatusText(status), statuses[status]);
   EXPECT_EQ(batteryStatusText(-1), "Unknown");
   const char* levels[] = {"Unknown", "OK", "Low", "High", "TooLow", "TooHigh", "-"};
   for (int level = -1; level <= 5; ++level) EXPECT_EQ(batteryLevelText(level), levels[level + 1]);
@@ -23,14 +22,12 @@ TEST(BatteryTable, RowWithAndWithoutPack) {
       "\nName  OnlineState  BBUReady  Status    Volt     Temp     Hours  LastCapTest\n" +
       std::string(75, '-') + "\n";
   BatteryTableRow row{"On", "Yes", true, "OK", "OK", "OK", "255", "12-Mar-2026"};
-  EXPECT_EQ(
-      formatBatteryTable(row),
-      head + "bbu   On           Yes       OK        OK       OK       255    12-Mar-2026  \n");
+  EXPECT_EQ(formatBatteryTable(row),
+            head + "bbu   On           Yes       OK        OK       OK       255    12-Mar-2026  \n");
   row.packInstalled = false;
   row.ready = "No";
-  EXPECT_EQ(
-      formatBatteryTable(row),
-      head + "bbu   On           No        NoBattery -        -        -      -            \n");
+  EXPECT_EQ(formatBatteryTable(row),
+            head + "bbu   On           No        NoBattery -        -        -      -            \n");
 }
 
 }  // namespace

@@ -75,8 +75,7 @@ bool BBU::presentNow() const {
 }
 
 bool BBU::packInstalled() const {
-  const std::optional<int> installed =
-      readOptional(mgmt_get_bbu_battery_present, controller_->id());
+  const std::optional<int> installed = readOptional(mgmt_get_bbu_battery_present, controller_->id());
   return installed && *installed == 1;
 }
 

@@ -100,7 +100,9 @@ class Enclosure : public Object {
   void showEnclosureTable();
   void showHelpText();
   void showSepFirmware();
-  void showInquiryText(const char* label, int (*read)(std::uint64_t, char*, std::size_t));
+  /// `label` and the part of the INQUIRY identity that `part` picks.
+  void showIdentityText(const char* label, std::string InquiryIdentity::*part);
+  void showVendor();
   void showHelp();
   template <typename Element>
   void showElementTable(const std::map<std::string, std::unique_ptr<Element>>& elements);

@@ -99,6 +99,13 @@ std::string discoveryFailedRow() {
   return "Error: Enclosure elements discovery fail.\n";
 }
 
+InquiryIdentity splitInquiryIdentity(const std::string& text) {
+  const auto part = [&](std::size_t from, std::size_t length) {
+    return from < text.size() ? text.substr(from, length) : std::string();
+  };
+  return {part(0, 8), part(8, 16), part(24, 4)};
+}
+
 SepFirmware decodeSepFirmwareEntry(const char* entry, std::size_t size) {
   SepFirmware decoded;
   if (size == 0) return decoded;

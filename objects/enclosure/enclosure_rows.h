@@ -37,6 +37,16 @@ std::string formatEnclosureSummaryRow(const EnclosureCounts& counts);
 /// The row of an enclosure none of whose element kinds could be listed.
 std::string discoveryFailedRow();
 
+/// The parts of the processor's INQUIRY identity text: vendor (8 characters),
+/// product (16) and revision (4), each as the processor padded it; a short
+/// text leaves the missing parts empty.
+struct InquiryIdentity {
+  std::string vendor;
+  std::string product;
+  std::string revision;
+};
+InquiryIdentity splitInquiryIdentity(const std::string& text);
+
 /// One entry of the SEP firmware list: a SEP number byte, then the version
 /// text (NUL-padded, not always terminated).
 struct SepFirmware {

@@ -120,3 +120,19 @@ TEST(EnclosureRows, ExpanderUpdateWords) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EnclosureRows, InquiryIdentityParts) {
+  const InquiryIdentity full = splitInquiryIdentity("VELDT   SB-0404         0102");
+  EXPECT_EQ(full.vendor, "VELDT   ");
+  EXPECT_EQ(full.product, "SB-0404         ");
+  EXPECT_EQ(full.revision, "0102");
+  const InquiryIdentity shortText = splitInquiryIdentity("VELDT   SB");
+  EXPECT_EQ(shortText.vendor, "VELDT   ");
+  EXPECT_EQ(shortText.product, "SB");
+  EXPECT_EQ(shortText.revision, "");
+  EXPECT_EQ(splitInquiryIdentity("").vendor, "");
+}
+
+}  // namespace

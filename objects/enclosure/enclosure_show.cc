@@ -39,9 +39,16 @@ void Enclosure::showCommand(std::istream& words) {
     if (word != "all") continue;
     if (isSes()) {
       for (const char* attribute : {"vendor", "prodid", "prodrev"}) showAttribute(attribute);
-      // The older controllers cannot list their SEPs; "show all" leaves the
-      // list out there instead of failing after half the report.
-      if (architecture_ > 7) showAttribute("firmware");
+      // The older controllers cannot list their SEPs, and a list that
+      // cannot be read should not cost the rest of the report: "show all"
+      // leaves it out (with the reason on standard error) and goes on.
+      if (architecture_ > 7) {
+        try {
+          showSepFirmware();
+        } catch (const ZT_Exception& error) {
+          reportOnStandardError(error);
+        }
+      }
     }
     return showDefault();
   }
@@ -96,19 +103,27 @@ void Enclosure::showAttribute(const std::string& word) {
   if (!ses) throw ZT_Exception(kErrorEnclosureShow);
   if (word == "pwrs") return showElementTable(powerSupplies_);
   if (word == "diag" || word == "helptext") return showHelpText();
-  if (word == "vendor") return showInquiryText(" Vendor = ", mgmt_get_encl_vendor);
-  if (word == "prodid") return showInquiryText(" Product ID = ", mgmt_get_encl_inquiry);
+  if (word == "vendor") return showVendor();
+  if (word == "prodid") return showIdentityText(" Product ID = ", &InquiryIdentity::product);
   if (word == "prodrev")
-    return showInquiryText(" Product Revision = ", mgmt_get_encl_firmware_version);
+    return showIdentityText(" Product Revision = ", &InquiryIdentity::revision);
   if (word == "firmware") return showSepFirmware();
   throw ZT_Exception(kErrorEnclosureShow);
 }
 
-void Enclosure::showInquiryText(const char* label, int (*read)(std::uint64_t, char*, std::size_t)) {
+void Enclosure::showVendor() {
   char text[kInquiryTextBytes] = {};
-  mgmtCheck(read(id_, text, sizeof text));
-  std::cout << "/c" << controllerNumber_ << "/" << name_ << label
-            << std::string(text, strnlen(text, sizeof text)) << '\n';
+  mgmtCheck(mgmt_get_encl_vendor(id_, text, sizeof text));
+  std::cout << "/c" << controllerNumber_ << "/" << name_
+            << " Vendor = " << std::string(text, strnlen(text, sizeof text)) << '\n';
+}
+
+void Enclosure::showIdentityText(const char* label, std::string InquiryIdentity::*part) {
+  char text[kInquiryTextBytes] = {};
+  mgmtCheck(mgmt_get_encl_inquiry(id_, text, sizeof text));
+  const InquiryIdentity identity =
+      splitInquiryIdentity(std::string(text, strnlen(text, sizeof text)));
+  std::cout << "/c" << controllerNumber_ << "/" << name_ << label << identity.*part << '\n';
 }
 
 void Enclosure::showHelpText() {

@@ -47,8 +47,12 @@ bool celsius(const json& enclosure) {
 
 uint8_t temperatureByte(const json& enclosure, const json& sensor) {
   int64_t degrees = numberAt(sensor, "degrees", 25);
-  // Fahrenheit to the nearest degree, so that the reading converts back.
-  if (!celsius(enclosure)) degrees = (degrees * 9 + 2) / 5 + 32;
+  // Fahrenheit rounded away from zero: the host's conversion back, which
+  // truncates, then gives the same degrees C.
+  if (!celsius(enclosure)) {
+    const int64_t ninths = degrees * 9;
+    degrees = (ninths >= 0 ? (ninths + 4) / 5 : -((-ninths + 4) / 5)) + 32;
+  }
   return static_cast<uint8_t>(std::clamp<int64_t>(degrees + kTemperatureOffset, 0, 255));
 }
 

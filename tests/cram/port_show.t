@@ -85,7 +85,7 @@ offline (its row has no values).
   /c0/p8 Link Speed = 3.0 Gbps
   /c0/p8 NCQ Supported = Yes
   /c0/p8 NCQ Enabled = Yes
-  /c0/p8 Identify Status = N/A
+  /c0/p8 Identify Status = off
   /c0/p8 Belongs to Unit = N/A
   
   /c0/p8 Drive SMART Data:

@@ -10,6 +10,7 @@ zt_vhost makes system files from presets and injects and clears faults.
   arch10   one controller of architecture 10 (zw-sas, sysfs)
   default  mixed: architectures 10, 8, 6 and 4 on hosts 0..3
   large    four controllers of architecture 10 with 128 ports each
+  two_5200m two controllers of architecture 6 with two enclosures each
   vm       two controllers behind virtual-machine drivers (zw-sas_vm50, zw-5xxx_vm40)
 
   $ zt_vhost create nonesuch system.json

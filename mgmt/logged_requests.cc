@@ -134,13 +134,6 @@ int mgmt_set_ctl_spinup(ObjectId controller, int drives) {
   return routeWriteValue("mgmt_set_ctl_spinup", controller, static_cast<uint64_t>(drives));
 }
 
-int mgmt_set_drive_identify(ObjectId drive, int on) {
-  return apiDispatcher().forward(
-      "mgmt_set_drive_identify", drive, [](BackEnd&) { return failWith(kApiNotSupported); },
-      [&](int) {
-        return mainBackEnd().writeValue("mgmt_set_drive_identify", drive, on != 0 ? 1 : 0);
-      });
-}
 int mgmt_get_drive_smart(ObjectId drive, uint8_t* data, size_t size) {
   if (missingOutput(data)) return failWith(kApiInvalidArgument);
   return routeReadBytes("mgmt_get_drive_smart", drive, data, size);

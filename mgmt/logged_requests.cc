@@ -1,7 +1,8 @@
 // The requests behind the operation-log wrappers. Those that are parameter
 // writes are served here (drive identify lives with the enclosure
-// operations); the unit configuration requests, S.M.A.R.T. data, diagnostic texts, firmware download and phy limits come
-// with their own back ends and answer "not supported" until then.
+// operations); the unit configuration requests, S.M.A.R.T. data,
+// diagnostic texts, firmware download and phy limits come with their own
+// back ends and answer "not supported" until then.
 #include "mgmt/logged_requests.h"
 
 #include "mgmt/operations.h"

@@ -37,6 +37,8 @@ constexpr uint16_t kKindsIndex = 4;
 constexpr size_t kKindBytes = 32;
 constexpr uint16_t kDriveEnclosureIndex = 30;
 constexpr uint16_t kDriveSlotIndex = 31;
+constexpr uint16_t kPortStatusIndex = 3;
+constexpr uint8_t kDrivePresent = 0x80;
 
 constexpr size_t kInquiryVendor = 8;
 constexpr size_t kInquiryIdentityBytes = 28;  // vendor, product, revision
@@ -585,10 +587,16 @@ int ExtendedBackEnd::getSlotDrive(ObjectId slot, ObjectId* drive) {
   }
   SesElement located{};
   if (locateSes(element, &located) != 0) return -1;
-  // The firmware keeps each drive's enclosure position and slot element.
+  // The firmware keeps each drive's enclosure position and slot element;
+  // ports without a drive have neither.
   int ports = 0;
   if (mgmt_get_ctl_num_ports(e.controller, &ports) != 0) return -1;
+  uint8_t statuses[kParameterPorts] = {};
+  if (readDirectoryParameter(e.controller, kTableDrives, kPortStatusIndex, statuses,
+                             sizeof statuses) != 0)
+    return -1;
   for (int port = 0; port < ports && port < kParameterPorts; ++port) {
+    if ((statuses[port] & kDrivePresent) == 0) continue;
     const uint16_t table = static_cast<uint16_t>(kTableDriveBase + port);
     uint64_t position = kNoId;
     uint64_t slotIndex = kNoId;

@@ -52,14 +52,14 @@ SubEnclosureRecord fill(const std::vector<uint8_t>& page, uint32_t* error = null
 
 TEST(EnclosureCache, EachTypeStartsAfterTheEarlierTypesAndTheirOverallElements) {
   const SubEnclosureRecord record = fill(configurationPage({{1, 12}, {3, 3}, {4, 2}}));
-  EXPECT_EQ(record.starts[kKindSlot], 0u);
-  EXPECT_EQ(record.starts[kKindFan], 13u);
-  EXPECT_EQ(record.starts[kKindTemperatureSensor], 17u);
+  EXPECT_EQ(uint32_t{record.starts[kKindSlot]}, 0u);
+  EXPECT_EQ(uint32_t{record.starts[kKindFan]}, 13u);
+  EXPECT_EQ(uint32_t{record.starts[kKindTemperatureSensor]}, 17u);
   EXPECT_EQ(record.counts[kKindSlot], 12);
   EXPECT_EQ(record.counts[kKindFan], 3);
   EXPECT_EQ(record.counts[kKindTemperatureSensor], 2);
   EXPECT_EQ(record.counts[kKindPowerSupply], 0);
-  EXPECT_EQ(record.typeHeaders, 3u);
+  EXPECT_EQ(uint32_t{record.typeHeaders}, 3u);
   // The first fan's status follows the overall fan element.
   EXPECT_EQ(statusOffset(record, kKindFan, 0), 8u + 4 * 14);
   EXPECT_EQ(statusOffset(record, kKindSlot, 11), 8u + 4 * 12);
@@ -91,7 +91,7 @@ TEST(EnclosureCache, EveryCountedTypeAndTheOnesSkipped) {
   for (const auto& e : expected) {
     SCOPED_TRACE(e.kind);
     EXPECT_EQ(record.counts[e.kind], e.count);
-    EXPECT_EQ(record.starts[e.kind], e.start);
+    EXPECT_EQ(uint32_t{record.starts[e.kind]}, e.start);
   }
 }
 

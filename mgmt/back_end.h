@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "mgmt/element_reading.h"
 #include "mgmt/id_list.h"
 #include "mgmt/object_id.h"
 #include "mgmt/operations.h"
@@ -76,6 +77,31 @@ class BackEnd {
   virtual int removeDrive(ObjectId drive);
   /// The drive's enclosure slot, as a drive-slot id.
   virtual int getDriveEnclSlotId(ObjectId drive, ObjectId* slot);
+
+  // Enclosures and their elements (ids of tag 4 and the element tags).
+  virtual int getEnclIdList(ObjectId controller, IdList* enclosures);
+  /// 0 SAF-TE, 1 SES.
+  virtual int getEnclProtocol(ObjectId enclosure, int* protocol);
+  virtual int getEnclStatus(ObjectId enclosure, int* status);
+  virtual int getEnclVendor(ObjectId enclosure, char* text, size_t size);
+  /// INQUIRY bytes 8..35: vendor (8), product (16), revision (4).
+  virtual int getEnclInquiry(ObjectId enclosure, char* text, size_t size);
+  /// The elements of `tag` (fan, power supply, door lock, alarm, slot,
+  /// temperature sensor) of the enclosure.
+  virtual int getElementIdList(ObjectId enclosure, uint8_t tag, IdList* elements);
+  /// One reading of an element whose id must carry `tag`.
+  virtual int readElement(ObjectId element, uint8_t tag, ElementReading reading, int* value);
+  /// Identify of any element kind, or of the enclosure itself (tag 4).
+  virtual int setElementIdentify(ObjectId element, uint8_t tag, int on);
+  /// Whether the enclosure's own identify works (SES: probed).
+  virtual int getEnclIdentifySupport(ObjectId enclosure, int* supported);
+  virtual int setAlarmMute(ObjectId alarm, int muted);
+  /// Tone urgency 1..4, or 0 to silence.
+  virtual int setAlarmTone(ObjectId alarm, int tone);
+  /// Speed step 0..7.
+  virtual int setFanSpeed(ObjectId fan, int step);
+  /// The drive in a slot, as a drive id.
+  virtual int getSlotDrive(ObjectId slot, ObjectId* drive);
 
   // Phys: the link speed limit, 0 auto, 1 1.5, 2 3.0, 4 6.0 Gb/s.
   virtual int getPhyLinkLimit(ObjectId phy, int* limit);

@@ -118,4 +118,44 @@ int BackEnd::readEventCapture(ObjectId, uint32_t, void*, uint32_t) {
   return notSupported();
 }
 
+int BackEnd::getEnclIdList(ObjectId, IdList*) {
+  return notSupported();
+}
+int BackEnd::getEnclProtocol(ObjectId, int*) {
+  return notSupported();
+}
+int BackEnd::getEnclStatus(ObjectId, int*) {
+  return notSupported();
+}
+int BackEnd::getEnclVendor(ObjectId, char*, size_t) {
+  return notSupported();
+}
+int BackEnd::getEnclInquiry(ObjectId, char*, size_t) {
+  return notSupported();
+}
+int BackEnd::getElementIdList(ObjectId, uint8_t, IdList*) {
+  return notSupported();
+}
+int BackEnd::readElement(ObjectId, uint8_t, ElementReading, int*) {
+  return notSupported();
+}
+int BackEnd::setElementIdentify(ObjectId, uint8_t, int) {
+  return notSupported();
+}
+int BackEnd::getEnclIdentifySupport(ObjectId, int*) {
+  return notSupported();
+}
+int BackEnd::setAlarmMute(ObjectId, int) {
+  return notSupported();
+}
+int BackEnd::setAlarmTone(ObjectId, int) {
+  return notSupported();
+}
+int BackEnd::setFanSpeed(ObjectId, int) {
+  return notSupported();
+}
+int BackEnd::getSlotDrive(ObjectId, ObjectId*) {
+  return notSupported();
+}
+
 }  // namespace zt

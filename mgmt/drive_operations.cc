@@ -120,20 +120,7 @@ int mgmt_get_ctl_pending_io(ObjectId controller, uint32_t* controllerCount,
   });
 }
 
-// Drive settings whose back end comes with the enclosure and port
-// commands.
-int mgmt_get_drive_identify(ObjectId drive, int* on) {
-  if (missingOutput(on)) return failWith(kApiInvalidArgument);
-  // The indicator is the drive slot's, which the firmware keeps with the drive.
-  return apiDispatcher().forward(
-      "mgmt_get_drive_identify", drive, [](BackEnd&) { return failWith(kApiNotSupported); },
-      [&](int) {
-        uint64_t value = 0;
-        const int result = mainBackEnd().readValue("mgmt_get_drive_identify", drive, &value);
-        if (result == 0) *on = static_cast<int>(value);
-        return result;
-      });
-}
+// Port auto-detect has no back end in this build.
 int mgmt_enable_port_auto_detect(const IdList* ports) {
   if (missingOutput(ports)) return failWith(kApiInvalidArgument);
   const ObjectId first = idListSize(*ports) > 0 ? ports->ids[0] : kBlankObjectId;

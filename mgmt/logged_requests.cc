@@ -1,7 +1,8 @@
 // The requests behind the operation-log wrappers. Those that are parameter
-// writes are served here; the unit configuration requests, identify,
-// S.M.A.R.T. data, diagnostic texts, firmware download and phy limits come
-// with their own back ends and answer "not supported" until then.
+// writes are served here (drive identify lives with the enclosure
+// operations); the unit configuration requests, S.M.A.R.T. data,
+// diagnostic texts, firmware download and phy limits come with their own
+// back ends and answer "not supported" until then.
 #include "mgmt/logged_requests.h"
 
 #include "mgmt/operations.h"
@@ -134,13 +135,6 @@ int mgmt_set_ctl_spinup(ObjectId controller, int drives) {
   return routeWriteValue("mgmt_set_ctl_spinup", controller, static_cast<uint64_t>(drives));
 }
 
-int mgmt_set_drive_identify(ObjectId drive, int on) {
-  return apiDispatcher().forward(
-      "mgmt_set_drive_identify", drive, [](BackEnd&) { return failWith(kApiNotSupported); },
-      [&](int) {
-        return mainBackEnd().writeValue("mgmt_set_drive_identify", drive, on != 0 ? 1 : 0);
-      });
-}
 int mgmt_get_drive_smart(ObjectId drive, uint8_t* data, size_t size) {
   if (missingOutput(data)) return failWith(kApiInvalidArgument);
   return routeReadBytes("mgmt_get_drive_smart", drive, data, size);

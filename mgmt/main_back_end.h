@@ -94,6 +94,21 @@ class ExtendedBackEnd : public MainBackEnd {
  public:
   const char* name() const override { return "ExtendedBackEnd"; }
 
+  // Enclosure services (extended_back_end_enclosures.cc).
+  int getEnclIdList(ObjectId controller, IdList* enclosures) override;
+  int getEnclProtocol(ObjectId enclosure, int* protocol) override;
+  int getEnclStatus(ObjectId enclosure, int* status) override;
+  int getEnclVendor(ObjectId enclosure, char* text, size_t size) override;
+  int getEnclInquiry(ObjectId enclosure, char* text, size_t size) override;
+  int getElementIdList(ObjectId enclosure, uint8_t tag, IdList* elements) override;
+  int readElement(ObjectId element, uint8_t tag, ElementReading reading, int* value) override;
+  int setElementIdentify(ObjectId element, uint8_t tag, int on) override;
+  int getEnclIdentifySupport(ObjectId enclosure, int* supported) override;
+  int setAlarmMute(ObjectId alarm, int muted) override;
+  int setAlarmTone(ObjectId alarm, int tone) override;
+  int setFanSpeed(ObjectId fan, int step) override;
+  int getSlotDrive(ObjectId slot, ObjectId* drive) override;
+
  protected:
   const ParameterOperation* parameterOperation(std::string_view operation) const override;
 };

@@ -39,10 +39,13 @@ enum IdByte : int {
   kIdPort = 2,     ///< drives, ports and phys
   kIdElement = 2,  ///< enclosure elements
   kIdUnitDepth = 3,
+  kIdLocalElement = 3,  ///< enclosure elements: index within the sub-enclosure
   kIdUnit = 4,
   kIdEnclosure = 4,  ///< enclosure index + 64, or 0xFF
   kIdSubunit = 5,
+  kIdSubEnclosure = 5,  ///< enclosure elements
   kIdSubSubunit = 6,
+  kIdEnclosureKind = 6,  ///< the position's kind byte (table 0x0008, index 4)
   kIdFourthLevel = 7,
   kIdEnclosureProtocol = 7,
 };

@@ -91,13 +91,23 @@ int mgmt_start_bbu_high_current_test(ObjectId controller);
 int mgmt_stop_bbu_test(ObjectId controller);
 
 // ---------------------------------------------------------------------------
-// Enclosures and their elements. Element ids come from the element lists.
+// Enclosures and their elements. Element ids come from the element lists:
+// byte 2 is the element's index over the whole enclosure, byte 3 its index
+// within its sub-enclosure, byte 5 the sub-enclosure. The expander firmware
+// operations (mgmt_get_encl_firmware_version,
+// mgmt_get_encl_sep_firmware_list, mgmt_check_expander_image,
+// mgmt_download_expander_firmware), mgmt_get_encl_help_text and the door
+// lock switches answer "not supported" in this build; setting a fan's speed
+// or identify and a power supply's identify are not supported on any
+// architecture.
 
 int mgmt_get_encl_id_list(ObjectId controller, IdList* enclosures);
 /// 0 SAF-TE, 1 SES.
 int mgmt_get_encl_protocol(ObjectId enclosure, int* protocol);
 int mgmt_get_encl_status(ObjectId enclosure, int* status);
 int mgmt_get_encl_vendor(ObjectId enclosure, char* text, size_t size);
+/// The processor's INQUIRY identity: vendor (8), product (16) and revision
+/// (4) characters in one text, as the processor pads them.
 int mgmt_get_encl_inquiry(ObjectId enclosure, char* text, size_t size);
 int mgmt_get_encl_firmware_version(ObjectId enclosure, char* text, size_t size);
 int mgmt_get_encl_help_text(ObjectId enclosure, char* text, size_t size);
@@ -116,6 +126,7 @@ int mgmt_get_ctl_sas_encl_link_limit(ObjectId controller, int* limit);
 int mgmt_get_drive_encl_slot_id(ObjectId drive, ObjectId* slot);
 
 int mgmt_get_slot_id_list(ObjectId enclosure, IdList* slots);
+/// Flags: bit 0 a device is there, bit 3 it is OK, bit 1 empty, bit 2 occupied.
 int mgmt_get_slot_status(ObjectId slot, int* status);
 int mgmt_get_slot_identify(ObjectId slot, int* on);
 int mgmt_set_slot_identify(ObjectId slot, int on);

@@ -164,8 +164,6 @@ constexpr ParameterOperation kMainOperations[] = {
   {"mgmt_get_drive_connections",            kTableDriveBase,             26, Drv, R, 0, 0, 0, None, NoLock},
   {"mgmt_get_drive_wwn",                    kTableDriveBase,             27, Drv, R, 0, 0, 0, None, NoLock},
   {"mgmt_get_drive_spindle_speed",          kTableDriveBase,             33, Drv, R, 0, 0, 0, None, NoLock},
-  {"mgmt_get_drive_identify",               kTableDriveBase,             34, Drv, R, 0, 0, 0, None, NoLock},
-  {"mgmt_set_drive_identify",               kTableDriveBase,             34, Drv, W, 0, 0, 0, None, NoLock},
   {"mgmt_get_drive_smart",                  kTableDriveBase,             35, Drv, R, 0, 0, 0, None, NoLock},
 
   {"mgmt_get_unit_write_cache",             kTableUnitBase,              13, Unt, R, 1, 2, 0, None, NoLock},

@@ -3,8 +3,10 @@
 // preset systems.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
+#include "mgmt/enclosure_cache.h"
 #include "mgmt/last_error.h"
 #include "mgmt/operations.h"
 #include "vhost/presets.h"
@@ -130,20 +132,42 @@ TEST(ReportBackEnd, RemovingADriveChangesTheFirmwaresState) {
   EXPECT_EQ(idByte(drives.ids[1], kIdPort), 0xFF);
 }
 
-TEST(ReportBackEnd, IdentifyIsKeptPerDriveSlot) {
+TEST(ReportBackEnd, DriveAndUnitIdentifyGoThroughTheDrivesSlots) {
   install("arch8");
-  int on = -1;
-  ASSERT_EQ(mgmt_get_drive_identify(drive(3), &on), 0);
-  EXPECT_EQ(on, 0);
-  ASSERT_EQ(mgmt_log_identify_port(drive(3), 1), 0);
-  ASSERT_EQ(mgmt_get_drive_identify(drive(3), &on), 0);
-  EXPECT_EQ(on, 1);
-  ASSERT_EQ(mgmt_get_unit_identify(unit(0), &on), 0);
-  EXPECT_EQ(on, 1) << "a unit shows identified while one of its drives does";
-  ASSERT_EQ(mgmt_get_unit_identify(unit(2), &on), 0);
-  EXPECT_EQ(on, 0);
+  enclosureCache().clear();
+  // The preset's drives name slots of enclosure 0, which has no processor.
+  IdList enclosures;
+  ObjectId controller = 0;
+  ASSERT_EQ(makeControllerId(0, &controller), 0);
+  ASSERT_EQ(mgmt_get_encl_id_list(controller, &enclosures), 0) << lastError().message;
+  EXPECT_EQ(enclosures.count, 0u);
+  const struct {
+    const char* name;
+    std::function<int(int*)> call;
+    uint32_t error;
+  } cases[] = {
+      {"slot of a missing enclosure", [](int* on) { return mgmt_get_drive_identify(drive(3), on); },
+       0x82},
+      {"set on a missing enclosure", [](int*) { return mgmt_log_identify_port(drive(3), 1); }, 0x82},
+      {"unit of such drives", [](int* on) { return mgmt_get_unit_identify(unit(0), on); }, 0x82},
+      {"drive cabled to a phy", [](int* on) { return mgmt_get_drive_identify(drive(10), on); },
+       0x65},
+      {"port beyond the controller's", [](int* on) { return mgmt_get_drive_identify(drive(127), on); },
+       0x0B},
+      {"a unit id as drive", [](int* on) { return mgmt_get_drive_identify(unit(0), on); }, 0x0B},
+      {"a drive id as unit", [](int* on) { return mgmt_get_unit_identify(drive(0), on); }, 0x09},
+      {"a drive id as unit (set)", [](int*) { return mgmt_set_unit_identify(drive(0), 1); }, 0x09},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    int on = -1;
+    EXPECT_EQ(c.call(&on), -1);
+    EXPECT_EQ(apiError(), c.error) << lastError().message;
+  }
   install("arch4");
+  int on = -1;
   EXPECT_EQ(mgmt_get_drive_identify(drive(0), &on), -1) << "not below architecture 6";
+  EXPECT_EQ(apiError(), 0x02u);
 }
 
 TEST(ReportBackEnd, EnclosureSlotOfADrive) {

@@ -1,5 +1,6 @@
 #include "vhost/presets.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -227,6 +228,80 @@ json systemOf(const char* hostName, std::vector<json> controllers) {
   return system;
 }
 
+
+// Enclosures. Vendor and product texts are invented; SES shelves come from
+// one maker, the SAF-TE ones from another.
+
+json elementList(int count, const json& each = json::object()) {
+  json list = json::array();
+  for (int i = 0; i < count; ++i) list.push_back(each);
+  return list;
+}
+
+/// A fan at a speed step (0 = off) of a fan that turns 7000 rpm at step 7.
+json fanAt(int step) {
+  return {{"status", step == 0 ? "off" : "ok"}, {"step", step}, {"rpm", 7000 * step / 7}};
+}
+
+json sensorAt(int degrees) {
+  return {{"degrees", degrees}};
+}
+
+json supply(const char* status = "ok", const char* condition = "ok") {
+  return {{"status", status}, {"condition", condition}};
+}
+
+json alarm(int tone = 0, bool muted = false) {
+  return {{"status", "ok"}, {"tone", tone}, {"muted", muted}};
+}
+
+/// An invented NAA 5 identifier per host, position and sub-enclosure.
+std::string logicalIdFor(int host, int position, int subEnclosure = 0) {
+  char text[24];
+  std::snprintf(text, sizeof text, "0x5000E1C5%02X%02X%02X00", host & 0xFF, position & 0xFF,
+                subEnclosure & 0xFF);
+  return text;
+}
+
+json sesEnclosure(int host, int position, int kind, const char* product, json subEnclosures) {
+  return {{"position", position},
+          {"kind", kind},
+          {"vendor", "VELDT"},
+          {"product", product},
+          {"revision", "0210"},
+          {"vendorText", "VELDT shelf services"},
+          {"logicalId", logicalIdFor(host, position)},
+          {"subEnclosures", subEnclosures}};
+}
+
+json safteEnclosure(int position, int slots) {
+  return {{"position", position},
+          {"vendor", "KORA"},
+          {"product", "SR-1200 SAFTE"},
+          {"revision", "1.20"},
+          {"vendorText", "KR12"},
+          {"celsius", true},
+          {"subEnclosures",
+           {{{"slots", elementList(slots)},
+             {"fans", {fanAt(4), {{"status", "failed"}}}},
+             {"powerSupplies", {supply(), supply()}},
+             {"temperatureSensors", {sensorAt(29), sensorAt(33)}},
+             {"doorLocks", {{{"locked", true}}}},
+             {"alarms", {alarm()}}}}}};
+}
+
+/// Puts the drives of ports [firstPort, firstPort + count) into consecutive
+/// slots of the enclosure at `position`, from `firstSlot` on.
+void seatDrives(json& controller, int position, int firstPort, int count, int firstSlot) {
+  for (json& drive : controller["drives"]) {
+    const int port = drive["port"].get<int>();
+    if (port < firstPort || port >= firstPort + count) continue;
+    drive["enclosure"] = position;
+    drive["slot"] = firstSlot + port - firstPort;
+    drive["interface"] = (drive["interface"].get<int>() & 3) + 4;
+  }
+}
+
 // One controller per architecture code, each with units of other kinds and
 // states, so that every report has something to show.
 
@@ -290,6 +365,22 @@ json arch6Controller(const char* driver, int host) {
   // A unit whose configuration the controller cannot name.
   c["units"].push_back(unitOf(host, 5, "64", {{"members", {13}}}));
   c["bbu"] = batteryOf(host, "Charging");
+  // A front and a rear shelf behind one processor; the rear's last slot is empty.
+  c["enclosures"] = {sesEnclosure(
+      host, 0, 1, "SB-1608 DUAL",
+      {{{"product", "SB-1608 FRONT"},
+        {"slots", elementList(8)},
+        {"fans", {fanAt(3), fanAt(3)}},
+        {"temperatureSensors", {sensorAt(30), sensorAt(32)}},
+        {"powerSupplies", {supply()}},
+        {"alarms", {alarm()}}},
+       {{"product", "SB-1608 REAR"},
+        {"logicalId", logicalIdFor(host, 0, 1)},
+        {"slots", elementList(8)},
+        {"fans", {fanAt(2)}},
+        {"temperatureSensors", {sensorAt(35)}},
+        {"powerSupplies", {supply()}}}})};
+  seatDrives(c, 0, 0, 15, 0);
   return c;
 }
 
@@ -330,6 +421,11 @@ json arch7Controller(int host) {
         {{{"type", "single"}, {"status", "migrating"}, {"progress", 75}, {"members", {13}}},
          {{"type", "raid1"}, {"status", "migrating"}, {"progress", 75}, {"members", {13, 14}}}}}}));
   c["bbu"] = batteryOf(host, "Testing");
+  // Two SAF-TE shelves: twelve drives in the first, three in the second.
+  c["enclosureProtocol"] = 0;
+  c["enclosures"] = {safteEnclosure(0, 12), safteEnclosure(1, 12)};
+  seatDrives(c, 0, 0, 12, 0);
+  seatDrives(c, 1, 12, 3, 0);
   return c;
 }
 
@@ -378,6 +474,19 @@ json arch8Controller(const char* driver, int host) {
   c["units"].push_back(unitOf(host, 4, "raid1", {{"status", "recovery"}, {"members", {12, 13}}}));
   c["bbu"] = batteryOf(host, "WeakBat");
   c["bbu"]["voltageStatus"] = 1;
+  // A 16-slot shelf whose alarm sounds for a failed supply; slots 10, 11,
+  // 14 and 15 are empty (p10 and p11 are cabled to the controller).
+  c["enclosures"] = {sesEnclosure(
+      host, 0, 2, "SB-3416 JBOD",
+      {{{"slots", elementList(16)},
+        {"fans", {fanAt(4), fanAt(4), fanAt(5), fanAt(4)}},
+        {"temperatureSensors", {sensorAt(33), sensorAt(36), sensorAt(38)}},
+        {"powerSupplies", {supply(), supply("failed")}},
+        {"alarms", {alarm(2)}},
+        {"voltageSensors", elementList(2)},
+        {"expanders", elementList(1)}}})};
+  seatDrives(c, 0, 0, 10, 0);
+  seatDrives(c, 0, 12, 2, 12);
   return c;
 }
 
@@ -414,6 +523,23 @@ json arch10Controller(int host, const char* model, int ports, int drives) {
                  {"members", {6, {{"port", 7}, {"status", "rebuilding"}, {"progress", 48}}}}}}}}));
   c["units"].push_back(unitOf(host, 3, "spare", {{"members", {drives - 1}}}));
   c["bbu"] = batteryOf(host, "OK");
+  // 12-slot shelves, as many as the drives fill; the last one has empty slots.
+  // The first runs warm: one fan off, one sensor over its warning threshold.
+  constexpr int kShelfSlots = 12;
+  c["enclosures"] = json::array();
+  for (int position = 0; position * kShelfSlots < std::max(drives, 1) && position < 16;
+       ++position) {
+    c["enclosures"].push_back(sesEnclosure(
+        host, position, 2, "SB-2412 JBOD",
+        {{{"slots", elementList(kShelfSlots)},
+          {"fans", {fanAt(3), fanAt(3), fanAt(0)}},
+          {"temperatureSensors",
+           {sensorAt(31), sensorAt(34), {{"degrees", 48}, {"overWarning", true}}}},
+          {"powerSupplies", {supply(), supply("ok", "over voltage")}},
+          {"alarms", {alarm()}},
+          {"expanders", elementList(1)}}}));
+    seatDrives(c, position, position * kShelfSlots, kShelfSlots, 0);
+  }
   return c;
 }
 
@@ -447,6 +573,36 @@ json mixed() {
                    arch6Controller("zw-5xxx", 2), arch4Controller(3, 5)});
 }
 
+/// A controller of architecture code 6 with two enclosures: a single shelf
+/// and a front/rear pair behind one processor.
+json twoEnclosureController(int host) {
+  json c = controllerBase("zw-5xxx", host, 6, 0x0084, 35, "ZC-5216M", 16);
+  addDrives(c, kSata2T, host, 0, 12);
+  c["units"].push_back(unitOf(host, 0, "raid5", {{"stripe", 64}, {"members", {0, 1, 2, 3}}}));
+  c["units"].push_back(unitOf(host, 1, "raid1", {{"members", {8, 9}}}));
+  c["enclosures"] = {
+      sesEnclosure(host, 0, 2, "SB-0808 JBOD",
+                   {{{"slots", elementList(8)},
+                     {"fans", {fanAt(3), fanAt(3)}},
+                     {"temperatureSensors", {sensorAt(29 + host)}},
+                     {"powerSupplies", {supply()}},
+                     {"alarms", {alarm()}}}}),
+      sesEnclosure(host, 1, 1, "SB-0404 DUAL",
+                   {{{"slots", elementList(4)},
+                     {"fans", {fanAt(2)}},
+                     {"temperatureSensors", {sensorAt(31)}}},
+                    {{"logicalId", logicalIdFor(host, 1, 1)},
+                     {"slots", elementList(4)},
+                     {"powerSupplies", {supply()}}}})};
+  seatDrives(c, 0, 0, 8, 0);
+  seatDrives(c, 1, 8, 4, 0);
+  return c;
+}
+
+json twoControllersOfCode6() {
+  return systemOf("vhost01.lab.example", {twoEnclosureController(0), twoEnclosureController(1)});
+}
+
 json large() {
   std::vector<json> controllers;
   for (int host = 0; host < 4; ++host)
@@ -472,6 +628,8 @@ const std::vector<Preset>& presets() {
       {"arch10", "one controller of architecture 10 (zw-sas, sysfs)", arch10},
       {"default", "mixed: architectures 10, 8, 6 and 4 on hosts 0..3", mixed},
       {"large", "four controllers of architecture 10 with 128 ports each", large},
+      {"two_5200m", "two controllers of architecture 6 with two enclosures each",
+       twoControllersOfCode6},
       {"vm", "two controllers behind virtual-machine drivers (zw-sas_vm50, zw-5xxx_vm40)",
        virtualMachine},
   };

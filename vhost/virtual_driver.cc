@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "vhost/firmware/scsi_pass_through.h"
 #include "vhost/json_values.h"
 
 namespace zt::vhost {
@@ -27,6 +28,8 @@ std::string describeCommand(uint32_t request, const CommandPacket& packet, const
       site->index = head.index;
       text += (packet.opcode == kCommandReadParameter ? " read " : " write ") +
               hexText(static_cast<uint64_t>(site->table)) + ":" + std::to_string(site->index);
+    } else if (packet.opcode == kCommandScsiPassThrough) {
+      text += " " + describeScsiRequest(decodeScsiRequest(packet), data, length);
     } else {
       text += " packet " + hex2(packet.opcode);
     }

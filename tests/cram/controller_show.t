@@ -375,9 +375,9 @@ report its phys.
   p9    INITIALIZING   u2   3.63 TB   SAS   -   /e0/slt9     Brennic BX4T-SAS    
   p10   INITIALIZING   u2   3.63 TB   SAS   -   /e0/slt10    Brennic BX4T-SAS    
   p11   VERIFYING      u3   3.63 TB   SAS   -   /e0/slt11    Brennic BX4T-SAS    
-  p12   VERIFYING      u3   3.63 TB   SAS   -   /e0/slt12    Brennic BX4T-SAS    
-  p13   MIGRATING      u4   3.63 TB   SAS   -   /e0/slt13    Brennic BX4T-SAS    
-  p14   MIGRATING      u4   3.63 TB   SAS   -   /e0/slt14    Brennic BX4T-SAS    
+  p12   VERIFYING      u3   3.63 TB   SAS   -   /e1/slt0     Brennic BX4T-SAS    
+  p13   MIGRATING      u4   3.63 TB   SAS   -   /e1/slt1     Brennic BX4T-SAS    
+  p14   MIGRATING      u4   3.63 TB   SAS   -   /e1/slt2     Brennic BX4T-SAS    
   
 
 Single attributes, one line each; a word that names nothing gets its own

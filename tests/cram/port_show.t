@@ -85,7 +85,7 @@ offline (its row has no values).
   /c0/p8 Link Speed = 3.0 Gbps
   /c0/p8 NCQ Supported = Yes
   /c0/p8 NCQ Enabled = Yes
-  /c0/p8 Identify Status = N/A
+  /c0/p8 Identify Status = off
   /c0/p8 Belongs to Unit = N/A
   
   /c0/p8 Drive SMART Data:
@@ -175,7 +175,15 @@ the world-wide name and drive interface; a SAS drive has no S.M.A.R.T. data
   /c0/p0 Link Speed = 3.0 Gbps
   /c0/p0 Queuing Supported = Yes
   /c0/p0 Queuing Enabled = Yes
-  /c0/p0 Identify Status = off
+  /c0/p0 Identify Status = Error! (0x0B:0x0082): Enclosure does not exist
+  
+  
+  [1]
+
+The drive's enclosure has no processor, so its identify cannot be read; the
+attribute after it:
+
+  $ run /c0/p0 show unit
   /c0/p0 Belongs to Unit = u0
   
   $ run /c0/p10 show all
@@ -273,7 +281,15 @@ Architecture 10.
   /c0/p8 Link Speed = 6.0 Gbps
   /c0/p8 Queuing Supported = Yes
   /c0/p8 Queuing Enabled = Yes
-  /c0/p8 Identify Status = off
+  /c0/p8 Identify Status = Error! (0x0B:0x0082): Enclosure does not exist
+  
+  
+  [1]
+
+The drive's enclosure has no processor, so its identify cannot be read; the
+attribute after it:
+
+  $ run /c0/p8 show unit
   /c0/p8 Belongs to Unit = N/A
   
 
@@ -507,17 +523,23 @@ enclosure slot has none (N/A); a drive in a slot keeps the setting.
   Setting port Identify on /c0/p0 to [on] ... Done.
   
   $ run /c0/p0 show identify
-  /c0/p0 Identify Status = on
+  /c0/p0 Identify Status = Error! (0x0B:0x0082): Enclosure does not exist
   
+  
+  [1]
   $ run /c0/u0 show identify
-  /c0/u0 Identify status = on
+  (0x0B:0x0082): Enclosure does not exist
   
+  
+  [1]
   $ run /c0/p0 set identify=off
   Setting port Identify on /c0/p0 to [off] ... Done.
   
   $ run /c0/p0 show identify
-  /c0/p0 Identify Status = off
+  /c0/p0 Identify Status = Error! (0x0B:0x0082): Enclosure does not exist
   
+  
+  [1]
 
 Drive firmware is loaded by the firmware image support, which this build
 does not have; from architecture 6 on the request ends there (149).

@@ -478,7 +478,15 @@ line and the words after it still follow.
   /c0/u1 is rebuilding with percent completion = 73%
   /c0/u1 is not verifying, its current state is REBUILDING
   /c0/u1 is initialized.
-  /c0/u1 Identify status = off
+  (0x0B:0x0082): Enclosure does not exist
+  
+  
+  [1]
+
+Its drives' enclosure has no processor, so identify cannot be read; the
+attribute after it:
+
+  $ run /c0/u1 show parity
   /c0/u1 Parity Number = Not Supported
   
   $ run /c0/u0 show cache rdcache autoverify ignoreecc qpolicy datasafe frt volumes serial

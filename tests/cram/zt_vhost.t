@@ -10,6 +10,7 @@ zt_vhost makes system files from presets and injects and clears faults.
   arch10   one controller of architecture 10 (zw-sas, sysfs)
   default  mixed: architectures 10, 8, 6 and 4 on hosts 0..3
   large    four controllers of architecture 10 with 128 ports each
+  two_5200m two controllers of architecture 6 with two enclosures each
   vm       two controllers behind virtual-machine drivers (zw-sas_vm50, zw-5xxx_vm40)
 
   $ zt_vhost create nonesuch system.json
@@ -32,6 +33,23 @@ Faults are written into the file, one object each.
   $ show 'd["controllers"][2]["lock"]'
   {"holder": "another client"}
 
+An enclosure's pages fail with "Enclosure not present" once it is marked
+failing: all of them, or the listed page codes (SES) or buffer ids (SAF-TE).
+
+  $ zt_vhost fault system.json enclosure-failing host=1 position=0
+  $ zt_vhost fault system.json enclosure-failing host=2 position=0 pages=1,2
+  $ show '[e.get("failing") for c in d["controllers"] for e in c.get("enclosures", [])]'
+  [null, true, [1, 2]]
+  $ zt_vhost fault system.json enclosure-failing host=1 position=3
+  zt_vhost: no enclosure at position 3 on host 1
+  [1]
+  $ zt_vhost fault system.json enclosure-failing host=3 position=0
+  zt_vhost: no enclosure at position 0 on host 3
+  [1]
+  $ zt_vhost fault system.json enclosure-failing host=1 position=0 pages=1,x
+  zt_vhost: bad page list "1,x"
+  [1]
+
 Words that do not make a fault are refused and change nothing.
 
   $ zt_vhost fault system.json times=2
@@ -48,6 +66,7 @@ Words that do not make a fault are refused and change nothing.
          zt_vhost create PRESET FILE
          zt_vhost fault FILE KEY=VALUE...
          zt_vhost fault FILE lock-held host=N [holder=TEXT]
+         zt_vhost fault FILE enclosure-failing host=N position=P [pages=LIST]
          zt_vhost clear-faults FILE
   
   fault keys: op=ioctl|open|read|write  path=PATH  request=CODE  parameter=0xTTTT:I
@@ -61,3 +80,5 @@ Words that do not make a fault are refused and change nothing.
   $ zt_vhost clear-faults system.json
   $ show '["faults" in d] + ["lock" in c for c in d["controllers"]]'
   [false, false, false, false, false]
+  $ show '[e.get("failing") for c in d["controllers"] for e in c.get("enclosures", [])]'
+  [null, null, null]

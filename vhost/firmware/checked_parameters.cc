@@ -10,6 +10,7 @@
 #include "mgmt/parameter_directory.h"
 #include "mgmt/parameter_operations.h"
 #include "mgmt/unit_codes.h"
+#include "vhost/firmware/enclosure_processor.h"
 #include "vhost/firmware/parameter_layout.h"
 #include "vhost/firmware/parameter_store.h"
 #include "vhost/firmware/unit_configuration.h"
@@ -333,6 +334,22 @@ bool ParameterStore::computedValue(uint16_t table, uint16_t index, int object, s
         default:
           return false;
       }
+    }
+    case kTableEnclosureSupport: {
+      if (index != 4) return false;
+      if (controller_.contains("enclosureKinds")) {
+        *value = controller_["enclosureKinds"];
+        return true;
+      }
+      // The kind byte of each position that has a processor.
+      std::vector<int> kinds(row->size, 0);
+      for (const json& enclosure : controller_.value("enclosures", json::array())) {
+        const int position = enclosurePosition(enclosure);
+        if (position >= 0 && position < static_cast<int>(kinds.size()))
+          kinds[static_cast<size_t>(position)] = enclosureKind(enclosure);
+      }
+      *value = kinds;
+      return true;
     }
     case kTablePhys: {
       if (index != 3) return false;

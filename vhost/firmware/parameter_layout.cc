@@ -15,7 +15,6 @@ constexpr FieldRow kFieldRows[] = {
   // table                    index owner field                  default number, text
   {kTablePhys,                   2, Ctl, "phys",                   0, nullptr},
   {kTableEnclosureSupport,       2, Ctl, "enclosureProtocol",      1, nullptr},
-  {kTableEnclosureSupport,       4, Ctl, "enclosureKinds",         0, nullptr},
   {kTableDriveMonitor,           2, Ctl, "pendingIo",              0, nullptr},
   {kTableDriveMonitor,           4, Ctl, "monitorOn",              0, nullptr},
   {kTableControllerInfo,         2, Ctl, "monitorVersion",         0, ""},

@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "mgmt/firmware_command.h"
+#include "mgmt/parameter_directory.h"
+#include "vhost/firmware/scsi_pass_through.h"
 #include "vhost/json_values.h"
 
 namespace zt::vhost {
@@ -19,6 +21,8 @@ constexpr uint16_t kLegacySglSizeMismatch = 0x10C1;
 
 constexpr const char* kDefaultDriverVersion = "3.26.02.018";
 
+/// The controller's enclosure protocol: 0 SAF-TE, 1 SES.
+constexpr uint16_t kEnclosureProtocolIndex = 2;
 constexpr uint16_t kLockTimeTable = 0x0403;
 constexpr uint16_t kLockTimeIndex = 61;
 constexpr uint16_t kTableBattery = 0x8006;
@@ -64,6 +68,7 @@ const VirtualFirmware::Command kFirmwareCommands[] = {
     {kCommandWriteParameter, &VirtualFirmware::writeParameter},
     {kCommandDeleteUnit, &VirtualFirmware::deleteUnit},
     {kCommandRemoveDrive, &VirtualFirmware::removeDrive},
+    {kCommandScsiPassThrough, &VirtualFirmware::scsiPassThrough},
 };
 const size_t kFirmwareCommandCount = sizeof kFirmwareCommands / sizeof kFirmwareCommands[0];
 
@@ -183,7 +188,23 @@ uint32_t VirtualFirmware::execute(CommandArea& area, uint8_t* data, uint32_t len
   std::memcpy(area.packet, &packet, sizeof packet);
   area.firmwareErrorCode = answer.errorCode;
   if (answer.errorCode != 0) fillErrorDetail(area, answer);
+  if (answer.hasSense) std::memcpy(area.reserved0, answer.sense.data(), answer.sense.size());
   return answer.driverStatus;
+}
+
+void VirtualFirmware::scsiPassThrough(CommandPacket& packet, uint8_t* data, uint32_t length,
+                                      FirmwareAnswer& answer) {
+  uint8_t protocol = 0;
+  if (parameters_.read(kTableEnclosureSupport, kEnclosureProtocolIndex, &protocol, 1) !=
+      kParameterOk) {
+    answer.errorCode = kEnclosureNotPresent;
+    return;
+  }
+  const ScsiAnswer scsi =
+      answerScsiRequest(controller_, protocol, decodeScsiRequest(packet), data, length);
+  answer.errorCode = scsi.firmwareError;
+  answer.hasSense = scsi.hasSense;
+  answer.sense = scsi.sense;
 }
 
 void VirtualFirmware::readParameter(CommandPacket&, uint8_t* data, uint32_t length,

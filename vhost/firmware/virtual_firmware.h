@@ -6,7 +6,8 @@
 //   0x101  compatibilityInfo    0x1F  executeLegacy
 //   0x102..0x105 readEvent      0x1C  nextLegacyEvent
 //   0x106/0x107 take/releaseLock
-//   0x108  execute
+//   0x108  execute (also the SCSI pass-through to the enclosure
+//          processors, enclosure_processor.h)
 //
 // execute() walks a table of firmware commands (packet byte 0 -> handler);
 // a command the table lacks fails with "Invalid command opcode". Growing the
@@ -17,6 +18,7 @@
 // whatever a request changes is saved with it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <ctime>
 #include <nlohmann/json.hpp>
@@ -46,6 +48,10 @@ struct FirmwareAnswer {
   /// Set when the driver answers instead of the firmware (a lock taken
   /// through a parameter).
   uint32_t driverStatus = 0;
+  /// Sense data of a pass-through command that the target failed; it goes
+  /// back in the first bytes of the command area.
+  bool hasSense = false;
+  std::array<uint8_t, 18> sense{};
 };
 
 class VirtualFirmware {
@@ -117,6 +123,10 @@ class VirtualFirmware {
   /// 0x0A: takes the drive of port byte 7 offline; a unit it was a member
   /// of runs degraded without it.
   void removeDrive(CommandPacket& packet, uint8_t* data, uint32_t length, FirmwareAnswer& answer);
+  /// 0x10: a CDB for target byte 1 (64 + position: an enclosure processor
+  /// of the controller's "enclosures").
+  void scsiPassThrough(CommandPacket& packet, uint8_t* data, uint32_t length,
+                       FirmwareAnswer& answer);
 
  private:
   /// The management lock through table 0x403, index 61 (architecture 10):

@@ -1,4 +1,5 @@
 // zt_vhost: makes and changes system files for the virtual host.
+#include <algorithm>
 #include <cstring>
 #include <iostream>
 #include <stdexcept>
@@ -20,6 +21,7 @@ constexpr const char* kUsage =
     "       zt_vhost create PRESET FILE\n"
     "       zt_vhost fault FILE KEY=VALUE...\n"
     "       zt_vhost fault FILE lock-held host=N [holder=TEXT]\n"
+    "       zt_vhost fault FILE enclosure-failing host=N position=P [pages=LIST]\n"
     "       zt_vhost clear-faults FILE\n"
     "\n"
     "fault keys: op=ioctl|open|read|write  path=PATH  request=CODE  parameter=0xTTTT:I\n"
@@ -51,6 +53,12 @@ int create(const std::string& name, const std::string& file) {
   return 0;
 }
 
+json& controllerOnHost(json& system, int64_t host) {
+  for (json& controller : system["controllers"])
+    if (numberAt(controller, "host", -1) == host) return controller;
+  throw std::invalid_argument("no controller on host " + std::to_string(host));
+}
+
 /// Marks the management lock of the controller on SCSI host N as held by another client.
 void holdLock(json& system, const std::vector<std::string>& words) {
   int64_t host = -1;
@@ -63,19 +71,58 @@ void holdLock(json& system, const std::vector<std::string>& words) {
     else
       throw std::invalid_argument("unknown word \"" + word + "\"");
   }
-  for (json& controller : system["controllers"]) {
-    if (numberAt(controller, "host", -1) == host) {
-      controller["lock"] = {{"holder", holder}};
-      return;
-    }
+  controllerOnHost(system, host)["lock"] = {{"holder", holder}};
+}
+
+/// Page codes (SES) or buffer ids (SAF-TE) as "1,2".
+json pageList(const std::string& text) {
+  json pages = json::array();
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t comma = std::min(text.find(',', start), text.size());
+    const int64_t page = numberValue(json(text.substr(start, comma - start)), -1);
+    if (page < 0 || page > 255) throw std::invalid_argument("bad page list \"" + text + "\"");
+    pages.push_back(page);
+    start = comma + 1;
   }
-  throw std::invalid_argument("no controller on host " + std::to_string(host));
+  return pages;
+}
+
+/// Makes the pages of the enclosure at a position of the controller on SCSI
+/// host N fail (all of them, or the listed ones).
+void failEnclosure(json& system, const std::vector<std::string>& words) {
+  int64_t host = -1;
+  int64_t position = -1;
+  json failing = true;
+  for (const std::string& word : words) {
+    if (word.rfind("host=", 0) == 0)
+      host = numberValue(json(word.substr(5)), -1);
+    else if (word.rfind("position=", 0) == 0)
+      position = numberValue(json(word.substr(9)), -1);
+    else if (word.rfind("pages=", 0) == 0)
+      failing = pageList(word.substr(6));
+    else
+      throw std::invalid_argument("unknown word \"" + word + "\"");
+  }
+  json& controller = controllerOnHost(system, host);
+  const auto enclosures = controller.find("enclosures");
+  if (enclosures != controller.end() && enclosures->is_array())
+    for (json& enclosure : *enclosures)
+      if (numberAt(enclosure, "position", -1) == position) {
+        enclosure["failing"] = failing;
+        return;
+      }
+  throw std::invalid_argument("no enclosure at position " + std::to_string(position) +
+                              " on host " + std::to_string(host));
 }
 
 int addFault(const std::string& file, const std::vector<std::string>& words) {
   json system = loadSystemFile(file);
+  const std::vector<std::string> rest(words.empty() ? words.end() : words.begin() + 1, words.end());
   if (!words.empty() && words[0] == "lock-held")
-    holdLock(system, std::vector<std::string>(words.begin() + 1, words.end()));
+    holdLock(system, rest);
+  else if (!words.empty() && words[0] == "enclosure-failing")
+    failEnclosure(system, rest);
   else
     system["faults"].push_back(faultFromWords(words));
   saveSystemFile(file, system);
@@ -85,7 +132,12 @@ int addFault(const std::string& file, const std::vector<std::string>& words) {
 int clearFaults(const std::string& file) {
   json system = loadSystemFile(file);
   system.erase("faults");
-  for (json& controller : system["controllers"]) controller.erase("lock");
+  for (json& controller : system["controllers"]) {
+    controller.erase("lock");
+    const auto enclosures = controller.find("enclosures");
+    if (enclosures != controller.end() && enclosures->is_array())
+      for (json& enclosure : *enclosures) enclosure.erase("failing");
+  }
   saveSystemFile(file, system);
   return 0;
 }

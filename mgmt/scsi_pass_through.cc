@@ -1,0 +1,95 @@
+#include "mgmt/scsi_pass_through.h"
+
+#include <cstring>
+
+#include "driver/driver_command.h"
+#include "driver/driver_table.h"
+
+namespace zt {
+namespace {
+
+constexpr uint8_t kPageCodeValid = 0x01;
+constexpr uint8_t kPageFormat = 0x10;
+constexpr uint8_t kBufferModeData = 0x01;
+constexpr int kLunShiftInField = 12;
+constexpr int kLunShiftInCdb = 5;
+
+void putBigEndian16(uint8_t* bytes, uint16_t value) {
+  bytes[0] = static_cast<uint8_t>(value >> 8);
+  bytes[1] = static_cast<uint8_t>(value);
+}
+
+}  // namespace
+
+Cdb makeInquiryCdb() {
+  Cdb cdb{};
+  cdb.bytes[0] = kScsiInquiry;
+  cdb.bytes[4] = kInquiryLength;
+  return cdb;
+}
+
+Cdb makeReceiveDiagnosticCdb(uint8_t page, uint16_t allocationLength) {
+  Cdb cdb{};
+  cdb.bytes[0] = kScsiReceiveDiagnosticResults;
+  cdb.bytes[1] = kPageCodeValid;
+  cdb.bytes[2] = page;
+  putBigEndian16(&cdb.bytes[3], allocationLength);
+  return cdb;
+}
+
+Cdb makeSendDiagnosticCdb(uint16_t parameterLength) {
+  Cdb cdb{};
+  cdb.bytes[0] = kScsiSendDiagnostic;
+  cdb.bytes[1] = kPageFormat;
+  putBigEndian16(&cdb.bytes[3], parameterLength);
+  return cdb;
+}
+
+Cdb makeReadBufferCdb(uint8_t bufferId, uint16_t allocationLength) {
+  Cdb cdb{};
+  cdb.bytes[0] = kScsiReadBuffer;
+  cdb.bytes[1] = kBufferModeData;
+  cdb.bytes[2] = bufferId;
+  putBigEndian16(&cdb.bytes[7], allocationLength);
+  return cdb;
+}
+
+Cdb makeWriteBufferCdb(uint16_t parameterLength) {
+  Cdb cdb{};
+  cdb.bytes[0] = kScsiWriteBuffer;
+  cdb.bytes[1] = kBufferModeData;
+  putBigEndian16(&cdb.bytes[7], parameterLength);
+  return cdb;
+}
+
+CommandPacket makeScsiPassThroughPacket(int target, int lun, const Cdb& cdb) {
+  ScsiPassThroughPacket passThrough{};
+  passThrough.opcode = kCommandScsiPassThrough;
+  passThrough.target = static_cast<uint8_t>(target);
+  const unsigned unitNumber = static_cast<unsigned>(lun) & (kLogicalUnitLimit - 1);
+  passThrough.lunField = static_cast<uint16_t>(unitNumber << kLunShiftInField);
+  passThrough.cdbLength = kCdbBytes;
+  std::memcpy(passThrough.cdb, cdb.bytes, kCdbBytes);
+  if (target >= kEnclosureTargetBase)
+    passThrough.cdb[1] = static_cast<uint8_t>((passThrough.cdb[1] & 0x1F) |
+                                              (unitNumber << kLunShiftInCdb));
+  CommandPacket packet{};
+  std::memcpy(&packet, &passThrough, sizeof passThrough);
+  return packet;
+}
+
+int sendScsiCommand(ObjectId controller, int target, int lun, const Cdb& cdb, void* data,
+                    uint32_t length) {
+  RequestHeader header{};
+  header.requestCode = kRequestFirmwareCommand;
+  CommandArea area{};
+  const CommandPacket packet = makeScsiPassThroughPacket(target, lun, cdb);
+  std::memcpy(area.packet, &packet, sizeof packet);
+  const int fd = drv_open(controller);
+  if (fd < 0) return -1;
+  const int result = drv_command(fd, &header, &area, data, length);
+  drv_close(fd);
+  return result;
+}
+
+}  // namespace zt

@@ -1,0 +1,80 @@
+// SCSI commands passed through the controller firmware to an enclosure
+// processor (or a drive) behind the controller's ports: request 0x108 with
+// a pass-through packet that carries a 16-byte command descriptor block.
+// The CDB and packet builders are pure; sendScsiCommand ships them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "mgmt/command_packet.h"
+#include "mgmt/object_id.h"
+
+namespace zt {
+
+constexpr size_t kCdbBytes = 16;
+
+struct Cdb {
+  uint8_t bytes[kCdbBytes];
+};
+static_assert(sizeof(Cdb) == kCdbBytes);
+
+/// Packet byte 0 of a pass-through: opcode 0x10, list offset 0.
+constexpr uint8_t kCommandScsiPassThrough = 0x10;
+/// Targets from here on are enclosure processors: 64 + enclosure position.
+constexpr int kEnclosureTargetBase = 64;
+/// Logical units 0..7 are addressable (3 bits in the CDB).
+constexpr int kLogicalUnitLimit = 8;
+
+/// Pass-through packet layout over the CommandPacket bytes.
+struct ScsiPassThroughPacket {
+  uint8_t opcode;   ///< kCommandScsiPassThrough
+  uint8_t target;   ///< 64 + enclosure position, or a drive's port
+  uint16_t lunField;  ///< logical unit number in bits 12..15
+  uint8_t status;   ///< set by the firmware
+  uint8_t cdbLength;
+  uint8_t reserved[2];
+  uint8_t cdb[kCdbBytes];
+};
+static_assert(sizeof(ScsiPassThroughPacket) == 24);
+static_assert(offsetof(ScsiPassThroughPacket, target) == 1);
+static_assert(offsetof(ScsiPassThroughPacket, lunField) == 2);
+static_assert(offsetof(ScsiPassThroughPacket, status) == kPacketStatusByte);
+static_assert(offsetof(ScsiPassThroughPacket, cdbLength) == kPacketFlagsByte);
+static_assert(offsetof(ScsiPassThroughPacket, cdb) == 8);
+
+/// SCSI operation codes used with enclosure processors.
+enum ScsiOpcode : uint8_t {
+  kScsiInquiry = 0x12,
+  kScsiReceiveDiagnosticResults = 0x1C,
+  kScsiSendDiagnostic = 0x1D,
+  kScsiWriteBuffer = 0x3B,
+  kScsiReadBuffer = 0x3C,
+};
+
+/// Allocation length of every INQUIRY.
+constexpr uint8_t kInquiryLength = 255;
+/// Allocation length of every diagnostic page read, and the biggest page sent.
+constexpr uint16_t kDiagnosticPageLength = 2048;
+
+Cdb makeInquiryCdb();
+/// Page code valid, the page, allocation length MSB first.
+Cdb makeReceiveDiagnosticCdb(uint8_t page, uint16_t allocationLength);
+/// Page format set, parameter list length MSB first.
+Cdb makeSendDiagnosticCdb(uint16_t parameterLength);
+/// Mode 1, the buffer id, allocation length MSB first at bytes 7..8.
+Cdb makeReadBufferCdb(uint8_t bufferId, uint16_t allocationLength);
+/// Mode 1, parameter list length MSB first at bytes 7..8.
+Cdb makeWriteBufferCdb(uint16_t parameterLength);
+
+/// The whole firmware packet for `cdb` to `target`/`lun`; for a target of
+/// 64 or more the LUN is written into CDB byte 1 bits 5..7 as well.
+CommandPacket makeScsiPassThroughPacket(int target, int lun, const Cdb& cdb);
+
+/// Sends the command with `length` bytes of data in or out; the data buffer
+/// comes back with what the target returned. 0, or -1 with the driver or
+/// firmware error in the last-error record.
+int sendScsiCommand(ObjectId controller, int target, int lun, const Cdb& cdb, void* data,
+                    uint32_t length);
+
+}  // namespace zt

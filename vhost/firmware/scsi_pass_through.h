@@ -1,0 +1,68 @@
+// The firmware's SCSI pass-through command (packet byte 0 = 0x10): a
+// command descriptor block for a target behind the controller. Targets 64
+// and up are the enclosure processors of positions 0..15
+// (enclosure_processor.h); the data buffer of the request carries the data
+// in or out.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "mgmt/command_packet.h"
+#include "vhost/firmware/enclosure_processor.h"
+
+namespace zt::vhost {
+
+/// Packet byte 0 of the pass-through command: opcode 0x10, list offset 0.
+constexpr uint8_t kCommandScsiPassThrough = 0x10;
+/// The target of the enclosure processor at position 0.
+constexpr int kEnclosureTargetBase = 64;
+constexpr int kEnclosurePositions = 16;
+constexpr size_t kCdbBytes = 16;
+
+/// The head of the pass-through packet, over the first bytes of a CommandPacket.
+struct ScsiPassThroughPacket {
+  uint8_t opcode;
+  uint8_t target;    ///< 64 + enclosure position, or a drive's port
+  uint16_t lunWord;  ///< logical unit number in bits 12..15
+  uint8_t status;    ///< set by the firmware, as in every packet
+  uint8_t cdbLength;
+  uint8_t reserved[2];
+  uint8_t cdb[kCdbBytes];
+};
+static_assert(sizeof(ScsiPassThroughPacket) == 24);
+static_assert(offsetof(ScsiPassThroughPacket, target) == 1);
+static_assert(offsetof(ScsiPassThroughPacket, lunWord) == 2);
+static_assert(offsetof(ScsiPassThroughPacket, status) == kPacketStatusByte);
+static_assert(offsetof(ScsiPassThroughPacket, cdbLength) == 5);
+static_assert(offsetof(ScsiPassThroughPacket, cdb) == 8);
+
+/// What a pass-through packet asks.
+struct ScsiRequest {
+  int target = 0;
+  int lun = 0;
+  std::array<uint8_t, kCdbBytes> cdb{};
+};
+
+ScsiRequest decodeScsiRequest(const CommandPacket& packet);
+
+/// Bytes the CDB moves (allocation or parameter list length); 0 for an
+/// opcode the processors do not know.
+size_t scsiTransferLength(const ScsiRequest& request);
+
+/// The request for the trace: "scsi 64:1 RECEIVE DIAGNOSTIC page 2".
+/// `data` is the request's data buffer (SEND DIAGNOSTIC and WRITE BUFFER
+/// name their page or command there).
+std::string describeScsiRequest(const ScsiRequest& request, const uint8_t* data, size_t length);
+
+/// Runs a request against the processors of a controller (its object in
+/// the system document) whose enclosure protocol is `protocol`; data in is
+/// copied to `data` (at most `length` bytes and the CDB's allocation
+/// length). Controls change the controller's "enclosures".
+ScsiAnswer answerScsiRequest(nlohmann::json& controller, int protocol, const ScsiRequest& request,
+                             uint8_t* data, size_t length);
+
+}  // namespace zt::vhost

@@ -133,9 +133,9 @@ TEST(ReportBackEnd, RemovingADriveChangesTheFirmwaresState) {
 }
 
 TEST(ReportBackEnd, DriveAndUnitIdentifyGoThroughTheDrivesSlots) {
-  install("arch8");
+  // The drives keep naming slots of enclosure 0 after its processor is gone.
+  install("arch8").erase("enclosures");
   enclosureCache().clear();
-  // The preset's drives name slots of enclosure 0, which has no processor.
   IdList enclosures;
   ObjectId controller = 0;
   ASSERT_EQ(makeControllerId(0, &controller), 0);

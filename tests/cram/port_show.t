@@ -175,17 +175,10 @@ the world-wide name and drive interface; a SAS drive has no S.M.A.R.T. data
   /c0/p0 Link Speed = 3.0 Gbps
   /c0/p0 Queuing Supported = Yes
   /c0/p0 Queuing Enabled = Yes
-  /c0/p0 Identify Status = Error! (0x0B:0x0082): Enclosure does not exist
-  
-  
-  [1]
-
-The drive's enclosure has no processor, so its identify cannot be read; the
-attribute after it:
-
-  $ run /c0/p0 show unit
+  /c0/p0 Identify Status = off
   /c0/p0 Belongs to Unit = u0
   
+
   $ run /c0/p10 show all
   /c0/p10 Status = OK
   /c0/p10 Model = Orrin OR2T-7K
@@ -281,15 +274,7 @@ Architecture 10.
   /c0/p8 Link Speed = 6.0 Gbps
   /c0/p8 Queuing Supported = Yes
   /c0/p8 Queuing Enabled = Yes
-  /c0/p8 Identify Status = Error! (0x0B:0x0082): Enclosure does not exist
-  
-  
-  [1]
-
-The drive's enclosure has no processor, so its identify cannot be read; the
-attribute after it:
-
-  $ run /c0/p8 show unit
+  /c0/p8 Identify Status = off
   /c0/p8 Belongs to Unit = N/A
   
 
@@ -523,23 +508,17 @@ enclosure slot has none (N/A); a drive in a slot keeps the setting.
   Setting port Identify on /c0/p0 to [on] ... Done.
   
   $ run /c0/p0 show identify
-  /c0/p0 Identify Status = Error! (0x0B:0x0082): Enclosure does not exist
+  /c0/p0 Identify Status = on
   
-  
-  [1]
   $ run /c0/u0 show identify
-  (0x0B:0x0082): Enclosure does not exist
+  /c0/u0 Identify status = off
   
-  
-  [1]
   $ run /c0/p0 set identify=off
   Setting port Identify on /c0/p0 to [off] ... Done.
   
   $ run /c0/p0 show identify
-  /c0/p0 Identify Status = Error! (0x0B:0x0082): Enclosure does not exist
+  /c0/p0 Identify Status = off
   
-  
-  [1]
 
 Drive firmware is loaded by the firmware image support, which this build
 does not have; from architecture 6 on the request ends there (149).

@@ -478,17 +478,10 @@ line and the words after it still follow.
   /c0/u1 is rebuilding with percent completion = 73%
   /c0/u1 is not verifying, its current state is REBUILDING
   /c0/u1 is initialized.
-  (0x0B:0x0082): Enclosure does not exist
-  
-  
-  [1]
-
-Its drives' enclosure has no processor, so identify cannot be read; the
-attribute after it:
-
-  $ run /c0/u1 show parity
+  /c0/u1 Identify status = off
   /c0/u1 Parity Number = Not Supported
   
+
   $ run /c0/u0 show cache rdcache autoverify ignoreecc qpolicy datasafe frt volumes serial
   /c0/u0 Write Cache = on
   /c0/u0 Read Cache = Intelligent

@@ -168,7 +168,7 @@ the shell-level ones, under one header.
   --------------------------------------------------------------
   /c0/e0        12     10      3     3        2        1        
   /c1/e0        16     12      4     3        2        1        
-  e0            16     15      3     3        2        
+  e0            16     14      3     3        2        
   
   $ zt_cli_sim /c1/e0 show
   
@@ -480,6 +480,71 @@ no power-supply or alarm tables, and no SES-only words.
   [1]
   $ zt_cli_sim /e0/fan0 show identify
   Error: (CLI:122) Invalid fan command syntax.
+  
+  
+  [1]
+
+A SAF-TE slot's identify is written under the management lock and read back
+through the slot and through its drive's port; a drive taken out leaves its
+slot, and the summary counts one drive less.
+
+  $ zt_cli_sim /e0/slot4 set identify=on
+  Setting Slot Identify on /c0/e0/slot4 to [on] ... Done.
+  
+  $ zt_cli_sim /e0/slot4 show identify
+  /e0/slot4 Identify status = On
+  
+  $ zt_cli_sim /c0/p4 show identify
+  /c0/p4 Identify Status = on
+  
+  $ zt_cli_sim /c0/p4 remove quiet
+  Removing port /c0/p4 ... Done.
+  
+  
+  $ zt_cli_sim /e0/slot4 show
+  
+  Slot      Status          (V)Port       Identify
+  --------------------------------------------------
+  slot4     NO-DEVICE       -             On            
+  
+  $ zt_cli_sim show | tail -4
+  -----------------------------------------------------
+  e0            12     11      2     2        2        
+  e1            12     3       2     2        2        
+  
+
+An enclosure processor that answers nothing but INQUIRY is not listed at all;
+one whose status page fails still shows its elements, with "-" where a
+reading failed, until a reading that must not fail ends the report.
+
+  $ use default
+  $ zt_vhost fault system.json enclosure-failing host=0 position=0
+  $ zt_cli_sim show | tail -5
+  Enclosure     Slots  Drives  Fans  TSUnits  PSUnits  Alarms   
+  --------------------------------------------------------------
+  /c1/e0        16     12      4     3        2        1        
+  e0            16     14      3     3        2        
+  
+  $ zt_cli_sim /c0/e0 show
+  Error: (CLI:112) Specified enclosure does not exist.
+  
+  
+  [1]
+  $ zt_vhost clear-faults system.json
+  $ zt_vhost fault system.json enclosure-failing host=0 position=0 pages=2
+  $ zt_cli_sim /c0/e0 show
+  
+  Encl        Status      
+  -----------------------------
+  /c0/e0      UNKNOWN         
+  
+                                      ---Speed--- 
+  Fan         Status          State   Step   RPM     Identify
+  ------------------------------------------------------------
+  fan0        -               -       -      N/A     N/A     
+  fan1        -               -       -      N/A     N/A     
+  fan2        -               -       -      N/A     N/A     
+  (0x03:0x0411): Enclosure not present 
   
   
   [1]

@@ -10,9 +10,9 @@ namespace {
 
 using nlohmann::json;
 
-/// Drive status after the firmware took the drive out (command 0x0A): it
-/// has left its slot.
-constexpr int64_t kDriveRemovedStatus = 0x02;
+/// Bit of a drive's port status byte that says a drive is there; a drive
+/// the firmware took out (command 0x0A) has lost it and left its slot.
+constexpr int64_t kDrivePresentBit = 0x80;
 constexpr uint8_t kSenseCurrentFixed = 0x70;
 constexpr uint8_t kSenseAdditionalLength = 10;
 
@@ -139,7 +139,7 @@ const json* driveInSlot(const json& drives, int position, int slotIndex) {
   for (const json& drive : drives) {
     if (numberAt(drive, "enclosure", 0xFF) != position || numberAt(drive, "slot", 0xFF) != slotIndex)
       continue;
-    if (numberAt(drive, "status", 0x81) == kDriveRemovedStatus) continue;
+    if ((numberAt(drive, "status", 0x81) & kDrivePresentBit) == 0) continue;
     return &drive;
   }
   return nullptr;

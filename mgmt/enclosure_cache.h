@@ -15,6 +15,7 @@
 #include <set>
 
 #include "mgmt/object_id.h"
+#include "mgmt/scsi_pass_through_packet.h"
 
 namespace zt {
 
@@ -61,7 +62,6 @@ struct ElementTagInfo {
 const ElementTagInfo* elementTagInfo(uint8_t tag);
 
 constexpr size_t kMaxSubEnclosures = 8;
-constexpr int kEnclosurePositions = 16;
 
 #pragma pack(push, 1)
 /// One sub-enclosure, from its SES configuration page.

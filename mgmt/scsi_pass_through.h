@@ -9,48 +9,17 @@
 
 #include "mgmt/command_packet.h"
 #include "mgmt/object_id.h"
+#include "mgmt/scsi_pass_through_packet.h"
 
 namespace zt {
-
-constexpr size_t kCdbBytes = 16;
 
 struct Cdb {
   uint8_t bytes[kCdbBytes];
 };
 static_assert(sizeof(Cdb) == kCdbBytes);
 
-/// Packet byte 0 of a pass-through: opcode 0x10, list offset 0.
-constexpr uint8_t kCommandScsiPassThrough = 0x10;
-/// Targets from here on are enclosure processors: 64 + enclosure position.
-constexpr int kEnclosureTargetBase = 64;
 /// Logical units 0..7 are addressable (3 bits in the CDB).
 constexpr int kLogicalUnitLimit = 8;
-
-/// Pass-through packet layout over the CommandPacket bytes.
-struct ScsiPassThroughPacket {
-  uint8_t opcode;   ///< kCommandScsiPassThrough
-  uint8_t target;   ///< 64 + enclosure position, or a drive's port
-  uint16_t lunField;  ///< logical unit number in bits 12..15
-  uint8_t status;   ///< set by the firmware
-  uint8_t cdbLength;
-  uint8_t reserved[2];
-  uint8_t cdb[kCdbBytes];
-};
-static_assert(sizeof(ScsiPassThroughPacket) == 24);
-static_assert(offsetof(ScsiPassThroughPacket, target) == 1);
-static_assert(offsetof(ScsiPassThroughPacket, lunField) == 2);
-static_assert(offsetof(ScsiPassThroughPacket, status) == kPacketStatusByte);
-static_assert(offsetof(ScsiPassThroughPacket, cdbLength) == kPacketFlagsByte);
-static_assert(offsetof(ScsiPassThroughPacket, cdb) == 8);
-
-/// SCSI operation codes used with enclosure processors.
-enum ScsiOpcode : uint8_t {
-  kScsiInquiry = 0x12,
-  kScsiReceiveDiagnosticResults = 0x1C,
-  kScsiSendDiagnostic = 0x1D,
-  kScsiWriteBuffer = 0x3B,
-  kScsiReadBuffer = 0x3C,
-};
 
 /// Allocation length of every INQUIRY.
 constexpr uint8_t kInquiryLength = 255;

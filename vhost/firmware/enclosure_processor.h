@@ -17,16 +17,9 @@
 #include <string>
 #include <vector>
 
-namespace zt::vhost {
+#include "mgmt/scsi_pass_through_packet.h"
 
-/// SCSI operation codes the processors know.
-enum ScsiOpcode : uint8_t {
-  kScsiInquiry = 0x12,
-  kScsiReceiveDiagnostic = 0x1C,
-  kScsiSendDiagnostic = 0x1D,
-  kScsiWriteBuffer = 0x3B,
-  kScsiReadBuffer = 0x3C,
-};
+namespace zt::vhost {
 
 /// Firmware errors of pass-through commands (message table 3).
 enum EnclosureError : uint16_t {

@@ -161,7 +161,7 @@ TEST(SafteProcessor, RefusesWhatItDoesNotServe) {
       {"buffer 0", readBufferCdb(0, 64), 0, 0},
       {"buffer 2", readBufferCdb(2), 0, kSafteInvalidPage},
       {"mode 2", {kScsiReadBuffer, 2, 0, 0, 0, 0, 0, 0, 64}, 0, kSafteInvalidPage},
-      {"an SES page", {kScsiReceiveDiagnostic, 1, 1, 0x08, 0}, 0, kSafteInvalidPage},
+      {"an SES page", {kScsiReceiveDiagnosticResults, 1, 1, 0x08, 0}, 0, kSafteInvalidPage},
       {"a logical unit it lacks", readBufferCdb(0, 64, 1), 1, kEnclosureNotPresent},
       {"unknown write command", writeBufferCdb(4), 0, kSafteInvalidPage},
   };

@@ -25,7 +25,7 @@ struct ScsiCommandRow {
 // clang-format off
 constexpr ScsiCommandRow kScsiCommands[] = {
   {kScsiInquiry,           "INQUIRY",            3, 2, false, Detail::kNone},
-  {kScsiReceiveDiagnostic, "RECEIVE DIAGNOSTIC", 3, 2, false, Detail::kPageInCdb},
+  {kScsiReceiveDiagnosticResults, "RECEIVE DIAGNOSTIC", 3, 2, false, Detail::kPageInCdb},
   {kScsiSendDiagnostic,    "SEND DIAGNOSTIC",    3, 2, true,  Detail::kPageInData},
   {kScsiReadBuffer,        "READ BUFFER",        6, 3, false, Detail::kBufferInCdb},
   {kScsiWriteBuffer,       "WRITE BUFFER",       6, 3, true,  Detail::kCommandInData},
@@ -53,7 +53,7 @@ ScsiRequest decodeScsiRequest(const CommandPacket& packet) {
   std::memcpy(&head, &packet, sizeof head);
   ScsiRequest request;
   request.target = head.target;
-  request.lun = head.lunWord >> 12;
+  request.lun = head.lunField >> 12;
   std::memcpy(request.cdb.data(), head.cdb, kCdbBytes);
   return request;
 }

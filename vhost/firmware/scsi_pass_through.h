@@ -12,33 +12,10 @@
 #include <string>
 
 #include "mgmt/command_packet.h"
+#include "mgmt/scsi_pass_through_packet.h"
 #include "vhost/firmware/enclosure_processor.h"
 
 namespace zt::vhost {
-
-/// Packet byte 0 of the pass-through command: opcode 0x10, list offset 0.
-constexpr uint8_t kCommandScsiPassThrough = 0x10;
-/// The target of the enclosure processor at position 0.
-constexpr int kEnclosureTargetBase = 64;
-constexpr int kEnclosurePositions = 16;
-constexpr size_t kCdbBytes = 16;
-
-/// The head of the pass-through packet, over the first bytes of a CommandPacket.
-struct ScsiPassThroughPacket {
-  uint8_t opcode;
-  uint8_t target;    ///< 64 + enclosure position, or a drive's port
-  uint16_t lunWord;  ///< logical unit number in bits 12..15
-  uint8_t status;    ///< set by the firmware, as in every packet
-  uint8_t cdbLength;
-  uint8_t reserved[2];
-  uint8_t cdb[kCdbBytes];
-};
-static_assert(sizeof(ScsiPassThroughPacket) == 24);
-static_assert(offsetof(ScsiPassThroughPacket, target) == 1);
-static_assert(offsetof(ScsiPassThroughPacket, lunWord) == 2);
-static_assert(offsetof(ScsiPassThroughPacket, status) == kPacketStatusByte);
-static_assert(offsetof(ScsiPassThroughPacket, cdbLength) == 5);
-static_assert(offsetof(ScsiPassThroughPacket, cdb) == 8);
 
 /// What a pass-through packet asks.
 struct ScsiRequest {

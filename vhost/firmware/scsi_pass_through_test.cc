@@ -62,7 +62,7 @@ class PassThrough {
     ScsiPassThroughPacket packet{};
     packet.opcode = kCommandScsiPassThrough;
     packet.target = static_cast<uint8_t>(target);
-    packet.lunWord = static_cast<uint16_t>(lun << 12);
+    packet.lunField = static_cast<uint16_t>(lun << 12);
     packet.cdbLength = 16;
     std::memcpy(packet.cdb, cdb.data(), cdb.size());
     std::memcpy(head.area.packet, &packet, sizeof packet);
@@ -86,7 +86,7 @@ Cdb inquiry(int lun = 0, uint8_t allocation = 255) {
   return {kScsiInquiry, static_cast<uint8_t>(lun << 5), 0, 0, allocation};
 }
 Cdb receive(uint8_t page, size_t allocation, int lun = 0) {
-  return {kScsiReceiveDiagnostic, static_cast<uint8_t>(lun << 5 | 1), page,
+  return {kScsiReceiveDiagnosticResults, static_cast<uint8_t>(lun << 5 | 1), page,
           static_cast<uint8_t>(allocation >> 8), static_cast<uint8_t>(allocation)};
 }
 Cdb send(size_t length) {
@@ -177,7 +177,7 @@ TEST(ScsiPassThrough, TheTraceNamesTargetUnitAndCommand) {
   host.send(69, 0, inquiry(), Bytes(255));
   host.send(69, 0, {kScsiReadBuffer, 1, 4, 0, 0, 0, 0, 0x08, 0}, Bytes(2048));
   host.send(69, 0, {kScsiWriteBuffer, 1, 0, 0, 0, 0, 0, 0, 64}, Bytes{0x12, 1, 4, 0});
-  host.send(69, 0, {kScsiReceiveDiagnostic, 1, 2, 0, 64}, Bytes(64));
+  host.send(69, 0, {kScsiReceiveDiagnosticResults, 1, 2, 0, 64}, Bytes(64));
   host.send(70, 0, inquiry(), Bytes(255));
   const std::vector<std::string> expected = {
       "ioctl /dev/ztl0 0x108 scsi 69:0 INQUIRY -> ok",

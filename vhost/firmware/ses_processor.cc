@@ -354,12 +354,12 @@ ScsiAnswer answerSes(json& enclosure, const json& drives, int lun,
     answer.data = sesInquiry(enclosure, lun);
     return answer;
   }
-  if (cdb[0] != kScsiReceiveDiagnostic && cdb[0] != kScsiSendDiagnostic)
+  if (cdb[0] != kScsiReceiveDiagnosticResults && cdb[0] != kScsiSendDiagnostic)
     return failedAnswer(kSesInvalidPage, kSenseIllegalRequest, kInvalidOpcode);
   if (!servesUnit(enclosure, lun))
     return failedAnswer(kEnclosureNotPresent, kSenseIllegalRequest, kLogicalUnitNotSupported);
 
-  if (cdb[0] == kScsiReceiveDiagnostic) {
+  if (cdb[0] == kScsiReceiveDiagnosticResults) {
     if ((cdb[1] & 0x01) == 0) return invalidCdb();  // page code not valid
     const uint8_t code = cdb[2];
     if (code != kSesConfigurationPage && code != kSesStatusPage) return invalidCdb();

@@ -52,7 +52,7 @@ Cdb inquiryCdb(int lun) {
 }
 
 Cdb receiveCdb(uint8_t page, int lun = 0) {
-  return {kScsiReceiveDiagnostic, static_cast<uint8_t>(lun << 5 | 0x01), page, 0x08, 0x00};
+  return {kScsiReceiveDiagnosticResults, static_cast<uint8_t>(lun << 5 | 0x01), page, 0x08, 0x00};
 }
 
 Cdb sendCdb(size_t length, int lun = 0) {
@@ -335,7 +335,7 @@ TEST(SesProcessor, AnswersOnlyTheCommandsAndPagesItServes) {
       {"page 1", receiveCdb(1), 0, 0, 0},
       {"page 2", receiveCdb(2), 0, 0, 0},
       {"element descriptor page", receiveCdb(7), 0, kSesInvalidPage, 0x24},
-      {"page code not valid", {kScsiReceiveDiagnostic, 0, 2, 0x08, 0}, 0, kSesInvalidPage, 0x24},
+      {"page code not valid", {kScsiReceiveDiagnosticResults, 0, 2, 0x08, 0}, 0, kSesInvalidPage, 0x24},
       {"a SAF-TE buffer", {kScsiReadBuffer, 1, 0, 0, 0, 0, 0, 0, 64}, 0, kSesInvalidPage, 0x20},
       {"an opcode it lacks", {0xA0}, 0, kSesInvalidPage, 0x20},
       {"vital product data", {kScsiInquiry, 1, 0x80, 0, 255}, 0, kSesInvalidPage, 0x24},

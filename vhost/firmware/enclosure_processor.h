@@ -69,6 +69,15 @@ struct ScsiAnswer {
   SenseData sense{};
 };
 
+/// Sense keys and additional sense codes the processors answer with.
+constexpr uint8_t kSenseIllegalRequest = 0x05;
+constexpr uint8_t kSenseHardwareError = 0x04;
+constexpr uint8_t kInvalidOpcode = 0x20;
+constexpr uint8_t kInvalidFieldInCdb = 0x24;
+constexpr uint8_t kLogicalUnitNotSupported = 0x25;
+constexpr uint8_t kInvalidFieldInParameters = 0x26;
+constexpr uint8_t kEnclosureServicesFailure = 0x35;
+
 /// Sense data of a failed command (key, additional sense code and qualifier).
 SenseData makeSense(uint8_t key, uint8_t code, uint8_t qualifier);
 /// A failed answer with its sense data.

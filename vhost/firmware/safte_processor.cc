@@ -25,14 +25,6 @@ constexpr uint8_t kAlarmAudible = 0x01;
 constexpr uint8_t kUnknownState = 0x80;
 constexpr uint8_t kReadWriteBufferMode = 1;
 
-constexpr uint8_t kSenseIllegalRequest = 0x05;
-constexpr uint8_t kSenseHardwareError = 0x04;
-constexpr uint8_t kInvalidOpcode = 0x20;
-constexpr uint8_t kInvalidFieldInCdb = 0x24;
-constexpr uint8_t kLogicalUnitNotSupported = 0x25;
-constexpr uint8_t kInvalidFieldInParameters = 0x26;
-constexpr uint8_t kEnclosureServicesFailure = 0x35;
-
 std::vector<const json*> elements(const json& enclosure, ElementKind kind) {
   return elementsOf(enclosure, kSubEnclosure, kind);
 }

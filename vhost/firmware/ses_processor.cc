@@ -22,14 +22,6 @@ constexpr uint8_t kDescriptorLengthAfterByte3 = 36;
 constexpr uint8_t kOneProcessor = 0x11;
 constexpr uint8_t kSelect = 0x80;
 
-constexpr uint8_t kSenseIllegalRequest = 0x05;
-constexpr uint8_t kSenseHardwareError = 0x04;
-constexpr uint8_t kInvalidOpcode = 0x20;
-constexpr uint8_t kInvalidFieldInCdb = 0x24;
-constexpr uint8_t kLogicalUnitNotSupported = 0x25;
-constexpr uint8_t kInvalidFieldInParameters = 0x26;
-constexpr uint8_t kEnclosureServicesFailure = 0x35;
-
 /// Fan speed field: 11 bits of tens of revolutions per minute.
 constexpr int64_t kMaxSpeedField = 0x7FF;
 constexpr int kHighestStep = 7;

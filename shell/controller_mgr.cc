@@ -119,7 +119,12 @@ void ControllerMgr::buildEnclosures(const std::vector<ListedController>& listed)
     for (std::size_t e = 0; e < count; ++e) {
       int controller = 0;
       int number = 0;
-      if (mgmt_decode_encl_id(enclosures.ids[e], &controller, &number) != 0) raiseManagementError();
+      // Enclosures are known to users by controller x 16 + position, the
+      // number the drives' slot paths carry as well.
+      int position = 0;
+      if (mgmt_decode_encl_id(enclosures.ids[e], &controller, &position) != 0 ||
+          mgmt_encl_id_to_number(enclosures.ids[e], &number) != 0)
+        raiseManagementError();
       reported[c].enclosures.emplace_back(controller, number);
       ids[c].push_back(enclosures.ids[e]);
     }

@@ -174,9 +174,10 @@ void Controller::buildEnclosures() {
   std::vector<std::uint64_t> ids = idsOf(list);
   if (ids.size() > kMaxEnclosures) ids.resize(kMaxEnclosures);
   for (std::uint64_t enclosureId : ids) {
-    int controller = 0;
+    // Named by the number users see elsewhere (controller x 16 + position),
+    // so that a drive's slot path leads to this object.
     int index = 0;
-    mgmtCheck(mgmt_decode_encl_id(enclosureId, &controller, &index));
+    mgmtCheck(mgmt_encl_id_to_number(enclosureId, &index));
     const std::string enclosureName = "e" + std::to_string(index);
     try {
       enclosures_[enclosureName] =

@@ -167,14 +167,14 @@ the shell-level ones, under one header.
   Enclosure     Slots  Drives  Fans  TSUnits  PSUnits  Alarms   
   --------------------------------------------------------------
   /c0/e0        12     10      3     3        2        1        
-  /c1/e0        16     12      4     3        2        1        
+  /c1/e16       16     12      4     3        2        1        
   e0            16     14      3     3        2        
   
-  $ zt_cli_sim /c1/e0 show
+  $ zt_cli_sim /c1/e16 show
   
   Encl        Status      
   -----------------------------
-  /c1/e0      ALARM-ACTIVATED 
+  /c1/e16     ALARM-ACTIVATED 
   
                                       ---Speed--- 
   Fan         Status          State   Step   RPM     Identify
@@ -323,56 +323,56 @@ the shell-level ones, under one header.
   $ zt_cli_sim /c0/e0/pwrs0 set identify=off
   Power Supply Identify is not supported.
   
-  $ zt_cli_sim /c1/e0/alm0 show
+  $ zt_cli_sim /c1/e16/alm0 show
   
   Alarm     Status          State     Audibility
   ------------------------------------------------
   alm0      ACTIVATED       ON        UNMUTE       
   
-  $ zt_cli_sim /c1/e0/alm0 set alarm=mute
-  Setting alarm audibility of /c1/e0/alm0 to [mute] ... Done.
+  $ zt_cli_sim /c1/e16/alm0 set alarm=mute
+  Setting alarm audibility of /c1/e16/alm0 to [mute] ... Done.
   
-  $ zt_cli_sim /c1/e0/alm0 set alarm=on tone=5
+  $ zt_cli_sim /c1/e16/alm0 set alarm=on tone=5
   Error: (CLI:156) Invalid alarm state change request.
   
   
   [1]
-  $ zt_cli_sim /c1/e0/alm0 set alarm=on
+  $ zt_cli_sim /c1/e16/alm0 set alarm=on
   Error: (CLI:156) Invalid alarm state change request.
   
   
   [1]
-  $ zt_cli_sim /c1/e0/alm0 set alarm=on volume=2
+  $ zt_cli_sim /c1/e16/alm0 set alarm=on volume=2
   Error: (CLI:155) Invalid enclosure alarm command.
   
   
   [1]
-  $ zt_cli_sim /c1/e0/alm0 set alarm=off now
+  $ zt_cli_sim /c1/e16/alm0 set alarm=off now
   Error: (CLI:155) Invalid enclosure alarm command.
   
   
   [1]
-  $ zt_cli_sim /c1/e0/alm0 set alarm=off
-  Setting alarm state of /c1/e0/alm0 to [off] ... Done.
+  $ zt_cli_sim /c1/e16/alm0 set alarm=off
+  Setting alarm state of /c1/e16/alm0 to [off] ... Done.
   
-  $ zt_cli_sim /c1/e0/alm0 show
+  $ zt_cli_sim /c1/e16/alm0 show
   
   Alarm     Status          State     Audibility
   ------------------------------------------------
   alm0      OK              OFF       MUTE         
   
-  $ zt_cli_sim /c1/e0 show attribute
+  $ zt_cli_sim /c1/e16 show attribute
   
   Encl        Status      
   -----------------------------
-  /c1/e0      OK              
+  /c1/e16     OK              
   
-  $ zt_cli_sim /c1/e0/alm0 set alarm=loud
+  $ zt_cli_sim /c1/e16/alm0 set alarm=loud
   Error: (CLI:155) Invalid enclosure alarm command.
   
   
   [1]
-  $ zt_cli_sim /c1/e0/alm0 show identify
+  $ zt_cli_sim /c1/e16/alm0 show identify
   Error: (CLI:124) Invalid alarm command syntax.
   
   
@@ -522,7 +522,7 @@ reading failed, until a reading that must not fail ends the report.
   $ zt_cli_sim show | tail -5
   Enclosure     Slots  Drives  Fans  TSUnits  PSUnits  Alarms   
   --------------------------------------------------------------
-  /c1/e0        16     12      4     3        2        1        
+  /c1/e16       16     12      4     3        2        1        
   e0            16     14      3     3        2        
   
   $ zt_cli_sim /c0/e0 show
@@ -545,6 +545,24 @@ reading failed, until a reading that must not fail ends the report.
   fan1        -               -       -      N/A     N/A     
   fan2        -               -       -      N/A     N/A     
   (0x03:0x0411): Enclosure not present 
+  
+  
+  [1]
+
+The slot path a port row shows leads to that enclosure and slot: enclosures
+of the newest series are numbered controller x 16 + position.
+
+  $ use default
+  $ zt_cli_sim /c1 show | grep -E '^p0 '
+  p0    OK             u0   5.45 TB   SAS   -   /c1/e16/slt0 Brennic BX6T-SAS    
+  $ zt_cli_sim /c1/e16/slot0 show
+  
+  Slot      Status          (V)Port       Identify
+  --------------------------------------------------
+  slot0     OK              /c1/p0        Off           
+  
+  $ zt_cli_sim /c1/e0 show
+  Error: (CLI:112) Specified enclosure does not exist.
   
   
   [1]

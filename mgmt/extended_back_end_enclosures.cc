@@ -64,10 +64,6 @@ struct Enclosure {
   }
 };
 
-int failWithCode(uint32_t apiCode) {
-  return failWith(apiCode);
-}
-
 int inquiry(ObjectId controller, int target, int lun, uint8_t* data) {
   return sendScsiCommand(controller, target, lun, makeInquiryCdb(), data, kInquiryLength);
 }
@@ -91,7 +87,7 @@ int readSesPage(const Enclosure& e, int subEnclosure, uint8_t page, std::vector<
                       makeReceiveDiagnosticCdb(page, kDiagnosticPageLength), data->data(),
                       kDiagnosticPageLength) != 0)
     return -1;
-  if ((*data)[0] != page) return failWithCode(kApiNotRequestedPage);
+  if ((*data)[0] != page) return failWith(kApiNotRequestedPage);
   return 0;
 }
 
@@ -154,7 +150,7 @@ int listEnclosures(ObjectId controller, IdList* list) {
         if (readSesPage(enclosure, s, kSesConfigurationPage, &page) != 0) return -1;
         const uint32_t error = fillSubEnclosureRecord(page.data(), page.size(), enclosureByte, s,
                                                       &block.subEnclosures[s]);
-        if (error != 0) return failWithCode(error);
+        if (error != 0) return failWith(error);
       }
     }
     ObjectId id = blankIdFor(kTagEnclosure, number);
@@ -173,7 +169,7 @@ int findEnclosure(ObjectId id, Enclosure* enclosure) {
   const int number = idController(id);
   const int byte = idByte(id, kIdEnclosure);
   if (byte < kEnclosureTargetBase || byte >= kEnclosureTargetBase + kEnclosurePositions)
-    return failWithCode(kApiEnclosureMissing);
+    return failWith(kApiEnclosureMissing);
   const ObjectId controller = controllerOf(id);
   if (!enclosureCache().listed(number)) {
     IdList scratch;
@@ -181,7 +177,7 @@ int findEnclosure(ObjectId id, Enclosure* enclosure) {
   }
   const int position = byte - kEnclosureTargetBase;
   const EnclosureCacheBlock& block = enclosureCache().block(number, position);
-  if ((block.flags & kEnclosurePresent) == 0) return failWithCode(kApiEnclosureMissing);
+  if ((block.flags & kEnclosurePresent) == 0) return failWith(kApiEnclosureMissing);
   *enclosure = Enclosure{controller, position, &block};
   return 0;
 }
@@ -195,11 +191,11 @@ struct Element {
 
 int resolveElement(ObjectId id, uint8_t tag, Element* element) {
   const ElementTagInfo* info = elementTagInfo(tag);
-  if (info == nullptr) return failWithCode(kApiInvalidElementId);
-  if (idTag(id) != tag) return failWithCode(info->invalidIdError);
+  if (info == nullptr) return failWith(kApiInvalidElementId);
+  if (idTag(id) != tag) return failWith(info->invalidIdError);
   const int index = tag == kTagEnclosure ? 0 : idByte(id, kIdElement);
   if (tag == kTagFan && (index == kNoId || index >= kFanIndexLimit))
-    return failWithCode(kApiFanMissing);
+    return failWith(kApiFanMissing);
   element->info = info;
   element->index = index;
   return findEnclosure(id, &element->enclosure);
@@ -217,7 +213,7 @@ int locateSes(const Element& element, SesElement* located) {
   ElementLocation location{};
   const uint32_t error =
       locateElement(*element.enclosure.block, element.info->kind, element.index, &location);
-  if (error != 0) return failWithCode(error);
+  if (error != 0) return failWith(error);
   const SubEnclosureRecord& record = element.enclosure.block->subEnclosures[location.subEnclosure];
   *located = SesElement{location.subEnclosure,
                         statusOffset(record, element.info->kind, location.local)};
@@ -228,7 +224,7 @@ int readSesElement(const Element& element, const SesElement& located, ElementSta
                    std::vector<uint8_t>* page) {
   if (readSesPage(element.enclosure, located.subEnclosure, kSesStatusPage, page) != 0) return -1;
   if (located.offset + kSesElementBytes > pageBytes(*page))
-    return failWithCode(kApiNotRequestedPage);
+    return failWith(kApiNotRequestedPage);
   std::memcpy(status->bytes, page->data() + located.offset, kSesElementBytes);
   return 0;
 }
@@ -259,14 +255,14 @@ int writeSesControl(const Element& element,
 }
 
 int answer(const ReaderAnswer& result, int* value) {
-  if (result.apiError != 0) return failWithCode(result.apiError);
+  if (result.apiError != 0) return failWith(result.apiError);
   *value = result.value;
   return 0;
 }
 
 int readSes(const Element& element, ElementReading reading, int* value) {
   const SesReader reader = sesReaderFor(element.info->kind, reading);
-  if (reader == nullptr) return failWithCode(kApiNotSupported);
+  if (reader == nullptr) return failWith(kApiNotSupported);
   ElementStatus status{};
   if (readSesStatus(element, &status) != 0) return -1;
   return answer(reader(status), value);
@@ -278,7 +274,7 @@ int writeSesAlarm(const Element& alarm,
                   ElementStatus* after) {
   ElementStatus status{};
   if (readSesStatus(alarm, &status) != 0) return -1;
-  if (sesStatusCode(status) == kSesNotInstalled) return failWithCode(kApiAlarmMissing);
+  if (sesStatusCode(status) == kSesNotInstalled) return failWith(kApiAlarmMissing);
   if (writeSesControl(alarm, change, true) != 0) return -1;
   return readSesStatus(alarm, after);
 }
@@ -291,7 +287,7 @@ int readSafteStatusByte(const Element& element,
                         size_t (*offset)(const SafteConfiguration&, int), uint8_t* byte) {
   SafteConfiguration c{};
   if (readSafteConfiguration(element.enclosure, &c) != 0) return -1;
-  if (const uint32_t error = check(c, element.index)) return failWithCode(error);
+  if (const uint32_t error = check(c, element.index)) return failWith(error);
   std::vector<uint8_t> status;
   if (readSafteBuffer(element.enclosure, kSafteEnclosureStatus, kSafteBufferBytes, &status) != 0)
     return -1;
@@ -327,7 +323,7 @@ int safteDoorState(const Element& e, int* value) {
 int safteTemperature(const Element& e, int* value) {
   SafteConfiguration c{};
   if (readSafteConfiguration(e.enclosure, &c) != 0) return -1;
-  if (const uint32_t error = checkSafteTemperatureSensor(c, e.index)) return failWithCode(error);
+  if (const uint32_t error = checkSafteTemperatureSensor(c, e.index)) return failWith(error);
   std::vector<uint8_t> status;
   if (readSafteBuffer(e.enclosure, kSafteEnclosureStatus, kSafteBufferBytes, &status) != 0)
     return -1;
@@ -343,7 +339,7 @@ int safteNoStatus(const Element&, int* value) {
 /// Buffer 4 after the slot check.
 int readSafteSlots(const Element& e, SafteConfiguration* c, std::vector<uint8_t>* slots) {
   if (readSafteConfiguration(e.enclosure, c) != 0) return -1;
-  if (const uint32_t error = checkSafteSlot(*c, e.index)) return failWithCode(error);
+  if (const uint32_t error = checkSafteSlot(*c, e.index)) return failWith(error);
   return readSafteBuffer(e.enclosure, kSafteSlotStatus, kSafteBufferBytes, slots);
 }
 int safteSlotStatus(const Element& e, int* value) {
@@ -363,7 +359,7 @@ int safteSlotIdentifyState(const Element& e, int* value) {
 int safteAlarmAudibility(const Element& e, int* value) {
   SafteConfiguration c{};
   if (readSafteConfiguration(e.enclosure, &c) != 0) return -1;
-  if (const uint32_t error = checkSafteAlarm(c, e.index)) return failWithCode(error);
+  if (const uint32_t error = checkSafteAlarm(c, e.index)) return failWith(error);
   std::vector<uint8_t> flags;
   if (readSafteBuffer(e.enclosure, kSafteGlobalFlags, kSafteBufferBytes, &flags) != 0) return -1;
   *value = (flags[0] & kSafteAlarmAudible) ? 0 : 1;
@@ -391,7 +387,7 @@ constexpr SafteReaderRow kSafteReaders[] = {
 int readSafte(const Element& element, ElementReading reading, int* value) {
   for (const SafteReaderRow& row : kSafteReaders)
     if (row.kind == element.info->kind && row.reading == reading) return row.read(element, value);
-  return failWithCode(kApiNotSupported);
+  return failWith(kApiNotSupported);
 }
 
 int setSafteSlotIdentify(const Element& slot, bool on) {
@@ -408,7 +404,7 @@ int setSafteAlarmMute(const Element& alarm, bool muted) {
   SafteConfiguration c{};
   if (readSafteConfiguration(alarm.enclosure, &c) != 0) return -1;
   if (alarm.index >= safteElementCount(c, kKindAlarm) || alarm.index >= kAlarmIndexLimit)
-    return failWithCode(kApiAlarmMissing);
+    return failWith(kApiAlarmMissing);
   return withManagementLock(alarm.enclosure.controller, kSafteLockTimeout, [&] {
     std::vector<uint8_t> flags;
     if (readSafteBuffer(alarm.enclosure, kSafteGlobalFlags, kSafteBufferBytes, &flags) != 0)
@@ -476,7 +472,7 @@ int ExtendedBackEnd::getElementIdList(ObjectId enclosure, uint8_t tag, IdList* e
   Element owner{};
   if (resolveElement(enclosure, kTagEnclosure, &owner) != 0) return -1;
   const ElementTagInfo* info = elementTagInfo(tag);
-  if (info == nullptr || tag == kTagEnclosure) return failWithCode(kApiInvalidElementId);
+  if (info == nullptr || tag == kTagEnclosure) return failWith(kApiInvalidElementId);
   const ObjectId base = withIdByte(enclosure, kIdTag, tag);
   auto add = [&](int index, int subEnclosure, int local) {
     if (index >= kNoId) return;
@@ -511,7 +507,7 @@ int ExtendedBackEnd::setElementIdentify(ObjectId id, uint8_t tag, int on) {
   Element element{};
   if (resolveElement(id, tag, &element) != 0) return -1;
   if (!element.enclosure.ses()) {
-    if (tag != kTagDriveSlot) return failWithCode(kApiNotSupported);
+    if (tag != kTagDriveSlot) return failWith(kApiNotSupported);
     return setSafteSlotIdentify(element, on != 0);
   }
   const ElementKind kind = element.info->kind;
@@ -548,28 +544,28 @@ int ExtendedBackEnd::setAlarmMute(ObjectId alarm, int muted) {
           element, [&](const ElementStatus& s) { return withMute(s, muted != 0); }, &after) != 0)
     return -1;
   const bool nowMuted = (after.bytes[3] & kAlarmMuted) != 0;
-  if (nowMuted != (muted != 0)) return failWithCode(kApiNotSupported);
+  if (nowMuted != (muted != 0)) return failWith(kApiNotSupported);
   return 0;
 }
 
 int ExtendedBackEnd::setAlarmTone(ObjectId alarm, int tone) {
   Element element{};
   if (resolveElement(alarm, kTagAlarm, &element) != 0) return -1;
-  if (tone < 0 || tone > kHighestTone) return failWithCode(kApiToneNotSupported);
-  if (!element.enclosure.ses()) return failWithCode(kApiNotSupported);
+  if (tone < 0 || tone > kHighestTone) return failWith(kApiToneNotSupported);
+  if (!element.enclosure.ses()) return failWith(kApiNotSupported);
   ElementStatus after{};
   if (writeSesAlarm(
           element, [&](const ElementStatus& s) { return withTone(s, tone); }, &after) != 0)
     return -1;
-  if ((after.bytes[3] & tone) != tone) return failWithCode(kApiToneNotSupported);
+  if ((after.bytes[3] & tone) != tone) return failWith(kApiToneNotSupported);
   return 0;
 }
 
 int ExtendedBackEnd::setFanSpeed(ObjectId fan, int step) {
   Element element{};
   if (resolveElement(fan, kTagFan, &element) != 0) return -1;
-  if (step < 0 || step > kHighestFanStep) return failWithCode(kApiInvalidArgument);
-  if (!element.enclosure.ses()) return failWithCode(kApiNotSupported);
+  if (step < 0 || step > kHighestFanStep) return failWith(kApiInvalidArgument);
+  if (!element.enclosure.ses()) return failWith(kApiNotSupported);
   return writeSesControl(
       element, [&](const ElementStatus& s) { return withFanStep(s, step); }, false);
 }
@@ -582,7 +578,7 @@ int ExtendedBackEnd::getSlotDrive(ObjectId slot, ObjectId* drive) {
   if (!e.ses()) {
     uint8_t port = 0;
     if (readSafteStatusByte(element, checkSafteSlot, safteSlotIdOffset, &port) != 0) return -1;
-    if (port == kNoId) return failWithCode(kApiDriveNotPresent);
+    if (port == kNoId) return failWith(kApiDriveNotPresent);
     return mgmt_make_drive_id(controller, port, drive);
   }
   SesElement located{};
@@ -606,7 +602,7 @@ int ExtendedBackEnd::getSlotDrive(ObjectId slot, ObjectId* drive) {
     if (static_cast<int>(position) == e.position && static_cast<int>(slotIndex) == element.index)
       return mgmt_make_drive_id(controller, port, drive);
   }
-  return failWithCode(kApiDriveNotPresent);
+  return failWith(kApiDriveNotPresent);
 }
 
 }  // namespace zt

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "mgmt/enclosure_api_errors.h"
 #include "mgmt/last_error.h"
 
 namespace zt {
 namespace {
-
-constexpr uint32_t kApiNotRequestedPage = 0x7E;
-constexpr uint32_t kApiElementMissing = 0x7F;
 
 struct TypeRow {
   uint8_t type;

@@ -9,6 +9,7 @@
 
 #include "mgmt/back_end_support.h"
 #include "mgmt/directory_io.h"
+#include "mgmt/enclosure_api_errors.h"
 #include "mgmt/enclosure_cache.h"
 #include "mgmt/enclosure_probe.h"
 #include "mgmt/last_error.h"
@@ -22,23 +23,9 @@
 namespace zt {
 namespace {
 
-enum EnclosureApiError : uint32_t {
-  kApiFanMissing = 0x61,
-  kApiAlarmMissing = 0x63,
-  kApiNotRequestedPage = 0x7E,
-  kApiElementMissing = 0x7F,
-  kApiEnclosureMissing = 0x82,
-  kApiToneNotSupported = 0x84,
-  kApiDriveNotPresent = 0x8F,
-};
-
 constexpr uint16_t kProtocolIndex = 2;
 constexpr uint16_t kKindsIndex = 4;
 constexpr size_t kKindBytes = 32;
-constexpr uint16_t kDriveEnclosureIndex = 30;
-constexpr uint16_t kDriveSlotIndex = 31;
-constexpr uint16_t kPortStatusIndex = 3;
-constexpr uint8_t kDrivePresent = 0x80;
 
 constexpr size_t kInquiryVendor = 8;
 constexpr size_t kInquiryIdentityBytes = 28;  // vendor, product, revision

@@ -12,10 +12,8 @@
 namespace zt {
 namespace {
 
-constexpr uint16_t kPortStatusIndex = 3;
 constexpr uint16_t kCapacityIndex = 2;
 constexpr uint16_t kLargeCapacityIndex = 23;
-constexpr uint16_t kDriveUnitIndex = 11;
 constexpr uint16_t kConnectionsIndex = 26;
 constexpr uint16_t kPortCountIndex = 3;
 constexpr uint16_t kControllerPendingIndex = 2;
@@ -26,7 +24,6 @@ constexpr uint16_t kStatisticsIndex = 3;
 constexpr uint16_t kStoredStatisticsIndex = 4;
 constexpr uint16_t kLongCommandIndexes[] = {5, 6};
 constexpr uint16_t kFirstCounterIndex = 7;
-constexpr uint8_t kDrivePresent = 0x80;
 /// A 32-bit capacity of all ones means "too large for 32 bits".
 constexpr uint64_t kCapacityOverflow = 0xFFFFFFFF;
 

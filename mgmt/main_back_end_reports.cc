@@ -5,6 +5,7 @@
 
 #include "mgmt/back_end_support.h"
 #include "mgmt/directory_io.h"
+#include "mgmt/enclosure_api_errors.h"
 #include "mgmt/firmware_command.h"
 #include "mgmt/last_error.h"
 #include "mgmt/main_back_end.h"
@@ -13,12 +14,7 @@
 namespace zt {
 namespace {
 
-constexpr uint16_t kPortStatusIndex = 3;
-constexpr uint16_t kDriveUnitIndex = 11;
-constexpr uint16_t kDriveEnclosureIndex = 30;
-constexpr uint16_t kDriveSlotIndex = 31;
 constexpr uint16_t kPhyLinkLimitIndex = 3;
-constexpr uint8_t kDrivePresent = 0x80;
 constexpr int kNoUnit = 0xFF;
 
 /// A RAID-6 unit of this system always keeps two parity drives.
@@ -31,7 +27,6 @@ enum ReportApiError : uint32_t {
   kApiFailedToRemoveDrive = 0x14,
   kApiPortEmpty = 0x2E,
   kApiPortBusy = 0x2F,
-  kApiNotConnectedToSlot = 0x65,
   kApiInvalidPhyId = 0x78,
   kApiLinkSpeedNotSupported = 0x86,
 };

@@ -69,6 +69,16 @@ enum ParameterTable : uint16_t {
   kTableScheduleBase = 0x8410,
 };
 
+/// Drive parameters more than one back-end file reads.
+/// Table 0x0002, index 3: one status byte per port; kDrivePresent says a drive is there.
+constexpr uint16_t kPortStatusIndex = 3;
+constexpr uint8_t kDrivePresent = 0x80;
+/// Table 0x0200+port: the unit the drive belongs to, and the enclosure
+/// position and slot it sits in (0xFF: none).
+constexpr uint16_t kDriveUnitIndex = 11;
+constexpr uint16_t kDriveEnclosureIndex = 30;
+constexpr uint16_t kDriveSlotIndex = 31;
+
 /// The whole directory, in the order the firmware documents its tables.
 extern const ParameterRow kParameterDirectory[];
 extern const size_t kParameterDirectorySize;

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "mgmt/enclosure_api_errors.h"
+
 namespace zt {
 namespace {
 
@@ -11,11 +13,6 @@ constexpr uint8_t kCommandGlobalFlags = 0x15;
 constexpr uint8_t kSlotIdentifyOn = 0x04;
 constexpr uint8_t kSlotKeepReady = 0x03;
 
-constexpr uint32_t kApiFanMissing = 0x61;
-constexpr uint32_t kApiDoorLockMissing = 0x62;
-constexpr uint32_t kApiAlarmMissing = 0x63;
-constexpr uint32_t kApiSlotMissing = 0x64;
-constexpr uint32_t kApiSensorMissing = 0x6F;
 
 uint32_t checkIndex(int index, int present, int limit, uint32_t error) {
   return index >= 0 && index < present && index < limit ? 0 : error;

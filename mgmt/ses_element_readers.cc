@@ -2,17 +2,11 @@
 
 #include <cstring>
 
+#include "mgmt/enclosure_api_errors.h"
+#include "mgmt/last_error.h"
+
 namespace zt {
 namespace {
-
-// API errors of the readers (message table 0x0B).
-constexpr uint32_t kApiNotSupported = 0x02;
-constexpr uint32_t kApiFanMissing = 0x61;
-constexpr uint32_t kApiAlarmMissing = 0x63;
-constexpr uint32_t kApiSensorMissing = 0x6F;
-constexpr uint32_t kApiPowerSupplyMissing = 0x76;
-constexpr uint32_t kApiInvalidTemperature = 0x79;
-constexpr uint32_t kApiTemperatureUnknown = 0x7D;
 
 /// Status values shared by fans, power supplies and temperature sensors.
 constexpr int kValueOk = 0;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, where missing.
 set -euo pipefail
-needed=(cmake ninja-build g++ libgtest-dev nlohmann-json3-dev python3-cram tmux)
+needed=(cmake ninja-build g++ libgtest-dev nlohmann-json3-dev python3-cram tmux ccache)
 missing=()
 for package in "${needed[@]}"; do
   dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")

@@ -15,6 +15,8 @@ std::string freeText(const char* text) {
 ZT_Exception::ZT_Exception(int code)
     : message_(MessageCatalog::instance().format(code) + '\n'), code_(code) {}
 
+ZT_Exception::ZT_Exception(CliError code) : ZT_Exception(static_cast<int>(code)) {}
+
 ZT_Exception::ZT_Exception(const char* text) : message_(freeText(text) + '\n') {}
 
 ZT_Exception::ZT_Exception(const std::string& text) : ZT_Exception(text.c_str()) {}

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "shell/cli_error.h"
+
 /// Carries the finished text of a failure up to the interactive loop or the
 /// program entry, which print it. Catalog errors are raised with their code
 /// alone; management-interface failures with that interface's own text.
@@ -11,6 +13,8 @@ class ZT_Exception {
  public:
   /// A catalog error: the message is the catalog's formatted text for `code`
   /// ("Error: (CLI:???)" for a code the catalog does not have).
+  explicit ZT_Exception(CliError code);
+  /// The same by number, for the catalog's own listing and its tests.
   explicit ZT_Exception(int code);
   /// A free-text error, e.g. the management interface's last-error text.
   /// Null becomes "Invalid Error Message.", empty "An Unknown Error Occurred.".

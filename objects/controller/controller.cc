@@ -101,6 +101,10 @@ const Controller::Command Controller::kCommands[] = {
 Controller::Controller(std::string name, int number, std::uint64_t id)
     : name_(std::move(name)), number_(number), id_(id) {
   architecture_ = readArchitecture();
+  caps_ = findCapabilities(architecture_);
+  // The manager builds controllers only for codes with a family class, and
+  // every such code has capabilities.
+  if (caps_ == nullptr) throw ZT_Exception(CliError::kIncompatibleFirmware);
   buildUnits();
   buildPorts();
   buildPhys();

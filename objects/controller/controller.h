@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "objects/capabilities.h"
 #include "objects/object.h"
 #include "objects/unit/logical_disk.h"
 #include "objects/unit/phy.h"
@@ -37,6 +38,9 @@ class Controller : public Object {
   std::uint64_t id() const { return id_; }
   /// 3, 4, 6, 7, 8 or 10: selects the family and gates commands and columns.
   int architecture() const { return architecture_; }
+  /// What this controller's architecture code can do; objects ask it
+  /// instead of comparing architecture numbers.
+  const Capabilities& caps() const { return *caps_; }
   /// Whether the controller supports basic verify; on architecture 7 it
   /// also switches the port table to the newer layout.
   bool basicVerifySupported() const { return basicVerifySupported_ != 0; }
@@ -147,7 +151,10 @@ class Controller : public Object {
   /// Asks the management interface for the architecture code; raises its
   /// last-error text when that fails.
   int readArchitecture() const;
-  void setArchitecture(int code) { architecture_ = code; }
+  void setArchitecture(int code) {
+    architecture_ = code;
+    caps_ = findCapabilities(code);
+  }
   /// Creates the battery unit object (the families of architecture 4 on).
   void createBattery();
   /// The auto-carving policy read without reporting errors: "on", "off", or
@@ -185,6 +192,7 @@ class Controller : public Object {
   std::int32_t number_;
   std::uint64_t id_;
   std::int32_t architecture_ = 0;
+  const Capabilities* caps_ = nullptr;
   std::int32_t basicVerifySupported_ = 0;
   /// Read on first use and kept; 0 = not read yet.
   std::int32_t portCount_ = 0;

@@ -1,0 +1,59 @@
+#include "objects/output_sink.h"
+
+#include <iostream>
+
+namespace {
+
+OutputSink*& currentSink() {
+  static TextSink standardOutput(std::cout);
+  static OutputSink* current = &standardOutput;
+  return current;
+}
+
+}  // namespace
+
+OutputSink::~OutputSink() = default;
+
+TextSink::TextSink(std::ostream& stream) : stream_(stream) {}
+
+void TextSink::text(std::string_view text) {
+  stream_ << text;
+}
+
+void TextSink::tableHeader(const TableLayout& table) {
+  stream_ << tableHeaderText(table);
+}
+
+void TextSink::tableRow(const TableLayout& table, const std::vector<std::string>& cells) {
+  stream_ << tableRowText(table, cells);
+}
+
+void TextSink::flush() {
+  stream_.flush();
+}
+
+OutputSink& outputSink() {
+  return *currentSink();
+}
+
+ScopedOutputSink::ScopedOutputSink(OutputSink& sink) : previous_(currentSink()) {
+  currentSink() = &sink;
+}
+
+ScopedOutputSink::~ScopedOutputSink() {
+  currentSink() = previous_;
+}
+
+SinkText::~SinkText() {
+  const std::string text = buffer_.str();
+  if (!text.empty()) outputSink().text(text);
+  if (flush_) outputSink().flush();
+}
+
+SinkText& SinkText::operator<<(std::ostream& (*manipulator)(std::ostream&)) {
+  manipulator(buffer_);
+  // std::flush and std::endl ask for the terminal; the buffer keeps any text
+  // they added (the newline of std::endl).
+  flush_ = true;
+  return *this;
+}

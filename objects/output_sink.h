@@ -1,0 +1,84 @@
+// Where objects put what a command prints. Objects never write to standard
+// output themselves: they hand free text, table headers and table rows to
+// the current sink. The text sink prints them byte for byte as the reports
+// are laid out; a test (or a machine-readable form) can put its own sink in
+// place for the length of a command.
+#pragma once
+
+#include <iosfwd>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "objects/report_table.h"
+
+class OutputSink {
+ public:
+  virtual ~OutputSink();
+
+  /// Free text as it stands: action lines, attribute lines, blank lines.
+  virtual void text(std::string_view text) = 0;
+  /// A table's header (blank line, titles and dash line, as the table says).
+  virtual void tableHeader(const TableLayout& table) = 0;
+  /// One row of a table, one cell per column of `table`.
+  virtual void tableRow(const TableLayout& table, const std::vector<std::string>& cells) = 0;
+  /// Everything written so far reaches the terminal now: rows are shown as
+  /// they are read, and before anything goes to standard error.
+  virtual void flush() = 0;
+};
+
+/// Renders everything as text on a stream (standard output by default).
+class TextSink : public OutputSink {
+ public:
+  explicit TextSink(std::ostream& stream);
+  void text(std::string_view text) override;
+  void tableHeader(const TableLayout& table) override;
+  void tableRow(const TableLayout& table, const std::vector<std::string>& cells) override;
+  void flush() override;
+
+ private:
+  std::ostream& stream_;
+};
+
+/// The sink of the running command: a text sink on standard output unless a
+/// ScopedOutputSink has put another in place.
+OutputSink& outputSink();
+
+/// Puts `sink` in place for its own lifetime, then restores the one before.
+class ScopedOutputSink {
+ public:
+  explicit ScopedOutputSink(OutputSink& sink);
+  ~ScopedOutputSink();
+  ScopedOutputSink(const ScopedOutputSink&) = delete;
+  ScopedOutputSink& operator=(const ScopedOutputSink&) = delete;
+
+ private:
+  OutputSink* previous_;
+};
+
+/// Collects one piece of text with << and hands it to the current sink when
+/// the statement ends: `print() << "Done.\n";`. std::flush (or std::endl)
+/// among the pieces also flushes the sink.
+class SinkText {
+ public:
+  SinkText() = default;
+  SinkText(const SinkText&) = delete;
+  SinkText& operator=(const SinkText&) = delete;
+  ~SinkText();
+
+  template <typename T>
+  SinkText& operator<<(const T& value) {
+    buffer_ << value;
+    return *this;
+  }
+  SinkText& operator<<(std::ostream& (*manipulator)(std::ostream&));
+
+ private:
+  std::ostringstream buffer_;
+  bool flush_ = false;
+};
+
+inline SinkText print() {
+  return {};
+}

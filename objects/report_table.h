@@ -1,0 +1,43 @@
+// A fixed-format table described once as columns: the header, the dash line
+// and every padded row are made from the same description.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+enum class Align { kLeft, kRight };
+
+/// What a row does with a cell longer than its column.
+enum class Overflow {
+  kKeep,  ///< printed whole; the next column moves right
+  kCut,   ///< cut to width - 1 characters and one blank
+};
+
+struct Column {
+  const char* title;
+  std::size_t width;
+  Align align = Align::kLeft;
+};
+
+struct TableLayout {
+  std::vector<Column> columns;
+  /// Length of the dash line under the titles (the reports fix it; it is not
+  /// always the sum of the widths).
+  std::size_t dashes;
+  /// Whether a blank line comes before the titles.
+  bool blankLineBefore = true;
+  Overflow overflow = Overflow::kKeep;
+};
+
+/// The blank line (when the table has one), the titles each padded to its
+/// column's width (the last one as it stands) and the dash line, each line
+/// ending in a newline.
+std::string tableHeaderText(const TableLayout& table);
+
+/// The cells padded to their columns' widths (the last one padded too, as
+/// the fixed reports do), ending in a newline. Missing cells print as empty.
+std::string tableRowText(const TableLayout& table, const std::vector<std::string>& cells);
+
+/// One cell padded to `width` with the given alignment and overflow rule.
+std::string padCell(const std::string& text, std::size_t width, Align align, Overflow overflow);

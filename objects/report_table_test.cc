@@ -1,0 +1,50 @@
+#include "objects/report_table.h"
+
+#include <gtest/gtest.h>
+
+#include "objects/output_sink.h"
+
+namespace {
+
+const TableLayout kTable{{{"Unit", 6}, {"Size", 8, Align::kRight}, {"Name", 6}}, 20};
+
+TEST(ReportTable, HeaderPadsEveryTitleButTheLast) {
+  EXPECT_EQ(tableHeaderText(kTable), "\nUnit  Size    Name\n" + std::string(20, '-') + "\n");
+  TableLayout noBlank = kTable;
+  noBlank.blankLineBefore = false;
+  EXPECT_EQ(tableHeaderText(noBlank).substr(0, 4), "Unit");
+}
+
+TEST(ReportTable, RowsPadAlignAndOverflow) {
+  struct Case {
+    Overflow overflow;
+    std::vector<std::string> cells;
+    std::string row;
+  };
+  const Case cases[] = {
+      {Overflow::kKeep, {"u0", "12", "x"}, "u0          12x     \n"},
+      {Overflow::kKeep, {"unit10", "1", "abcdefgh"}, "unit10       1abcdefgh\n"},
+      {Overflow::kCut, {"unit10", "1", "abcdefgh"}, "unit1        1abcde \n"},
+      {Overflow::kKeep, {"u0"}, "u0" + std::string(18, ' ') + "\n"},
+  };
+  for (const Case& c : cases) {
+    TableLayout table = kTable;
+    table.overflow = c.overflow;
+    EXPECT_EQ(tableRowText(table, c.cells), c.row);
+  }
+}
+
+TEST(OutputSink, ScopedSinkCollectsTextRowsAndFlushes) {
+  std::ostringstream captured;
+  TextSink sink(captured);
+  {
+    ScopedOutputSink scope(sink);
+    print() << "Setting x to [" << 3 << "] ... " << std::flush;
+    outputSink().tableHeader(kTable);
+    outputSink().tableRow(kTable, {"u0", "1", "n"});
+  }
+  EXPECT_EQ(captured.str(), "Setting x to [3] ... " + tableHeaderText(kTable) +
+                                tableRowText(kTable, {"u0", "1", "n"}));
+}
+
+}  // namespace

@@ -22,6 +22,8 @@ enum UnitTypeCode : int {
   kUnitDiskOther = 14,
   kUnitJbod = 15,
   kUnitMigrating = 32,
+  kUnitDead = 64,  ///< a unit whose configuration the firmware does not know
+  kUnitNoType = -1,  ///< mgmt_get_unit_config_type's answer for a unit without a node
   kUnitRaid6Marker = 0x30,  ///< follows a RAID-6 node; not a member
   kUnitVolume = 0x80,       ///< trailing volume nodes of a carved unit
   kUnitNoNode = 0xFF,

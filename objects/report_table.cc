@@ -1,9 +1,10 @@
 #include "objects/report_table.h"
 
 std::string padCell(const std::string& text, std::size_t width, Align align, Overflow overflow) {
+  // A text of exactly the width fills its column and is never cut.
   if (text.size() >= width) {
-    if (overflow == Overflow::kKeep || width == 0) return overflow == Overflow::kKeep ? text : "";
-    return text.substr(0, width - 1) + " ";
+    if (overflow == Overflow::kKeep || text.size() == width) return text;
+    return width == 0 ? "" : text.substr(0, width - 1) + " ";
   }
   const std::string fill(width - text.size(), ' ');
   return align == Align::kLeft ? text + fill : fill + text;
@@ -11,6 +12,7 @@ std::string padCell(const std::string& text, std::size_t width, Align align, Ove
 
 std::string tableHeaderText(const TableLayout& table) {
   std::string header = table.blankLineBefore ? "\n" : "";
+  if (table.titlesAbove != nullptr) header += std::string(table.titlesAbove) + "\n";
   for (std::size_t i = 0; i < table.columns.size(); ++i) {
     const Column& column = table.columns[i];
     const bool last = i + 1 == table.columns.size();
@@ -24,8 +26,16 @@ std::string tableRowText(const TableLayout& table, const std::vector<std::string
   std::string row;
   for (std::size_t i = 0; i < table.columns.size(); ++i) {
     const Column& column = table.columns[i];
-    row += padCell(i < cells.size() ? cells[i] : std::string(), column.width, column.align,
-                   table.overflow);
+    const Overflow overflow = column.neverCut ? Overflow::kKeep : table.overflow;
+    if (i < cells.size()) {
+      row += padCell(cells[i], column.width, column.align, overflow);
+    } else if (table.missingCell == nullptr) {
+      row += padCell(std::string(), column.width, column.align, overflow);
+    } else {
+      const bool last = i + 1 == table.columns.size();
+      row += last ? std::string(table.missingCell)
+                  : padCell(table.missingCell, column.width, column.align, overflow);
+    }
   }
   return row + "\n";
 }

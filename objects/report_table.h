@@ -11,13 +11,16 @@ enum class Align { kLeft, kRight };
 /// What a row does with a cell longer than its column.
 enum class Overflow {
   kKeep,  ///< printed whole; the next column moves right
-  kCut,   ///< cut to width - 1 characters and one blank
+  kCut,   ///< a longer cell is cut to width - 1 characters and one blank
 };
 
 struct Column {
   const char* title;
   std::size_t width;
   Align align = Align::kLeft;
+  /// A number column: its cells are printed whole even when the table cuts
+  /// long cells.
+  bool neverCut = false;
 };
 
 struct TableLayout {
@@ -28,9 +31,17 @@ struct TableLayout {
   /// Whether a blank line comes before the titles.
   bool blankLineBefore = true;
   Overflow overflow = Overflow::kKeep;
+  /// A line above the titles (a heading over several columns); none when
+  /// null.
+  const char* titlesAbove = nullptr;
+  /// When set, the cells a row leaves out print as this text, the last one
+  /// unpadded (the port tables end the row of a port without a drive so).
+  /// When null, missing cells print as empty cells.
+  const char* missingCell = nullptr;
 };
 
-/// The blank line (when the table has one), the titles each padded to its
+/// The blank line (when the table has one), the line above the titles (when
+/// the table has one), the titles each padded to its
 /// column's width (the last one as it stands) and the dash line, each line
 /// ending in a newline.
 std::string tableHeaderText(const TableLayout& table);

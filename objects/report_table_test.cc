@@ -24,7 +24,9 @@ TEST(ReportTable, RowsPadAlignAndOverflow) {
   const Case cases[] = {
       {Overflow::kKeep, {"u0", "12", "x"}, "u0          12x     \n"},
       {Overflow::kKeep, {"unit10", "1", "abcdefgh"}, "unit10       1abcdefgh\n"},
-      {Overflow::kCut, {"unit10", "1", "abcdefgh"}, "unit1        1abcde \n"},
+      {Overflow::kCut, {"unit100", "1", "abcdefgh"}, "unit1        1abcde \n"},
+      // A cell of exactly its width is not cut (as padText does).
+      {Overflow::kCut, {"unit10", "1", "abcdef"}, "unit10       1abcdef\n"},
       {Overflow::kKeep, {"u0"}, "u0" + std::string(18, ' ') + "\n"},
   };
   for (const Case& c : cases) {
@@ -32,6 +34,24 @@ TEST(ReportTable, RowsPadAlignAndOverflow) {
     table.overflow = c.overflow;
     EXPECT_EQ(tableRowText(table, c.cells), c.row);
   }
+}
+
+TEST(ReportTable, HeadingAboveTitlesNumbersAndMissingCells) {
+  TableLayout table{{{"Port", 5}, {"Blocks", 7, Align::kLeft, true}, {"Serial", 6}},
+                    18,
+                    false,
+                    Overflow::kCut,
+                    "     -- drive --"};
+  EXPECT_EQ(tableHeaderText(table), "     -- drive --\nPort Blocks Serial\n" +
+                                        std::string(18, '-') + "\n");
+  // A number column is never cut; the text columns are.
+  EXPECT_EQ(tableRowText(table, {"p10000", "123456789", "ABCDEFGH"}),
+            "p100 123456789ABCDE \n");
+  // Without a placeholder, missing cells are empty and padded.
+  EXPECT_EQ(tableRowText(table, {"p1"}), "p1" + std::string(16, ' ') + "\n");
+  // With one, they show it, the last one unpadded.
+  table.missingCell = "-";
+  EXPECT_EQ(tableRowText(table, {"p1"}), "p1   -      -\n");
 }
 
 TEST(OutputSink, ScopedSinkCollectsTextRowsAndFlushes) {

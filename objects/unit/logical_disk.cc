@@ -1,14 +1,16 @@
 #include "objects/unit/logical_disk.h"
 
-#include <iostream>
-
+#include "mgmt/last_error.h"
 #include "mgmt/operations.h"
+#include "objects/command_table.h"
 #include "objects/controller/controller.h"
 #include "objects/mgmt_failure.h"
 #include "objects/object_help.h"
 #include "objects/output_helpers.h"
+#include "objects/output_sink.h"
 #include "objects/unit/id_list.h"
 #include "objects/unit/port_texts.h"
+#include "shell/command_words.h"
 #include "shell/shell.h"
 #include "shell/zt_exception.h"
 
@@ -16,35 +18,12 @@ namespace {
 
 constexpr const char* kHelpTopic = "/cx/ux";
 
-/// The management interface's answer to a request its controller lacks.
-constexpr unsigned kApiNotSupported = 2;
-
 /// Volumes a unit can be carved into.
 constexpr int kMaxUnitVolumes = 64;
 
-/// Catalog errors of the unit's refusals.
-enum : int {
-  kErrorInvalidOperation = 24,
-  kErrorUnitOperation = 25,
-  kErrorUnitCommand = 38,
-  kErrorUnitSyntax = 39,
-  kErrorHelpArgument = 13,
-  kErrorShowArgument = 56,
-  kErrorShowCommand = 66,
-  kErrorShowName = 102,
-  kErrorShowVolume = 104,
-  kErrorShowQueuing = 107,
-  kErrorShowDatasafe = 109,
-  kErrorNotSupported = 149,
-};
-
 bool isSingleDriveType(int typeCode) {
-  return typeCode == unit_type::kJbod || typeCode == unit_type::kSpare ||
-         typeCode == unit_type::kSingle;
-}
-
-bool isHelpWord(const std::string& word) {
-  return word == "help" || word == "?";
+  return typeCode == zt::kUnitJbod || typeCode == zt::kUnitSpare ||
+         typeCode == zt::kUnitSingle;
 }
 
 /// Asks a yes/no feature question of the controller; a failed question
@@ -93,8 +72,8 @@ std::string LogicalDisk::path() const {
   return "/" + controller_->name() + "/" + name_;
 }
 
-int LogicalDisk::architecture() const {
-  return controller_->architecture();
+const UnitCapabilities& LogicalDisk::caps() const {
+  return controller_->caps().unit;
 }
 
 bool LogicalDisk::isOptimalText(const std::string& statusText) {
@@ -104,92 +83,78 @@ bool LogicalDisk::isOptimalText(const std::string& statusText) {
 // ---------------------------------------------------------------- commands
 
 void LogicalDisk::handleCommand(std::istream& words) {
+  // Maintenance, migration and the unit settings are refused until their
+  // commands are built.
+  const auto refuse = [](LogicalDisk&, const std::string&, std::istream&) {
+    throw ZT_Exception(CliError::kInvalidUnitOperation);
+  };
+  static const CommandRow<LogicalDisk> kCommands[] = {
+      {"show", [](LogicalDisk& unit, const std::string&, std::istream& rest) { unit.showCommand(rest); }},
+      {"migrate", refuse},
+      {"flush", refuse},
+      {"export", refuse},
+      {"remove", refuse},
+      {"del", refuse},
+      {"start", refuse},
+      {"stop", refuse},
+      {"pause", refuse},
+      {"resume", refuse},
+      {"set", refuse},
+      // Accepted for compatibility with older scripts; there is nothing to import.
+      {"import", [](LogicalDisk&, const std::string&, std::istream&) {}},
+  };
   std::string word;
-  if (!(words >> word)) throw ZT_Exception(kErrorUnitSyntax);
+  if (!(words >> word)) throw ZT_Exception(CliError::kInvalidUnitSyntax);
   if (isHelpWord(word)) return showObjectHelp(kHelpTopic, "all");
-  if (word == "show") return showCommand(words);
-  if (word == "migrate") return migrate(words);
-  if (word == "flush") return flushCommand(words);
-  if (word == "export" || word == "remove") return removeCommand(words);
-  if (word == "del") return deleteCommand(words);
-  if (word == "start" || word == "stop" || word == "pause" || word == "resume")
-    return taskCommand(word, words);
-  if (word == "set") return settingsCommand(words);
-  // Accepted for compatibility with older scripts; there is nothing to import.
-  if (word == "import") return;
-  throw ZT_Exception(kErrorUnitCommand);
-}
-
-void LogicalDisk::migrate(std::istream&) {
-  throw ZT_Exception(kErrorUnitOperation);
-}
-void LogicalDisk::flushCommand(std::istream&) {
-  throw ZT_Exception(kErrorUnitOperation);
-}
-void LogicalDisk::removeCommand(std::istream&) {
-  throw ZT_Exception(kErrorUnitOperation);
-}
-void LogicalDisk::deleteCommand(std::istream&) {
-  throw ZT_Exception(kErrorUnitOperation);
-}
-void LogicalDisk::taskCommand(const std::string&, std::istream&) {
-  throw ZT_Exception(kErrorUnitOperation);
-}
-void LogicalDisk::settingsCommand(std::istream&) {
-  throw ZT_Exception(kErrorUnitOperation);
+  if (!runCommandRow(kCommands, *this, word, words))
+    throw ZT_Exception(CliError::kInvalidUnitCommand);
 }
 
 int LogicalDisk::parityNumber() {
-  throw ZT_Exception(kErrorUnitOperation);
+  throw ZT_Exception(CliError::kInvalidUnitOperation);
 }
 
 // -------------------------------------------------------------------- show
 
 void LogicalDisk::showCommand(std::istream& words) {
-  std::string word;
-  if (!(words >> word)) return printRow(true);
-  std::string extra;
-  if (word == "all") {
-    if (words >> extra) throw ZT_Exception(kErrorShowCommand);
-    return showAll();
-  }
-  if (isHelpWord(word)) {
-    if (words >> extra) throw ZT_Exception(kErrorHelpArgument);
-    return showObjectHelp(kHelpTopic, "show");
-  }
-  if (word == "psstandbytimer" || word == "powersavestandbytimer" || word == "psstatus" ||
-      word == "powersavestatus")
-    return showPowerSave(word, words);
-  do {
-    showAttribute(word);
-  } while (words >> word);
+  const ShowCommand show{
+      kHelpTopic, CliError::kInvalidUnitShow, [this] { printRow(true); }, [this] { showAll(); },
+      [this](const std::string& first, std::istream& rest) {
+        if (first == "psstandbytimer" || first == "powersavestandbytimer" ||
+            first == "psstatus" || first == "powersavestatus")
+          return showPowerSave(first, rest);
+        std::string word = first;
+        do {
+          showAttribute(word);
+        } while (rest >> word);
+      }};
+  runShowCommand(show, words);
 }
 
 std::vector<std::string> LogicalDisk::showAllWords() const {
-  const int a = architecture();
+  const UnitCapabilities& unitCaps = caps();
   const int t = typeCode();
   const std::uint64_t controllerId = controller_->id();
   std::vector<std::string> words = {"status", "rebuildstatus", "verifystatus", "initializestatus",
                                     "wrcache"};
-  if (t != unit_type::kSpare && controllerSupports(mgmt_supports_read_cache, controllerId))
+  if (t != zt::kUnitSpare && controllerSupports(mgmt_supports_read_cache, controllerId))
     words.push_back("rdcache");
-  if (a != 3) words.insert(words.end(), {"volumes", "name", "serial"});
-  if (a > 3) {
-    if (t != unit_type::kRaid0 && t != unit_type::kSpare && t != unit_type::kSingle &&
-        t != unit_type::kJbod)
+  if (unitCaps.unitIdentity) words.insert(words.end(), {"volumes", "name", "serial"});
+  if (unitCaps.unitPolicies) {
+    if (t != zt::kUnitRaid0 && t != zt::kUnitSpare && t != zt::kUnitSingle && t != zt::kUnitJbod)
       words.push_back("ignoreecc");
     words.push_back("autoverify");
   }
-  if (a >= 6) {
-    if (t != unit_type::kSpare) {
+  if (unitCaps.datasafe) {
+    if (t != zt::kUnitSpare) {
       words.insert(words.end(), {"datasafe", "qpolicy"});
-      const bool tracked = t == 1 || t == unit_type::kRaid1 || t == unit_type::kRaid5 ||
-                           t == unit_type::kRaid10 || t == unit_type::kRaid6 ||
-                           t == unit_type::kRaid50 || t == unit_type::kMigrator;
+      const bool tracked = t == zt::kUnitRaid1 || t == zt::kUnitRaid1Mirror ||
+                           t == zt::kUnitRaid5 || t == zt::kUnitRaid10 || t == zt::kUnitRaid6 ||
+                           t == zt::kUnitRaid50 || t == zt::kUnitMigrating;
       if (tracked && controllerSupports(mgmt_supports_fastresync, controllerId))
         words.push_back("fastresync");
     }
-    if (t == unit_type::kRaid6) words.push_back("parity");
+    if (t == zt::kUnitRaid6) words.push_back("parity");
   }
   return words;
 }
@@ -206,7 +171,7 @@ void LogicalDisk::showAll() {
 
 bool LogicalDisk::volumeCountKnown() const {
   int count = 0;
-  return mgmt_get_unit_volume_count(unitId_, &count) == 0 || mgmtErrorApiCode() != kApiNotSupported;
+  return mgmt_get_unit_volume_count(unitId_, &count) == 0 || mgmtErrorApiCode() != zt::kApiNotSupported;
 }
 
 void LogicalDisk::showAttribute(const std::string& word) {
@@ -240,79 +205,79 @@ void LogicalDisk::showAttribute(const std::string& word) {
   for (const AttributeRow& row : kAttributes) {
     if (word == row.word) return (this->*row.print)();
   }
-  std::cout << "'" << word << "'" << " is not a valid unit parameter of the show command.\n";
+  print() << "'" << word << "'" << " is not a valid unit parameter of the show command.\n";
 }
 
 void LogicalDisk::printStatusLine() {
-  std::cout << path() << " status = " << statusText() << '\n';
+  print() << path() << " status = " << statusText() << '\n';
 }
 
 void LogicalDisk::printRebuildStatusLine() {
   const std::string status = statusText();
   bool rebuilding = false;
   std::string percent;
-  if (typeCode() == unit_type::kRaid6) {
+  if (typeCode() == zt::kUnitRaid6) {
     rebuilding = raid6TextIsRebuilding(status);
     if (rebuilding) percent = percentColumns().rebuild;
   } else {
-    rebuilding = readStatus(unitId_) == unit_status::kRebuilding;
+    rebuilding = readStatus(unitId_) == zt::kUnitRebuilding;
     if (rebuilding) percent = std::to_string(readPercent(unitId_)) + "%";
   }
   if (rebuilding)
-    std::cout << path() << " is rebuilding with percent completion = " << percent << '\n';
+    print() << path() << " is rebuilding with percent completion = " << percent << '\n';
   else
-    std::cout << path() << " is not rebuilding, its current state is " << status << '\n';
+    print() << path() << " is not rebuilding, its current state is " << status << '\n';
 }
 
 void LogicalDisk::printVerifyStatusLine() {
   const std::string status = statusText();
   bool verifying = false;
   std::string percent;
-  if (typeCode() == unit_type::kRaid6) {
+  if (typeCode() == zt::kUnitRaid6) {
     verifying = raid6TextIsVerifying(status);
     if (verifying) percent = percentColumns().other;
   } else {
-    verifying = readStatus(unitId_) == unit_status::kVerifying;
+    verifying = readStatus(unitId_) == zt::kUnitVerifying;
     if (verifying) percent = std::to_string(readPercent(unitId_)) + "%";
   }
   if (verifying)
-    std::cout << path() << " is verifying with percent completion = " << percent << '\n';
+    print() << path() << " is verifying with percent completion = " << percent << '\n';
   else
-    std::cout << path() << " is not verifying, its current state is " << status << '\n';
+    print() << path() << " is not verifying, its current state is " << status << '\n';
 }
 
 void LogicalDisk::printInitializeStatusLine() {
   bool initializing = false;
   std::string percent;
   std::string status;
-  if (typeCode() == unit_type::kRaid6) {
+  if (typeCode() == zt::kUnitRaid6) {
     status = statusText();
     initializing = status.find("INIT") != std::string::npos;
     if (initializing) percent = percentColumns().other;
   } else {
-    initializing = readStatus(unitId_) == unit_status::kInitializing;
+    initializing = readStatus(unitId_) == zt::kUnitInitializing;
     if (initializing) percent = std::to_string(readPercent(unitId_)) + "%";
   }
   if (initializing) {
-    std::cout << path() << " is initializing with Percent Completion = " << percent << '\n';
+    print() << path() << " is initializing with Percent Completion = " << percent << '\n';
     return;
   }
-  if (architecture() == 3) {
+  if (!caps().unitIdentity) {
     if (status.empty()) status = statusText();
-    std::cout << path() << " is not initializing. Its current state is " << status << '\n';
+    print() << path() << " is not initializing. Its current state is " << status << '\n';
     return;
   }
   int state = 0;
   mgmtCheck(mgmt_get_unit_init_state(unitId_, &state));
-  if (state == 0) std::cout << path() << " is not initialized.\n";
-  if (state == 1) std::cout << path() << " is initialized.\n";
+  if (state == 0) print() << path() << " is not initialized.\n";
+  if (state == 1) print() << path() << " is initialized.\n";
 }
 
 void LogicalDisk::printVolumesLine() {
-  if (architecture() == 3) throw ZT_Exception(kErrorShowVolume);
+  if (!caps().unitIdentity) throw ZT_Exception(CliError::kInvalidUnitShowVolume);
   int count = 0;
   mgmtCheck(mgmt_get_unit_volume_count(unitId_, &count));
-  std::cout << path() << " volume(s) = " << count << '\n';
+  print() << path() << " volume(s) = " << count << '\n';
 }
 
 namespace {
@@ -321,7 +286,7 @@ namespace {
 /// read leaves the label standing and reports on standard error.
 template <typename Read>
 void printTolerantLine(const std::string& path, const char* label, Read read) {
-  std::cout << path << label << std::flush;
+  print() << path << label << std::flush;
   std::string value;
   try {
     value = read();
@@ -329,13 +294,13 @@ void printTolerantLine(const std::string& path, const char* label, Read read) {
     reportOnStandardError(error);
     return;
   }
-  std::cout << value << '\n';
+  print() << value << '\n';
 }
 
 }  // namespace
 
 void LogicalDisk::printNameLine() {
-  if (architecture() == 3) throw ZT_Exception(kErrorShowName);
+  if (!caps().unitIdentity) throw ZT_Exception(CliError::kInvalidUnitShowName);
   printTolerantLine(path(), " name = ", [this] {
     char text[64] = {};
     mgmtCheck(mgmt_get_unit_name(unitId_, text, sizeof text));
@@ -344,7 +309,7 @@ void LogicalDisk::printNameLine() {
 }
 
 void LogicalDisk::printSerialLine() {
-  if (architecture() == 3) throw ZT_Exception(kErrorShowName);
+  if (!caps().unitIdentity) throw ZT_Exception(CliError::kInvalidUnitShowName);
   printTolerantLine(path(), " serial number = ", [this] {
     char text[64] = {};
     mgmtCheck(mgmt_get_unit_serial(unitId_, text, sizeof text));
@@ -353,9 +318,9 @@ void LogicalDisk::printSerialLine() {
 }
 
 void LogicalDisk::printQueuingLine() {
-  if (architecture() < 6) throw ZT_Exception(kErrorShowQueuing);
+  if (!caps().queuing) throw ZT_Exception(CliError::kInvalidUnitShowQueuing);
   printTolerantLine(path(), " Command Queuing Policy = ", [this] {
-    if (typeCode() == unit_type::kSpare) return padText("N/A", 10);
+    if (typeCode() == zt::kUnitSpare) return padText("N/A", 10);
     int value = 0;
     mgmtCheck(mgmt_get_unit_queuing(unitId_, &value));
     return padText(onOffUnknown(value), 10);
@@ -363,7 +328,7 @@ void LogicalDisk::printQueuingLine() {
 }
 
 void LogicalDisk::printDatasafe() {
-  if (architecture() <= 5) throw ZT_Exception(kErrorShowDatasafe);
+  if (!caps().datasafe) throw ZT_Exception(CliError::kInvalidUnitShowDatasafe);
   printTolerantLine(path(), " Datasafe Policy = ", [this] {
     int code = 0;
     mgmtCheck(mgmt_get_unit_datasafe(unitId_, &code));
@@ -374,36 +339,36 @@ void LogicalDisk::printDatasafe() {
 void LogicalDisk::printIdentifyLine() {
   int state = 0;
   mgmtCheck(mgmt_get_unit_identify(unitId_, &state));
-  std::cout << path() << " Identify status = " << (state == 1 ? "on" : "off") << '\n';
+  print() << path() << " Identify status = " << (state == 1 ? "on" : "off") << '\n';
 }
 
 void LogicalDisk::printParityLine() {
   printTolerantLine(path(), " Parity Number = ", [this]() -> std::string {
-    if (typeCode() != unit_type::kRaid6) return "Not Supported";
+    if (typeCode() != zt::kUnitRaid6) return "Not Supported";
     return padNumber(static_cast<std::int32_t>(parityNumber()), 10);
   });
 }
 
 void LogicalDisk::printIgnoreEccLine() {
-  if (architecture() <= 3) throw ZT_Exception(kErrorNotSupported);
+  if (!caps().unitPolicies) throw ZT_Exception(CliError::kFeatureNotSupported);
   int value = 0;
   mgmtCheck(mgmt_get_unit_ignore_ecc(unitId_, &value));
-  std::cout << path() << " Ignore ECC policy = " << padText(onOffUnknown(value), 10) << '\n';
+  print() << path() << " Ignore ECC policy = " << padText(onOffUnknown(value), 10) << '\n';
 }
 
 void LogicalDisk::printAutoVerifyLine() {
-  if (architecture() <= 3) throw ZT_Exception(kErrorNotSupported);
+  if (!caps().unitPolicies) throw ZT_Exception(CliError::kFeatureNotSupported);
   int value = 0;
   mgmtCheck(mgmt_get_unit_autoverify(unitId_, &value));
-  std::cout << path() << " Auto Verify Policy = " << padText(onOffUnknown(value), 10) << '\n';
+  print() << path() << " Auto Verify Policy = " << padText(onOffUnknown(value), 10) << '\n';
 }
 
 void LogicalDisk::printReadCacheLine() {
   if (!controllerSupports(mgmt_supports_read_cache, controller_->id()))
-    throw ZT_Exception(kErrorNotSupported);
+    throw ZT_Exception(CliError::kFeatureNotSupported);
   int mode = 0;
   mgmtCheck(mgmt_get_unit_read_cache(unitId_, &mode));
-  std::cout << path() << readCacheModeText(mode) << '\n';
+  print() << path() << readCacheModeText(mode) << '\n';
 }
 
 void LogicalDisk::printWriteCacheLine() {
@@ -412,54 +377,54 @@ void LogicalDisk::printWriteCacheLine() {
   const char* text = state == 1   ? " Write Cache = on"
                      : state == 0 ? " Write Cache = off"
                                   : " Write Cache state = unknown";
-  std::cout << path() << text << '\n';
+  print() << path() << text << '\n';
 }
 
 void LogicalDisk::printWriteDpoLine() {
   if (!controllerSupports(mgmt_supports_write_dpo, controller_->id()))
-    throw ZT_Exception(kErrorNotSupported);
+    throw ZT_Exception(CliError::kFeatureNotSupported);
   int value = 0;
   mgmtCheck(mgmt_get_unit_write_dpo(unitId_, &value));
-  std::cout << path() << " Write DPO policy setting = " << writeDpoText(value) << '\n';
+  print() << path() << " Write DPO policy setting = " << writeDpoText(value) << '\n';
 }
 
 void LogicalDisk::printFastResyncLine() {
   int value = 0;
   if (!controllerSupports(mgmt_supports_fastresync, controller_->id()) ||
       mgmt_get_unit_fastresync(unitId_, &value) != 0)
-    throw ZT_Exception(kErrorNotSupported);
+    throw ZT_Exception(CliError::kFeatureNotSupported);
   std::string text = "unknown";
   if (value == 1) text = "rebuild";
   if (value == 3) text = "all";
-  if (value == 0) text = typeCode() == unit_type::kMigrator ? "N/A" : "disable";
-  std::cout << path() << " Fast Resync Tracking setting = " << text << '\n';
+  if (value == 0) text = typeCode() == zt::kUnitMigrating ? "N/A" : "disable";
+  print() << path() << " Fast Resync Tracking setting = " << text << '\n';
 }
 
 void LogicalDisk::printIgnoreBbuLine() {
-  if (architecture() <= 6) throw ZT_Exception(kErrorInvalidOperation);
+  if (!caps().ignoreBbuNotReady) throw ZT_Exception(CliError::kInvalidControllerOperation);
   int value = 0;
   if (mgmt_get_unit_ignore_bbu_not_ready(unitId_, &value) != 0)
-    throw ZT_Exception(kErrorNotSupported);
-  std::cout << path() << " Ignore BBU Not Ready setting = " << onOffUnknown(value) << '\n';
+    throw ZT_Exception(CliError::kFeatureNotSupported);
+  print() << path() << " Ignore BBU Not Ready setting = " << onOffUnknown(value) << '\n';
 }
 
 void LogicalDisk::showPowerSave(const std::string& word, std::istream& words) {
-  if (architecture() <= 6) throw ZT_Exception(kErrorInvalidOperation);
+  if (!caps().powerSaving) throw ZT_Exception(CliError::kInvalidControllerOperation);
   std::string extra;
-  if (words >> extra) throw ZT_Exception(kErrorShowArgument);
+  if (words >> extra) throw ZT_Exception(CliError::kInvalidShowArgument);
   if (word == "psstandbytimer" || word == "powersavestandbytimer") {
     int minutes = 0;
     if (mgmt_get_unit_power_save_timer(unitId_, &minutes) != 0)
-      throw ZT_Exception(kErrorNotSupported);
+      throw ZT_Exception(CliError::kFeatureNotSupported);
     const unsigned timer = static_cast<std::uint16_t>(minutes);
-    std::cout << path() << " Power Save standby timer value = " << timer
+    print() << path() << " Power Save standby timer value = " << timer
               << (timer == 0 ? " minutes (Power Save is disabled)." : " minutes") << '\n';
     return;
   }
   int status = 0;
   if (mgmt_get_unit_power_save_status(unitId_, &status) != 0)
-    throw ZT_Exception(kErrorNotSupported);
-  std::cout << path() << " Power Save status = " << (status != 0 ? "standby" : "active") << '\n';
+    throw ZT_Exception(CliError::kFeatureNotSupported);
+  print() << path() << " Power Save status = " << (status != 0 ? "standby" : "active") << '\n';
 }
 
 // ------------------------------------------------------------------ values
@@ -471,7 +436,7 @@ int LogicalDisk::readStatus(std::uint64_t id) const {
 }
 
 bool LogicalDisk::taskRunning(std::uint64_t id) const {
-  if (architecture() < 4) return true;
+  if (!caps().taskRunState) return true;
   int state = 0;
   mgmtCheck(mgmt_get_unit_task_run_state(id, &state));
   return state == 1;
@@ -532,7 +497,7 @@ std::string LogicalDisk::statusText() {
 
 std::string LogicalDisk::subunitStatusText(std::uint64_t subunitId, int status) const {
   if (!isTaskStatus(status)) return unitStatusText(status);
-  const bool ownTask = typeCode() == unit_type::kRaid6 && status == unit_status::kRebuilding;
+  const bool ownTask = typeCode() == zt::kUnitRaid6 && status == zt::kUnitRebuilding;
   return unitStatusText(status, taskRunning(ownTask ? subunitId : unitId_));
 }
 
@@ -547,8 +512,8 @@ std::string LogicalDisk::memberStatusText(std::uint64_t subunitId, int status, i
 }
 
 std::string LogicalDisk::stripeText() {
-  if (kind_.rows == UnitRowKind::kSingleDrive || typeCode() == unit_type::kRaid1 ||
-      typeCode() == unit_type::kRaid50 || typeCode() == unit_type::kMigrator)
+  if (kind_.rows == UnitRowKind::kSingleDrive || typeCode() == zt::kUnitRaid1Mirror ||
+      typeCode() == zt::kUnitRaid50 || typeCode() == zt::kUnitMigrating)
     return "-";
   return stripeTextOf(unitId_);
 }
@@ -569,7 +534,7 @@ std::string LogicalDisk::cacheText() const {
 }
 
 std::string LogicalDisk::autoVerifyText() const {
-  if (architecture() == 3) return "-";
+  if (!caps().unitPolicies) return "-";
   int value = 0;
   mgmtCheck(mgmt_get_unit_autoverify(unitId_, &value));
   return value != 0 ? "ON" : "OFF";
@@ -589,7 +554,7 @@ std::string LogicalDisk::percentText(std::uint64_t id, int type) const {
   if (!isSingleDriveType(type)) {
     std::vector<std::uint64_t> subunits;
     if (!tryReadSubunits(id, &subunits)) return "-";
-    if (subunits.empty() && type != unit_type::kRaid6) return "-";
+    if (subunits.empty() && type != zt::kUnitRaid6) return "-";
   }
   const int status = readStatus(id);
   return isTaskStatus(status) ? taskPercentText(status, readPercent(id)) : "-";
@@ -602,7 +567,7 @@ UnitTableRow LogicalDisk::ownRow() {
   row.name = name_;
   row.type = typeName();
   row.status = statusText();
-  if (architecture() != 3) {
+  if (caps().unitFlags) {
     int flags = 0;
     mgmtCheck(mgmt_get_unit_flags(unitId_, &flags));
     if ((flags & 0x04) == 0) row.status += "*";
@@ -620,12 +585,17 @@ UnitTableRow LogicalDisk::ownRow() {
 }
 
 void LogicalDisk::printRow(bool withHeader) {
-  if (withHeader) std::cout << unitTableHeader(architecture());
-  std::cout << formatUnitTableRow(ownRow()) << std::flush;
+  if (withHeader) outputSink().tableHeader(unitTable(caps().portColumns));
+  printUnitRow(ownRow());
   if (kind_.rows == UnitRowKind::kStriped) printStripedRows();
   if (kind_.rows == UnitRowKind::kNested) printNestedRows();
   if (kind_.rows == UnitRowKind::kStriped || kind_.rows == UnitRowKind::kNested)
     printVolumeRows();
+}
+
+void LogicalDisk::printUnitRow(const UnitTableRow& row) const {
+  outputSink().tableRow(unitTable(caps().portColumns), unitTableCells(row));
+  outputSink().flush();
 }
 
 void LogicalDisk::printStripedRows() {
@@ -640,7 +610,7 @@ void LogicalDisk::printStripedRows() {
     row.rebuildPercent = percentText(id, readType(id));
     row.port = port == 255 ? "-" : "p" + std::to_string(port);
     row.size = unitSizeText(readCapacity(id));
-    std::cout << formatUnitTableRow(row) << std::flush;
+    printUnitRow(row);
   }
 }
 
@@ -654,8 +624,8 @@ void LogicalDisk::printNestedRows() {
     row.type = unitTypeText(type);
     row.status = subunitStatusText(id, readStatus(id));
     row.rebuildPercent = percentText(id, type);
-    if (typeCode() == unit_type::kRaid50) row.stripe = stripeTextOf(id);
-    std::cout << formatUnitTableRow(row) << std::flush;
+    if (typeCode() == zt::kUnitRaid50) row.stripe = stripeTextOf(id);
+    printUnitRow(row);
     const std::vector<std::uint64_t> members = readSubunits(id);
     for (std::size_t j = 0; j < members.size(); ++j) {
       const std::uint64_t memberId = members[j];
@@ -668,20 +638,20 @@ void LogicalDisk::printNestedRows() {
       member.rebuildPercent = percentText(memberId, memberType);
       member.port = port == 255 ? "-" : "p" + std::to_string(port);
       member.size = unitSizeText(readCapacity(memberId));
-      std::cout << formatUnitTableRow(member) << std::flush;
+      printUnitRow(member);
     }
   }
 }
 
 void LogicalDisk::printVolumeRows() {
-  if (architecture() < 5) return;
+  if (!caps().volumeRows) return;
   std::uint64_t sizes[kMaxUnitVolumes] = {};
   int count = 0;
   mgmtCheck(mgmt_get_unit_volume_sizes(unitId_, sizes, kMaxUnitVolumes, &count));
   // The destination half of a migration has no volumes of its own yet.
   const bool destination = name_.compare(0, 2, "du") == 0;
   for (int k = 0; k < count && k < kMaxUnitVolumes; ++k)
-    std::cout << formatUnitTableRow(volumeRow(name_, k, destination ? "N/A" : unitSizeText(sizes[k])));
+    printUnitRow(volumeRow(name_, k, destination ? "N/A" : unitSizeText(sizes[k])));
 }
 
 void LogicalDisk::printControllerRow() {
@@ -696,7 +666,8 @@ void LogicalDisk::printControllerRow() {
   row.size = unitSizeText(readCapacity(unitId_));
   row.cache = cacheText();
   row.autoVerify = autoVerifyText();
-  std::cout << formatControllerUnitRow(row) << std::flush;
+  outputSink().tableRow(controllerUnitTable(), controllerUnitCells(row));
+  outputSink().flush();
 }
 
 // ---------------------------------------------------------- older reports
@@ -710,16 +681,16 @@ void LogicalDisk::legacyShow(std::istream& words) {
     return;
   }
   if (shell().newOutputStyle) return printRow(true);
-  std::cout << formatLegacyUnitReport(readLegacyReport());
+  print() << formatLegacyUnitReport(readLegacyReport());
 }
 
 LegacyUnitReport LogicalDisk::readLegacyReport() const {
   int flags = 0;
   mgmtCheck(mgmt_get_unit_flags(unitId_, &flags));
-  if (flags == 0) throw ZT_Exception(6);
+  if (flags == 0) throw ZT_Exception(CliError::kUnitMissing);
   LegacyUnitReport report;
   report.typeCode = readType(unitId_);
-  if (report.typeCode == unit_type::kDisk) throw ZT_Exception(6);
+  if (report.typeCode == zt::kUnitDisk) throw ZT_Exception(CliError::kUnitMissing);
   report.controllerNumber = controller_->number();
   report.unitNumber = number_;
   report.status = readStatus(unitId_);
@@ -727,7 +698,7 @@ LegacyUnitReport LogicalDisk::readLegacyReport() const {
   report.blocks = readCapacity(unitId_);
   const std::vector<std::uint64_t> subunits = readSubunits(unitId_);
   const int t = report.typeCode;
-  if (t == 0 || t == 5 || t == 6 || t == 7 || t == 8) {
+  if (zt::unitTypeHasStripe(t)) {
     std::uint32_t kilobytes = 0;
     mgmtCheck(mgmt_get_unit_stripe_size(unitId_, &kilobytes));
     report.stripeKb = kilobytes;
@@ -741,8 +712,8 @@ LegacyUnitReport LogicalDisk::readLegacyReport() const {
     if (isTaskStatus(subunit.status) && mgmt_get_unit_percent_complete(id, &subunit.percent) != 0)
       subunit.percent = -1;
     const int st = subunit.typeCode;
-    if (st == 12 || st == 14 || st == 11) subunit.port = readDrivePort(id);
-    if (st == 1 || st == 2 || st == 5 || st == 7) {
+    if (isDriveSubunit(st)) subunit.port = readDrivePort(id);
+    if (listsMembers(st)) {
       for (std::uint64_t memberId : readSubunits(id)) {
         LegacyMember member;
         member.typeCode = readType(memberId);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "objects/object.h"
+#include "objects/unit/unit_capabilities.h"
 #include "objects/unit/unit_table.h"
 #include "objects/unit/unit_texts.h"
 
@@ -61,7 +62,7 @@ class LogicalDisk : public Object {
   std::string stripeTextOf(std::uint64_t id) const;
   /// The Cache column of the controller's unit table.
   std::string cacheText() const;
-  /// "ON" or "OFF"; "-" on architecture 3.
+  /// "ON" or "OFF"; "-" where units have no auto-verify policy.
   std::string autoVerifyText() const;
 
   /// This unit's row of the controller's unit table.
@@ -89,20 +90,13 @@ class LogicalDisk : public Object {
   void printNestedRows();
   void printVolumeRows();
 
-  // Commands that other areas fill in; until then catalog error 25.
-  virtual void migrate(std::istream& words);
-  virtual void flushCommand(std::istream& words);
-  virtual void removeCommand(std::istream& words);
-  virtual void deleteCommand(std::istream& words);
-  virtual void taskCommand(const std::string& command, std::istream& words);
-  virtual void settingsCommand(std::istream& words);
-
   /// RAID-6 reads the parity number; every other type raises error 25.
   virtual int parityNumber();
 
   // Reads through the management interface; a failure raises its text.
   int readStatus(std::uint64_t id) const;
-  /// Whether the background task of `id` runs (architecture 4 and above).
+  /// Whether the background task of `id` runs (always, where the run state
+  /// cannot be read).
   bool taskRunning(std::uint64_t id) const;
   int readPercent(std::uint64_t id) const;
   int readType(std::uint64_t id) const;
@@ -119,7 +113,9 @@ class LogicalDisk : public Object {
   std::string subunitStatusText(std::uint64_t subunitId, int status) const;
   /// As subunitStatusText, "WARNING" for an OK member whose drive is not OK.
   std::string memberStatusText(std::uint64_t subunitId, int status, int port) const;
-  int architecture() const;
+  const UnitCapabilities& caps() const;
+  /// One row of the unit table, in this controller's port columns.
+  void printUnitRow(const UnitTableRow& row) const;
 
   Controller* controller_;
   std::string name_;

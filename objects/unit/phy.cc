@@ -1,29 +1,18 @@
 #include "objects/unit/phy.h"
 
-#include <iostream>
 #include <optional>
 
 #include "mgmt/operations.h"
+#include "objects/command_table.h"
 #include "objects/controller/controller.h"
 #include "objects/mgmt_failure.h"
 #include "objects/object_help.h"
+#include "objects/output_sink.h"
 #include "objects/unit/port_texts.h"
+#include "shell/command_words.h"
 #include "shell/zt_exception.h"
 
 namespace {
-
-constexpr const char* kHelpTopic = "/cx/phyx";
-
-enum : int {
-  kErrorHelpArgument = 13,
-  kErrorInvalidOperation = 24,
-  kErrorPhyCommand = 137,
-  kErrorPhyShow = 138,
-};
-
-bool isHelpWord(const std::string& word) {
-  return word == "help" || word == "?";
-}
 
 std::optional<int> readOptional(int (*read)(std::uint64_t, int*), std::uint64_t id) {
   int value = 0;
@@ -43,47 +32,24 @@ Phy::Phy(Controller* controller, int number, std::uint64_t phyId)
 Phy::~Phy() = default;
 
 void Phy::handleCommand(std::istream& words) {
+  static const CommandRow<Phy> kCommands[] = {
+      {"show", [](Phy& phy, const std::string&, std::istream& rest) { phy.showCommand(rest); }},
+      {"set", [](Phy& phy, const std::string&, std::istream& rest) { phy.setCommand(rest); }},
+  };
   std::string word;
-  if (!(words >> word)) throw ZT_Exception(kErrorPhyCommand);
+  if (!(words >> word)) throw ZT_Exception(CliError::kInvalidPhyCommand);
   if (isHelpWord(word)) return showObjectHelp(kHelpTopic, "all");
-  if (word == "show") return showCommand(words);
-  if (word == "set") return setCommand(words);
-  throw ZT_Exception(kErrorPhyCommand);
+  if (!runCommandRow(kCommands, *this, word, words)) throw ZT_Exception(CliError::kInvalidPhyCommand);
 }
 
 void Phy::showCommand(std::istream& words) {
-  std::string word;
-  std::string extra;
-  if (!(words >> word)) return printPhyRow(true);
-  if (word == "all") {
-    if (words >> extra) throw ZT_Exception(kErrorPhyShow);
-    return printPhyRow(true);
-  }
-  if (isHelpWord(word)) {
-    if (words >> extra) throw ZT_Exception(kErrorHelpArgument);
-    return showObjectHelp(kHelpTopic, "show");
-  }
-  throw ZT_Exception(kErrorPhyShow);
-}
-
-void Phy::setCommand(std::istream& words) {
-  std::string word;
-  if (!(words >> word)) throw ZT_Exception(kErrorPhyCommand);
-  if (isHelpWord(word)) return showObjectHelp(kHelpTopic, "set");
-  do {
-    if (word.compare(0, 5, "link=") != 0) throw ZT_Exception(kErrorPhyCommand);
-    setLinkLimit(word.substr(5));
-  } while (words >> word);
-}
-
-void Phy::setLinkLimit(const std::string& value) {
-  if (value == "6.0" && controller_->architecture() <= 9) throw ZT_Exception(kErrorInvalidOperation);
-  const int limit = phyLinkLimitCode(value);
-  if (limit < 0) throw ZT_Exception(kErrorPhyCommand);
-  std::cout << "Setting Link Speed Control on " << path_ << " to [" << value << "] Gbps ... "
-            << std::flush;
-  mgmtCheck(mgmt_log_set_phy_link_limit(phyId_, limit));
-  std::cout << "Done.\nThe link speed change will take effect after system reboot." << '\n';
+  // A phy has one report: its row.
+  const ShowCommand show{kHelpTopic, CliError::kInvalidPhyShow, [this] { printPhyRow(true); },
+                         [this] { printPhyRow(true); },
+                         [](const std::string&, std::istream&) {
+                           throw ZT_Exception(CliError::kInvalidPhyShow);
+                         }};
+  runShowCommand(show, words);
 }
 
 PhyTableRow Phy::tableRow() const {
@@ -112,6 +78,7 @@ PhyTableRow Phy::tableRow() const {
 }
 
 void Phy::printPhyRow(bool withHeader) {
-  if (withHeader) std::cout << phyTableHeader();
-  std::cout << formatPhyTableRow(tableRow()) << std::flush;
+  if (withHeader) outputSink().tableHeader(phyTable());
+  outputSink().tableRow(phyTable(), phyTableCells(tableRow()));
+  outputSink().flush();
 }

@@ -13,6 +13,8 @@ class Controller;
 
 class Phy : public Object {
  public:
+  static constexpr const char* kHelpTopic = "/cx/phyx";
+
   Phy(Controller* controller, int number, std::uint64_t phyId);
   ~Phy() override;
   Phy(const Phy&) = delete;
@@ -31,6 +33,7 @@ class Phy : public Object {
 
  private:
   void showCommand(std::istream& words);
+  /// The keys of "set" (phy_set.cc).
   void setCommand(std::istream& words);
   void setLinkLimit(const std::string& value);
   PhyTableRow tableRow() const;

@@ -1,7 +1,5 @@
 #include "objects/unit/phy_table.h"
 
-#include "objects/output_helpers.h"
-
 namespace {
 
 struct CodeText {
@@ -28,24 +26,27 @@ std::string lookUp(const CodeText (&table)[N], int code, const char* otherwise) 
   return otherwise;
 }
 
-/// Widths: name, SAS address, type, device, supported, enabled, control.
-constexpr std::size_t kWidths[] = {8, 21, 9, 11, 11, 9, 7};
+// clang-format off
+const TableLayout kPhyTable{{
+    {"Phy", 8}, {"SAS Address", 21}, {"Type", 9}, {"Device", 11},
+    {"Supported", 11}, {"Enabled", 9}, {"Control", 7}},
+    77, true, Overflow::kCut,
+    "                             Device              --- Link Speed (Gbps) ---"};
+// clang-format on
 
 }  // namespace
 
-std::string phyTableHeader() {
-  return std::string("\n") +
-         "                             Device              --- Link Speed (Gbps) ---\n" +
-         "Phy     SAS Address          Type     Device     Supported  Enabled  Control\n" +
-         std::string(77, '-') + "\n";
+const TableLayout& phyTable() {
+  return kPhyTable;
 }
 
-std::string formatPhyTableRow(const PhyTableRow& row) {
-  const std::string* columns[] = {&row.name,      &row.sasAddress, &row.type,   &row.device,
-                                  &row.supported, &row.enabled,    &row.control};
-  std::string line;
-  for (std::size_t i = 0; i < 7; ++i) line += padText(*columns[i], kWidths[i]);
-  return line + "\n";
+std::vector<std::string> phyTableCells(const PhyTableRow& row) {
+  return {row.name,      row.sasAddress, row.type,   row.device,
+          row.supported, row.enabled,    row.control};
+}
+
+std::string phyTableHeader() {
+  return tableHeaderText(kPhyTable);
 }
 
 std::string phyTypeText(int type) {

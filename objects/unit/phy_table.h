@@ -1,10 +1,13 @@
-// The phy table and the value texts of its columns, as pure functions of
+// The phy table described as columns, and the value texts of its columns, as pure functions of
 // values read from the controller; Phy reads the values.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "objects/report_table.h"
 
 /// What is attached to a phy, as the controller reports it.
 namespace phy_type {
@@ -25,9 +28,11 @@ struct PhyTableRow {
   std::string control = "Unknown";
 };
 
-/// The blank line, the two header lines and 77 dashes.
+/// The phy table, with its heading over the link speed columns.
+const TableLayout& phyTable();
+std::vector<std::string> phyTableCells(const PhyTableRow& row);
+/// The header as text: the blank line, the two title lines and 77 dashes.
 std::string phyTableHeader();
-std::string formatPhyTableRow(const PhyTableRow& row);
 
 /// "SATA", "SAS", "ENCL", "ENCL-ERR"; "-" for anything else.
 std::string phyTypeText(int type);

@@ -4,6 +4,10 @@
 
 namespace {
 
+std::string formatPhyTableRow(const PhyTableRow& row) {
+  return tableRowText(phyTable(), phyTableCells(row));
+}
+
 TEST(PhyTable, HeaderAndRows) {
   EXPECT_EQ(phyTableHeader(),
             "\n                             Device              --- Link Speed (Gbps) ---\n"

@@ -1,51 +1,26 @@
 #include "objects/unit/port.h"
 
 #include <cstdio>
-#include <iostream>
 
+#include "mgmt/back_end_support.h"
+#include "mgmt/last_error.h"
 #include "mgmt/operations.h"
+#include "objects/command_table.h"
 #include "objects/controller/controller.h"
 #include "objects/mgmt_failure.h"
-#include "shell/management_error.h"
 #include "objects/object_help.h"
 #include "objects/output_helpers.h"
+#include "objects/output_sink.h"
 #include "objects/unit/port_texts.h"
 #include "objects/unit/unit_texts.h"
+#include "shell/command_words.h"
+#include "shell/management_error.h"
 #include "shell/zt_exception.h"
 
 namespace {
 
-constexpr const char* kHelpTopic = "/cx/px";
-
-/// Catalog errors of the port's refusals.
-enum : int {
-  kErrorHelpArgument = 13,
-  kErrorPortState = 20,
-  kErrorControllerSyntax = 32,
-  kErrorPortOfController = 34,
-  kErrorPortCommand = 35,
-  kErrorPortSyntax = 36,
-  kErrorShowCommand = 84,
-  kErrorRemoveCommand = 85,
-  kErrorSetIdentify = 86,
-  kErrorSetCommand = 87,
-  kErrorMigratingDrive = 88,
-  kErrorUpdateSyntax = 95,
-  kErrorSmartOnSas = 142,
-  kErrorNotSupported = 149,
-  kErrorNoDrive = 175,
-};
-
-/// API errors that mean "there is no such unit".
-constexpr unsigned kApiInvalidUnitId = 9;
-constexpr unsigned kApiNoUnit = 0x3F;
-
 /// Drive text fields are at most 64 bytes; one more keeps a terminator.
 constexpr std::size_t kDriveTextSize = 65;
-
-bool isHelpWord(const std::string& word) {
-  return word == "help" || word == "?";
-}
 
 template <typename Read>
 std::string readText(Read read, std::uint64_t id) {
@@ -74,50 +49,65 @@ int Port::driveStatus() const {
 // ---------------------------------------------------------------- commands
 
 void Port::handleCommand(std::istream& words) {
+  // Every word but "show" changes the drive, so it needs one.
+  static const CommandRow<Port> kCommands[] = {
+      {"show", [](Port& port, const std::string&, std::istream& rest) { port.showCommand(rest); }},
+      {"export", [](Port& port, const std::string&, std::istream& rest) {
+         port.requirePresentDrive();
+         port.removeCommand(rest);
+       }},
+      {"remove", [](Port& port, const std::string&, std::istream& rest) {
+         port.requirePresentDrive();
+         port.removeCommand(rest);
+       }},
+      {"set", [](Port& port, const std::string&, std::istream& rest) {
+         port.requirePresentDrive();
+         port.setCommand(rest);
+       }},
+      {"update", [](Port& port, const std::string&, std::istream& rest) {
+         port.requirePresentDrive();
+         port.updateCommand(rest);
+       }},
+  };
   status_ = driveStatus();
   std::string word;
-  if (!(words >> word)) throw ZT_Exception(kErrorPortSyntax);
+  if (!(words >> word)) throw ZT_Exception(CliError::kInvalidPortSyntax);
   if (isHelpWord(word)) return showObjectHelp(kHelpTopic, "all");
-  if (word == "show") return showCommand(words);
-  const bool needsDrive = word == "export" || word == "remove" || word == "set" || word == "update";
-  if (!needsDrive) throw ZT_Exception(kErrorPortCommand);
-  if (status_ == drive_status::kNotPresent) throw ZT_Exception(kErrorNoDrive);
-  if (word == "set") return setCommand(words);
-  if (word == "update") return updateCommand(words);
-  removeCommand(words);
+  if (!runCommandRow(kCommands, *this, word, words))
+    throw ZT_Exception(CliError::kInvalidPortCommand);
+}
+
+void Port::requirePresentDrive() const {
+  if (status_ == drive_status::kNotPresent) throw ZT_Exception(CliError::kDriveMissing);
 }
 
 void Port::showCommand(std::istream& words) {
-  std::string word;
-  if (!(words >> word)) return printPortRow(true);
-  std::string extra;
-  if (word == "all") {
-    if (words >> extra) throw ZT_Exception(kErrorShowCommand);
-    return showAll();
-  }
-  if (isHelpWord(word)) {
-    if (words >> extra) throw ZT_Exception(kErrorHelpArgument);
-    return showObjectHelp(kHelpTopic, "show");
-  }
-  // The drive performance statistics come with the statistics reports.
-  if (word == "pmstat" || word == "dpmstat") throw ZT_Exception(kErrorNotSupported);
-  do {
-    showAttribute(word);
-  } while (words >> word);
+  const ShowCommand show{
+      kHelpTopic, CliError::kInvalidPortShow, [this] { printPortRow(true); }, [this] { showAll(); },
+      [this](const std::string& first, std::istream& rest) {
+        // The drive performance statistics come with the statistics reports.
+        if (first == "pmstat" || first == "dpmstat")
+          throw ZT_Exception(CliError::kFeatureNotSupported);
+        std::string word = first;
+        do {
+          showAttribute(word);
+        } while (rest >> word);
+      }};
+  runShowCommand(show, words);
 }
 
 void Port::showAll() {
-  const int a = controller_->architecture();
+  const UnitCapabilities& caps = controller_->caps().unit;
   std::vector<std::string> words = {"status", "model", "firmware", "serial", "capacity"};
-  if (a > 5) {
-    if (a > 7) words.insert(words.end(), {"wwn", "drvintf", "ports", "connections"});
-    if (a > 6) words.insert(words.end(), {"rasect", "pohrs", "temperature", "spindlespd"});
+  if (caps.driveDetails) {
+    if (caps.driveWwn) words.insert(words.end(), {"wwn", "drvintf", "ports", "connections"});
+    if (caps.driveHealthInShowAll) words.insert(words.end(), {"rasect", "pohrs", "temperature", "spindlespd"});
     words.insert(words.end(), {"lspeed", "ncq", "identify"});
   }
   words.push_back("unit");
   // Older controllers only take SATA drives. Without a drive the first line
   // refuses anyway, so the drive is not asked.
-  if (a <= 5 || (status_ != drive_status::kNotPresent && driveTypeText(interfaceCode()) == "SATA"))
+  if (!caps.driveDetails || (status_ != drive_status::kNotPresent && driveTypeText(interfaceCode()) == "SATA"))
     words.push_back("smart");
   for (const std::string& word : words) showAttribute(word);
 }
@@ -151,74 +141,80 @@ void Port::showAttribute(const std::string& word) {
   };
   for (const AttributeRow& row : kAttributes)
     if (word == row.word) return (this->*row.print)();
-  std::cout << "'" << word << "'" << " is not a valid port parameter of the show command.\n";
+  print() << "'" << word << "'" << " is not a valid port parameter of the show command.\n";
 }
 
 // --------------------------------------------------------- attribute lines
 
-void Port::requireDrive(int minimumArchitecture) const {
-  if (controller_->architecture() < minimumArchitecture) throw ZT_Exception(kErrorPortOfController);
-  if (status_ == drive_status::kNotPresent) throw ZT_Exception(kErrorPortState);
+void Port::requireDrive() const {
+  if (status_ == drive_status::kNotPresent) throw ZT_Exception(CliError::kInvalidPortState);
+}
+
+void Port::requireDriveDetails() const {
+  if (!controller_->caps().unit.driveDetails)
+    throw ZT_Exception(CliError::kInvalidControllerPortCommand);
+  requireDrive();
 }
 
 void Port::printStatus() {
-  if (status_ == drive_status::kNotPresent) throw ZT_Exception(kErrorNoDrive);
-  std::cout << path_ << " Status = " << driveStatusText(status_) << '\n';
+  if (status_ == drive_status::kNotPresent) throw ZT_Exception(CliError::kDriveMissing);
+  print() << path_ << " Status = " << driveStatusText(status_) << '\n';
 }
 
 void Port::printModel() {
-  requireDrive(0);
-  std::cout << path_ << " Model = " << readText(mgmt_get_drive_model, driveId_) << '\n';
+  requireDrive();
+  print() << path_ << " Model = " << readText(mgmt_get_drive_model, driveId_) << '\n';
 }
 
 void Port::printSerial() {
-  requireDrive(0);
-  std::cout << path_ << " Serial = " << readText(mgmt_get_drive_serial, driveId_) << '\n';
+  requireDrive();
+  print() << path_ << " Serial = " << readText(mgmt_get_drive_serial, driveId_) << '\n';
 }
 
 void Port::printFirmware() {
-  requireDrive(0);
-  std::cout << path_ << " Firmware Version = "
+  requireDrive();
+  print() << path_ << " Firmware Version = "
             << readText(mgmt_get_drive_firmware_version, driveId_) << '\n';
 }
 
 void Port::printCapacity() {
-  requireDrive(0);
+  requireDrive();
   std::uint64_t blocks = 0;
   mgmtCheck(mgmt_get_drive_capacity(driveId_, &blocks));
-  std::cout << path_ << " Capacity = " << formatCapacity(blocks) << " (" << blocks << " Blocks)\n";
+  print() << path_ << " Capacity = " << formatCapacity(blocks) << " (" << blocks << " Blocks)\n";
 }
 
 void Port::printUnit() {
-  requireDrive(0);
+  requireDrive();
   const Membership membership = portUnit();
-  std::cout << path_ << " Belongs to Unit = " << (membership.unit == "-" ? "N/A" : membership.unit)
+  print() << path_ << " Belongs to Unit = " << (membership.unit == "-" ? "N/A" : membership.unit)
             << '\n';
 }
 
 void Port::printSmart() {
-  if (controller_->architecture() > 5 && status_ != drive_status::kNotPresent &&
+  if (controller_->caps().unit.driveDetails && status_ != drive_status::kNotPresent &&
       isSasDrive(interfaceCode()))
-    throw ZT_Exception(kErrorSmartOnSas);
-  std::cout << '\n' << path_ << " Drive SMART Data:\n";
-  if (status_ == drive_status::kNotPresent) throw ZT_Exception(kErrorPortState);
+    throw ZT_Exception(CliError::kSmartUnsupported);
+  print() << '\n' << path_ << " Drive SMART Data:\n";
+  if (status_ == drive_status::kNotPresent) throw ZT_Exception(CliError::kInvalidPortState);
   std::uint8_t data[512] = {};
-  std::cout << std::flush;
+  outputSink().flush();
   mgmtCheck(mgmt_log_get_smart(driveId_, data));
+  std::string dump;
   for (std::size_t i = 0; i < sizeof data; ++i) {
     char byte[4];
     std::snprintf(byte, sizeof byte, "%02X ", data[i]);
-    std::cout << byte;
-    if ((i + 1) % 16 == 0) std::cout << '\n';
+    dump += byte;
+    if ((i + 1) % 16 == 0) dump += '\n';
   }
-  std::cout << '\n';
+  print() << dump << '\n';
 }
 
 void Port::printDriveInterface() {
-  requireDrive(6);
+  requireDriveDetails();
   const int code = interfaceCode();
-  std::cout << path_ << " Drive Type = " << driveTypeText(code) << '\n';
-  std::cout << path_ << " Interface Type = " << driveInterfaceText(code) << '\n';
+  print() << path_ << " Drive Type = " << driveTypeText(code) << '\n';
+  print() << path_ << " Interface Type = " << driveInterfaceText(code) << '\n';
 }
 
 namespace {
@@ -234,68 +230,68 @@ std::string reportable(int (*read)(std::uint64_t, Number*), std::uint64_t id) {
 }  // namespace
 
 void Port::printDrivePorts() {
-  requireDrive(6);
-  std::cout << path_ << " Drive Ports = " << reportable(mgmt_get_drive_num_ports, driveId_) << '\n';
+  requireDriveDetails();
+  print() << path_ << " Drive Ports = " << reportable(mgmt_get_drive_num_ports, driveId_) << '\n';
 }
 
 void Port::printConnections() {
-  requireDrive(6);
-  std::cout << path_ << " Drive Connections = "
+  requireDriveDetails();
+  print() << path_ << " Drive Connections = "
             << reportable(mgmt_get_drive_connections, driveId_) << '\n';
 }
 
 void Port::printReallocatedSectors() {
-  requireDrive(6);
-  std::cout << path_ << " Reallocated Sectors = "
+  requireDriveDetails();
+  print() << path_ << " Reallocated Sectors = "
             << reportable(mgmt_get_drive_realloc_sectors, driveId_) << '\n';
 }
 
 void Port::printPowerOnHours() {
-  requireDrive(6);
+  requireDriveDetails();
   std::uint32_t hours = 0;
   std::string text = "Not Reportable.";
   if (mgmt_get_drive_power_on_hours(driveId_, &hours) == 0)
     text = hours == 0xFFFF ? "N/A" : std::to_string(hours);
-  std::cout << path_ << " Power On Hours = " << text << '\n';
+  print() << path_ << " Power On Hours = " << text << '\n';
 }
 
 void Port::printTemperature() {
-  requireDrive(6);
+  requireDriveDetails();
   int degrees = 0;
   std::string text = "Not Reportable.";
   if (mgmt_get_drive_temperature(driveId_, &degrees) == 0)
     text = degrees == -1 ? "Not available" : std::to_string(degrees) + " deg C";
-  std::cout << path_ << " Temperature = " << text << '\n';
+  print() << path_ << " Temperature = " << text << '\n';
 }
 
 void Port::printSpindleSpeed() {
-  requireDrive(6);
+  requireDriveDetails();
   std::uint32_t rpm = 0;
   std::string text = "Not Reportable.";
   if (mgmt_get_drive_spindle_speed(driveId_, &rpm) == 0) text = std::to_string(rpm) + " RPM";
-  std::cout << path_ << " Spindle Speed = " << text << '\n';
+  print() << path_ << " Spindle Speed = " << text << '\n';
 }
 
 void Port::printWwn() {
-  if (controller_->architecture() <= 7) throw ZT_Exception(kErrorPortOfController);
+  if (!controller_->caps().unit.driveWwn) throw ZT_Exception(CliError::kInvalidControllerPortCommand);
   std::uint64_t wwn = 0;
   mgmtCheck(mgmt_get_drive_wwn(driveId_, &wwn));
-  std::cout << path_ << " WWN = " << hexWord(wwn) << '\n';
+  print() << path_ << " WWN = " << hexWord(wwn) << '\n';
 }
 
 void Port::printLinkSpeed() {
-  requireDrive(6);
+  requireDriveDetails();
   int supported = 0;
   mgmtCheck(mgmt_get_drive_link_speed_supported(driveId_, &supported));
   int current = 0;
   mgmtCheck(mgmt_get_drive_link_speed(driveId_, &current));
-  std::cout << path_ << " Link Speed Supported = " << linkSpeedSupportedText(supported) << '\n';
-  std::cout << path_ << " Link Speed = " << linkSpeedText(current) << '\n';
+  print() << path_ << " Link Speed Supported = " << linkSpeedSupportedText(supported) << '\n';
+  print() << path_ << " Link Speed = " << linkSpeedText(current) << '\n';
 }
 
 void Port::printQueuing() {
-  requireDrive(6);
-  const bool newer = controller_->architecture() >= 8;
+  requireDriveDetails();
+  const bool newer = controller_->caps().unit.queuingNotNcq;
   struct QueuingLine {
     const char* label;
     const char* failedLabel;
@@ -315,31 +311,32 @@ void Port::printQueuing() {
       text += line.failedLabel + managementErrorText();
     else
       text += line.label + std::string(value != 0 ? "Yes" : "No");
-    std::cout << text << '\n';
+    print() << text << '\n';
   }
 }
 
 void Port::printIdentify() {
-  requireDrive(6);
-  std::cout << path_ << " Identify Status = " << std::flush;
+  requireDriveDetails();
+  print() << path_ << " Identify Status = " << std::flush;
   if (!inEnclosureSlot()) {
-    std::cout << "N/A\n";
+    print() << "N/A\n";
     return;
   }
   int state = 0;
   if (mgmt_get_drive_identify(driveId_, &state) != 0) {
-    std::cout << "Error! " << std::flush;
+    print() << "Error! " << std::flush;
     throw mgmtError();
   }
-  std::cout << (state == 1 ? "on" : "off") << '\n';
+  print() << (state == 1 ? "on" : "off") << '\n';
 }
 
 void Port::printPendingIo() {
-  requireDrive(5);
-  std::cout << pendingIoHeader() << std::flush;
+  requireDriveDetails();
+  outputSink().tableHeader(pendingIoTable());
+  outputSink().flush();
   std::uint16_t count = 0;
   if (mgmt_get_drive_pending_io(driveId_, &count) != 0) {
-    std::cout << "Failed.\n";
+    print() << "Failed.\n";
     throw mgmtError();
   }
   printPendingIoRow(count);
@@ -348,13 +345,14 @@ void Port::printPendingIo() {
 void Port::printPendingIoRow(std::uint32_t count) {
   const int status = driveStatus();
   if (status < drive_status::kUsableFloor) {
-    std::cout << formatAbsentPendingIoRow(path_, driveStatusText(status));
+    outputSink().tableRow(pendingIoTable(), absentPendingIoCells(path_, driveStatusText(status)));
     return;
   }
   const Membership membership = portUnit();
   const bool inUnit = status == drive_status::kOk && membership.unit != "-";
-  std::cout << formatPendingIoRow(path_, inUnit ? membership.unitStatus : driveStatusText(status),
-                                  membership.unit, count);
+  outputSink().tableRow(pendingIoTable(),
+                        pendingIoCells(path_, inUnit ? membership.unitStatus : driveStatusText(status),
+                                       membership.unit, count));
 }
 
 void Port::printDriveInfo() {
@@ -379,10 +377,10 @@ Port::Membership Port::unitMembership() const {
   int type = 0;
   if (mgmt_get_unit_config_type(wholeUnitId, &type) != 0) {
     const unsigned code = mgmtErrorApiCode();
-    if (code != kApiInvalidUnitId && code != kApiNoUnit) throw mgmtError();
+    if (code != zt::kApiInvalidUnitId && code != zt::kApiNoUnit) throw mgmtError();
     return membership;
   }
-  if (type == unit_type::kDisk) return membership;
+  if (type == zt::kUnitDisk) return membership;
   int status = 0;
   mgmtCheck(mgmt_get_unit_status(wholeUnitId, &status));
   membership.unit = "u" + std::to_string(unit);
@@ -434,7 +432,7 @@ std::string Port::enclosureSlotText() const {
   if (mgmt_get_drive_encl_slot_id(driveId_, &slotId) != 0 ||
       mgmt_decode_slot_id(slotId, &controller, &enclosure, &slot) != 0 || enclosure == 255)
     return kUnknownEnclosureSlot;
-  return ::enclosureSlotText(controller_->architecture(), controller_->number(),
+  return ::enclosureSlotText(controller_->caps().unit, controller_->number(),
                              controller * 16 + enclosure, slot);
 }
 
@@ -447,7 +445,7 @@ PortTableRow Port::tableRow(PortLayout layout) {
   row.usable = true;
   const Membership membership = unitMembership();
   int flags = 0;
-  if (membership.unit == "-" && controller_->architecture() > 4)
+  if (membership.unit == "-" && controller_->caps().unit.driveConfigFlags)
     mgmtCheck(mgmt_get_drive_config_flags(driveId_, &flags));
   // Bit 0: the drive belongs to a unit the controller could not put together.
   row.unit = (flags & 0x01) != 0 ? "u?" : membership.unit;
@@ -480,11 +478,12 @@ PortTableRow Port::tableRow(PortLayout layout) {
 
 void Port::printPortRow(bool withHeader) {
   const PortLayout layout =
-      portLayoutFor(controller_->architecture(), controller_->basicVerifySupported());
-  if (withHeader) std::cout << portTableHeader(layout);
+      portLayoutFor(controller_->caps().unit, controller_->basicVerifySupported());
+  if (withHeader) outputSink().tableHeader(portTable(layout));
   const PortTableRow row = tableRow(layout);
   if (!row.usable && layout == PortLayout::kVPort && !withHeader) return;
-  std::cout << formatPortTableRow(layout, row) << std::flush;
+  outputSink().tableRow(portTable(layout), portTableCells(layout, row));
+  outputSink().flush();
 }
 
 // ------------------------------------------------------------- changes
@@ -498,7 +497,7 @@ void Port::removeCommand(std::istream& words) {
     } else if (isHelpWord(word)) {
       return showObjectHelp(kHelpTopic, "remove");
     } else {
-      throw ZT_Exception(kErrorRemoveCommand);
+      throw ZT_Exception(CliError::kInvalidPortRemove);
     }
   }
   remove(quiet);
@@ -511,38 +510,13 @@ void Port::removeQuietly() {
 
 void Port::remove(bool quiet) {
   if (!quiet && !confirm("Removing " + path_ + " will take the disk offline.")) return;
-  std::cout << "Removing port " << path_ << " ... " << std::flush;
-  if (portUnit().unitType == unit_type::kMigrator) {
-    std::cout << "Failed.\n";
-    throw ZT_Exception(kErrorMigratingDrive);
+  print() << "Removing port " << path_ << " ... " << std::flush;
+  if (portUnit().unitType == zt::kUnitMigrating) {
+    print() << "Failed.\n";
+    throw ZT_Exception(CliError::kMigratingDriveExport);
   }
-  if (mgmt_log_remove_drive(driveId_) != 0) {
-    std::cout << "Failed.\n";
-    throw mgmtError();
-  }
-  std::cout << "Done.\n" << '\n';
-}
-
-void Port::setCommand(std::istream& words) {
-  std::string word;
-  if (!(words >> word)) throw ZT_Exception(kErrorControllerSyntax);
-  if (isHelpWord(word)) return showObjectHelp(kHelpTopic, "set");
-  // Clearing the drive statistics comes with the statistics reports.
-  if (word == "pmstat=clear" || word == "dpmstat=clear") throw ZT_Exception(kErrorNotSupported);
-  if (word.find("identify=") == std::string::npos) throw ZT_Exception(kErrorSetCommand);
-  if (controller_->architecture() <= 5) throw ZT_Exception(kErrorPortOfController);
-  const std::string value = word.substr(word.find('=') + 1);
-  std::string extra;
-  if ((value != "on" && value != "off") || (words >> extra)) throw ZT_Exception(kErrorSetIdentify);
-  std::cout << "Setting port Identify on " << path_ << " to [" << value << std::flush;
-  if (inEnclosureSlot()) {
-    // The indicator is a courtesy; a failure to light it is not an error.
-    mgmt_log_identify_port(driveId_, value == "on" ? 1 : 0);
-    std::cout << "] ... Done.";
-  } else {
-    std::cout << "] ... N/A";
-  }
-  std::cout << '\n';
+  finishAction(mgmt_log_remove_drive(driveId_));
+  print() << '\n';
 }
 
 void Port::updateCommand(std::istream& words) {
@@ -557,13 +531,14 @@ void Port::updateCommand(std::istream& words) {
     } else if (isHelpWord(word)) {
       return showObjectHelp(kHelpTopic, "update");
     } else {
-      throw ZT_Exception(kErrorUpdateSyntax);
+      throw ZT_Exception(CliError::kInvalidUpdateSyntax);
     }
   }
-  if (!any) throw ZT_Exception(kErrorControllerSyntax);
-  if (fileName.empty()) throw ZT_Exception(kErrorUpdateSyntax);
-  if (controller_->architecture() <= 5) throw ZT_Exception(24);
+  if (!any) throw ZT_Exception(CliError::kInvalidControllerSyntax);
+  if (fileName.empty()) throw ZT_Exception(CliError::kInvalidUpdateSyntax);
+  if (!controller_->caps().unit.driveDetails)
+    throw ZT_Exception(CliError::kInvalidControllerOperation);
   // Drive firmware images are examined and downloaded by the firmware image
   // support, which this build does not have yet.
-  throw ZT_Exception(kErrorNotSupported);
+  throw ZT_Exception(CliError::kFeatureNotSupported);
 }

@@ -13,6 +13,8 @@ class Controller;
 
 class Port : public Object {
  public:
+  static constexpr const char* kHelpTopic = "/cx/px";
+
   Port(Controller* controller, int number, std::uint64_t driveId);
   ~Port() override;
   Port(const Port&) = delete;
@@ -56,19 +58,23 @@ class Port : public Object {
   /// Removes the drive without asking first (the older "remove" syntax).
   void removeQuietly();
 
+  /// Whether the drive sits in an enclosure slot (else it is attached
+  /// directly); a failed read raises.
+  bool inEnclosureSlot() const;
+
  private:
   void showCommand(std::istream& words);
   void showAll();
   void showAttribute(const std::string& word);
   void removeCommand(std::istream& words);
   void remove(bool quiet);
+  /// The keys of "set" (port_set.cc).
   void setCommand(std::istream& words);
   void updateCommand(std::istream& words);
 
   PortTableRow tableRow(PortLayout layout);
   std::string enclosureSlotText() const;
   int interfaceCode() const;
-  bool inEnclosureSlot() const;
 
   // Attribute lines.
   void printStatus();
@@ -91,8 +97,12 @@ class Port : public Object {
   void printIdentify();
   void printPendingIo();
   void printDriveInfo();
-  /// Refusals before a line: 34 below `minimumArchitecture`, 20 when absent.
-  void requireDrive(int minimumArchitecture) const;
+  /// Refusals before a line: 20 without a drive; for the detail lines also
+  /// 34 where the controller has none.
+  void requireDrive() const;
+  void requireDriveDetails() const;
+  /// Refusal of a command that changes the drive: 175 without one.
+  void requirePresentDrive() const;
 
   Controller* controller_;
   std::string name_;

@@ -1,46 +1,65 @@
 #include "objects/unit/port_table.h"
 
-#include "objects/output_helpers.h"
+namespace {
+
+// clang-format off
+const TableLayout kPortTable{{
+    {"Port", 7}, {"Status", 17}, {"Unit", 7}, {"Size", 12},
+    {"Blocks", 14, Align::kLeft, true}, {"Serial", 20}},
+    63, true, Overflow::kCut, nullptr, "-"};
+const TableLayout kVPortTable{{
+    {"VPort", 6}, {"Status", 15}, {"Unit", 5}, {"Size", 10}, {"Type", 6},
+    {"Phy", 4, Align::kLeft, true}, {"Encl-Slot", 13}, {"Model", 20}},
+    78, true, Overflow::kCut, nullptr, "-"};
+const TableLayout kPendingIoTable{{
+    {"Object", 8}, {"Status", 17}, {"Unit", 7}, {"P-IO", 8, Align::kLeft, true}},
+    36, true, Overflow::kCut};
+// clang-format on
+
+}  // namespace
+
+PortLayout portLayoutFor(const UnitCapabilities& caps, bool basicVerifySupported) {
+  if (caps.vportWithBasicVerify && basicVerifySupported) return PortLayout::kVPort;
+  return caps.portColumns;
+}
 
 PortLayout portLayoutFor(int architecture, bool basicVerifySupported) {
-  if (architecture > 7 || (architecture == 7 && basicVerifySupported)) return PortLayout::kVPort;
-  return PortLayout::kPort;
+  const UnitCapabilities* caps = findUnitCapabilities(architecture);
+  return caps == nullptr ? PortLayout::kPort : portLayoutFor(*caps, basicVerifySupported);
+}
+
+const TableLayout& portTable(PortLayout layout) {
+  return layout == PortLayout::kPort ? kPortTable : kVPortTable;
+}
+
+std::vector<std::string> portTableCells(PortLayout layout, const PortTableRow& row) {
+  if (!row.usable) return {row.name, row.status};
+  if (layout == PortLayout::kPort)
+    return {row.name, row.status, row.unit, row.capacity, std::to_string(row.blocks), row.serial};
+  return {row.name,      row.status,
+          row.unit,      row.capacity,
+          row.driveType, row.phy ? std::to_string(*row.phy) : "-",
+          row.enclosureSlot, row.model};
 }
 
 std::string portTableHeader(PortLayout layout) {
-  if (layout == PortLayout::kPort)
-    return "\nPort   Status           Unit   Size        Blocks        Serial\n" +
-           std::string(63, '-') + "\n";
-  return "\nVPort Status         Unit Size      Type  Phy Encl-Slot    Model\n" +
-         std::string(78, '-') + "\n";
+  return tableHeaderText(portTable(layout));
 }
 
-std::string formatPortTableRow(PortLayout layout, const PortTableRow& row) {
-  std::string line;
-  if (layout == PortLayout::kPort) {
-    line = padText(row.name, 7) + padText(row.status, 17);
-    if (!row.usable) return line + padText("-", 7) + padText("-", 12) + padText("-", 14) + "-\n";
-    return line + padText(row.unit, 7) + padText(row.capacity, 12) + padNumber(row.blocks, 14) +
-           padText(row.serial, 20) + "\n";
-  }
-  line = padText(row.name, 6) + padText(row.status, 15);
-  if (!row.usable)
-    return line + padText("-", 5) + padText("-", 10) + padText("-", 6) + padText("-", 4) +
-           padText("-", 13) + "-\n";
-  line += padText(row.unit, 5) + padText(row.capacity, 10) + padText(row.driveType, 6);
-  line += row.phy ? padNumber(static_cast<std::int32_t>(*row.phy), 4) : padText("-", 4);
-  return line + padText(row.enclosureSlot, 13) + padText(row.model, 20) + "\n";
+const TableLayout& pendingIoTable() {
+  return kPendingIoTable;
 }
 
 std::string pendingIoHeader() {
-  return "\nObject  Status           Unit   P-IO\n" + std::string(36, '-') + "\n";
+  return tableHeaderText(kPendingIoTable);
 }
 
-std::string formatPendingIoRow(const std::string& object, const std::string& status,
-                               const std::string& unit, std::uint32_t count) {
-  return padText(object, 8) + padText(status, 17) + padText(unit, 7) + padNumber(count, 8) + "\n";
+std::vector<std::string> pendingIoCells(const std::string& object, const std::string& status,
+                                        const std::string& unit, std::uint32_t count) {
+  return {object, status, unit, std::to_string(count)};
 }
 
-std::string formatAbsentPendingIoRow(const std::string& object, const std::string& status) {
-  return padText(object, 8) + padText(status, 17) + padText("-", 7) + padText("-", 8) + "\n";
+std::vector<std::string> absentPendingIoCells(const std::string& object,
+                                              const std::string& status) {
+  return {object, status, "-", "-"};
 }

@@ -1,17 +1,24 @@
-// The port table in its two layouts and the pending-I/O rows, as pure
-// formatters of plain values; Port reads the values.
+// The port table in its two layouts and the pending-I/O table, described as
+// columns, and the cells of their rows from plain values; Port reads the
+// values.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "objects/report_table.h"
+#include "objects/unit/unit_capabilities.h"
 
 /// The older layout (Port, Blocks, Serial) or the newer one (VPort, Type,
 /// Phy, Encl-Slot, Model).
-enum class PortLayout { kPort, kVPort };
+using PortLayout = PortColumns;
 
-/// The newer layout is used from architecture 8 on, and on 7 when the
-/// controller supports basic verify.
+/// The layout of a controller's port table: its port columns, or the newer
+/// layout on the series that switches when basic verify is supported.
+PortLayout portLayoutFor(const UnitCapabilities& caps, bool basicVerifySupported);
+/// The same for a controller known by its architecture code alone.
 PortLayout portLayoutFor(int architecture, bool basicVerifySupported);
 
 /// One port's row. A port without a usable drive shows only its name and
@@ -31,15 +38,20 @@ struct PortTableRow {
   std::string model;
 };
 
-/// The blank line, header and dashes of a layout.
+const TableLayout& portTable(PortLayout layout);
+/// The cells of a row; a port without a usable drive has its name and
+/// status only (the table fills the rest with "-").
+std::vector<std::string> portTableCells(PortLayout layout, const PortTableRow& row);
+/// The header as text: the blank line, the titles and the dashes.
 std::string portTableHeader(PortLayout layout);
-std::string formatPortTableRow(PortLayout layout, const PortTableRow& row);
 
-/// The header of the pending-I/O table (controller and port "iostat").
+/// The pending-I/O table (controller and port "iostat").
+const TableLayout& pendingIoTable();
+/// The header as text.
 std::string pendingIoHeader();
-/// A pending-I/O row: `object` in 8, `status` in 17, `unit` in 7, the count
-/// in 8.
-std::string formatPendingIoRow(const std::string& object, const std::string& status,
-                               const std::string& unit, std::uint32_t count);
+/// A pending-I/O row: the object's path, its status, its unit and count.
+std::vector<std::string> pendingIoCells(const std::string& object, const std::string& status,
+                                        const std::string& unit, std::uint32_t count);
 /// The row of a port without a usable drive.
-std::string formatAbsentPendingIoRow(const std::string& object, const std::string& status);
+std::vector<std::string> absentPendingIoCells(const std::string& object,
+                                              const std::string& status);

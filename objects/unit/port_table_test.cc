@@ -6,6 +6,10 @@
 
 namespace {
 
+std::string formatPortTableRow(PortLayout layout, const PortTableRow& row) {
+  return tableRowText(portTable(layout), portTableCells(layout, row));
+}
+
 TEST(PortTable, LayoutByArchitectureAndBasicVerify) {
   const struct {
     int architecture;
@@ -79,9 +83,9 @@ TEST(PortTable, VPortLayoutRows) {
 
 TEST(PortTable, PendingIoRows) {
   EXPECT_EQ(pendingIoHeader(), "\nObject  Status           Unit   P-IO\n" + std::string(36, '-') + "\n");
-  EXPECT_EQ(formatPendingIoRow("/c0/p3", "OK", "u0", 12),
+  EXPECT_EQ(tableRowText(pendingIoTable(), pendingIoCells("/c0/p3", "OK", "u0", 12)),
             "/c0/p3  OK               u0     12      \n");
-  EXPECT_EQ(formatAbsentPendingIoRow("/c0/p4", "NOT-PRESENT"),
+  EXPECT_EQ(tableRowText(pendingIoTable(), absentPendingIoCells("/c0/p4", "NOT-PRESENT")),
             "/c0/p4  NOT-PRESENT      -      -       \n");
 }
 
@@ -129,8 +133,8 @@ TEST(PortTexts, LinkSpeedsAddressesAndSlots) {
   EXPECT_EQ(hexWord(0x500a0bcdef012345ull), "500a0bcdef012345");
   EXPECT_EQ(hexWord(0x1234), "0000000000001234");
 
-  EXPECT_EQ(enclosureSlotText(7, 1, 0, 3), "/e0/slt3");
-  EXPECT_EQ(enclosureSlotText(8, 1, 16, 3), "/c1/e16/slt3");
+  EXPECT_EQ(enclosureSlotText(*findUnitCapabilities(7), 1, 0, 3), "/e0/slt3");
+  EXPECT_EQ(enclosureSlotText(*findUnitCapabilities(8), 1, 16, 3), "/c1/e16/slt3");
 }
 
 }  // namespace

@@ -94,8 +94,9 @@ std::string hexWord(std::uint64_t value) {
   return text;
 }
 
-std::string enclosureSlotText(int architecture, int controllerNumber, int enclosure, int slot) {
+std::string enclosureSlotText(const UnitCapabilities& caps, int controllerNumber, int enclosure,
+                              int slot) {
   std::string text = "/e" + std::to_string(enclosure) + "/slt" + std::to_string(slot);
-  if (architecture >= 8) text = "/c" + std::to_string(controllerNumber) + text;
+  if (caps.slotPathNamesController) text = "/c" + std::to_string(controllerNumber) + text;
   return text;
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "objects/unit/unit_capabilities.h"
+
 /// Drive status bytes with a meaning of their own to the command layer.
 namespace drive_status {
 constexpr int kNotPresent = 0x00;
@@ -35,8 +37,9 @@ std::string linkSpeedText(int speed);
 /// significant byte first.
 std::string hexWord(std::uint64_t value);
 
-/// "/e<encl>/slt<slot>" below architecture 8, "/c<ctl>/e<encl>/slt<slot>"
-/// from 8 on.
-std::string enclosureSlotText(int architecture, int controllerNumber, int enclosure, int slot);
+/// "/e<encl>/slt<slot>", or "/c<ctl>/e<encl>/slt<slot>" where slot paths
+/// name the controller.
+std::string enclosureSlotText(const UnitCapabilities& caps, int controllerNumber, int enclosure,
+                              int slot);
 /// The text shown when the slot cannot be read.
 constexpr const char* kUnknownEnclosureSlot = "/c?/e?/slt?";

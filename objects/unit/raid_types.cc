@@ -1,27 +1,26 @@
 #include "objects/unit/raid_types.h"
 
-#include <iostream>
-
 #include "mgmt/operations.h"
 #include "objects/controller/controller.h"
 #include "objects/mgmt_failure.h"
+#include "objects/output_sink.h"
 #include "objects/unit/id_list.h"
 #include "shell/zt_exception.h"
 
 namespace {
 
-const LogicalDisk::Kind kRaid0{unit_type::kRaid0, "RAID-0", UnitRowKind::kStriped, false};
-const LogicalDisk::Kind kRaid1{unit_type::kRaid1, "RAID-1", UnitRowKind::kStriped, true};
-const LogicalDisk::Kind kRaid5{unit_type::kRaid5, "RAID-5", UnitRowKind::kStriped, true};
-const LogicalDisk::Kind kRaid6{unit_type::kRaid6, "RAID-6", UnitRowKind::kStriped, true};
-const LogicalDisk::Kind kRaid10{unit_type::kRaid10, "RAID-10", UnitRowKind::kNested, true};
-const LogicalDisk::Kind kRaid50{unit_type::kRaid50, "RAID-50", UnitRowKind::kNested, true};
-const LogicalDisk::Kind kSingle{unit_type::kSingle, "SINGLE", UnitRowKind::kSingleDrive, false};
-const LogicalDisk::Kind kSpare{unit_type::kSpare, "SPARE", UnitRowKind::kSingleDrive, false};
-const LogicalDisk::Kind kJbod{unit_type::kJbod, "JBOD", UnitRowKind::kSingleDrive, false};
-const LogicalDisk::Kind kDead{unit_type::kDead, "UNKNOWN", UnitRowKind::kSingleDrive, false};
+const LogicalDisk::Kind kRaid0{zt::kUnitRaid0, "RAID-0", UnitRowKind::kStriped, false};
+const LogicalDisk::Kind kRaid1{zt::kUnitRaid1Mirror, "RAID-1", UnitRowKind::kStriped, true};
+const LogicalDisk::Kind kRaid5{zt::kUnitRaid5, "RAID-5", UnitRowKind::kStriped, true};
+const LogicalDisk::Kind kRaid6{zt::kUnitRaid6, "RAID-6", UnitRowKind::kStriped, true};
+const LogicalDisk::Kind kRaid10{zt::kUnitRaid10, "RAID-10", UnitRowKind::kNested, true};
+const LogicalDisk::Kind kRaid50{zt::kUnitRaid50, "RAID-50", UnitRowKind::kNested, true};
+const LogicalDisk::Kind kSingle{zt::kUnitSingle, "SINGLE", UnitRowKind::kSingleDrive, false};
+const LogicalDisk::Kind kSpare{zt::kUnitSpare, "SPARE", UnitRowKind::kSingleDrive, false};
+const LogicalDisk::Kind kJbod{zt::kUnitJbod, "JBOD", UnitRowKind::kSingleDrive, false};
+const LogicalDisk::Kind kDead{zt::kUnitDead, "UNKNOWN", UnitRowKind::kSingleDrive, false};
 // A migrator is as redundant as its destination; set once that is known.
-const LogicalDisk::Kind kMigrator{unit_type::kMigrator, "Migrator", UnitRowKind::kMigrator, false};
+const LogicalDisk::Kind kMigrator{zt::kUnitMigrating, "Migrator", UnitRowKind::kMigrator, false};
 
 template <typename Unit>
 std::unique_ptr<LogicalDisk> make(Controller* controller, const std::string& name, int number,
@@ -35,17 +34,17 @@ struct UnitClassRow {
 };
 
 const UnitClassRow kUnitClasses[] = {
-    {unit_type::kRaid0, make<LogicalDiskRaid0>},
-    {unit_type::kRaid1, make<LogicalDiskRaid1>},
-    {unit_type::kRaid5, make<LogicalDiskRaid5>},
-    {unit_type::kRaid10, make<LogicalDiskRaid10>},
-    {unit_type::kRaid6, make<LogicalDiskRaid6>},
-    {unit_type::kRaid50, make<LogicalDiskRaid50>},
-    {unit_type::kSingle, make<LogicalDiskSingle>},
-    {unit_type::kSpare, make<LogicalDiskSpare>},
-    {unit_type::kJbod, make<LogicalDiskJBOD>},
-    {unit_type::kMigrator, make<LogicalDiskMigrator>},
-    {unit_type::kDead, make<LogicalDiskDead>},
+    {zt::kUnitRaid0, make<LogicalDiskRaid0>},
+    {zt::kUnitRaid1Mirror, make<LogicalDiskRaid1>},
+    {zt::kUnitRaid5, make<LogicalDiskRaid5>},
+    {zt::kUnitRaid10, make<LogicalDiskRaid10>},
+    {zt::kUnitRaid6, make<LogicalDiskRaid6>},
+    {zt::kUnitRaid50, make<LogicalDiskRaid50>},
+    {zt::kUnitSingle, make<LogicalDiskSingle>},
+    {zt::kUnitSpare, make<LogicalDiskSpare>},
+    {zt::kUnitJbod, make<LogicalDiskJBOD>},
+    {zt::kUnitMigrating, make<LogicalDiskMigrator>},
+    {zt::kUnitDead, make<LogicalDiskDead>},
 };
 
 }  // namespace
@@ -103,16 +102,16 @@ LogicalDiskMigrator::LogicalDiskMigrator(Controller* c, const std::string& n, in
   if (halves.size() != 2) throw ZT_Exception("I can not have more than 2 subunits for a migrator");
   for (std::size_t i = 0; i < 2; ++i) {
     const int type = readType(halves[i]);
-    if (type == unit_type::kNone || type == unit_type::kDisk) continue;
+    if (type == zt::kUnitNoType || type == zt::kUnitDisk) continue;
     int controllerNumber = 0;
     int unit = 0;
     int subunit = 0;
     mgmtCheck(mgmt_decode_unit_id(halves[i], &controllerNumber, &unit, &subunit));
     const std::string halfName = (i == 0 ? "su" : "du") + std::to_string(subunit);
     std::unique_ptr<LogicalDisk> half;
-    if (type != unit_type::kMigrator && type != unit_type::kDead)
+    if (type != zt::kUnitMigrating && type != zt::kUnitDead)
       half = makeExistingUnit(type, c, halfName, subunit, halves[i]);
-    if (!half) throw ZT_Exception(18);
+    if (!half) throw ZT_Exception(CliError::kInvalidUnitConfiguration);
     (i == 0 ? source_ : destination_) = std::move(half);
   }
   if (destination_) kind_.redundant = destination_->redundant();
@@ -121,14 +120,14 @@ LogicalDiskMigrator::LogicalDiskMigrator(Controller* c, const std::string& n, in
 LogicalDiskMigrator::~LogicalDiskMigrator() = default;
 
 void LogicalDiskMigrator::printRow(bool withHeader) {
-  if (withHeader) std::cout << unitTableHeader(architecture());
+  if (withHeader) outputSink().tableHeader(unitTable(caps().portColumns));
   UnitTableRow row = ownRow();
   row.port = "-";
   row.stripe = "-";
   row.size = "-";
-  std::cout << formatUnitTableRow(row) << std::flush;
+  printUnitRow(row);
   for (LogicalDisk* half : {source_.get(), destination_.get()}) {
-    std::cout << '\n';
+    print() << '\n';
     if (half) half->printRow(false);
   }
 }

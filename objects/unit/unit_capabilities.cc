@@ -2,15 +2,21 @@
 
 namespace {
 
+constexpr bool Y = true;
+constexpr bool n = false;
+constexpr PortColumns P = PortColumns::kPort;
+constexpr PortColumns V = PortColumns::kVPort;
+
 // clang-format off
 constexpr UnitCapabilities kRows[] = {
-  // arch
-    {3},
-    {4},
-    {6},
-    {7},
-    {8},
-    {10},
+  // arch identity runState flags policies volRows queuing datasafe powerSave ignoreBbu
+  //   portCols vportBv details health wwn queuingName configFlags slotCtl link6
+    {3,  n, n, n, n, n, n, n, n, n,   P, n, n, n, n, n, n, n, n},
+    {4,  Y, Y, Y, Y, n, n, n, n, n,   P, n, n, n, n, n, n, n, n},
+    {6,  Y, Y, Y, Y, Y, Y, Y, n, n,   P, n, Y, n, n, n, Y, n, n},
+    {7,  Y, Y, Y, Y, Y, Y, Y, Y, Y,   P, Y, Y, Y, n, n, Y, n, n},
+    {8,  Y, Y, Y, Y, Y, Y, Y, Y, Y,   V, n, Y, Y, Y, Y, Y, Y, n},
+    {10, Y, Y, Y, Y, Y, Y, Y, Y, Y,   V, n, Y, Y, Y, Y, Y, Y, Y},
 };
 // clang-format on
 

@@ -1,30 +1,27 @@
 #include "objects/unit/unit_table.h"
 
 #include "objects/output_helpers.h"
+#include "objects/unit/unit_texts.h"
 
 namespace {
 
-/// Widths of the unit table: unit, type, status, %RCmpl, %V/I/M, port,
-/// stripe, size.
-constexpr std::size_t kUnitWidths[] = {9, 10, 15, 8, 8, 6, 8, 10};
-/// Widths of the controller's unit table: unit, type, status, %RCmpl,
-/// %V/I/M, stripe, size, cache, auto-verify.
-constexpr std::size_t kControllerWidths[] = {6, 10, 15, 8, 8, 8, 10, 7, 7};
-
-/// The subunit kinds whose members the older report lists.
-bool listsMembers(int typeCode) {
-  return typeCode == 1 || typeCode == 2 || typeCode == 5 || typeCode == 7;
-}
-
-/// The kinds whose subunit is itself a drive.
-bool isDriveSubunit(int typeCode) {
-  return typeCode == 12 || typeCode == 14 || typeCode == 11;
-}
+// clang-format off
+const TableLayout kUnitTable{{
+    {"Unit", 9}, {"UnitType", 10}, {"Status", 15}, {"%RCmpl", 8}, {"%V/I/M", 8},
+    {"Port", 6}, {"Stripe", 8}, {"Size(GB)", 10}}, 72};
+const TableLayout kVPortUnitTable{{
+    {"Unit", 9}, {"UnitType", 10}, {"Status", 15}, {"%RCmpl", 8}, {"%V/I/M", 8},
+    {"VPort", 6}, {"Stripe", 8}, {"Size(GB)", 10}}, 72};
+const TableLayout kControllerUnitTable{{
+    {"Unit", 6}, {"UnitType", 10}, {"Status", 15}, {"%RCmpl", 8}, {"%V/I/M", 8},
+    {"Stripe", 8}, {"Size(GB)", 10}, {"Cache", 7}, {"AVrfy", 7}}, 78};
+// clang-format on
 
 /// The task percentage of the older report; nested units show none.
 std::string legacyPercent(int typeCode, int status, int percent) {
-  const bool task = status == 0xFB || status == 0xF7 || status == 0xDF || status == 0xAF;
-  if (!task || typeCode == 6 || typeCode == 8 || percent < 0) return "";
+  if (!isTaskStatus(status) || typeCode == zt::kUnitRaid10 || typeCode == zt::kUnitRaid50 ||
+      percent < 0)
+    return "";
   return " (" + std::to_string(percent) + "%)";
 }
 
@@ -34,25 +31,23 @@ std::string legacyPort(int port) {
 
 }  // namespace
 
-std::string padColumn(const std::string& text, std::size_t width) {
-  if (text.size() >= width) return text;
-  return text + std::string(width - text.size(), ' ');
+bool listsMembers(int typeCode) {
+  return typeCode == zt::kUnitRaid1 || typeCode == zt::kUnitRaid1Mirror ||
+         typeCode == zt::kUnitRaid5 || typeCode == zt::kUnitRaid6;
 }
 
-std::string unitTableHeader(int architecture) {
-  const char* header = architecture < 8
-                           ? "Unit     UnitType  Status         %RCmpl  %V/I/M  Port  Stripe  Size(GB)"
-                           : "Unit     UnitType  Status         %RCmpl  %V/I/M  VPort Stripe  Size(GB)";
-  return std::string("\n") + header + "\n" + std::string(72, '-') + "\n";
+bool isDriveSubunit(int typeCode) {
+  return typeCode == zt::kUnitDisk || typeCode == zt::kUnitDiskOther ||
+         typeCode == zt::kUnitSingle;
 }
 
-std::string formatUnitTableRow(const UnitTableRow& row) {
-  const std::string* columns[] = {&row.name,         &row.type, &row.status,
-                                  &row.rebuildPercent, &row.otherPercent, &row.port,
-                                  &row.stripe,       &row.size};
-  std::string line;
-  for (std::size_t i = 0; i < 8; ++i) line += padColumn(*columns[i], kUnitWidths[i]);
-  return line + "\n";
+const TableLayout& unitTable(PortColumns ports) {
+  return ports == PortColumns::kVPort ? kVPortUnitTable : kUnitTable;
+}
+
+std::vector<std::string> unitTableCells(const UnitTableRow& row) {
+  return {row.name,         row.type, row.status, row.rebuildPercent,
+          row.otherPercent, row.port, row.stripe, row.size};
 }
 
 UnitTableRow volumeRow(const std::string& unitName, int volume, const std::string& size) {
@@ -64,18 +59,17 @@ UnitTableRow volumeRow(const std::string& unitName, int volume, const std::strin
   return row;
 }
 
-std::string controllerUnitTableHeader() {
-  return "\nUnit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy\n" +
-         std::string(78, '-') + "\n";
+const TableLayout& controllerUnitTable() {
+  return kControllerUnitTable;
 }
 
-std::string formatControllerUnitRow(const ControllerUnitRow& row) {
-  const std::string* columns[] = {&row.name,   &row.type,         &row.status,
-                                  &row.rebuildPercent, &row.otherPercent, &row.stripe,
-                                  &row.size,   &row.cache,        &row.autoVerify};
-  std::string line;
-  for (std::size_t i = 0; i < 9; ++i) line += padColumn(*columns[i], kControllerWidths[i]);
-  return line + "\n";
+std::vector<std::string> controllerUnitCells(const ControllerUnitRow& row) {
+  return {row.name,   row.type, row.status, row.rebuildPercent, row.otherPercent,
+          row.stripe, row.size, row.cache,  row.autoVerify};
+}
+
+std::string controllerUnitTableHeader() {
+  return tableHeaderText(kControllerUnitTable);
 }
 
 std::string formatLegacyUnitReport(const LegacyUnitReport& report) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-/// Left-aligned in `width` columns; unlike padText a longer text is kept whole.
-std::string padColumn(const std::string& text, std::size_t width);
+#include "objects/report_table.h"
+#include "objects/unit/unit_capabilities.h"
 
 /// One row of the unit table (the unit's own "show").
 struct UnitTableRow {
@@ -22,10 +22,10 @@ struct UnitTableRow {
   std::string size = "-";
 };
 
-/// The blank line, header and 72 dashes; "VPort" instead of "Port" from
-/// architecture 8 on.
-std::string unitTableHeader(int architecture);
-std::string formatUnitTableRow(const UnitTableRow& row);
+/// The unit table; its port column is "Port" or "VPort" as the controller's
+/// port columns are laid out.
+const TableLayout& unitTable(PortColumns ports);
+std::vector<std::string> unitTableCells(const UnitTableRow& row);
 
 /// A volume row of the unit table; `size` is the size column or "N/A".
 UnitTableRow volumeRow(const std::string& unitName, int volume, const std::string& size);
@@ -43,9 +43,11 @@ struct ControllerUnitRow {
   std::string autoVerify;
 };
 
-/// The blank line, header and 78 dashes of the controller's unit table.
+/// The controller's unit table.
+const TableLayout& controllerUnitTable();
+std::vector<std::string> controllerUnitCells(const ControllerUnitRow& row);
+/// Its header as text: the blank line, the titles and 78 dashes.
 std::string controllerUnitTableHeader();
-std::string formatControllerUnitRow(const ControllerUnitRow& row);
 
 /// A drive member of the older report.
 struct LegacyMember {
@@ -78,3 +80,8 @@ struct LegacyUnitReport {
 };
 
 std::string formatLegacyUnitReport(const LegacyUnitReport& report);
+
+/// The subunit kinds whose members the older report lists.
+bool listsMembers(int typeCode);
+/// The kinds whose subunit is itself a drive.
+bool isDriveSubunit(int typeCode);

@@ -4,6 +4,14 @@
 
 namespace {
 
+std::string unitTableHeader(int architecture) {
+  return tableHeaderText(unitTable(findUnitCapabilities(architecture)->portColumns));
+}
+
+std::string formatUnitTableRow(const UnitTableRow& row) {
+  return tableRowText(unitTable(PortColumns::kPort), unitTableCells(row));
+}
+
 TEST(UnitTable, HeaderNamesPortOrVPortByArchitecture) {
   const std::string dashes(72, '-');
   EXPECT_EQ(unitTableHeader(4),
@@ -36,7 +44,7 @@ TEST(UnitTable, ControllerRow) {
             "\nUnit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy\n" +
                 std::string(78, '-') + "\n");
   ControllerUnitRow row{"u0", "RAID-5", "VERIFY-PAUSED", "-", "12%", "64K", "1862.63", "RiW", "ON"};
-  EXPECT_EQ(formatControllerUnitRow(row),
+  EXPECT_EQ(tableRowText(controllerUnitTable(), controllerUnitCells(row)),
             "u0    RAID-5    VERIFY-PAUSED  -       12%     64K     1862.63   RiW    ON     \n");
 }
 

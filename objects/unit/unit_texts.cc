@@ -11,9 +11,11 @@ struct CodeText {
 };
 
 const CodeText kTypeTexts[] = {
-    {0, "RAID-0"},  {1, "RAID-1"}, {2, "RAID-1"},   {5, "RAID-5"},  {6, "RAID-10"},
-    {7, "RAID-6"},  {8, "RAID-50"}, {11, "SINGLE"}, {12, "DISK"},   {13, "SPARE"},
-    {14, "SUBUNIT"}, {15, "JBOD"},  {64, "DEAD"},
+    {zt::kUnitRaid0, "RAID-0"},       {zt::kUnitRaid1, "RAID-1"},  {zt::kUnitRaid1Mirror, "RAID-1"},
+    {zt::kUnitRaid5, "RAID-5"},       {zt::kUnitRaid10, "RAID-10"}, {zt::kUnitRaid6, "RAID-6"},
+    {zt::kUnitRaid50, "RAID-50"},     {zt::kUnitSingle, "SINGLE"}, {zt::kUnitDisk, "DISK"},
+    {zt::kUnitSpare, "SPARE"},        {zt::kUnitDiskOther, "SUBUNIT"}, {zt::kUnitJbod, "JBOD"},
+    {zt::kUnitDead, "DEAD"},
 };
 
 struct StatusText {
@@ -23,14 +25,14 @@ struct StatusText {
 };
 
 const StatusText kStatusTexts[] = {
-    {unit_status::kOk, "OK", nullptr},
-    {unit_status::kVerifying, "VERIFYING", "VERIFY-PAUSED"},
-    {unit_status::kInitializing, "INITIALIZING", "INIT-PAUSED"},
-    {unit_status::kDegraded, "DEGRADED", nullptr},
-    {unit_status::kRebuilding, "REBUILDING", "REBUILD-PAUSED"},
-    {unit_status::kRecovery, "RECOVERY", nullptr},
-    {unit_status::kMigrating, "MIGRATING", "MIGRATE-PAUSED"},
-    {unit_status::kInoperable, "INOPERABLE", nullptr},
+    {zt::kUnitOk, "OK", nullptr},
+    {zt::kUnitVerifying, "VERIFYING", "VERIFY-PAUSED"},
+    {zt::kUnitInitializing, "INITIALIZING", "INIT-PAUSED"},
+    {zt::kUnitDegraded, "DEGRADED", nullptr},
+    {zt::kUnitRebuilding, "REBUILDING", "REBUILD-PAUSED"},
+    {zt::kUnitRecovery, "RECOVERY", nullptr},
+    {zt::kUnitMigratingStatus, "MIGRATING", "MIGRATE-PAUSED"},
+    {zt::kUnitInoperable, "INOPERABLE", nullptr},
 };
 
 // The states a RAID-6 component can contribute to the composed status.
@@ -47,9 +49,9 @@ const struct {
   int status;
   unsigned mark;
 } kRaid6Marks[] = {
-    {unit_status::kVerifying, kV}, {unit_status::kInitializing, kI},
-    {unit_status::kRebuilding, kR}, {unit_status::kMigrating, kM},
-    {unit_status::kDegraded, kD},   {unit_status::kInoperable, kX},
+    {zt::kUnitVerifying, kV}, {zt::kUnitInitializing, kI},
+    {zt::kUnitRebuilding, kR}, {zt::kUnitMigratingStatus, kM},
+    {zt::kUnitDegraded, kD},   {zt::kUnitInoperable, kX},
 };
 
 /// First rule whose marks are all present wins.
@@ -96,8 +98,8 @@ std::string unitTypeText(int typeCode) {
 }
 
 bool isTaskStatus(int status) {
-  return status == unit_status::kVerifying || status == unit_status::kInitializing ||
-         status == unit_status::kRebuilding || status == unit_status::kMigrating;
+  return status == zt::kUnitVerifying || status == zt::kUnitInitializing ||
+         status == zt::kUnitRebuilding || status == zt::kUnitMigratingStatus;
 }
 
 std::string unitStatusText(int status, bool taskRunning) {
@@ -130,7 +132,7 @@ bool raid6TextIsVerifying(const std::string& text) {
 PercentColumns unitPercentColumns(int status, int percent) {
   PercentColumns columns;
   const std::string value = std::to_string(percent) + "%";
-  if (status == unit_status::kRebuilding)
+  if (status == zt::kUnitRebuilding)
     columns.rebuild = value;
   else if (isTaskStatus(status))
     columns.other = value;
@@ -141,7 +143,7 @@ PercentColumns raid6PercentColumns(const std::vector<Raid6Component>& components
   GroupSum rebuilding;
   GroupSum others;
   for (const Raid6Component& component : components) {
-    if (component.status == unit_status::kRebuilding)
+    if (component.status == zt::kUnitRebuilding)
       rebuilding.add(component);
     else if (isTaskStatus(component.status))
       others.add(component);

@@ -8,35 +8,7 @@
 #include <string>
 #include <vector>
 
-/// Unit status bytes as the controller reports them.
-namespace unit_status {
-constexpr int kOk = 0xFF;
-constexpr int kVerifying = 0xFB;
-constexpr int kInitializing = 0xF7;
-constexpr int kDegraded = 0xEF;
-constexpr int kRebuilding = 0xDF;
-constexpr int kRecovery = 0xBF;
-constexpr int kMigrating = 0xAF;
-constexpr int kInoperable = 0x00;
-}  // namespace unit_status
-
-/// Unit configuration type codes.
-namespace unit_type {
-constexpr int kNone = -1;
-constexpr int kRaid0 = 0;
-constexpr int kRaid1 = 2;
-constexpr int kRaid5 = 5;
-constexpr int kRaid10 = 6;
-constexpr int kRaid6 = 7;
-constexpr int kRaid50 = 8;
-constexpr int kSingle = 11;
-constexpr int kDisk = 12;  // a bare drive, or a subunit of another unit
-constexpr int kSpare = 13;
-constexpr int kSubunit = 14;
-constexpr int kJbod = 15;
-constexpr int kMigrator = 32;
-constexpr int kDead = 64;
-}  // namespace unit_type
+#include "mgmt/unit_codes.h"
 
 /// The type text of any type code read from the controller (subunit rows,
 /// controller reports): "RAID-5", "DISK", "SUBUNIT", ..., "UNKNOWN".
@@ -69,7 +41,7 @@ PercentColumns unitPercentColumns(int status, int percent);
 
 /// One component of a RAID-6 unit as the percentage columns need it.
 struct Raid6Component {
-  int status = unit_status::kOk;
+  int status = zt::kUnitOk;
   int percent = 0;
   bool running = false;
 };

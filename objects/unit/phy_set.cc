@@ -1,0 +1,38 @@
+// The keys of a phy's "set" command ("/cN/phyM set link=value ...").
+#include "mgmt/operations.h"
+#include "objects/command_table.h"
+#include "objects/controller/controller.h"
+#include "objects/mgmt_failure.h"
+#include "objects/object_help.h"
+#include "objects/output_sink.h"
+#include "objects/unit/phy.h"
+#include "objects/unit/phy_table.h"
+#include "shell/command_words.h"
+#include "shell/zt_exception.h"
+
+void Phy::setCommand(std::istream& words) {
+  static const SettingRow<Phy> kSettings[] = {
+      {"link", {"auto", "1.5", "3.0", "6.0"}, nullptr, CliError::kInvalidPhyCommand,
+       [](Phy& phy, const std::string& value) { phy.setLinkLimit(value); }},
+  };
+  std::string word;
+  if (!(words >> word)) throw ZT_Exception(CliError::kInvalidPhyCommand);
+  if (isHelpWord(word)) return showObjectHelp(kHelpTopic, "set");
+  // Each word is one key=value setting, applied in turn.
+  do {
+    const std::size_t equals = word.find('=');
+    const SettingRow<Phy>* row =
+        equals == std::string::npos ? nullptr : findSettingRow(kSettings, word.substr(0, equals));
+    if (row == nullptr) throw ZT_Exception(CliError::kInvalidPhyCommand);
+    applySettingRow(*row, *this, controller_->caps(), word.substr(equals + 1));
+  } while (words >> word);
+}
+
+void Phy::setLinkLimit(const std::string& value) {
+  if (value == "6.0" && !controller_->caps().unit.linkSpeed6Gbps)
+    throw ZT_Exception(CliError::kInvalidControllerOperation);
+  print() << "Setting Link Speed Control on " << path_ << " to [" << value << "] Gbps ... "
+          << std::flush;
+  mgmtCheck(mgmt_log_set_phy_link_limit(phyId_, phyLinkLimitCode(value)));
+  print() << "Done.\nThe link speed change will take effect after system reboot." << '\n';
+}

@@ -1,0 +1,60 @@
+// The keys of a port's "set" command ("/cN/pM set key=value").
+#include "mgmt/operations.h"
+#include "objects/command_table.h"
+#include "objects/controller/controller.h"
+#include "objects/object_help.h"
+#include "objects/output_sink.h"
+#include "objects/unit/port.h"
+#include "shell/command_words.h"
+#include "shell/zt_exception.h"
+
+namespace {
+
+/// What a key's action works on: the port, and whether words followed the
+/// key=value word (no key takes any).
+struct PortSetting {
+  Port& port;
+  bool moreWords;
+};
+
+void setIdentify(PortSetting& setting, const std::string& value) {
+  if ((value != "on" && value != "off") || setting.moreWords)
+    throw ZT_Exception(CliError::kInvalidPortSetIdentify);
+  Port& port = setting.port;
+  print() << "Setting port Identify on " << port.path() << " to [" << value << std::flush;
+  if (port.inEnclosureSlot()) {
+    // The indicator is a courtesy; a failure to light it is not an error.
+    mgmt_log_identify_port(port.driveId(), value == "on" ? 1 : 0);
+    print() << "] ... Done.";
+  } else {
+    print() << "] ... N/A";
+  }
+  print() << '\n';
+}
+
+/// Clearing the drive statistics comes with the statistics reports.
+void clearStatistics(PortSetting&, const std::string&) {
+  throw ZT_Exception(CliError::kFeatureNotSupported);
+}
+
+const SettingRow<PortSetting> kPortSettings[] = {
+    {"identify", {}, [](const Capabilities& caps) { return caps.unit.driveDetails; },
+     CliError::kInvalidControllerPortCommand, setIdentify},
+    {"pmstat", {"clear"}, nullptr, CliError::kInvalidPortSet, clearStatistics},
+    {"dpmstat", {"clear"}, nullptr, CliError::kInvalidPortSet, clearStatistics},
+};
+
+}  // namespace
+
+void Port::setCommand(std::istream& words) {
+  std::string word;
+  if (!(words >> word)) throw ZT_Exception(CliError::kInvalidControllerSyntax);
+  if (isHelpWord(word)) return showObjectHelp(kHelpTopic, "set");
+  const std::size_t equals = word.find('=');
+  const SettingRow<PortSetting>* row =
+      equals == std::string::npos ? nullptr : findSettingRow(kPortSettings, word.substr(0, equals));
+  if (row == nullptr) throw ZT_Exception(CliError::kInvalidPortSet);
+  std::string extra;
+  PortSetting setting{*this, static_cast<bool>(words >> extra)};
+  applySettingRow(*row, setting, controller_->caps(), word.substr(equals + 1));
+}

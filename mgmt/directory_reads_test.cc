@@ -175,6 +175,7 @@ const std::map<std::string, Call>& plainReads() {
 const std::set<std::string>& coveredElsewhere() {
   static const std::set<std::string> names = {
       // Checked by the cases below.
+      "mgmt_get_unit_volumes",
       "mgmt_get_drive_status",
       "mgmt_get_drive_capacity",
       "mgmt_get_drive_unit",
@@ -222,7 +223,6 @@ const std::set<std::string>& coveredElsewhere() {
       "mgmt_get_encl_protocol",
       "mgmt_get_drive_encl_slot_id",
       "mgmt_get_slot_drive",
-      "mgmt_get_unit_volumes",
       "mgmt_check_firmware_image",
       "mgmt_create_unit",
   };
@@ -476,6 +476,16 @@ TEST_P(PresetReads, UnitsAnswerWhatTheirConfigurationSays) {
         ASSERT_EQ(mgmt_get_unit_flags(subunits.ids[s], &subunitFlags), 0);
         EXPECT_EQ(subunitFlags, 127);
         EXPECT_EQ(idByte(subunits.ids[s], kIdUnitDepth), 2);
+      }
+      // The volume list shows the unit's volume count, also where the count
+      // operation itself is not routed.
+      char volumes[8];
+      const int volumesResult = mgmt_get_unit_volumes(id, volumes, sizeof volumes);
+      if (served("mgmt_get_unit_volumes", target.code)) {
+        ASSERT_EQ(volumesResult, 0);
+        EXPECT_EQ(std::string(volumes), std::to_string(vhost::numberAt(unit, "volumes", 1)));
+      } else {
+        EXPECT_EQ(volumesResult, -1);
       }
       int readCache = -1;
       const int cacheResult = mgmt_get_unit_read_cache(id, &readCache);

@@ -175,6 +175,7 @@ constexpr ParameterOperation kMainOperations[] = {
   {"mgmt_get_unit_ignore_ecc",              kTableUnitBase,              15, Unt, R, 0, 0, 0, None, NoLock},
   {"mgmt_set_unit_ignore_ecc",              kTableUnitBase,              15, Unt, W, 0, 0, 0, None, NoLock},
   {"mgmt_get_unit_volume_count",            kTableUnitBase,              16, Unt, R, 0, 0, 0, None, NoLock},
+  {"mgmt_get_unit_volumes",                 kTableUnitBase,              16, Unt, R, 0, 0, 0, None, NoLock},
   {"mgmt_get_unit_name",                    kTableUnitBase,              17, Unt, R, 0, 0, 0, None, NoLock},
   {"mgmt_set_unit_name",                    kTableUnitBase,              17, Unt, W, 0, 0, 0, None, NoLock},
   {"mgmt_get_unit_serial",                  kTableUnitBase,              18, Unt, R, 0, 0, 0, None, NoLock},

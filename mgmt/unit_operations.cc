@@ -1,5 +1,6 @@
 // Unit reads: lists and the values derived from the configuration
 // descriptor, and the unit settings that are plain parameters.
+#include <cstdio>
 #include <cstring>
 
 #include "mgmt/operations.h"
@@ -95,13 +96,20 @@ int mgmt_get_unit_volume_sizes(ObjectId unit, uint64_t* sizes, size_t capacity, 
   });
 }
 
-// Unit values the parameter directory has no parameter for: their back end
-// comes with the unit reports and settings.
+// The volume list for display is the unit's volume count (table 0x0300+unit,
+// index 16) in decimal. Unlike mgmt_get_unit_volume_count, every series that
+// carves volumes is routed to it.
 int mgmt_get_unit_volumes(ObjectId unit, char* text, size_t size) {
   if (missingOutput(text) || size == 0) return failWith(kApiInvalidArgument);
   text[0] = '\0';
-  return routeWithoutBackEnd("mgmt_get_unit_volumes", unit);
+  unsigned count = 0;
+  const int result = routeReadValue("mgmt_get_unit_volumes", unit, &count);
+  if (result == 0) std::snprintf(text, size, "%u", count);
+  return result;
 }
+
+// Unit values the parameter directory has no parameter for: their back end
+// comes with the unit reports and settings.
 int mgmt_get_unit_fastresync(ObjectId unit, int* value) {
   return routeReadValue("mgmt_get_unit_fastresync", unit, value);
 }

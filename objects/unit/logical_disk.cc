@@ -1,6 +1,5 @@
 #include "objects/unit/logical_disk.h"
 
-#include "mgmt/last_error.h"
 #include "mgmt/operations.h"
 #include "objects/command_table.h"
 #include "objects/controller/controller.h"
@@ -160,18 +159,8 @@ std::vector<std::string> LogicalDisk::showAllWords() const {
 }
 
 void LogicalDisk::showAll() {
-  for (const std::string& word : showAllWords()) {
-    // Controllers of architecture 4 carve volumes but cannot report their
-    // number; the report leaves that line out rather than fail.
-    if (word == "volumes" && !volumeCountKnown()) continue;
-    showAttribute(word);
-  }
+  for (const std::string& word : showAllWords()) showAttribute(word);
   printRow(true);
-}
-
-bool LogicalDisk::volumeCountKnown() const {
-  int count = 0;
-  return mgmt_get_unit_volume_count(unitId_, &count) == 0 || mgmtErrorApiCode() != zt::kApiNotSupported;
 }
 
 void LogicalDisk::showAttribute(const std::string& word) {
@@ -275,8 +264,10 @@ void LogicalDisk::printInitializeStatusLine() {
 
 void LogicalDisk::printVolumesLine() {
   if (!caps().unitIdentity) throw ZT_Exception(CliError::kInvalidUnitShowVolume);
-  int count = 0;
-  mgmtCheck(mgmt_get_unit_volume_count(unitId_, &count));
+  // The volume list shows the count, and every series that carves volumes
+  // is routed to it (the count operation itself is not, on the older ones).
+  char count[16] = {};
+  mgmtCheck(mgmt_get_unit_volumes(unitId_, count, sizeof count));
   print() << path() << " volume(s) = " << count << '\n';
 }
 

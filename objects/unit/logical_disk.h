@@ -127,8 +127,6 @@ class LogicalDisk : public Object {
   void showCommand(std::istream& words);
   void showAll();
   std::vector<std::string> showAllWords() const;
-  /// False when the controller cannot report the unit's volume count.
-  bool volumeCountKnown() const;
   void showAttribute(const std::string& word);
   void showPowerSave(const std::string& word, std::istream& words);
 

@@ -22,14 +22,12 @@ void setIdentify(PortSetting& setting, const std::string& value) {
     throw ZT_Exception(CliError::kInvalidPortSetIdentify);
   Port& port = setting.port;
   print() << "Setting port Identify on " << port.path() << " to [" << value << std::flush;
-  if (port.inEnclosureSlot()) {
-    // The indicator is a courtesy; a failure to light it is not an error.
-    mgmt_log_identify_port(port.driveId(), value == "on" ? 1 : 0);
-    print() << "] ... Done.";
-  } else {
-    print() << "] ... N/A";
+  if (!port.inEnclosureSlot()) {
+    print() << "] ... N/A\n";
+    return;
   }
-  print() << '\n';
+  print() << "] ... " << std::flush;
+  finishAction(mgmt_log_identify_port(port.driveId(), value == "on" ? 1 : 0));
 }
 
 /// Clearing the drive statistics comes with the statistics reports.

@@ -6,8 +6,8 @@ and state the presets hold.
   $ use() { zt_vhost create "$1" system.json && export ZT_SIM_SYSTEM=$PWD/system.json; }
 
 Architecture 4: a RAID-5 never initialized, a RAID-1 being rebuilt, a
-spare. No volume rows below architecture 5, and no volume count to report on
-architecture 4.
+spare. No volume rows below architecture 5, but a volume count, read from the
+unit's volume list.
 
   $ use arch4
   $ run /c0/u0 show all
@@ -16,6 +16,7 @@ architecture 4.
   /c0/u0 is not verifying, its current state is OK
   /c0/u0 is not initialized.
   /c0/u0 Write Cache = on
+  /c0/u0 volume(s) = 1
   /c0/u0 name = data                 
   /c0/u0 serial number = U0000100             
   /c0/u0 Ignore ECC policy = off       
@@ -34,6 +35,7 @@ architecture 4.
   /c0/u1 is not verifying, its current state is REBUILDING
   /c0/u1 is initialized.
   /c0/u1 Write Cache = on
+  /c0/u1 volume(s) = 1
   /c0/u1 name =                      
   /c0/u1 serial number = U0000101             
   /c0/u1 Ignore ECC policy = off       
@@ -51,6 +53,7 @@ architecture 4.
   /c0/u2 is not verifying, its current state is OK
   /c0/u2 is initialized.
   /c0/u2 Write Cache = on
+  /c0/u2 volume(s) = 1
   /c0/u2 name =                      
   /c0/u2 serial number = U0000102             
   /c0/u2 Auto Verify Policy = off       

@@ -50,16 +50,14 @@ int Port::driveStatus() const {
 
 void Port::handleCommand(std::istream& words) {
   // Every word but "show" changes the drive, so it needs one.
+  const auto remove = [](Port& port, const std::string&, std::istream& rest) {
+    port.requirePresentDrive();
+    port.removeCommand(rest);
+  };
   static const CommandRow<Port> kCommands[] = {
       {"show", [](Port& port, const std::string&, std::istream& rest) { port.showCommand(rest); }},
-      {"export", [](Port& port, const std::string&, std::istream& rest) {
-         port.requirePresentDrive();
-         port.removeCommand(rest);
-       }},
-      {"remove", [](Port& port, const std::string&, std::istream& rest) {
-         port.requirePresentDrive();
-         port.removeCommand(rest);
-       }},
+      {"export", remove},
+      {"remove", remove},
       {"set", [](Port& port, const std::string&, std::istream& rest) {
          port.requirePresentDrive();
          port.setCommand(rest);

@@ -4,12 +4,10 @@
 
 namespace zt {
 
-Route ApiDispatcher::route(std::string_view operation, ObjectId id, int* architectureCode) const {
-  const RoutingRow* row = routingRowFor(operation);
+Route ApiDispatcher::route(OperationId operation, ObjectId id, int* architectureCode) const {
   const int code = drv_get_arch(blankIdFor(kTagController, idController(id)));
   if (architectureCode != nullptr) *architectureCode = code;
-  if (row == nullptr) return Route::kNotSupported;
-  return routeFor(*row, code);
+  return routeFor(routingRowFor(operation), code);
 }
 
 BackEnd* ApiDispatcher::backEndFor(Route route) const {

@@ -5,17 +5,16 @@
 // A routed operation is written as
 //
 //   int mgmt_get_unit_flags(ObjectId unit, int* flags) {
-//     return apiDispatcher().forward("mgmt_get_unit_flags", unit,
+//     return apiDispatcher().forward(OperationId::mgmt_get_unit_flags, unit,
 //         [&](BackEnd& backEnd) { return backEnd.getUnitFlags(unit, flags); });
 //   }
 //
-// with its row in routing_table.cc and getUnitFlags a virtual method of
+// with its row in operation_list.def and getUnitFlags a virtual method of
 // BackEnd (back_end.h). Operations with a routine of their own pass a
 // second callable that receives the architecture code.
 #pragma once
 
 #include <cassert>
-#include <string_view>
 
 #include "mgmt/back_end.h"
 #include "mgmt/last_error.h"
@@ -30,9 +29,8 @@ class ApiDispatcher {
       : legacy_(legacy), main_(main), extended_(extended) {}
 
   /// The route of `operation` for the controller named by byte 1 of `id`;
-  /// the architecture code goes to *architectureCode when given. An
-  /// operation without a row is not supported.
-  Route route(std::string_view operation, ObjectId id, int* architectureCode = nullptr) const;
+  /// the architecture code goes to *architectureCode when given.
+  Route route(OperationId operation, ObjectId id, int* architectureCode = nullptr) const;
 
   /// The back end of a back-end route; null for the others.
   BackEnd* backEndFor(Route route) const;
@@ -41,13 +39,13 @@ class ApiDispatcher {
   /// route. A kOwn cell is not supported here: such operations use the
   /// overload with their own routine.
   template <class Call>
-  int forward(std::string_view operation, ObjectId id, Call&& call) {
+  int forward(OperationId operation, ObjectId id, Call&& call) {
     return forward(operation, id, call, [](int) { return ownRoutineMissing(); });
   }
 
   /// As above; own(architectureCode) answers the kOwn cells.
   template <class Call, class Own>
-  int forward(std::string_view operation, ObjectId id, Call&& call, Own&& own) {
+  int forward(OperationId operation, ObjectId id, Call&& call, Own&& own) {
     int code = -1;
     const Route chosen = route(operation, id, &code);
     if (BackEnd* backEnd = backEndFor(chosen)) return call(*backEnd);

@@ -8,17 +8,17 @@
 // A back end overrides the methods it serves.
 //
 // Operations that are one parameter read or write go through the generic
-// methods with the operation's name; the back end looks the parameter up in
+// methods with the operation's id; the back end looks the parameter up in
 // its table (parameter_operations.h).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 
 #include "mgmt/element_reading.h"
 #include "mgmt/id_list.h"
 #include "mgmt/object_id.h"
+#include "mgmt/operation_id.h"
 #include "mgmt/operations.h"
 #include "mgmt/unit_codes.h"
 
@@ -30,13 +30,13 @@ class BackEnd {
   /// For traces and tests.
   virtual const char* name() const = 0;
 
-  // Plain parameter operations, by operation name.
-  virtual int readValue(std::string_view operation, ObjectId id, uint64_t* value);
-  virtual int readText(std::string_view operation, ObjectId id, char* text, size_t size);
-  virtual int readBytes(std::string_view operation, ObjectId id, void* data, size_t size);
+  // Plain parameter operations, by operation id.
+  virtual int readValue(OperationId operation, ObjectId id, uint64_t* value);
+  virtual int readText(OperationId operation, ObjectId id, char* text, size_t size);
+  virtual int readBytes(OperationId operation, ObjectId id, void* data, size_t size);
   /// Writes `value` (ignored by operations that write a fixed value).
-  virtual int writeValue(std::string_view operation, ObjectId id, uint64_t value);
-  virtual int writeText(std::string_view operation, ObjectId id, const char* text);
+  virtual int writeValue(OperationId operation, ObjectId id, uint64_t value);
+  virtual int writeText(OperationId operation, ObjectId id, const char* text);
 
   /// The version text of the driver serving the controller.
   virtual int getDriverVersion(ObjectId controller, char* text, size_t size);
@@ -130,8 +130,7 @@ class BackEnd {
 
   // Event capture.
   virtual int getEventCaptureState(ObjectId controller, int* enabled, uint32_t* events);
-  virtual int getEventCaptureSize(ObjectId controller, uint32_t* segmentBytes,
-                                  uint32_t* segments);
+  virtual int getEventCaptureSize(ObjectId controller, uint32_t* segmentBytes, uint32_t* segments);
   virtual int readEventCapture(ObjectId controller, uint32_t segment, void* buffer,
                                uint32_t segmentBytes);
 

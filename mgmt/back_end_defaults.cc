@@ -3,19 +3,19 @@
 
 namespace zt {
 
-int BackEnd::readValue(std::string_view, ObjectId, uint64_t*) {
+int BackEnd::readValue(OperationId, ObjectId, uint64_t*) {
   return notSupported();
 }
-int BackEnd::readText(std::string_view, ObjectId, char*, size_t) {
+int BackEnd::readText(OperationId, ObjectId, char*, size_t) {
   return notSupported();
 }
-int BackEnd::readBytes(std::string_view, ObjectId, void*, size_t) {
+int BackEnd::readBytes(OperationId, ObjectId, void*, size_t) {
   return notSupported();
 }
-int BackEnd::writeValue(std::string_view, ObjectId, uint64_t) {
+int BackEnd::writeValue(OperationId, ObjectId, uint64_t) {
   return notSupported();
 }
-int BackEnd::writeText(std::string_view, ObjectId, const char*) {
+int BackEnd::writeText(OperationId, ObjectId, const char*) {
   return notSupported();
 }
 int BackEnd::getDriverVersion(ObjectId, char*, size_t) {

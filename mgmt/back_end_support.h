@@ -4,23 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "mgmt/api_errors.h"
 #include "mgmt/object_id.h"
 #include "mgmt/unit_descriptor.h"
 
 namespace zt {
-
-/// API errors of the back ends (message table 0x0B).
-enum BackEndApiError : uint32_t {
-  kApiRetrievingDescriptor = 0x0D,
-  kApiInvalidConfiguration = 0x21,
-  kApiFailedToGetUnitId = 0x22,
-  kApiNoDrivesSpecified = 0x24,
-  kApiNoUnit = 0x3F,
-  kApiNoBatteryUnit = 0x4A,
-  kApiInvalidElementId = 0x77,
-  kApiInvalidArgument = 0x7A,
-  kApiInvalidCaptureSize = 0x81,
-};
 
 /// Enclosure protocol byte (table 0x0008, index 2; byte 7 of enclosure ids).
 constexpr int kProtocolSafTe = 0;

@@ -6,209 +6,211 @@
 using namespace zt;
 
 int mgmt_get_ctl_model(ObjectId controller, char* text, size_t size) {
-  return routeReadText("mgmt_get_ctl_model", controller, text, size);
+  return routeReadText(OperationId::mgmt_get_ctl_model, controller, text, size);
 }
 int mgmt_get_ctl_serial(ObjectId controller, char* text, size_t size) {
-  return routeReadText("mgmt_get_ctl_serial", controller, text, size);
+  return routeReadText(OperationId::mgmt_get_ctl_serial, controller, text, size);
 }
 int mgmt_get_ctl_firmware_version(ObjectId controller, char* text, size_t size) {
-  return routeReadText("mgmt_get_ctl_firmware_version", controller, text, size);
+  return routeReadText(OperationId::mgmt_get_ctl_firmware_version, controller, text, size);
 }
 int mgmt_get_ctl_bios_version(ObjectId controller, char* text, size_t size) {
-  return routeReadText("mgmt_get_ctl_bios_version", controller, text, size);
+  return routeReadText(OperationId::mgmt_get_ctl_bios_version, controller, text, size);
 }
 int mgmt_get_ctl_monitor_version(ObjectId controller, char* text, size_t size) {
-  return routeReadText("mgmt_get_ctl_monitor_version", controller, text, size);
+  return routeReadText(OperationId::mgmt_get_ctl_monitor_version, controller, text, size);
 }
 int mgmt_get_ctl_pcb_version(ObjectId controller, char* text, size_t size) {
-  return routeReadText("mgmt_get_ctl_pcb_version", controller, text, size);
+  return routeReadText(OperationId::mgmt_get_ctl_pcb_version, controller, text, size);
 }
 int mgmt_get_ctl_achip_version(ObjectId controller, char* text, size_t size) {
-  return routeReadText("mgmt_get_ctl_achip_version", controller, text, size);
+  return routeReadText(OperationId::mgmt_get_ctl_achip_version, controller, text, size);
 }
 int mgmt_get_ctl_pchip_version(ObjectId controller, char* text, size_t size) {
-  return routeReadText("mgmt_get_ctl_pchip_version", controller, text, size);
+  return routeReadText(OperationId::mgmt_get_ctl_pchip_version, controller, text, size);
 }
 int mgmt_get_ctl_memory_size(ObjectId controller, uint32_t* megabytes) {
-  return routeReadValue("mgmt_get_ctl_memory_size", controller, megabytes);
+  return routeReadValue(OperationId::mgmt_get_ctl_memory_size, controller, megabytes);
 }
 int mgmt_get_ctl_bus_info(ObjectId controller, uint32_t* word) {
-  return routeReadValue("mgmt_get_ctl_bus_info", controller, word);
+  return routeReadValue(OperationId::mgmt_get_ctl_bus_info, controller, word);
 }
 int mgmt_get_ctl_spinup(ObjectId controller, int* drives) {
-  return routeReadValue("mgmt_get_ctl_spinup", controller, drives);
+  return routeReadValue(OperationId::mgmt_get_ctl_spinup, controller, drives);
 }
 int mgmt_get_ctl_stagger(ObjectId controller, int* seconds) {
-  return routeReadValue("mgmt_get_ctl_stagger", controller, seconds);
+  return routeReadValue(OperationId::mgmt_get_ctl_stagger, controller, seconds);
 }
 int mgmt_get_ctl_carve_size(ObjectId controller, uint64_t* gigabytes) {
-  return routeReadValue("mgmt_get_ctl_carve_size", controller, gigabytes);
+  return routeReadValue(OperationId::mgmt_get_ctl_carve_size, controller, gigabytes);
 }
 int mgmt_get_ctl_mode_page_control(ObjectId controller, int* ignore) {
-  return routeReadValue("mgmt_get_ctl_mode_page_control", controller, ignore);
+  return routeReadValue(OperationId::mgmt_get_ctl_mode_page_control, controller, ignore);
 }
 int mgmt_set_ctl_mode_page_control(ObjectId controller, int ignore) {
-  return routeWriteValue("mgmt_set_ctl_mode_page_control", controller,
+  return routeWriteValue(OperationId::mgmt_set_ctl_mode_page_control, controller,
                          static_cast<uint64_t>(ignore));
 }
 int mgmt_get_ctl_verify_mode(ObjectId controller, int* mode) {
-  return routeReadValue("mgmt_get_ctl_verify_mode", controller, mode);
+  return routeReadValue(OperationId::mgmt_get_ctl_verify_mode, controller, mode);
 }
 int mgmt_get_ctl_rebuild_task_mode(ObjectId controller, int* mode) {
-  return routeReadValue("mgmt_get_ctl_rebuild_task_mode", controller, mode);
+  return routeReadValue(OperationId::mgmt_get_ctl_rebuild_task_mode, controller, mode);
 }
 int mgmt_get_ctl_verify_task_mode(ObjectId controller, int* mode) {
-  return routeReadValue("mgmt_get_ctl_verify_task_mode", controller, mode);
+  return routeReadValue(OperationId::mgmt_get_ctl_verify_task_mode, controller, mode);
 }
 int mgmt_get_ctl_vport_mapping(ObjectId controller, uint8_t mapping[kVirtualPorts]) {
-  return routeReadBytes("mgmt_get_ctl_vport_mapping", controller, mapping, kVirtualPorts);
+  return routeReadBytes(OperationId::mgmt_get_ctl_vport_mapping, controller, mapping,
+                        kVirtualPorts);
 }
 int mgmt_get_ctl_drive_coercion(ObjectId controller, int* factor) {
-  return routeReadValue("mgmt_get_ctl_drive_coercion", controller, factor);
+  return routeReadValue(OperationId::mgmt_get_ctl_drive_coercion, controller, factor);
 }
 int mgmt_set_ctl_drive_coercion(ObjectId controller, int factor) {
-  return routeWriteValue("mgmt_set_ctl_drive_coercion", controller, static_cast<uint64_t>(factor));
+  return routeWriteValue(OperationId::mgmt_set_ctl_drive_coercion, controller,
+                         static_cast<uint64_t>(factor));
 }
 int mgmt_get_ctl_sata_encl_link_limit(ObjectId controller, int* limit) {
-  return routeReadValue("mgmt_get_ctl_sata_encl_link_limit", controller, limit);
+  return routeReadValue(OperationId::mgmt_get_ctl_sata_encl_link_limit, controller, limit);
 }
 int mgmt_get_ctl_sas_encl_link_limit(ObjectId controller, int* limit) {
-  return routeReadValue("mgmt_get_ctl_sas_encl_link_limit", controller, limit);
+  return routeReadValue(OperationId::mgmt_get_ctl_sas_encl_link_limit, controller, limit);
 }
 
 // Policies: their reads are plain parameters; the settings that change
 // them come with the controller settings.
 int mgmt_get_ctl_auto_carve(ObjectId controller, int* on) {
-  return routeReadValue("mgmt_get_ctl_auto_carve", controller, on);
+  return routeReadValue(OperationId::mgmt_get_ctl_auto_carve, controller, on);
 }
 int mgmt_get_ctl_auto_rebuild(ObjectId controller, int* policy) {
-  return routeReadValue("mgmt_get_ctl_auto_rebuild", controller, policy);
+  return routeReadValue(OperationId::mgmt_get_ctl_auto_rebuild, controller, policy);
 }
 int mgmt_get_ctl_export_jbod(ObjectId controller, int* on) {
-  return routeReadValue("mgmt_get_ctl_export_jbod", controller, on);
+  return routeReadValue(OperationId::mgmt_get_ctl_export_jbod, controller, on);
 }
 int mgmt_enable_ctl_export_jbod(ObjectId controller) {
-  return routeWithoutBackEnd("mgmt_enable_ctl_export_jbod", controller);
+  return routeWithoutBackEnd(OperationId::mgmt_enable_ctl_export_jbod, controller);
 }
 int mgmt_disable_ctl_export_jbod(ObjectId controller) {
-  return routeWithoutBackEnd("mgmt_disable_ctl_export_jbod", controller);
+  return routeWithoutBackEnd(OperationId::mgmt_disable_ctl_export_jbod, controller);
 }
 int mgmt_get_ctl_av_mode(ObjectId controller, int* on) {
-  return routeReadValue("mgmt_get_ctl_av_mode", controller, on);
+  return routeReadValue(OperationId::mgmt_get_ctl_av_mode, controller, on);
 }
 int mgmt_enable_ctl_av_mode(ObjectId controller) {
-  return routeWithoutBackEnd("mgmt_enable_ctl_av_mode", controller);
+  return routeWithoutBackEnd(OperationId::mgmt_enable_ctl_av_mode, controller);
 }
 int mgmt_disable_ctl_av_mode(ObjectId controller) {
-  return routeWithoutBackEnd("mgmt_disable_ctl_av_mode", controller);
+  return routeWithoutBackEnd(OperationId::mgmt_disable_ctl_av_mode, controller);
 }
 int mgmt_get_ctl_lba_reorder(ObjectId controller, int* on) {
-  return routeReadValue("mgmt_get_ctl_lba_reorder", controller, on);
+  return routeReadValue(OperationId::mgmt_get_ctl_lba_reorder, controller, on);
 }
 int mgmt_enable_ctl_lba_reorder(ObjectId controller) {
-  return routeWithoutBackEnd("mgmt_enable_ctl_lba_reorder", controller);
+  return routeWithoutBackEnd(OperationId::mgmt_enable_ctl_lba_reorder, controller);
 }
 int mgmt_disable_ctl_lba_reorder(ObjectId controller) {
-  return routeWithoutBackEnd("mgmt_disable_ctl_lba_reorder", controller);
+  return routeWithoutBackEnd(OperationId::mgmt_disable_ctl_lba_reorder, controller);
 }
 int mgmt_get_ctl_ignore_fua_write(ObjectId controller, int* on) {
-  return routeReadValue("mgmt_get_ctl_ignore_fua_write", controller, on);
+  return routeReadValue(OperationId::mgmt_get_ctl_ignore_fua_write, controller, on);
 }
 int mgmt_enable_ctl_ignore_fua_write(ObjectId controller) {
-  return routeWithoutBackEnd("mgmt_enable_ctl_ignore_fua_write", controller);
+  return routeWithoutBackEnd(OperationId::mgmt_enable_ctl_ignore_fua_write, controller);
 }
 int mgmt_disable_ctl_ignore_fua_write(ObjectId controller) {
-  return routeWithoutBackEnd("mgmt_disable_ctl_ignore_fua_write", controller);
+  return routeWithoutBackEnd(OperationId::mgmt_disable_ctl_ignore_fua_write, controller);
 }
 int mgmt_get_ctl_cache_on_degrade(ObjectId controller, int* follow) {
-  return routeReadValue("mgmt_get_ctl_cache_on_degrade", controller, follow);
+  return routeReadValue(OperationId::mgmt_get_ctl_cache_on_degrade, controller, follow);
 }
 int mgmt_set_ctl_cache_follow_on_degrade(ObjectId controller) {
-  return routeWithoutBackEnd("mgmt_set_ctl_cache_follow_on_degrade", controller);
+  return routeWithoutBackEnd(OperationId::mgmt_set_ctl_cache_follow_on_degrade, controller);
 }
 int mgmt_set_ctl_cache_off_on_degrade(ObjectId controller) {
-  return routeWithoutBackEnd("mgmt_set_ctl_cache_off_on_degrade", controller);
+  return routeWithoutBackEnd(OperationId::mgmt_set_ctl_cache_off_on_degrade, controller);
 }
 int mgmt_get_ctl_force_drive_cache_on(ObjectId controller, int* on) {
-  return routeReadValue("mgmt_get_ctl_force_drive_cache_on", controller, on);
+  return routeReadValue(OperationId::mgmt_get_ctl_force_drive_cache_on, controller, on);
 }
 int mgmt_enable_ctl_force_drive_cache_on(ObjectId controller) {
-  return routeWithoutBackEnd("mgmt_enable_ctl_force_drive_cache_on", controller);
+  return routeWithoutBackEnd(OperationId::mgmt_enable_ctl_force_drive_cache_on, controller);
 }
 int mgmt_disable_ctl_force_drive_cache_on(ObjectId controller) {
-  return routeWithoutBackEnd("mgmt_disable_ctl_force_drive_cache_on", controller);
+  return routeWithoutBackEnd(OperationId::mgmt_disable_ctl_force_drive_cache_on, controller);
 }
 int mgmt_get_ctl_driver_version(ObjectId controller, char* text, size_t size) {
   if (missingOutput(text) || size == 0) return failWith(kApiInvalidArgument);
   text[0] = '\0';
-  return apiDispatcher().forward("mgmt_get_ctl_driver_version", controller, [&](BackEnd& b) {
-    return b.getDriverVersion(controller, text, size);
-  });
+  return apiDispatcher().forward(
+      OperationId::mgmt_get_ctl_driver_version, controller,
+      [&](BackEnd& b) { return b.getDriverVersion(controller, text, size); });
 }
 
 // Ports, drives and limits.
 int mgmt_get_ctl_num_ports(ObjectId controller, int* ports) {
-  return routeReadValue("mgmt_get_ctl_num_ports", controller, ports);
+  return routeReadValue(OperationId::mgmt_get_ctl_num_ports, controller, ports);
 }
 int mgmt_get_ctl_num_ports_alias(ObjectId controller, int* ports) {
   return mgmt_get_ctl_num_ports(controller, ports);
 }
 int mgmt_get_ctl_num_drives(ObjectId controller, int* drives) {
-  return routeReadValue("mgmt_get_ctl_num_drives", controller, drives);
+  return routeReadValue(OperationId::mgmt_get_ctl_num_drives, controller, drives);
 }
 int mgmt_get_ctl_unit_limit(ObjectId controller, int* limit) {
-  return routeReadValue("mgmt_get_ctl_unit_limit", controller, limit);
+  return routeReadValue(OperationId::mgmt_get_ctl_unit_limit, controller, limit);
 }
 int mgmt_get_ctl_unit_limit_alias(ObjectId controller, int* limit) {
   return mgmt_get_ctl_unit_limit(controller, limit);
 }
 int mgmt_get_ctl_max_units(ObjectId controller, int* limit) {
-  return routeReadValue("mgmt_get_ctl_max_units", controller, limit);
+  return routeReadValue(OperationId::mgmt_get_ctl_max_units, controller, limit);
 }
 int mgmt_get_ctl_max_drives_per_unit(ObjectId controller, int* limit) {
-  return routeReadValue("mgmt_get_ctl_max_drives_per_unit", controller, limit);
+  return routeReadValue(OperationId::mgmt_get_ctl_max_drives_per_unit, controller, limit);
 }
 int mgmt_get_ctl_num_connections(ObjectId controller, int* connections) {
   if (missingOutput(connections)) return failWith(kApiInvalidArgument);
-  return apiDispatcher().forward("mgmt_get_ctl_num_connections", controller, [&](BackEnd& b) {
-    return b.getNumConnections(controller, connections);
-  });
+  return apiDispatcher().forward(
+      OperationId::mgmt_get_ctl_num_connections, controller,
+      [&](BackEnd& b) { return b.getNumConnections(controller, connections); });
 }
 int mgmt_get_ctl_all_ports_list(ObjectId controller, IdList* ports) {
   if (missingOutput(ports)) return failWith(kApiInvalidArgument);
-  return apiDispatcher().forward("mgmt_get_ctl_all_ports_list", controller,
+  return apiDispatcher().forward(OperationId::mgmt_get_ctl_all_ports_list, controller,
                                  [&](BackEnd& b) { return b.getAllPortsList(controller, ports); });
 }
 int mgmt_get_ctl_active_drive_count(ObjectId controller, int* drives) {
   if (missingOutput(drives)) return failWith(kApiInvalidArgument);
-  return apiDispatcher().forward("mgmt_get_ctl_active_drive_count", controller, [&](BackEnd& b) {
-    return b.getActiveDriveCount(controller, drives);
-  });
+  return apiDispatcher().forward(
+      OperationId::mgmt_get_ctl_active_drive_count, controller,
+      [&](BackEnd& b) { return b.getActiveDriveCount(controller, drives); });
 }
 
 // Background tasks and schedules.
 int mgmt_get_ctl_rebuild_rate(ObjectId controller, int* rate) {
-  return routeReadValue("mgmt_get_ctl_rebuild_rate", controller, rate);
+  return routeReadValue(OperationId::mgmt_get_ctl_rebuild_rate, controller, rate);
 }
 int mgmt_get_ctl_verify_rate(ObjectId controller, int* rate) {
-  return routeReadValue("mgmt_get_ctl_verify_rate", controller, rate);
+  return routeReadValue(OperationId::mgmt_get_ctl_verify_rate, controller, rate);
 }
 int mgmt_get_ctl_rebuild_schedule_state(ObjectId controller, int* state) {
-  return routeReadValue("mgmt_get_ctl_rebuild_schedule_state", controller, state);
+  return routeReadValue(OperationId::mgmt_get_ctl_rebuild_schedule_state, controller, state);
 }
 int mgmt_get_ctl_selftest_flags(ObjectId controller, int* flags) {
-  return routeReadValue("mgmt_get_ctl_selftest_flags", controller, flags);
+  return routeReadValue(OperationId::mgmt_get_ctl_selftest_flags, controller, flags);
 }
 int mgmt_get_ctl_basic_verify_pref(ObjectId controller, int* start) {
-  return routeReadValue("mgmt_get_ctl_basic_verify_pref", controller, start);
+  return routeReadValue(OperationId::mgmt_get_ctl_basic_verify_pref, controller, start);
 }
 int mgmt_set_ctl_basic_verify_pref(ObjectId controller, int start) {
-  return routeWriteValue("mgmt_set_ctl_basic_verify_pref", controller,
+  return routeWriteValue(OperationId::mgmt_set_ctl_basic_verify_pref, controller,
                          static_cast<uint64_t>(start));
 }
 int mgmt_get_ctl_schedule_table(ObjectId controller, int kind, ScheduleTable* table) {
   if (missingOutput(table)) return failWith(kApiInvalidArgument);
-  return apiDispatcher().forward("mgmt_get_ctl_schedule_table", controller, [&](BackEnd& b) {
-    return b.getScheduleTable(controller, kind, table);
-  });
+  return apiDispatcher().forward(
+      OperationId::mgmt_get_ctl_schedule_table, controller,
+      [&](BackEnd& b) { return b.getScheduleTable(controller, kind, table); });
 }

@@ -8,142 +8,142 @@
 using namespace zt;
 
 int mgmt_get_ctl_trigger_ctlreset(ObjectId controller, int* on) {
-  return routeReadValue("mgmt_get_ctl_trigger_ctlreset", controller, on);
+  return routeReadValue(OperationId::mgmt_get_ctl_trigger_ctlreset, controller, on);
 }
 int mgmt_get_ctl_trigger_fwassert(ObjectId controller, int* on) {
-  return routeReadValue("mgmt_get_ctl_trigger_fwassert", controller, on);
+  return routeReadValue(OperationId::mgmt_get_ctl_trigger_fwassert, controller, on);
 }
 int mgmt_get_ctl_trigger_driveerr(ObjectId controller, int* on) {
-  return routeReadValue("mgmt_get_ctl_trigger_driveerr", controller, on);
+  return routeReadValue(OperationId::mgmt_get_ctl_trigger_driveerr, controller, on);
 }
 int mgmt_enable_ctl_trigger_ctlreset(ObjectId controller) {
-  return routeWriteValue("mgmt_enable_ctl_trigger_ctlreset", controller, 1);
+  return routeWriteValue(OperationId::mgmt_enable_ctl_trigger_ctlreset, controller, 1);
 }
 int mgmt_enable_ctl_trigger_fwassert(ObjectId controller) {
-  return routeWriteValue("mgmt_enable_ctl_trigger_fwassert", controller, 1);
+  return routeWriteValue(OperationId::mgmt_enable_ctl_trigger_fwassert, controller, 1);
 }
 int mgmt_enable_ctl_trigger_driveerr(ObjectId controller) {
-  return routeWriteValue("mgmt_enable_ctl_trigger_driveerr", controller, 1);
+  return routeWriteValue(OperationId::mgmt_enable_ctl_trigger_driveerr, controller, 1);
 }
 int mgmt_disable_ctl_trigger_ctlreset(ObjectId controller) {
-  return routeWriteValue("mgmt_disable_ctl_trigger_ctlreset", controller, 0);
+  return routeWriteValue(OperationId::mgmt_disable_ctl_trigger_ctlreset, controller, 0);
 }
 int mgmt_disable_ctl_trigger_fwassert(ObjectId controller) {
-  return routeWriteValue("mgmt_disable_ctl_trigger_fwassert", controller, 0);
+  return routeWriteValue(OperationId::mgmt_disable_ctl_trigger_fwassert, controller, 0);
 }
 int mgmt_disable_ctl_trigger_driveerr(ObjectId controller) {
-  return routeWriteValue("mgmt_disable_ctl_trigger_driveerr", controller, 0);
+  return routeWriteValue(OperationId::mgmt_disable_ctl_trigger_driveerr, controller, 0);
 }
 int mgmt_get_ctl_diag_save_mode(ObjectId controller, int* once) {
-  return routeReadValue("mgmt_get_ctl_diag_save_mode", controller, once);
+  return routeReadValue(OperationId::mgmt_get_ctl_diag_save_mode, controller, once);
 }
 int mgmt_set_ctl_diag_save_mode_once(ObjectId controller) {
-  return routeWriteValue("mgmt_set_ctl_diag_save_mode_once", controller, 1);
+  return routeWriteValue(OperationId::mgmt_set_ctl_diag_save_mode_once, controller, 1);
 }
 int mgmt_set_ctl_diag_save_mode_cont(ObjectId controller) {
-  return routeWriteValue("mgmt_set_ctl_diag_save_mode_cont", controller, 0);
+  return routeWriteValue(OperationId::mgmt_set_ctl_diag_save_mode_cont, controller, 0);
 }
 int mgmt_get_ctl_diag_trigger_count(ObjectId controller, int* count) {
-  return routeReadValue("mgmt_get_ctl_diag_trigger_count", controller, count);
+  return routeReadValue(OperationId::mgmt_get_ctl_diag_trigger_count, controller, count);
 }
 int mgmt_set_ctl_diag_trigger_count(ObjectId controller, int count) {
   if (count < 1 || count > 0xFFFF) return failWith(kApiInvalidArgument);
-  return routeWriteValue("mgmt_set_ctl_diag_trigger_count", controller,
+  return routeWriteValue(OperationId::mgmt_set_ctl_diag_trigger_count, controller,
                          static_cast<uint64_t>(count));
 }
 int mgmt_get_ctl_ctlreset_counter(ObjectId controller, int* count) {
-  return routeReadValue("mgmt_get_ctl_ctlreset_counter", controller, count);
+  return routeReadValue(OperationId::mgmt_get_ctl_ctlreset_counter, controller, count);
 }
 int mgmt_get_ctl_fwassert_counter(ObjectId controller, int* count) {
-  return routeReadValue("mgmt_get_ctl_fwassert_counter", controller, count);
+  return routeReadValue(OperationId::mgmt_get_ctl_fwassert_counter, controller, count);
 }
 int mgmt_get_ctl_driveerr_counter(ObjectId controller, int* count) {
-  return routeReadValue("mgmt_get_ctl_driveerr_counter", controller, count);
+  return routeReadValue(OperationId::mgmt_get_ctl_driveerr_counter, controller, count);
 }
 int mgmt_clear_ctl_ctlreset_counter(ObjectId controller) {
-  return routeWriteValue("mgmt_clear_ctl_ctlreset_counter", controller, 0);
+  return routeWriteValue(OperationId::mgmt_clear_ctl_ctlreset_counter, controller, 0);
 }
 int mgmt_clear_ctl_fwassert_counter(ObjectId controller) {
-  return routeWriteValue("mgmt_clear_ctl_fwassert_counter", controller, 0);
+  return routeWriteValue(OperationId::mgmt_clear_ctl_fwassert_counter, controller, 0);
 }
 int mgmt_clear_ctl_driveerr_counter(ObjectId controller) {
-  return routeWriteValue("mgmt_clear_ctl_driveerr_counter", controller, 0);
+  return routeWriteValue(OperationId::mgmt_clear_ctl_driveerr_counter, controller, 0);
 }
 
 // Advanced event capture.
 int mgmt_get_ctl_event_capture_state(ObjectId controller, int* enabled, uint32_t* events) {
   if (missingOutput(enabled, events)) return failWith(kApiInvalidArgument);
-  return apiDispatcher().forward("mgmt_get_ctl_event_capture_state", controller, [&](BackEnd& b) {
-    return b.getEventCaptureState(controller, enabled, events);
-  });
+  return apiDispatcher().forward(
+      OperationId::mgmt_get_ctl_event_capture_state, controller,
+      [&](BackEnd& b) { return b.getEventCaptureState(controller, enabled, events); });
 }
 int mgmt_set_ctl_event_capture_enable(ObjectId controller, uint32_t events) {
-  return routeWriteValue("mgmt_set_ctl_event_capture_enable", controller, events);
+  return routeWriteValue(OperationId::mgmt_set_ctl_event_capture_enable, controller, events);
 }
 int mgmt_set_ctl_event_capture_disable(ObjectId controller) {
-  return routeWriteValue("mgmt_set_ctl_event_capture_disable", controller, 0);
+  return routeWriteValue(OperationId::mgmt_set_ctl_event_capture_disable, controller, 0);
 }
 int mgmt_get_ctl_event_capture_mode(ObjectId controller, uint32_t* mode) {
-  return routeReadValue("mgmt_get_ctl_event_capture_mode", controller, mode);
+  return routeReadValue(OperationId::mgmt_get_ctl_event_capture_mode, controller, mode);
 }
 int mgmt_set_ctl_event_capture_mode(ObjectId controller, uint32_t mode) {
-  return routeWriteValue("mgmt_set_ctl_event_capture_mode", controller, mode);
+  return routeWriteValue(OperationId::mgmt_set_ctl_event_capture_mode, controller, mode);
 }
 int mgmt_get_ctl_event_capture_control(ObjectId controller, uint32_t* control) {
-  return routeReadValue("mgmt_get_ctl_event_capture_control", controller, control);
+  return routeReadValue(OperationId::mgmt_get_ctl_event_capture_control, controller, control);
 }
 int mgmt_start_ctl_event_capture(ObjectId controller) {
-  return routeWriteValue("mgmt_start_ctl_event_capture", controller, 1);
+  return routeWriteValue(OperationId::mgmt_start_ctl_event_capture, controller, 1);
 }
 int mgmt_stop_ctl_event_capture(ObjectId controller) {
-  return routeWriteValue("mgmt_stop_ctl_event_capture", controller, 0);
+  return routeWriteValue(OperationId::mgmt_stop_ctl_event_capture, controller, 0);
 }
 int mgmt_get_ctl_event_capture_hostmask(ObjectId controller, uint32_t* mask) {
-  return routeReadValue("mgmt_get_ctl_event_capture_hostmask", controller, mask);
+  return routeReadValue(OperationId::mgmt_get_ctl_event_capture_hostmask, controller, mask);
 }
 int mgmt_set_ctl_event_capture_hostmask(ObjectId controller, uint32_t mask) {
-  return routeWriteValue("mgmt_set_ctl_event_capture_hostmask", controller, mask);
+  return routeWriteValue(OperationId::mgmt_set_ctl_event_capture_hostmask, controller, mask);
 }
 int mgmt_get_ctl_event_capture_intmask(ObjectId controller, uint32_t* mask) {
-  return routeReadValue("mgmt_get_ctl_event_capture_intmask", controller, mask);
+  return routeReadValue(OperationId::mgmt_get_ctl_event_capture_intmask, controller, mask);
 }
 int mgmt_set_ctl_event_capture_intmask(ObjectId controller, uint32_t mask) {
-  return routeWriteValue("mgmt_set_ctl_event_capture_intmask", controller, mask);
+  return routeWriteValue(OperationId::mgmt_set_ctl_event_capture_intmask, controller, mask);
 }
 int mgmt_get_ctl_event_capture_intunmask(ObjectId controller, uint32_t* mask) {
-  return routeReadValue("mgmt_get_ctl_event_capture_intunmask", controller, mask);
+  return routeReadValue(OperationId::mgmt_get_ctl_event_capture_intunmask, controller, mask);
 }
 int mgmt_set_ctl_event_capture_intunmask(ObjectId controller, uint32_t mask) {
-  return routeWriteValue("mgmt_set_ctl_event_capture_intunmask", controller, mask);
+  return routeWriteValue(OperationId::mgmt_set_ctl_event_capture_intunmask, controller, mask);
 }
 int mgmt_get_ctl_event_capture_size(ObjectId controller, uint32_t* segmentBytes,
                                     uint32_t* segments) {
   if (missingOutput(segmentBytes, segments)) return failWith(kApiInvalidArgument);
-  return apiDispatcher().forward("mgmt_get_ctl_event_capture_size", controller, [&](BackEnd& b) {
-    return b.getEventCaptureSize(controller, segmentBytes, segments);
-  });
+  return apiDispatcher().forward(
+      OperationId::mgmt_get_ctl_event_capture_size, controller,
+      [&](BackEnd& b) { return b.getEventCaptureSize(controller, segmentBytes, segments); });
 }
 int mgmt_read_ctl_event_capture(ObjectId controller, uint32_t segment, void* buffer,
                                 uint32_t segmentBytes) {
   if (missingOutput(buffer)) return failWith(kApiInvalidArgument);
-  return apiDispatcher().forward("mgmt_read_ctl_event_capture", controller, [&](BackEnd& b) {
-    return b.readEventCapture(controller, segment, buffer, segmentBytes);
-  });
+  return apiDispatcher().forward(
+      OperationId::mgmt_read_ctl_event_capture, controller,
+      [&](BackEnd& b) { return b.readEventCapture(controller, segment, buffer, segmentBytes); });
 }
 
 // Drive performance monitor.
 int mgmt_get_ctl_pmstat_state(ObjectId controller, int* on) {
-  return routeReadValue("mgmt_get_ctl_pmstat_state", controller, on);
+  return routeReadValue(OperationId::mgmt_get_ctl_pmstat_state, controller, on);
 }
 int mgmt_enable_ctl_pmstat(ObjectId controller) {
-  return routeWriteValue("mgmt_enable_ctl_pmstat", controller, 1);
+  return routeWriteValue(OperationId::mgmt_enable_ctl_pmstat, controller, 1);
 }
 int mgmt_disable_ctl_pmstat(ObjectId controller) {
-  return routeWriteValue("mgmt_disable_ctl_pmstat", controller, 0);
+  return routeWriteValue(OperationId::mgmt_disable_ctl_pmstat, controller, 0);
 }
 int mgmt_get_ctl_pmstat_config(ObjectId controller, PmstatConfig* config) {
   if (missingOutput(config)) return failWith(kApiInvalidArgument);
-  return apiDispatcher().forward("mgmt_get_ctl_pmstat_config", controller,
+  return apiDispatcher().forward(OperationId::mgmt_get_ctl_pmstat_config, controller,
                                  [&](BackEnd& b) { return b.getPmstatConfig(controller, config); });
 }
 
@@ -154,7 +154,7 @@ constexpr size_t kStatisticsBlockBytes = 168;
 constexpr size_t kAveragesBytes = 4 * sizeof(uint32_t);
 static_assert(kAveragesBytes + kHistogramCounters * sizeof(uint32_t) == kStatisticsBlockBytes);
 
-int readStatisticsBlock(std::string_view operation, ObjectId drive, int stored,
+int readStatisticsBlock(OperationId operation, ObjectId drive, int stored,
                         uint8_t (&block)[kStatisticsBlockBytes]) {
   return apiDispatcher().forward(operation, drive, [&](BackEnd& b) {
     return b.getDriveStatisticsBlock(drive, stored, block, sizeof block);
@@ -166,7 +166,7 @@ int readStatisticsBlock(std::string_view operation, ObjectId drive, int stored,
 int mgmt_get_drive_pmstat(ObjectId drive, int stored, DriveStatistics* statistics) {
   if (missingOutput(statistics)) return failWith(kApiInvalidArgument);
   uint8_t block[kStatisticsBlockBytes] = {};
-  if (readStatisticsBlock("mgmt_get_drive_pmstat", drive, stored, block) != 0) return -1;
+  if (readStatisticsBlock(OperationId::mgmt_get_drive_pmstat, drive, stored, block) != 0) return -1;
   uint32_t values[4];
   std::memcpy(values, block, sizeof values);
   *statistics = DriveStatistics{values[0], values[1], values[2], values[3]};
@@ -176,19 +176,20 @@ int mgmt_get_drive_pmstat_histogram(ObjectId drive, int stored,
                                     uint32_t counters[kHistogramCounters]) {
   if (missingOutput(counters)) return failWith(kApiInvalidArgument);
   uint8_t block[kStatisticsBlockBytes] = {};
-  if (readStatisticsBlock("mgmt_get_drive_pmstat_histogram", drive, stored, block) != 0) return -1;
+  if (readStatisticsBlock(OperationId::mgmt_get_drive_pmstat_histogram, drive, stored, block) != 0)
+    return -1;
   std::memcpy(counters, block + kAveragesBytes, kHistogramCounters * sizeof(uint32_t));
   return 0;
 }
 int mgmt_get_drive_pmstat_inst(ObjectId drive, DriveStatistics* statistics) {
   if (missingOutput(statistics)) return failWith(kApiInvalidArgument);
-  return apiDispatcher().forward("mgmt_get_drive_pmstat_inst", drive, [&](BackEnd& b) {
+  return apiDispatcher().forward(OperationId::mgmt_get_drive_pmstat_inst, drive, [&](BackEnd& b) {
     return b.getDrivePmstatInst(drive, statistics);
   });
 }
 int mgmt_get_drive_pmstat_ext(ObjectId drive, uint32_t counters[kExtendedCounters]) {
   if (missingOutput(counters)) return failWith(kApiInvalidArgument);
-  return apiDispatcher().forward("mgmt_get_drive_pmstat_ext", drive, [&](BackEnd& b) {
+  return apiDispatcher().forward(OperationId::mgmt_get_drive_pmstat_ext, drive, [&](BackEnd& b) {
     return b.getDrivePmstatExt(drive, counters, kExtendedCounters);
   });
 }
@@ -196,11 +197,12 @@ int mgmt_get_drive_pmstat_long_cmds(ObjectId drive, int which, uint8_t* records,
                                     uint32_t* count) {
   if (missingOutput(count) || (records == nullptr && capacity > 0))
     return failWith(kApiInvalidArgument);
-  return apiDispatcher().forward("mgmt_get_drive_pmstat_long_cmds", drive, [&](BackEnd& b) {
-    return b.getDrivePmstatLongCommands(drive, which, records, capacity, count);
-  });
+  return apiDispatcher().forward(
+      OperationId::mgmt_get_drive_pmstat_long_cmds, drive, [&](BackEnd& b) {
+        return b.getDrivePmstatLongCommands(drive, which, records, capacity, count);
+      });
 }
 int mgmt_clear_drive_pmstat(ObjectId drive, int kind, int) {
-  return apiDispatcher().forward("mgmt_clear_drive_pmstat", drive,
+  return apiDispatcher().forward(OperationId::mgmt_clear_drive_pmstat, drive,
                                  [&](BackEnd& b) { return b.clearDrivePmstat(drive, kind); });
 }

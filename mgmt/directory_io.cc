@@ -11,7 +11,6 @@
 namespace zt {
 namespace {
 
-constexpr uint32_t kApiInvalidArgument = 0x7A;
 constexpr size_t kLargestNumber = 8;
 
 int refuse() {

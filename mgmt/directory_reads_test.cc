@@ -8,7 +8,6 @@
 #include <functional>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "mgmt/operations.h"
@@ -61,210 +60,152 @@ Call text(int (*operation)(ObjectId, char*, size_t)) {
   };
 }
 
-/// The plain reads: operation name and how to call it. The parameter they
-/// read comes from parameter_operations.h and is checked against the
-/// directory's operations column.
-const std::map<std::string, Call>& plainReads() {
-  static const std::map<std::string, Call> reads = {
-      {"mgmt_get_ctl_monitor_version", text(mgmt_get_ctl_monitor_version)},
-      {"mgmt_get_ctl_firmware_version", text(mgmt_get_ctl_firmware_version)},
-      {"mgmt_get_ctl_bios_version", text(mgmt_get_ctl_bios_version)},
-      {"mgmt_get_ctl_pcb_version", text(mgmt_get_ctl_pcb_version)},
-      {"mgmt_get_ctl_achip_version", text(mgmt_get_ctl_achip_version)},
-      {"mgmt_get_ctl_pchip_version", text(mgmt_get_ctl_pchip_version)},
-      {"mgmt_get_ctl_model", text(mgmt_get_ctl_model)},
-      {"mgmt_get_ctl_serial", text(mgmt_get_ctl_serial)},
-      {"mgmt_get_ctl_memory_size", number(mgmt_get_ctl_memory_size)},
-      {"mgmt_get_ctl_num_drives", number(mgmt_get_ctl_num_drives)},
-      {"mgmt_get_ctl_num_ports", number(mgmt_get_ctl_num_ports)},
-      {"mgmt_get_ctl_unit_limit", number(mgmt_get_ctl_unit_limit)},
-      {"mgmt_get_ctl_max_drives_per_unit", number(mgmt_get_ctl_max_drives_per_unit)},
-      {"mgmt_get_ctl_max_units", number(mgmt_get_ctl_max_units)},
-      {"mgmt_get_ctl_spinup", number(mgmt_get_ctl_spinup)},
-      {"mgmt_get_ctl_stagger", number(mgmt_get_ctl_stagger)},
-      {"mgmt_get_ctl_drive_coercion", number(mgmt_get_ctl_drive_coercion)},
-      {"mgmt_get_ctl_bus_info", number(mgmt_get_ctl_bus_info)},
-      {"mgmt_get_ctl_carve_size", number(mgmt_get_ctl_carve_size)},
-      {"mgmt_get_ctl_sata_encl_link_limit", number(mgmt_get_ctl_sata_encl_link_limit)},
-      {"mgmt_get_ctl_sas_encl_link_limit", number(mgmt_get_ctl_sas_encl_link_limit)},
-      {"mgmt_get_ctl_mode_page_control", number(mgmt_get_ctl_mode_page_control)},
-      {"mgmt_get_ctl_rebuild_schedule_state", number(mgmt_get_ctl_rebuild_schedule_state)},
-      {"mgmt_get_ctl_verify_mode", number(mgmt_get_ctl_verify_mode)},
-      {"mgmt_get_ctl_rebuild_rate", number(mgmt_get_ctl_rebuild_rate)},
-      {"mgmt_get_ctl_verify_rate", number(mgmt_get_ctl_verify_rate)},
-      {"mgmt_get_ctl_selftest_flags", number(mgmt_get_ctl_selftest_flags)},
-      {"mgmt_get_ctl_basic_verify_pref", number(mgmt_get_ctl_basic_verify_pref)},
-      {"mgmt_get_ctl_rebuild_task_mode", number(mgmt_get_ctl_rebuild_task_mode)},
-      {"mgmt_get_ctl_verify_task_mode", number(mgmt_get_ctl_verify_task_mode)},
-      {"mgmt_get_ctl_pmstat_state", number(mgmt_get_ctl_pmstat_state)},
-      {"mgmt_get_ctl_trigger_ctlreset", number(mgmt_get_ctl_trigger_ctlreset)},
-      {"mgmt_get_ctl_trigger_fwassert", number(mgmt_get_ctl_trigger_fwassert)},
-      {"mgmt_get_ctl_trigger_driveerr", number(mgmt_get_ctl_trigger_driveerr)},
-      {"mgmt_get_ctl_diag_save_mode", number(mgmt_get_ctl_diag_save_mode)},
-      {"mgmt_get_ctl_diag_trigger_count", number(mgmt_get_ctl_diag_trigger_count)},
-      {"mgmt_get_ctl_ctlreset_counter", number(mgmt_get_ctl_ctlreset_counter)},
-      {"mgmt_get_ctl_fwassert_counter", number(mgmt_get_ctl_fwassert_counter)},
-      {"mgmt_get_ctl_driveerr_counter", number(mgmt_get_ctl_driveerr_counter)},
-      {"mgmt_get_ctl_event_capture_mode", number(mgmt_get_ctl_event_capture_mode)},
-      {"mgmt_get_ctl_event_capture_control", number(mgmt_get_ctl_event_capture_control)},
-      {"mgmt_get_ctl_event_capture_hostmask", number(mgmt_get_ctl_event_capture_hostmask)},
-      {"mgmt_get_ctl_event_capture_intunmask", number(mgmt_get_ctl_event_capture_intunmask)},
-      {"mgmt_get_ctl_event_capture_intmask", number(mgmt_get_ctl_event_capture_intmask)},
-      {"mgmt_get_bbu_present", number(mgmt_get_bbu_present)},
-      {"mgmt_get_bbu_battery_present", number(mgmt_get_bbu_battery_present)},
-      {"mgmt_get_bbu_status_word", number(mgmt_get_bbu_status_word)},
-      {"mgmt_get_bbu_online_state", number(mgmt_get_bbu_online_state)},
-      {"mgmt_get_bbu_ready", number(mgmt_get_bbu_ready)},
-      {"mgmt_get_bbu_voltage_status", number(mgmt_get_bbu_voltage_status)},
-      {"mgmt_get_bbu_temperature_status", number(mgmt_get_bbu_temperature_status)},
-      {"mgmt_get_bbu_status", number(mgmt_get_bbu_status)},
-      {"mgmt_get_bbu_serial", text(mgmt_get_bbu_serial)},
-      {"mgmt_get_bbu_firmware_version", text(mgmt_get_bbu_firmware_version)},
-      {"mgmt_get_bbu_bootloader_version", text(mgmt_get_bbu_bootloader_version)},
-      {"mgmt_get_bbu_pcb_revision", text(mgmt_get_bbu_pcb_revision)},
-      {"mgmt_get_bbu_extra_text", text(mgmt_get_bbu_extra_text)},
-      {"mgmt_get_bbu_install_date", text(mgmt_get_bbu_install_date)},
-      {"mgmt_get_bbu_last_test_date", text(mgmt_get_bbu_last_test_date)},
-      {"mgmt_get_bbu_capacity", number(mgmt_get_bbu_capacity)},
-      {"mgmt_get_bbu_charge_level", number(mgmt_get_bbu_charge_level)},
-      {"mgmt_get_bbu_high_current_voltage", number(mgmt_get_bbu_high_current_voltage)},
-      {"mgmt_get_bbu_temperature_value", number(mgmt_get_bbu_temperature_value)},
-      {"mgmt_get_bbu_voltage", number(mgmt_get_bbu_voltage)},
-      {"mgmt_get_drive_model", text(mgmt_get_drive_model)},
-      {"mgmt_get_drive_serial", text(mgmt_get_drive_serial)},
-      {"mgmt_get_drive_firmware_version", text(mgmt_get_drive_firmware_version)},
-      {"mgmt_get_drive_config_flags", number(mgmt_get_drive_config_flags)},
-      {"mgmt_get_drive_queuing_supported", number(mgmt_get_drive_queuing_supported)},
-      {"mgmt_get_drive_queuing_enabled", number(mgmt_get_drive_queuing_enabled)},
-      {"mgmt_get_drive_link_speed_supported", number(mgmt_get_drive_link_speed_supported)},
-      {"mgmt_get_drive_link_speed", number(mgmt_get_drive_link_speed)},
-      {"mgmt_get_drive_realloc_sectors", number(mgmt_get_drive_realloc_sectors)},
-      {"mgmt_get_drive_power_on_hours", number(mgmt_get_drive_power_on_hours)},
-      {"mgmt_get_drive_temperature", number(mgmt_get_drive_temperature)},
-      {"mgmt_get_drive_interface", number(mgmt_get_drive_interface)},
-      {"mgmt_get_drive_num_ports", number(mgmt_get_drive_num_ports)},
-      {"mgmt_get_drive_connections", number(mgmt_get_drive_connections)},
-      {"mgmt_get_drive_wwn", number(mgmt_get_drive_wwn)},
-      {"mgmt_get_drive_spindle_speed", number(mgmt_get_drive_spindle_speed)},
-      {"mgmt_get_unit_write_cache", number(mgmt_get_unit_write_cache)},
-      {"mgmt_get_unit_autoverify", number(mgmt_get_unit_autoverify)},
-      {"mgmt_get_unit_ignore_ecc", number(mgmt_get_unit_ignore_ecc)},
-      {"mgmt_get_unit_volume_count", number(mgmt_get_unit_volume_count)},
-      {"mgmt_get_unit_name", text(mgmt_get_unit_name)},
-      {"mgmt_get_unit_serial", text(mgmt_get_unit_serial)},
-      {"mgmt_get_unit_capacity", number(mgmt_get_unit_capacity)},
-      {"mgmt_get_unit_queuing", number(mgmt_get_unit_queuing)},
-      {"mgmt_get_unit_datasafe", number(mgmt_get_unit_datasafe)},
-      {"mgmt_get_ctl_num_phys", number(mgmt_get_ctl_num_phys)},
-      {"mgmt_get_ctl_auto_carve", number(mgmt_get_ctl_auto_carve)},
-      {"mgmt_get_ctl_auto_rebuild", number(mgmt_get_ctl_auto_rebuild)},
-      {"mgmt_get_ctl_export_jbod", number(mgmt_get_ctl_export_jbod)},
-      {"mgmt_get_ctl_av_mode", number(mgmt_get_ctl_av_mode)},
-      {"mgmt_get_ctl_lba_reorder", number(mgmt_get_ctl_lba_reorder)},
-      {"mgmt_get_ctl_ignore_fua_write", number(mgmt_get_ctl_ignore_fua_write)},
-      {"mgmt_get_ctl_cache_on_degrade", number(mgmt_get_ctl_cache_on_degrade)},
-      {"mgmt_get_ctl_force_drive_cache_on", number(mgmt_get_ctl_force_drive_cache_on)},
-      {"mgmt_get_unit_fastresync", number(mgmt_get_unit_fastresync)},
+/// The plain reads: operation id and how to call it. The parameter they
+/// read comes from their row in operation_list.def.
+const std::map<OperationId, Call>& plainReads() {
+  static const std::map<OperationId, Call> reads = {
+      {OperationId::mgmt_get_ctl_monitor_version, text(mgmt_get_ctl_monitor_version)},
+      {OperationId::mgmt_get_ctl_firmware_version, text(mgmt_get_ctl_firmware_version)},
+      {OperationId::mgmt_get_ctl_bios_version, text(mgmt_get_ctl_bios_version)},
+      {OperationId::mgmt_get_ctl_pcb_version, text(mgmt_get_ctl_pcb_version)},
+      {OperationId::mgmt_get_ctl_achip_version, text(mgmt_get_ctl_achip_version)},
+      {OperationId::mgmt_get_ctl_pchip_version, text(mgmt_get_ctl_pchip_version)},
+      {OperationId::mgmt_get_ctl_model, text(mgmt_get_ctl_model)},
+      {OperationId::mgmt_get_ctl_serial, text(mgmt_get_ctl_serial)},
+      {OperationId::mgmt_get_ctl_memory_size, number(mgmt_get_ctl_memory_size)},
+      {OperationId::mgmt_get_ctl_num_drives, number(mgmt_get_ctl_num_drives)},
+      {OperationId::mgmt_get_ctl_num_ports, number(mgmt_get_ctl_num_ports)},
+      {OperationId::mgmt_get_ctl_unit_limit, number(mgmt_get_ctl_unit_limit)},
+      {OperationId::mgmt_get_ctl_max_drives_per_unit, number(mgmt_get_ctl_max_drives_per_unit)},
+      {OperationId::mgmt_get_ctl_max_units, number(mgmt_get_ctl_max_units)},
+      {OperationId::mgmt_get_ctl_spinup, number(mgmt_get_ctl_spinup)},
+      {OperationId::mgmt_get_ctl_stagger, number(mgmt_get_ctl_stagger)},
+      {OperationId::mgmt_get_ctl_drive_coercion, number(mgmt_get_ctl_drive_coercion)},
+      {OperationId::mgmt_get_ctl_bus_info, number(mgmt_get_ctl_bus_info)},
+      {OperationId::mgmt_get_ctl_carve_size, number(mgmt_get_ctl_carve_size)},
+      {OperationId::mgmt_get_ctl_sata_encl_link_limit, number(mgmt_get_ctl_sata_encl_link_limit)},
+      {OperationId::mgmt_get_ctl_sas_encl_link_limit, number(mgmt_get_ctl_sas_encl_link_limit)},
+      {OperationId::mgmt_get_ctl_mode_page_control, number(mgmt_get_ctl_mode_page_control)},
+      {OperationId::mgmt_get_ctl_rebuild_schedule_state,
+       number(mgmt_get_ctl_rebuild_schedule_state)},
+      {OperationId::mgmt_get_ctl_verify_mode, number(mgmt_get_ctl_verify_mode)},
+      {OperationId::mgmt_get_ctl_rebuild_rate, number(mgmt_get_ctl_rebuild_rate)},
+      {OperationId::mgmt_get_ctl_verify_rate, number(mgmt_get_ctl_verify_rate)},
+      {OperationId::mgmt_get_ctl_selftest_flags, number(mgmt_get_ctl_selftest_flags)},
+      {OperationId::mgmt_get_ctl_basic_verify_pref, number(mgmt_get_ctl_basic_verify_pref)},
+      {OperationId::mgmt_get_ctl_rebuild_task_mode, number(mgmt_get_ctl_rebuild_task_mode)},
+      {OperationId::mgmt_get_ctl_verify_task_mode, number(mgmt_get_ctl_verify_task_mode)},
+      {OperationId::mgmt_get_ctl_pmstat_state, number(mgmt_get_ctl_pmstat_state)},
+      {OperationId::mgmt_get_ctl_trigger_ctlreset, number(mgmt_get_ctl_trigger_ctlreset)},
+      {OperationId::mgmt_get_ctl_trigger_fwassert, number(mgmt_get_ctl_trigger_fwassert)},
+      {OperationId::mgmt_get_ctl_trigger_driveerr, number(mgmt_get_ctl_trigger_driveerr)},
+      {OperationId::mgmt_get_ctl_diag_save_mode, number(mgmt_get_ctl_diag_save_mode)},
+      {OperationId::mgmt_get_ctl_diag_trigger_count, number(mgmt_get_ctl_diag_trigger_count)},
+      {OperationId::mgmt_get_ctl_ctlreset_counter, number(mgmt_get_ctl_ctlreset_counter)},
+      {OperationId::mgmt_get_ctl_fwassert_counter, number(mgmt_get_ctl_fwassert_counter)},
+      {OperationId::mgmt_get_ctl_driveerr_counter, number(mgmt_get_ctl_driveerr_counter)},
+      {OperationId::mgmt_get_ctl_event_capture_mode, number(mgmt_get_ctl_event_capture_mode)},
+      {OperationId::mgmt_get_ctl_event_capture_control, number(mgmt_get_ctl_event_capture_control)},
+      {OperationId::mgmt_get_ctl_event_capture_hostmask,
+       number(mgmt_get_ctl_event_capture_hostmask)},
+      {OperationId::mgmt_get_ctl_event_capture_intunmask,
+       number(mgmt_get_ctl_event_capture_intunmask)},
+      {OperationId::mgmt_get_ctl_event_capture_intmask, number(mgmt_get_ctl_event_capture_intmask)},
+      {OperationId::mgmt_get_bbu_present, number(mgmt_get_bbu_present)},
+      {OperationId::mgmt_get_bbu_battery_present, number(mgmt_get_bbu_battery_present)},
+      {OperationId::mgmt_get_bbu_status_word, number(mgmt_get_bbu_status_word)},
+      {OperationId::mgmt_get_bbu_online_state, number(mgmt_get_bbu_online_state)},
+      {OperationId::mgmt_get_bbu_ready, number(mgmt_get_bbu_ready)},
+      {OperationId::mgmt_get_bbu_voltage_status, number(mgmt_get_bbu_voltage_status)},
+      {OperationId::mgmt_get_bbu_temperature_status, number(mgmt_get_bbu_temperature_status)},
+      {OperationId::mgmt_get_bbu_status, number(mgmt_get_bbu_status)},
+      {OperationId::mgmt_get_bbu_serial, text(mgmt_get_bbu_serial)},
+      {OperationId::mgmt_get_bbu_firmware_version, text(mgmt_get_bbu_firmware_version)},
+      {OperationId::mgmt_get_bbu_bootloader_version, text(mgmt_get_bbu_bootloader_version)},
+      {OperationId::mgmt_get_bbu_pcb_revision, text(mgmt_get_bbu_pcb_revision)},
+      {OperationId::mgmt_get_bbu_extra_text, text(mgmt_get_bbu_extra_text)},
+      {OperationId::mgmt_get_bbu_install_date, text(mgmt_get_bbu_install_date)},
+      {OperationId::mgmt_get_bbu_last_test_date, text(mgmt_get_bbu_last_test_date)},
+      {OperationId::mgmt_get_bbu_capacity, number(mgmt_get_bbu_capacity)},
+      {OperationId::mgmt_get_bbu_charge_level, number(mgmt_get_bbu_charge_level)},
+      {OperationId::mgmt_get_bbu_high_current_voltage, number(mgmt_get_bbu_high_current_voltage)},
+      {OperationId::mgmt_get_bbu_temperature_value, number(mgmt_get_bbu_temperature_value)},
+      {OperationId::mgmt_get_bbu_voltage, number(mgmt_get_bbu_voltage)},
+      {OperationId::mgmt_get_drive_model, text(mgmt_get_drive_model)},
+      {OperationId::mgmt_get_drive_serial, text(mgmt_get_drive_serial)},
+      {OperationId::mgmt_get_drive_firmware_version, text(mgmt_get_drive_firmware_version)},
+      {OperationId::mgmt_get_drive_config_flags, number(mgmt_get_drive_config_flags)},
+      {OperationId::mgmt_get_drive_queuing_supported, number(mgmt_get_drive_queuing_supported)},
+      {OperationId::mgmt_get_drive_queuing_enabled, number(mgmt_get_drive_queuing_enabled)},
+      {OperationId::mgmt_get_drive_link_speed_supported,
+       number(mgmt_get_drive_link_speed_supported)},
+      {OperationId::mgmt_get_drive_link_speed, number(mgmt_get_drive_link_speed)},
+      {OperationId::mgmt_get_drive_realloc_sectors, number(mgmt_get_drive_realloc_sectors)},
+      {OperationId::mgmt_get_drive_power_on_hours, number(mgmt_get_drive_power_on_hours)},
+      {OperationId::mgmt_get_drive_temperature, number(mgmt_get_drive_temperature)},
+      {OperationId::mgmt_get_drive_interface, number(mgmt_get_drive_interface)},
+      {OperationId::mgmt_get_drive_num_ports, number(mgmt_get_drive_num_ports)},
+      {OperationId::mgmt_get_drive_connections, number(mgmt_get_drive_connections)},
+      {OperationId::mgmt_get_drive_wwn, number(mgmt_get_drive_wwn)},
+      {OperationId::mgmt_get_drive_spindle_speed, number(mgmt_get_drive_spindle_speed)},
+      {OperationId::mgmt_get_unit_write_cache, number(mgmt_get_unit_write_cache)},
+      {OperationId::mgmt_get_unit_autoverify, number(mgmt_get_unit_autoverify)},
+      {OperationId::mgmt_get_unit_ignore_ecc, number(mgmt_get_unit_ignore_ecc)},
+      {OperationId::mgmt_get_unit_volume_count, number(mgmt_get_unit_volume_count)},
+      {OperationId::mgmt_get_unit_name, text(mgmt_get_unit_name)},
+      {OperationId::mgmt_get_unit_serial, text(mgmt_get_unit_serial)},
+      {OperationId::mgmt_get_unit_capacity, number(mgmt_get_unit_capacity)},
+      {OperationId::mgmt_get_unit_queuing, number(mgmt_get_unit_queuing)},
+      {OperationId::mgmt_get_unit_datasafe, number(mgmt_get_unit_datasafe)},
+      {OperationId::mgmt_get_ctl_num_phys, number(mgmt_get_ctl_num_phys)},
+      {OperationId::mgmt_get_ctl_auto_carve, number(mgmt_get_ctl_auto_carve)},
+      {OperationId::mgmt_get_ctl_auto_rebuild, number(mgmt_get_ctl_auto_rebuild)},
+      {OperationId::mgmt_get_ctl_export_jbod, number(mgmt_get_ctl_export_jbod)},
+      {OperationId::mgmt_get_ctl_av_mode, number(mgmt_get_ctl_av_mode)},
+      {OperationId::mgmt_get_ctl_lba_reorder, number(mgmt_get_ctl_lba_reorder)},
+      {OperationId::mgmt_get_ctl_ignore_fua_write, number(mgmt_get_ctl_ignore_fua_write)},
+      {OperationId::mgmt_get_ctl_cache_on_degrade, number(mgmt_get_ctl_cache_on_degrade)},
+      {OperationId::mgmt_get_ctl_force_drive_cache_on, number(mgmt_get_ctl_force_drive_cache_on)},
+      {OperationId::mgmt_get_unit_fastresync, number(mgmt_get_unit_fastresync)},
   };
   return reads;
 }
 
-/// Reads whose answer is more than one parameter, checked by cases of their
-/// own below; and the operations of the directory whose back end is not
-/// part of this build (or that only write).
-const std::set<std::string>& coveredElsewhere() {
-  static const std::set<std::string> names = {
-      // Checked by the cases below.
-      "mgmt_get_unit_volumes",
-      "mgmt_get_drive_status",
-      "mgmt_get_drive_capacity",
-      "mgmt_get_drive_unit",
-      "mgmt_get_unit_id_list",
-      "mgmt_get_ctl_all_ports_list",
-      "mgmt_get_unit_config_type",
-      "mgmt_get_unit_status",
-      "mgmt_get_unit_stripe_size",
-      "mgmt_get_unit_percent_complete",
-      "mgmt_get_unit_drive_list",
-      "mgmt_get_subunit_id_list",
-      "mgmt_get_unit_flags",
-      "mgmt_get_unit_read_cache",
-      "mgmt_supports_fastresync",
-      "mgmt_supports_write_dpo",
-      "mgmt_supports_ext_drive_stats",
-      "mgmt_supports_phy_and_basic_verify",
-      "mgmt_supports_read_cache",
-      "mgmt_supports_task_mode",
-      "mgmt_supports_basic_verify",
-      "mgmt_get_ctl_pending_io",
-      "mgmt_get_drive_pending_io",
-      "mgmt_get_ctl_pmstat_config",
-      "mgmt_get_drive_pmstat",
-      "mgmt_get_drive_pmstat_histogram",
-      "mgmt_get_drive_pmstat_inst",
-      "mgmt_get_drive_pmstat_ext",
-      "mgmt_get_drive_pmstat_long_cmds",
-      "mgmt_get_ctl_schedule_table",
-      "mgmt_get_ctl_vport_mapping",
-      "mgmt_get_unit_volume_sizes",
-      "mgmt_get_ctl_num_connections",
-      "mgmt_get_ctl_event_capture_size",
-      "mgmt_get_ctl_event_capture_state",
-      "mgmt_read_ctl_event_capture",
-      "mgmt_get_drive_phy_id",
-      // Checked by the report back end's own tests (report_back_end_test.cc).
-      "mgmt_get_drive_identify",
-      "mgmt_log_get_smart",
-      "mgmt_get_phy_link_limit",
-      // Reached through the frame (architecture learning).
-      "mgmt_get_ctl_arch",
-      // Back ends of later parts of the system.
-      "mgmt_get_encl_id_list",
-      "mgmt_get_encl_protocol",
-      "mgmt_get_drive_encl_slot_id",
-      "mgmt_get_slot_drive",
-      "mgmt_check_firmware_image",
-      "mgmt_create_unit",
+/// Plain reads whose answer is not a number or a text, checked elsewhere:
+/// the pending I/O counts and the virtual port map by cases below, the
+/// S.M.A.R.T. data by the report back end's tests.
+const std::set<OperationId>& plainReadsCheckedElsewhere() {
+  static const std::set<OperationId> ids = {
+      OperationId::mgmt_get_ctl_pending_io,
+      OperationId::mgmt_get_ctl_vport_mapping,
+      OperationId::mgmt_get_drive_smart,
+      OperationId::mgmt_get_unit_volumes,
   };
-  return names;
+  return ids;
 }
 
-bool isChange(const std::string& operation) {
-  for (const char* prefix : {"mgmt_log_", "mgmt_set_", "mgmt_enable_", "mgmt_disable_",
-                             "mgmt_clear_", "mgmt_start_", "mgmt_stop_"})
-    if (operation.rfind(prefix, 0) == 0) return true;
-  return false;
-}
-
-std::vector<std::string> operationsOf(const ParameterRow& row) {
-  std::istringstream words(row.operations);
-  std::vector<std::string> names;
-  for (std::string name; words >> name;) names.push_back(name);
-  return names;
-}
-
-TEST(DirectoryReads, EveryOperationOfTheDirectoryIsChecked) {
-  for (size_t i = 0; i < kParameterDirectorySize; ++i)
-    for (const std::string& name : operationsOf(kParameterDirectory[i])) {
-      const bool checked =
-          plainReads().count(name) || coveredElsewhere().count(name) || isChange(name);
-      EXPECT_TRUE(checked) << name;
-    }
-  // And every plain read reads a parameter whose row names it.
-  for (const auto& [name, call] : plainReads()) {
+TEST(DirectoryReads, EveryParameterOperationAddressesTheDirectory) {
+  for (size_t i = 0; i < kOperationCount; ++i) {
+    const auto id = static_cast<OperationId>(i);
     for (const ParameterOperation* operation :
-         {mainParameterOperation(name), extendedParameterOperation(name)}) {
-      ASSERT_NE(operation, nullptr) << name;
-      const ParameterRow* row = nullptr;
-      for (size_t i = 0; i < kParameterDirectorySize; ++i)
-        if (kParameterDirectory[i].table == operation->table &&
-            kParameterDirectory[i].index == operation->index)
-          row = &kParameterDirectory[i];
-      ASSERT_NE(row, nullptr) << name;
-      const std::vector<std::string> names = operationsOf(*row);
-      EXPECT_NE(std::find(names.begin(), names.end(), name), names.end())
-          << name << " reads a parameter whose row does not name it";
+         {mainParameterOperation(id), extendedParameterOperation(id)}) {
+      if (operation == nullptr) continue;
+      SCOPED_TRACE(operationName(id));
+      EXPECT_EQ(operation->operation, id);
+      const ParameterRow* row = findParameter(operation->table, operation->index);
+      ASSERT_NE(row, nullptr) << "no such parameter";
+      if (operation->access != Access::kRead) {
+        EXPECT_TRUE(row->writable);
+      } else {
+        EXPECT_TRUE(plainReads().count(id) || plainReadsCheckedElsewhere().count(id))
+            << "a plain read that nothing checks";
+      }
     }
+  }
+  for (const auto& [id, call] : plainReads()) {
+    const ParameterOperation* operation = mainParameterOperation(id);
+    ASSERT_NE(operation, nullptr) << operationName(id);
+    EXPECT_EQ(operation->access, Access::kRead) << operationName(id);
   }
 }
 
@@ -296,10 +237,8 @@ std::string firmwareText(const Target& target, uint16_t table, uint16_t index) {
 }
 
 /// Whether the routing row lets `code` reach a back end for `operation`.
-bool served(const std::string& operation, int code) {
-  const RoutingRow* row = routingRowFor(operation);
-  if (row == nullptr) return false;
-  const Route route = routeFor(*row, code);
+bool served(OperationId operation, int code) {
+  const Route route = routeFor(routingRowFor(operation), code);
   return route == Route::kMain || route == Route::kExtended;
 }
 
@@ -373,18 +312,18 @@ TEST_P(PresetReads, PlainReadsAnswerTheFirmwaresValue) {
     uint32_t level = 0;
     level = static_cast<uint32_t>(firmwareNumber(target, kTableControllerInfo, 11));
     const bool battery = target.state->contains("bbu");
-    for (const auto& [name, call] : plainReads()) {
-      const bool extended = routeFor(*routingRowFor(name), target.code) == Route::kExtended;
-      const ParameterOperation& operation =
-          *(extended ? extendedParameterOperation(name) : mainParameterOperation(name));
-      bool expectServed = served(name, target.code);
-      if (name == "mgmt_get_ctl_num_phys")
+    for (const auto& [operationId, call] : plainReads()) {
+      const bool extended = routeFor(routingRowFor(operationId), target.code) == Route::kExtended;
+      const ParameterOperation& operation = *(extended ? extendedParameterOperation(operationId)
+                                                       : mainParameterOperation(operationId));
+      bool expectServed = served(operationId, target.code);
+      if (operationId == OperationId::mgmt_get_ctl_num_phys)
         expectServed = target.code == 8 || target.code == 10 || (target.code == 7 && level > 35);
       if (operation.precondition == Precondition::kLevelAbove36 && level <= 36)
         expectServed = false;
       if (operation.precondition == Precondition::kBattery && !battery) expectServed = false;
       for (ObjectId id : subjectsOf(target, operation.subject)) {
-        SCOPED_TRACE(name);
+        SCOPED_TRACE(operationName(operationId));
         Answer answer;
         const int result = call(id, &answer);
         if (!expectServed) {
@@ -401,7 +340,8 @@ TEST_P(PresetReads, PlainReadsAnswerTheFirmwaresValue) {
           if (operation.mask != 0) raw = (raw >> operation.shift) & operation.mask;
           expected.number = raw;
           // Signed fields come back sign-extended.
-          if (name == "mgmt_get_drive_temperature" || name == "mgmt_get_bbu_temperature_value")
+          if (operationId == OperationId::mgmt_get_drive_temperature ||
+              operationId == OperationId::mgmt_get_bbu_temperature_value)
             answer.number &= parameterSize(table, operation.index) == 1 ? 0xFF : 0xFFFF;
         }
         EXPECT_EQ(answer, expected);
@@ -415,7 +355,7 @@ TEST_P(PresetReads, UnitsAnswerWhatTheirConfigurationSays) {
   for (const Target& target : targetsOf(system)) {
     if (target.code == 3) continue;
     SCOPED_TRACE("controller " + std::to_string(idController(target.controller)));
-    const bool servedHere = served("mgmt_get_unit_status", target.code);
+    const bool servedHere = served(OperationId::mgmt_get_unit_status, target.code);
     IdList units;
     if (!servedHere) {
       EXPECT_EQ(mgmt_get_unit_id_list(target.controller, &units), -1);
@@ -481,7 +421,7 @@ TEST_P(PresetReads, UnitsAnswerWhatTheirConfigurationSays) {
       // operation itself is not routed.
       char volumes[8];
       const int volumesResult = mgmt_get_unit_volumes(id, volumes, sizeof volumes);
-      if (served("mgmt_get_unit_volumes", target.code)) {
+      if (served(OperationId::mgmt_get_unit_volumes, target.code)) {
         ASSERT_EQ(volumesResult, 0);
         EXPECT_EQ(std::string(volumes), std::to_string(vhost::numberAt(unit, "volumes", 1)));
       } else {
@@ -489,7 +429,7 @@ TEST_P(PresetReads, UnitsAnswerWhatTheirConfigurationSays) {
       }
       int readCache = -1;
       const int cacheResult = mgmt_get_unit_read_cache(id, &readCache);
-      if (served("mgmt_get_unit_read_cache", target.code) &&
+      if (served(OperationId::mgmt_get_unit_read_cache, target.code) &&
           firmwareNumber(target, kTableControllerInfo, 11) > 36) {
         ASSERT_EQ(cacheResult, 0);
         const int64_t policy = vhost::numberAt(unit, "cachePolicy", 4);
@@ -516,7 +456,7 @@ TEST_P(PresetReads, PortsAndDrives) {
     if (target.code == 3) continue;
     SCOPED_TRACE("controller " + std::to_string(idController(target.controller)));
     IdList ports;
-    if (!served("mgmt_get_ctl_all_ports_list", target.code)) {
+    if (!served(OperationId::mgmt_get_ctl_all_ports_list, target.code)) {
       EXPECT_EQ(mgmt_get_ctl_all_ports_list(target.controller, &ports), -1);
       continue;
     }
@@ -538,13 +478,13 @@ TEST_P(PresetReads, PortsAndDrives) {
       EXPECT_EQ(status, vhost::numberAt(*configured, "status", 0x81));
       ASSERT_EQ(mgmt_get_drive_capacity(drive, &capacity), 0);
       EXPECT_EQ(capacity, static_cast<uint64_t>(vhost::numberAt(*configured, "capacity")));
-      if (served("mgmt_get_drive_phy_id", target.code)) {
+      if (served(OperationId::mgmt_get_drive_phy_id, target.code)) {
         ObjectId phy = 0;
         ASSERT_EQ(mgmt_get_drive_phy_id(drive, &phy), 0);
         EXPECT_EQ(idTag(phy), kTagPhy);
         EXPECT_EQ(idByte(phy, kIdPort), port);
       }
-      if (served("mgmt_get_drive_pmstat_ext", target.code)) {
+      if (served(OperationId::mgmt_get_drive_pmstat_ext, target.code)) {
         uint32_t counters[kExtendedCounters] = {};
         ASSERT_EQ(mgmt_get_drive_pmstat_ext(drive, counters), 0);
         const json configuredCounters = configured->value("counters", json::array());
@@ -556,13 +496,13 @@ TEST_P(PresetReads, PortsAndDrives) {
         EXPECT_EQ(statistics.iops,
                   vhost::numberAt(configured->value("statistics", json::object()), "iops"));
       }
-      if (served("mgmt_get_drive_pending_io", target.code)) {
+      if (served(OperationId::mgmt_get_drive_pending_io, target.code)) {
         uint16_t pending = 0;
         ASSERT_EQ(mgmt_get_drive_pending_io(drive, &pending), 0);
         EXPECT_EQ(pending, vhost::numberAt(*configured, "pendingIo"));
       }
     }
-    if (served("mgmt_get_ctl_num_connections", target.code)) {
+    if (served(OperationId::mgmt_get_ctl_num_connections, target.code)) {
       int connections = 0;
       ASSERT_EQ(mgmt_get_ctl_num_connections(target.controller, &connections), 0);
       // Every drive the port sees counts, usable or not.
@@ -575,7 +515,7 @@ TEST_P(PresetReads, PortsAndDrives) {
     ObjectId beyond = 0;
     ASSERT_EQ(mgmt_make_drive_id(idController(target.controller), 127, &beyond), 0);
     char model[64];
-    if (served("mgmt_get_drive_model", target.code) && ports.count < 128) {
+    if (served(OperationId::mgmt_get_drive_model, target.code) && ports.count < 128) {
       EXPECT_EQ(mgmt_get_drive_model(beyond, model, sizeof model), -1);
       EXPECT_EQ(lastError().firmwareCode, 0x010Bu);
     }
@@ -614,7 +554,7 @@ TEST_P(PresetReads, FeatureChecksFollowTheLevel) {
 TEST_P(PresetReads, SchedulesMonitorAndCapture) {
   json system = vhost::findPreset(GetParam())->build();
   for (const Target& target : targetsOf(system)) {
-    if (!served("mgmt_get_ctl_schedule_table", target.code)) continue;
+    if (!served(OperationId::mgmt_get_ctl_schedule_table, target.code)) continue;
     const bool utc = drv_is_virtual(target.controller);
     for (int kind = 0; kind < kScheduleKinds; ++kind) {
       ScheduleTable table{};
@@ -632,14 +572,14 @@ TEST_P(PresetReads, SchedulesMonitorAndCapture) {
         EXPECT_EQ(table.state[slot], start == 0xFFFF ? 0 : 1);
       }
     }
-    if (!served("mgmt_get_ctl_pmstat_config", target.code)) continue;
+    if (!served(OperationId::mgmt_get_ctl_pmstat_config, target.code)) continue;
     PmstatConfig config{};
     ASSERT_EQ(mgmt_get_ctl_pmstat_config(target.controller, &config), 0);
     const json monitor = target.state->value("monitor", json::object());
     EXPECT_EQ(config.averagedCommands, vhost::numberAt(monitor, "averagedCommands", 100));
     EXPECT_EQ(config.tickNanoseconds, vhost::numberAt(monitor, "tickNanoseconds", 1000));
     uint8_t mapping[kVirtualPorts];
-    if (served("mgmt_get_ctl_vport_mapping", target.code)) {
+    if (served(OperationId::mgmt_get_ctl_vport_mapping, target.code)) {
       ASSERT_EQ(mgmt_get_ctl_vport_mapping(target.controller, mapping), 0);
       EXPECT_EQ(mapping[0], 0);
       EXPECT_EQ(mapping[254], 0xFF);

@@ -6,76 +6,76 @@ using namespace zt;
 
 int mgmt_get_drive_status(ObjectId drive, int* status) {
   if (missingOutput(status)) return failWith(kApiInvalidArgument);
-  return apiDispatcher().forward("mgmt_get_drive_status", drive,
+  return apiDispatcher().forward(OperationId::mgmt_get_drive_status, drive,
                                  [&](BackEnd& b) { return b.getDriveStatus(drive, status); });
 }
 int mgmt_get_drive_capacity(ObjectId drive, uint64_t* sectors) {
   if (missingOutput(sectors)) return failWith(kApiInvalidArgument);
-  return apiDispatcher().forward("mgmt_get_drive_capacity", drive,
+  return apiDispatcher().forward(OperationId::mgmt_get_drive_capacity, drive,
                                  [&](BackEnd& b) { return b.getDriveCapacity(drive, sectors); });
 }
 int mgmt_get_drive_model(ObjectId drive, char* text, size_t size) {
-  return routeReadText("mgmt_get_drive_model", drive, text, size);
+  return routeReadText(OperationId::mgmt_get_drive_model, drive, text, size);
 }
 int mgmt_get_drive_serial(ObjectId drive, char* text, size_t size) {
-  return routeReadText("mgmt_get_drive_serial", drive, text, size);
+  return routeReadText(OperationId::mgmt_get_drive_serial, drive, text, size);
 }
 int mgmt_get_drive_firmware_version(ObjectId drive, char* text, size_t size) {
-  return routeReadText("mgmt_get_drive_firmware_version", drive, text, size);
+  return routeReadText(OperationId::mgmt_get_drive_firmware_version, drive, text, size);
 }
 int mgmt_get_drive_config_flags(ObjectId drive, int* flags) {
-  return routeReadValue("mgmt_get_drive_config_flags", drive, flags);
+  return routeReadValue(OperationId::mgmt_get_drive_config_flags, drive, flags);
 }
 int mgmt_get_drive_interface(ObjectId drive, int* interfaceCode) {
-  return routeReadValue("mgmt_get_drive_interface", drive, interfaceCode);
+  return routeReadValue(OperationId::mgmt_get_drive_interface, drive, interfaceCode);
 }
 int mgmt_get_drive_num_ports(ObjectId drive, int* ports) {
-  return routeReadValue("mgmt_get_drive_num_ports", drive, ports);
+  return routeReadValue(OperationId::mgmt_get_drive_num_ports, drive, ports);
 }
 int mgmt_get_drive_connections(ObjectId drive, int* connections) {
-  return routeReadValue("mgmt_get_drive_connections", drive, connections);
+  return routeReadValue(OperationId::mgmt_get_drive_connections, drive, connections);
 }
 int mgmt_get_drive_queuing_supported(ObjectId drive, int* supported) {
-  return routeReadValue("mgmt_get_drive_queuing_supported", drive, supported);
+  return routeReadValue(OperationId::mgmt_get_drive_queuing_supported, drive, supported);
 }
 int mgmt_get_drive_queuing_enabled(ObjectId drive, int* enabled) {
-  return routeReadValue("mgmt_get_drive_queuing_enabled", drive, enabled);
+  return routeReadValue(OperationId::mgmt_get_drive_queuing_enabled, drive, enabled);
 }
 int mgmt_get_drive_link_speed_supported(ObjectId drive, int* speeds) {
-  return routeReadValue("mgmt_get_drive_link_speed_supported", drive, speeds);
+  return routeReadValue(OperationId::mgmt_get_drive_link_speed_supported, drive, speeds);
 }
 int mgmt_get_drive_link_speed(ObjectId drive, int* speed) {
-  return routeReadValue("mgmt_get_drive_link_speed", drive, speed);
+  return routeReadValue(OperationId::mgmt_get_drive_link_speed, drive, speed);
 }
 int mgmt_get_drive_realloc_sectors(ObjectId drive, uint32_t* sectors) {
-  return routeReadValue("mgmt_get_drive_realloc_sectors", drive, sectors);
+  return routeReadValue(OperationId::mgmt_get_drive_realloc_sectors, drive, sectors);
 }
 int mgmt_get_drive_power_on_hours(ObjectId drive, uint32_t* hours) {
-  return routeReadValue("mgmt_get_drive_power_on_hours", drive, hours);
+  return routeReadValue(OperationId::mgmt_get_drive_power_on_hours, drive, hours);
 }
 int mgmt_get_drive_temperature(ObjectId drive, int* celsius) {
   uint16_t raw = 0;
-  const int result = routeReadValue("mgmt_get_drive_temperature", drive, &raw);
+  const int result = routeReadValue(OperationId::mgmt_get_drive_temperature, drive, &raw);
   if (result == 0) *celsius = static_cast<int16_t>(raw);
   return result;
 }
 int mgmt_get_drive_spindle_speed(ObjectId drive, uint32_t* rpm) {
-  return routeReadValue("mgmt_get_drive_spindle_speed", drive, rpm);
+  return routeReadValue(OperationId::mgmt_get_drive_spindle_speed, drive, rpm);
 }
 int mgmt_get_drive_wwn(ObjectId drive, uint64_t* wwn) {
-  return routeReadValue("mgmt_get_drive_wwn", drive, wwn);
+  return routeReadValue(OperationId::mgmt_get_drive_wwn, drive, wwn);
 }
 
 int mgmt_get_ctl_num_phys(ObjectId controller, int* phys) {
   if (missingOutput(phys)) return failWith(kApiInvalidArgument);
   auto read = [&](BackEnd& b) {
     uint64_t value = 0;
-    const int result = b.readValue("mgmt_get_ctl_num_phys", controller, &value);
+    const int result = b.readValue(OperationId::mgmt_get_ctl_num_phys, controller, &value);
     if (result == 0) *phys = static_cast<int>(value);
     return result;
   };
   // Code 7 has phys only from feature level 36 on.
-  return apiDispatcher().forward("mgmt_get_ctl_num_phys", controller, read, [&](int) {
+  return apiDispatcher().forward(OperationId::mgmt_get_ctl_num_phys, controller, read, [&](int) {
     int supported = 0;
     if (mgmt_supports_phy_and_basic_verify(controller, &supported) != 0) return -1;
     if (!supported) return failWith(kApiNotSupported);
@@ -92,7 +92,7 @@ int mgmt_get_drive_phy_id(ObjectId drive, ObjectId* phy) {
     *phy = withIdByte(drive, kIdTag, kTagPhy);
     return 0;
   };
-  return apiDispatcher().forward("mgmt_get_drive_phy_id", drive, answer, [&](int) {
+  return apiDispatcher().forward(OperationId::mgmt_get_drive_phy_id, drive, answer, [&](int) {
     int supported = 0;
     if (mgmt_supports_phy_and_basic_verify(drive, &supported) != 0) return -1;
     if (!supported) return failWith(kApiNotSupported);
@@ -102,7 +102,7 @@ int mgmt_get_drive_phy_id(ObjectId drive, ObjectId* phy) {
 
 int mgmt_get_drive_pending_io(ObjectId drive, uint16_t* count) {
   if (missingOutput(count)) return failWith(kApiInvalidArgument);
-  return apiDispatcher().forward("mgmt_get_drive_pending_io", drive, [&](BackEnd& b) {
+  return apiDispatcher().forward(OperationId::mgmt_get_drive_pending_io, drive, [&](BackEnd& b) {
     int port = 0;
     if (checkDriveId(drive, &port) != 0) return -1;
     uint16_t perPort[kPendingIoPorts] = {};
@@ -115,7 +115,7 @@ int mgmt_get_drive_pending_io(ObjectId drive, uint16_t* count) {
 int mgmt_get_ctl_pending_io(ObjectId controller, uint32_t* controllerCount,
                             uint16_t perPort[kPendingIoPorts]) {
   if (missingOutput(controllerCount, perPort)) return failWith(kApiInvalidArgument);
-  return apiDispatcher().forward("mgmt_get_ctl_pending_io", controller, [&](BackEnd& b) {
+  return apiDispatcher().forward(OperationId::mgmt_get_ctl_pending_io, controller, [&](BackEnd& b) {
     return b.getPendingIo(controller, controllerCount, perPort, kPendingIoPorts);
   });
 }
@@ -124,10 +124,10 @@ int mgmt_get_ctl_pending_io(ObjectId controller, uint32_t* controllerCount,
 int mgmt_enable_port_auto_detect(const IdList* ports) {
   if (missingOutput(ports)) return failWith(kApiInvalidArgument);
   const ObjectId first = idListSize(*ports) > 0 ? ports->ids[0] : kBlankObjectId;
-  return routeWithoutBackEnd("mgmt_enable_port_auto_detect", first);
+  return routeWithoutBackEnd(OperationId::mgmt_enable_port_auto_detect, first);
 }
 int mgmt_disable_port_auto_detect(const IdList* ports) {
   if (missingOutput(ports)) return failWith(kApiInvalidArgument);
   const ObjectId first = idListSize(*ports) > 0 ? ports->ids[0] : kBlankObjectId;
-  return routeWithoutBackEnd("mgmt_disable_port_auto_detect", first);
+  return routeWithoutBackEnd(OperationId::mgmt_disable_port_auto_detect, first);
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "mgmt/enclosure_api_errors.h"
+#include "mgmt/api_errors.h"
 #include "mgmt/last_error.h"
 
 namespace zt {

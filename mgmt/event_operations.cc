@@ -7,8 +7,8 @@ using namespace zt;
 
 namespace {
 
-int routeEvent(std::string_view operation, uint32_t request, ObjectId controller,
-               EventRecord* event, bool keepSequence) {
+int routeEvent(OperationId operation, uint32_t request, ObjectId controller, EventRecord* event,
+               bool keepSequence) {
   if (missingOutput(event)) return failWith(kApiInvalidArgument);
   const uint32_t sequence = keepSequence ? event->sequence : 0;
   *event = EventRecord{};
@@ -20,14 +20,17 @@ int routeEvent(std::string_view operation, uint32_t request, ObjectId controller
 }  // namespace
 
 int mgmt_get_aen_oldest(ObjectId controller, EventRecord* event) {
-  return routeEvent("mgmt_get_aen_oldest", kRequestOldestEvent, controller, event, false);
+  return routeEvent(OperationId::mgmt_get_aen_oldest, kRequestOldestEvent, controller, event,
+                    false);
 }
 int mgmt_get_aen_newest(ObjectId controller, EventRecord* event) {
-  return routeEvent("mgmt_get_aen_newest", kRequestNewestEvent, controller, event, false);
+  return routeEvent(OperationId::mgmt_get_aen_newest, kRequestNewestEvent, controller, event,
+                    false);
 }
 int mgmt_get_aen_after(ObjectId controller, EventRecord* event) {
-  return routeEvent("mgmt_get_aen_after", kRequestNextEvent, controller, event, true);
+  return routeEvent(OperationId::mgmt_get_aen_after, kRequestNextEvent, controller, event, true);
 }
 int mgmt_get_aen_before(ObjectId controller, EventRecord* event) {
-  return routeEvent("mgmt_get_aen_before", kRequestPreviousEvent, controller, event, true);
+  return routeEvent(OperationId::mgmt_get_aen_before, kRequestPreviousEvent, controller, event,
+                    true);
 }

@@ -9,7 +9,7 @@
 
 #include "mgmt/back_end_support.h"
 #include "mgmt/directory_io.h"
-#include "mgmt/enclosure_api_errors.h"
+#include "mgmt/api_errors.h"
 #include "mgmt/enclosure_cache.h"
 #include "mgmt/enclosure_probe.h"
 #include "mgmt/last_error.h"

@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "mgmt/api_errors.h"
+
 namespace zt {
 
 /// Sources (which layer failed) and driver family, ORed into LastError::sources.
@@ -63,28 +65,5 @@ void recordError(uint32_t sources, uint32_t apiCode, uint32_t osCode, uint32_t d
 void failWithApiError(uint32_t apiCode);
 /// Clear, then record an operating-system error (an errno value).
 void failWithOsError(int errnoValue);
-
-/// API error codes this layer and its neighbours record (message table 0x0B).
-enum ApiError : uint32_t {
-  kApiNoController = 0x01,
-  kApiNotSupported = 0x02,
-  kApiMemoryAllocation = 0x07,
-  kApiInvalidControllerId = 0x08,
-  kApiInvalidUnitId = 0x09,
-  kApiInvalidDriveId = 0x0A,
-  kApiInvalidPortId = 0x0B,
-  kApiNotifyFailed = 0x15,
-  kApiRemoveDeviceNodeFailed = 0x45,
-  kApiAddDeviceNodeFailed = 0x46,
-  kApiInvalidEnclosureId = 0x5C,
-  kApiInvalidFanId = 0x5D,
-  kApiInvalidDoorLockId = 0x5E,
-  kApiInvalidAlarmId = 0x5F,
-  kApiInvalidDriveSlotId = 0x60,
-  kApiArchitectureMismatch = 0x6A,
-  kApiInvalidTemperatureSensorId = 0x6E,
-  kApiUserBufferTooSmall = 0x74,
-  kApiInvalidPowerSupplyId = 0x75,
-};
 
 }  // namespace zt

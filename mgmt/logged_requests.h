@@ -1,7 +1,7 @@
 // The requests behind the operation-log wrappers. The command layer calls
 // the mgmt_log_ wrappers (operations.h), which perform one of these and log
-// it; nothing else should call them. Each routes by a row of its own in
-// routing_table.cc, like the public operations.
+// it; nothing else should call them. Each has its entry in
+// operation_list.def, like the public operations.
 #pragma once
 
 #include <cstddef>

@@ -26,15 +26,15 @@ uint64_t withField(const ParameterOperation& row, uint64_t raw, uint64_t value) 
 
 }  // namespace
 
-const ParameterOperation* MainBackEnd::parameterOperation(std::string_view operation) const {
+const ParameterOperation* MainBackEnd::parameterOperation(OperationId operation) const {
   return mainParameterOperation(operation);
 }
 
-const ParameterOperation* ExtendedBackEnd::parameterOperation(std::string_view operation) const {
+const ParameterOperation* ExtendedBackEnd::parameterOperation(OperationId operation) const {
   return extendedParameterOperation(operation);
 }
 
-const ParameterOperation* MainBackEnd::rowFor(std::string_view operation, bool write) const {
+const ParameterOperation* MainBackEnd::rowFor(OperationId operation, bool write) const {
   const ParameterOperation* row = parameterOperation(operation);
   if (row == nullptr || (row->access != Access::kRead) != write) {
     notSupported();
@@ -81,7 +81,7 @@ int MainBackEnd::checkPrecondition(Precondition precondition, ObjectId id) {
   return 0;
 }
 
-int MainBackEnd::readValue(std::string_view operation, ObjectId id, uint64_t* value) {
+int MainBackEnd::readValue(OperationId operation, ObjectId id, uint64_t* value) {
   const ParameterOperation* row = rowFor(operation, false);
   uint16_t table = 0;
   if (row == nullptr || checkPrecondition(row->precondition, id) != 0 ||
@@ -93,7 +93,7 @@ int MainBackEnd::readValue(std::string_view operation, ObjectId id, uint64_t* va
   return 0;
 }
 
-int MainBackEnd::readText(std::string_view operation, ObjectId id, char* text, size_t size) {
+int MainBackEnd::readText(OperationId operation, ObjectId id, char* text, size_t size) {
   if (size > 0) text[0] = '\0';
   const ParameterOperation* row = rowFor(operation, false);
   uint16_t table = 0;
@@ -108,7 +108,7 @@ int MainBackEnd::readText(std::string_view operation, ObjectId id, char* text, s
   return 0;
 }
 
-int MainBackEnd::readBytes(std::string_view operation, ObjectId id, void* data, size_t size) {
+int MainBackEnd::readBytes(OperationId operation, ObjectId id, void* data, size_t size) {
   const ParameterOperation* row = rowFor(operation, false);
   uint16_t table = 0;
   if (row == nullptr || checkPrecondition(row->precondition, id) != 0 ||
@@ -117,7 +117,7 @@ int MainBackEnd::readBytes(std::string_view operation, ObjectId id, void* data, 
   return readDirectoryParameter(controllerOf(id), table, row->index, data, size);
 }
 
-int MainBackEnd::writeValue(std::string_view operation, ObjectId id, uint64_t value) {
+int MainBackEnd::writeValue(OperationId operation, ObjectId id, uint64_t value) {
   const ParameterOperation* row = rowFor(operation, true);
   uint16_t table = 0;
   if (row == nullptr || checkPrecondition(row->precondition, id) != 0 ||
@@ -135,7 +135,7 @@ int MainBackEnd::writeValue(std::string_view operation, ObjectId id, uint64_t va
   return readModifyWrite();
 }
 
-int MainBackEnd::writeText(std::string_view operation, ObjectId id, const char* text) {
+int MainBackEnd::writeText(OperationId operation, ObjectId id, const char* text) {
   const ParameterOperation* row = rowFor(operation, true);
   uint16_t table = 0;
   if (row == nullptr || checkPrecondition(row->precondition, id) != 0 ||

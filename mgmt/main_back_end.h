@@ -3,8 +3,6 @@
 // on the later architectures, adds the parameters those keep apart.
 #pragma once
 
-#include <string_view>
-
 #include "mgmt/back_end.h"
 #include "mgmt/parameter_operations.h"
 #include "mgmt/unit_descriptor.h"
@@ -15,11 +13,11 @@ class MainBackEnd : public BackEnd {
  public:
   const char* name() const override { return "MainBackEnd"; }
 
-  int readValue(std::string_view operation, ObjectId id, uint64_t* value) override;
-  int readText(std::string_view operation, ObjectId id, char* text, size_t size) override;
-  int readBytes(std::string_view operation, ObjectId id, void* data, size_t size) override;
-  int writeValue(std::string_view operation, ObjectId id, uint64_t value) override;
-  int writeText(std::string_view operation, ObjectId id, const char* text) override;
+  int readValue(OperationId operation, ObjectId id, uint64_t* value) override;
+  int readText(OperationId operation, ObjectId id, char* text, size_t size) override;
+  int readBytes(OperationId operation, ObjectId id, void* data, size_t size) override;
+  int writeValue(OperationId operation, ObjectId id, uint64_t value) override;
+  int writeText(OperationId operation, ObjectId id, const char* text) override;
 
   int getDriverVersion(ObjectId controller, char* text, size_t size) override;
 
@@ -74,8 +72,8 @@ class MainBackEnd : public BackEnd {
                        uint32_t segmentBytes) override;
 
  protected:
-  /// The plain parameter operation this back end serves under the name.
-  virtual const ParameterOperation* parameterOperation(std::string_view operation) const;
+  /// The plain parameter operation this back end serves under the id.
+  virtual const ParameterOperation* parameterOperation(OperationId operation) const;
 
   /// Checks that `id` names the subject and gives the subject's table for
   /// `base`. 0, or -1 with the API error (bad id, absent unit) recorded.
@@ -87,7 +85,7 @@ class MainBackEnd : public BackEnd {
  private:
   /// The row of a plain operation with the access asked for, or null
   /// (API error 2 recorded).
-  const ParameterOperation* rowFor(std::string_view operation, bool write) const;
+  const ParameterOperation* rowFor(OperationId operation, bool write) const;
 };
 
 class ExtendedBackEnd : public MainBackEnd {
@@ -110,7 +108,7 @@ class ExtendedBackEnd : public MainBackEnd {
   int getSlotDrive(ObjectId slot, ObjectId* drive) override;
 
  protected:
-  const ParameterOperation* parameterOperation(std::string_view operation) const override;
+  const ParameterOperation* parameterOperation(OperationId operation) const override;
 };
 
 }  // namespace zt

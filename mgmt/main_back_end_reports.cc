@@ -5,7 +5,6 @@
 
 #include "mgmt/back_end_support.h"
 #include "mgmt/directory_io.h"
-#include "mgmt/enclosure_api_errors.h"
 #include "mgmt/firmware_command.h"
 #include "mgmt/last_error.h"
 #include "mgmt/main_back_end.h"
@@ -22,14 +21,6 @@ constexpr int kRaid6ParityDrives = 2;
 
 /// The link limit code for 6.0 Gb/s, which only architecture 10 sets.
 constexpr int kLimit6Gbps = 4;
-
-enum ReportApiError : uint32_t {
-  kApiFailedToRemoveDrive = 0x14,
-  kApiPortEmpty = 0x2E,
-  kApiPortBusy = 0x2F,
-  kApiInvalidPhyId = 0x78,
-  kApiLinkSpeedNotSupported = 0x86,
-};
 
 int checkPhyId(ObjectId id, int* phy) {
   const int number = idByte(id, kIdPort);

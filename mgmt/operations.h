@@ -10,7 +10,8 @@
 //   routing row makes the architecture code a silent failure: then -1
 //   leaves the record as it was.
 // - Operations route by the architecture code of the controller named by
-//   byte 1 of their first id (routing_table.cc); an operation whose back end
+//   byte 1 of their first id, along the routing row their entry in
+//   operation_list.def names (routing_table.cc); an operation whose back end
 //   has not been written for a code answers API error 2 "Feature not
 //   supported" there. Nothing here answers with a made-up value.
 // - Changes the administrator asks for go through the mgmt_log_ wrappers,

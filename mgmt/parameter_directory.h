@@ -1,7 +1,8 @@
 // The directory of firmware parameters that the main and extended back ends
 // read and write: for every table and index its size in the firmware's
-// parameter layout, whether the firmware accepts writes, and the operations
-// it serves. The virtual firmware builds its parameter store from the same
+// parameter layout and whether the firmware accepts writes. Which operation
+// reads a parameter is said by the operation (operation_list.def, or its
+// back-end method). The virtual firmware builds its parameter store from the same
 // table, so the two sides cannot drift apart.
 #pragma once
 
@@ -30,10 +31,9 @@ struct ParameterRow {
   uint16_t index;
   ParameterScope scope;
   ParameterSizeKind sizeKind;
-  uint16_t size;           ///< bytes (per entry for kEntries)
-  uint16_t maxEntries;     ///< kEntries only
-  bool writable;           ///< the firmware accepts writes to it
-  const char* operations;  ///< the mgmt_ operations it serves, blank-separated
+  uint16_t size;        ///< bytes (per entry for kEntries)
+  uint16_t maxEntries;  ///< kEntries only
+  bool writable;        ///< the firmware accepts writes to it
 };
 
 /// Numbers of objects a per-object table spans.

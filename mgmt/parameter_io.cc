@@ -18,7 +18,6 @@ namespace {
 
 /// The largest value the 16-bit size field of the data block can announce.
 constexpr size_t kLargestParameter = 0xFFFF;
-constexpr uint32_t kApiInvalidArgument = 0x7A;
 
 std::string machineName() {
   struct utsname names {};

@@ -1,12 +1,14 @@
 // The operations that are one parameter read or write, as data: which
 // parameter serves the operation, for which kind of object, which bits of
-// the value it concerns, and what must hold before it may run. The main and
-// extended back ends walk this table; operations with more to them have
+// the value it concerns, and what must hold before it may run. The rows come
+// from the MGMT_PARAMETER entries of operation_list.def; the main and
+// extended back ends look them up by id. Operations with more to them have
 // code of their own.
 #pragma once
 
 #include <cstdint>
-#include <string_view>
+
+#include "mgmt/operation_id.h"
 
 namespace zt {
 
@@ -32,7 +34,7 @@ enum class Access : uint8_t {
 };
 
 struct ParameterOperation {
-  const char* operation;
+  OperationId operation;
   uint16_t table;  ///< the table, or the base of a per-object table
   uint16_t index;
   Subject subject;
@@ -49,9 +51,9 @@ struct ParameterOperation {
 
 /// The row of an operation served by the main back end; null when it is
 /// not a plain parameter operation there.
-const ParameterOperation* mainParameterOperation(std::string_view operation);
+const ParameterOperation* mainParameterOperation(OperationId operation);
 /// The extended back end's row: its own, else the main back end's.
-const ParameterOperation* extendedParameterOperation(std::string_view operation);
+const ParameterOperation* extendedParameterOperation(OperationId operation);
 
 /// Lock time asked for around settings' read-modify-writes.
 constexpr uint32_t kSettingLockTimeout = 5000;

@@ -8,40 +8,40 @@ using namespace zt;
 
 int mgmt_check_firmware_image(ObjectId controller, const char*, FirmwareImageCheck* result) {
   if (missingOutput(result)) return failWith(kApiInvalidArgument);
-  return routeWithoutBackEnd("mgmt_check_firmware_image", controller);
+  return routeWithoutBackEnd(OperationId::mgmt_check_firmware_image, controller);
 }
 int mgmt_check_drive_firmware_image(ObjectId drive, const char*, int* comparison, char* current,
                                     size_t, char* image, size_t) {
   if (missingOutput(comparison, current, image)) return failWith(kApiInvalidArgument);
-  return routeWithoutBackEnd("mgmt_check_drive_firmware_image", drive);
+  return routeWithoutBackEnd(OperationId::mgmt_check_drive_firmware_image, drive);
 }
 int mgmt_download_drive_firmware(ObjectId drive, const char*, int) {
-  return routeWithoutBackEnd("mgmt_download_drive_firmware", drive);
+  return routeWithoutBackEnd(OperationId::mgmt_download_drive_firmware, drive);
 }
 int mgmt_check_expander_image(ObjectId enclosure, int, const char*, int* comparison) {
   if (missingOutput(comparison)) return failWith(kApiInvalidArgument);
-  return routeWithoutBackEnd("mgmt_check_expander_image", enclosure);
+  return routeWithoutBackEnd(OperationId::mgmt_check_expander_image, enclosure);
 }
 int mgmt_download_expander_firmware(ObjectId enclosure, int, const char*, int) {
-  return routeWithoutBackEnd("mgmt_download_expander_firmware", enclosure);
+  return routeWithoutBackEnd(OperationId::mgmt_download_expander_firmware, enclosure);
 }
 int mgmt_commit_ctl(ObjectId controller) {
-  return routeWithoutBackEnd("mgmt_commit_ctl", controller);
+  return routeWithoutBackEnd(OperationId::mgmt_commit_ctl, controller);
 }
 int mgmt_pause_unit_rebuild(ObjectId unit) {
-  return routeWithoutBackEnd("mgmt_pause_unit_rebuild", unit);
+  return routeWithoutBackEnd(OperationId::mgmt_pause_unit_rebuild, unit);
 }
 int mgmt_resume_unit_rebuild(ObjectId unit) {
-  return routeWithoutBackEnd("mgmt_resume_unit_rebuild", unit);
+  return routeWithoutBackEnd(OperationId::mgmt_resume_unit_rebuild, unit);
 }
 int mgmt_start_ctl_media_scan(ObjectId controller) {
-  return routeWithoutBackEnd("mgmt_start_ctl_media_scan", controller);
+  return routeWithoutBackEnd(OperationId::mgmt_start_ctl_media_scan, controller);
 }
 int mgmt_stop_ctl_media_scan(ObjectId controller) {
-  return routeWithoutBackEnd("mgmt_stop_ctl_media_scan", controller);
+  return routeWithoutBackEnd(OperationId::mgmt_stop_ctl_media_scan, controller);
 }
 int mgmt_stop_unit_verify(ObjectId unit) {
-  return routeWithoutBackEnd("mgmt_stop_unit_verify", unit);
+  return routeWithoutBackEnd(OperationId::mgmt_stop_unit_verify, unit);
 }
 
 namespace {
@@ -55,15 +55,15 @@ ObjectId firstDriveOf(const IdList* drives) {
 
 int mgmt_create_unit(const IdList* drives, int, int, int, const uint64_t*, int, ObjectId* unit) {
   if (missingOutput(drives, unit)) return failWith(kApiInvalidArgument);
-  return routeWithoutBackEnd("mgmt_create_unit", firstDriveOf(drives));
+  return routeWithoutBackEnd(OperationId::mgmt_create_unit, firstDriveOf(drives));
 }
 int mgmt_create_unit_grouped(const IdList* drives, int, int, int, int, const uint64_t*, int,
                              ObjectId* unit) {
   if (missingOutput(drives, unit)) return failWith(kApiInvalidArgument);
-  return routeWithoutBackEnd("mgmt_create_unit_grouped", firstDriveOf(drives));
+  return routeWithoutBackEnd(OperationId::mgmt_create_unit_grouped, firstDriveOf(drives));
 }
 int mgmt_import_units(const IdList* drives, int, IdList* units) {
   if (missingOutput(drives, units)) return failWith(kApiInvalidArgument);
   if (idListSize(*drives) == 0) return failWith(kApiNoDrivesSpecified);
-  return routeWithoutBackEnd("mgmt_import_units", firstDriveOf(drives));
+  return routeWithoutBackEnd(OperationId::mgmt_import_units, firstDriveOf(drives));
 }

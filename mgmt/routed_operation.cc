@@ -9,31 +9,31 @@ int unavailable() {
 
 }  // namespace
 
-int routeWithoutBackEnd(std::string_view operation, ObjectId id) {
+int routeWithoutBackEnd(OperationId operation, ObjectId id) {
   return apiDispatcher().forward(
       operation, id, [](BackEnd&) { return unavailable(); }, [](int) { return unavailable(); });
 }
 
-int routeReadText(std::string_view operation, ObjectId id, char* text, size_t size) {
+int routeReadText(OperationId operation, ObjectId id, char* text, size_t size) {
   if (missingOutput(text) || size == 0) return failWith(kApiInvalidArgument);
   text[0] = '\0';
   return apiDispatcher().forward(
       operation, id, [&](BackEnd& backEnd) { return backEnd.readText(operation, id, text, size); });
 }
 
-int routeReadBytes(std::string_view operation, ObjectId id, void* data, size_t size) {
+int routeReadBytes(OperationId operation, ObjectId id, void* data, size_t size) {
   if (missingOutput(data)) return failWith(kApiInvalidArgument);
   return apiDispatcher().forward(operation, id, [&](BackEnd& backEnd) {
     return backEnd.readBytes(operation, id, data, size);
   });
 }
 
-int routeWriteValue(std::string_view operation, ObjectId id, uint64_t value) {
+int routeWriteValue(OperationId operation, ObjectId id, uint64_t value) {
   return apiDispatcher().forward(
       operation, id, [&](BackEnd& backEnd) { return backEnd.writeValue(operation, id, value); });
 }
 
-int routeWriteText(std::string_view operation, ObjectId id, const char* text) {
+int routeWriteText(OperationId operation, ObjectId id, const char* text) {
   if (missingOutput(text)) return failWith(kApiInvalidArgument);
   return apiDispatcher().forward(
       operation, id, [&](BackEnd& backEnd) { return backEnd.writeText(operation, id, text); });

@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 
 #include "mgmt/api_dispatcher.h"
 #include "mgmt/back_end.h"
@@ -22,11 +21,11 @@ bool missingOutput(const Pointers*... pointers) {
 
 /// The operation's row with every back-end cell answering "not supported":
 /// for operations whose back end is not part of this build yet.
-int routeWithoutBackEnd(std::string_view operation, ObjectId id);
+int routeWithoutBackEnd(OperationId operation, ObjectId id);
 
 /// A plain parameter read (parameter_operations.h), converted to T.
 template <class T>
-int routeReadValue(std::string_view operation, ObjectId id, T* out) {
+int routeReadValue(OperationId operation, ObjectId id, T* out) {
   if (missingOutput(out)) return failWith(kApiInvalidArgument);
   uint64_t value = 0;
   const int result = apiDispatcher().forward(
@@ -35,9 +34,9 @@ int routeReadValue(std::string_view operation, ObjectId id, T* out) {
   return result;
 }
 
-int routeReadText(std::string_view operation, ObjectId id, char* text, size_t size);
-int routeReadBytes(std::string_view operation, ObjectId id, void* data, size_t size);
-int routeWriteValue(std::string_view operation, ObjectId id, uint64_t value);
-int routeWriteText(std::string_view operation, ObjectId id, const char* text);
+int routeReadText(OperationId operation, ObjectId id, char* text, size_t size);
+int routeReadBytes(OperationId operation, ObjectId id, void* data, size_t size);
+int routeWriteValue(OperationId operation, ObjectId id, uint64_t value);
+int routeWriteText(OperationId operation, ObjectId id, const char* text);
 
 }  // namespace zt

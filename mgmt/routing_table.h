@@ -1,10 +1,12 @@
 // Routing of management-interface operations by architecture code: every
-// operation has one routing row that says, per code, which back end serves
-// it, or that it is not supported, or that it fails silently.
+// operation has one routing row (named by its entry in operation_list.def)
+// that says, per code, which back end serves it, or that it is not
+// supported, or that it fails silently.
 #pragma once
 
 #include <cstddef>
-#include <string_view>
+
+#include "mgmt/operation_id.h"
 
 namespace zt {
 
@@ -27,17 +29,8 @@ struct RoutingRow {
   Route otherCodes;                 ///< codes outside 3..10, and code 5 (never produced)
 };
 
-struct OperationRoute {
-  const char* operation;
-  const RoutingRow* row;
-};
-
-/// Every routed operation with its row.
-extern const OperationRoute kOperationRoutes[];
-extern const size_t kOperationRouteCount;
-
-/// The row of an operation; null for an operation that does not route.
-const RoutingRow* routingRowFor(std::string_view operation);
+/// The row of an operation.
+const RoutingRow& routingRowFor(OperationId operation);
 
 /// The cell of a row for an architecture code.
 Route routeFor(const RoutingRow& row, int architectureCode);

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "mgmt/enclosure_api_errors.h"
+#include "mgmt/api_errors.h"
 #include "mgmt/last_error.h"
 
 namespace zt {

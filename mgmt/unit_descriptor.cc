@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "mgmt/api_errors.h"
 #include "mgmt/unit_codes.h"
 
 namespace zt {
@@ -11,10 +12,6 @@ namespace {
 /// Configurations nest at most four levels below a controller; anything
 /// deeper is a corrupt descriptor and is not followed.
 constexpr int kMaxNodeDepth = 8;
-
-constexpr uint32_t kApiFailedPercentage = 0x11;
-constexpr uint32_t kApiPercentageInvalidConfig = 0x37;
-constexpr uint32_t kApiInvalidStripeForConfig = 0x3C;
 
 bool isTaskStatus(int status) {
   return status == kUnitVerifying || status == kUnitInitializing || status == kUnitRebuilding;

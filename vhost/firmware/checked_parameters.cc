@@ -198,11 +198,8 @@ uint16_t tableOfRequest(uint16_t sent) {
 
 int ParameterStore::portCount() const {
   // Without a port count in the system file, the ports reach the highest drive.
-  int64_t ports = 0;
-  for (const json& item : controller_.value("drives", json::array()))
-    ports = std::max(ports, numberAt(item, "port", -1) + 1);
-  return static_cast<int>(
-      std::clamp<int64_t>(numberAt(controller_, "ports", ports), 0, kPortLimit));
+  return static_cast<int>(std::clamp<int64_t>(
+      numberAt(controller_, "ports", index_.portsSpanned()), 0, kPortLimit));
 }
 
 uint16_t ParameterStore::objectError(uint16_t table, uint16_t index, int object) const {
@@ -235,16 +232,16 @@ json* ParameterStore::fieldOwner(uint16_t table, uint16_t index, int object) {
     case FieldOwner::kBattery:
       return controller_.contains("bbu") ? &controller_["bbu"] : nullptr;
     case FieldOwner::kDrive:
-      return const_cast<json*>(drive(object));
+      return index_.drive(object);
     case FieldOwner::kUnit:
-      return const_cast<json*>(unit(object));
+      return index_.unit(object);
   }
   return nullptr;
 }
 
 bool ParameterStore::computedValue(uint16_t table, uint16_t index, int object, size_t size,
                                    json* value) const {
-  const json drives = controller_.value("drives", json::array());
+  const json& drives = index_.drives();
   const ParameterRow* row = findParameter(table, index);
   if (row->table == kTableDrives || row->table == kTableUnits)
     return derivedValue(table, index, value);
@@ -317,12 +314,8 @@ bool ParameterStore::computedValue(uint16_t table, uint16_t index, int object, s
             return true;
           }
           // A drive belongs to the unit that lists it as a member.
-          *value = kNoneByte;
-          for (const json& owner : controller_.value("units", json::array())) {
-            const std::vector<int> ports = memberPorts(owner);
-            if (std::find(ports.begin(), ports.end(), object) != ports.end())
-              *value = numberAt(owner, "number", kNoneByte);
-          }
+          const json* owner = index_.unitWithMember(object);
+          *value = owner != nullptr ? numberAt(*owner, "number", kNoneByte) : kNoneByte;
           return true;
         }
         case 32:
@@ -343,7 +336,7 @@ bool ParameterStore::computedValue(uint16_t table, uint16_t index, int object, s
       }
       // The kind byte of each position that has a processor.
       std::vector<int> kinds(row->size, 0);
-      for (const json& enclosure : controller_.value("enclosures", json::array())) {
+      for (const json& enclosure : index_.enclosures()) {
         const int position = enclosurePosition(enclosure);
         if (position >= 0 && position < static_cast<int>(kinds.size()))
           kinds[static_cast<size_t>(position)] = enclosureKind(enclosure);
@@ -488,7 +481,7 @@ bool ParameterStore::storeComputed(uint16_t table, uint16_t index, int object, c
   const ParameterRow* row = findParameter(table, index);
   switch (row->table) {
     case kTableDriveStatisticsBase: {
-      json& item = const_cast<json&>(*drive(object));
+      json& item = *index_.drive(object);
       if (index == 3 || index == 4) {
         item[index == 3 ? "statistics" : "storedStatistics"] = statisticsObject(value);
       } else if (index == 5 || index == 6) {

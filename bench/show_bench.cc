@@ -1,26 +1,37 @@
-// show_bench: how much the report commands cost on the large virtual system.
+// show_bench: what the report commands cost on the virtual host.
 //
-// For each command it runs zt_cli_sim as a whole process on a fresh copy of
-// the "large" preset (four controllers of 128 ports), with the virtual host's
-// request trace switched on, and prints the driver requests the command
-// issued (ioctl calls on device nodes) and the wall time of the process.
+// For each command on the "default" and "large" presets it runs zt_cli_sim
+// as a whole process on a fresh copy of the system file and prints:
 //
-//   show_bench [BIN_DIR] [RUNS]
+//   requests      the driver requests the command issued (ioctl calls on
+//                 device nodes, from the virtual host's request trace);
+//   repeats       how many of them repeat an earlier request of the same run
+//                 word for word, answer included;
+//   instructions  instructions the whole process executed, counted by
+//                 valgrind's callgrind when valgrind is installed.
+//
+// Instruction counts repeat from run to run; wall times on a shared machine
+// do not, so none are printed. A last table runs "/c0 show" on the large
+// preset cut to 32, 64 and 128 ports per controller: how the cost grows with
+// the size of the system.
+//
+//   show_bench [BIN_DIR]
 //
 // BIN_DIR holds zt_cli_sim and zt_vhost (default: the folder of this
-// program); RUNS is the number of timed runs per command (default 5).
+// program). It is run by hand, not by the test suite.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,25 +40,28 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
+using nlohmann::json;
 
 /// The commands measured, as the words a user types.
 const std::vector<std::vector<std::string>> kCommands = {
     {"show"},
+    {"/c0", "show"},
     {"/c0", "show", "all"},
     {"/c0/u0", "show", "all"},
 };
+const std::vector<std::string> kPresets = {"default", "large"};
 
-struct RunResult {
-  int status = -1;
-  double seconds = 0;
-};
+/// The command of the scaling table and the port counts it runs at.
+const std::vector<std::string> kScalingCommand = {"/c0", "show"};
+const std::vector<int> kScalingPorts = {32, 64, 128};
+/// Slots of each shelf of the large preset: shelf p holds ports 12p..12p+11.
+constexpr int kShelfSlots = 12;
 
-/// Runs `program` with `words`, the environment plus `extraEnvironment`, and
-/// standard input, output and error on /dev/null.
-RunResult run(const std::string& program, const std::vector<std::string>& words,
-              const std::vector<std::string>& extraEnvironment) {
-  std::vector<std::string> argumentTexts = {program};
-  argumentTexts.insert(argumentTexts.end(), words.begin(), words.end());
+/// Runs `words` (words[0] is found on PATH when it has no slash) with the
+/// environment plus `extraEnvironment`, standard input, output and error on
+/// /dev/null. The exit status, or -1 when it did not run or end normally.
+int run(const std::vector<std::string>& words, const std::vector<std::string>& extraEnvironment) {
+  std::vector<std::string> argumentTexts(words);
   std::vector<char*> arguments;
   for (std::string& text : argumentTexts) arguments.push_back(text.data());
   arguments.push_back(nullptr);
@@ -56,8 +70,8 @@ RunResult run(const std::string& program, const std::vector<std::string>& words,
   for (char** entry = environ; *entry != nullptr; ++entry) {
     const std::string text = *entry;
     const std::string key = text.substr(0, text.find('=') + 1);
-    const bool replaced = std::any_of(extraEnvironment.begin(), extraEnvironment.end(),
-                                      [&](const std::string& extra) { return extra.rfind(key, 0) == 0; });
+    bool replaced = false;
+    for (const std::string& extra : extraEnvironment) replaced |= extra.rfind(key, 0) == 0;
     if (!replaced) environmentTexts.push_back(text);
   }
   std::vector<char*> environment;
@@ -69,27 +83,15 @@ RunResult run(const std::string& program, const std::vector<std::string>& words,
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-
-  RunResult result;
-  const auto start = std::chrono::steady_clock::now();
+  int result = -1;
   pid_t child = 0;
-  if (posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(),
-                  environment.data()) == 0) {
+  if (posix_spawnp(&child, arguments[0], &actions, nullptr, arguments.data(),
+                   environment.data()) == 0) {
     int status = 0;
-    if (waitpid(child, &status, 0) == child && WIFEXITED(status)) result.status = WEXITSTATUS(status);
+    if (waitpid(child, &status, 0) == child && WIFEXITED(status)) result = WEXITSTATUS(status);
   }
-  result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   posix_spawn_file_actions_destroy(&actions);
   return result;
-}
-
-/// Lines of the trace that record a request to a driver.
-int countDriverRequests(const fs::path& trace) {
-  std::ifstream in(trace);
-  int requests = 0;
-  for (std::string line; std::getline(in, line);)
-    if (line.rfind("ioctl ", 0) == 0) ++requests;
-  return requests;
 }
 
 std::string joined(const std::vector<std::string>& words) {
@@ -98,51 +100,173 @@ std::string joined(const std::vector<std::string>& words) {
   return text;
 }
 
+/// "12,345,678": instruction counts are long.
+std::string grouped(uint64_t number) {
+  std::string digits = std::to_string(number);
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+    digits.insert(static_cast<size_t>(at), ",");
+  return digits;
+}
+
+struct Cost {
+  int status = -1;
+  int requests = 0;
+  int repeats = 0;
+  std::optional<uint64_t> instructions;  ///< none without valgrind
+};
+
+class Bench {
+ public:
+  Bench(const fs::path& binDir, fs::path work)
+      : simulator_((binDir / "zt_cli_sim").string()),
+        vhostTool_((binDir / "zt_vhost").string()),
+        work_(std::move(work)),
+        valgrind_(run({"valgrind", "--version"}, {}) == 0) {}
+
+  bool hasValgrind() const { return valgrind_; }
+
+  /// A system file of a preset, made once by zt_vhost.
+  std::optional<fs::path> preset(const std::string& name) const {
+    const fs::path file = work_ / (name + ".json");
+    if (run({vhostTool_, "create", name, file.string()}, {}) != 0) return std::nullopt;
+    return file;
+  }
+
+  /// What `command` costs on a fresh copy of `pristine`.
+  Cost measure(const fs::path& pristine, const std::vector<std::string>& command) const {
+    const fs::path system = work_ / "system.json";
+    const fs::path trace = work_ / "trace.txt";
+    Cost cost;
+    // One run with the trace on counts the requests; a second one without it
+    // (the trace writes a file per line) counts the instructions.
+    fs::copy_file(pristine, system, fs::copy_options::overwrite_existing);
+    fs::remove(trace);
+    std::vector<std::string> words = {simulator_};
+    words.insert(words.end(), command.begin(), command.end());
+    cost.status =
+        run(words, {"ZT_SIM_SYSTEM=" + system.string(), "ZT_SIM_TRACE=" + trace.string()});
+    countRequests(trace, &cost);
+    if (valgrind_) {
+      fs::copy_file(pristine, system, fs::copy_options::overwrite_existing);
+      const fs::path counts = work_ / "callgrind.out";
+      std::vector<std::string> counted = {"valgrind", "--tool=callgrind",
+                                          "--callgrind-out-file=" + counts.string()};
+      counted.insert(counted.end(), words.begin(), words.end());
+      run(counted, {"ZT_SIM_SYSTEM=" + system.string(), "ZT_SIM_TRACE="});
+      cost.instructions = totalInstructions(counts);
+    }
+    return cost;
+  }
+
+ private:
+  /// Driver requests are the trace lines of ioctl calls.
+  static void countRequests(const fs::path& trace, Cost* cost) {
+    std::ifstream in(trace);
+    std::set<std::string> seen;
+    for (std::string line; std::getline(in, line);) {
+      if (line.rfind("ioctl ", 0) != 0) continue;
+      ++cost->requests;
+      if (!seen.insert(line).second) ++cost->repeats;
+    }
+  }
+
+  /// The "totals:" line of a callgrind output file.
+  static std::optional<uint64_t> totalInstructions(const fs::path& counts) {
+    std::ifstream in(counts);
+    for (std::string line; std::getline(in, line);)
+      if (line.rfind("totals:", 0) == 0) return std::stoull(line.substr(7));
+    return std::nullopt;
+  }
+
+  std::string simulator_;
+  std::string vhostTool_;
+  fs::path work_;
+  bool valgrind_;
+};
+
+/// The large preset with `ports` ports per controller: drives beyond them
+/// go, with the shelves left empty, and a unit member beyond them moves to
+/// the last port (the large preset's spare sits on its last drive).
+json cutToPorts(json system, int ports) {
+  for (json& controller : system["controllers"]) {
+    controller["ports"] = ports;
+    json drives = json::array();
+    for (const json& drive : controller["drives"])
+      if (drive.value("port", 0) < ports) drives.push_back(drive);
+    controller["drives"] = drives;
+    json enclosures = json::array();
+    for (const json& enclosure : controller["enclosures"])
+      if (enclosure.value("position", 0) * kShelfSlots < ports) enclosures.push_back(enclosure);
+    controller["enclosures"] = enclosures;
+    for (json& unit : controller["units"])
+      for (json& member : unit["members"])
+        if (member.is_number() && member.get<int>() >= ports) member = ports - 1;
+  }
+  return system;
+}
+
+std::string instructionsText(const Cost& cost) {
+  return cost.instructions ? grouped(*cost.instructions) : "-";
+}
+
+void printCost(const std::string& first, const std::string& command, const Cost& cost) {
+  std::printf("%-8s %-16s %9d %8d %16s%s\n", first.c_str(), command.c_str(), cost.requests,
+              cost.repeats, instructionsText(cost).c_str(),
+              cost.status == 0 ? "" : "  (exit status not 0)");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const fs::path binDir =
       argc > 1 ? fs::path(argv[1]) : fs::absolute(fs::path(argv[0])).parent_path();
-  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-  const std::string simulator = (binDir / "zt_cli_sim").string();
-  const std::string vhostTool = (binDir / "zt_vhost").string();
-
   const fs::path work = fs::temp_directory_path() / ("show_bench." + std::to_string(getpid()));
   fs::create_directories(work);
-  const fs::path pristine = work / "large.json";
-  const fs::path system = work / "system.json";
-  const fs::path trace = work / "trace.txt";
-  if (run(vhostTool, {"create", "large", pristine.string()}, {}).status != 0) {
-    std::cerr << "show_bench: cannot create the large preset with " << vhostTool << "\n";
-    return 1;
+  const Bench bench(binDir, work);
+  if (!bench.hasValgrind()) std::printf("valgrind is not installed: no instruction counts\n\n");
+
+  int failures = 0;
+  std::printf("%-8s %-16s %9s %8s %16s\n", "system", "command", "requests", "repeats",
+              "instructions");
+  std::optional<fs::path> large;
+  for (const std::string& name : kPresets) {
+    const std::optional<fs::path> pristine = bench.preset(name);
+    if (!pristine) {
+      std::cerr << "show_bench: cannot create the " << name << " preset with zt_vhost\n";
+      fs::remove_all(work);
+      return 1;
+    }
+    if (name == "large") large = pristine;
+    for (const std::vector<std::string>& command : kCommands) {
+      const Cost cost = bench.measure(*pristine, command);
+      printCost(name, joined(command), cost);
+      if (cost.status != 0) ++failures;
+    }
   }
 
-  std::printf("%-22s %9s %12s %12s %12s\n", "command", "requests", "min (ms)", "median (ms)",
-              "max (ms)");
-  int failures = 0;
-  for (const std::vector<std::string>& command : kCommands) {
-    std::vector<double> times;
-    int requests = -1;
-    int status = 0;
-    for (int i = 0; i < runs; ++i) {
-      // Every run starts from the same state and an empty trace.
-      fs::copy_file(pristine, system, fs::copy_options::overwrite_existing);
-      fs::remove(trace);
-      const RunResult result = run(
-          simulator, command, {"ZT_SIM_SYSTEM=" + system.string(), "ZT_SIM_TRACE=" + trace.string()});
-      status = result.status;
-      times.push_back(result.seconds * 1000);
-      const int counted = countDriverRequests(trace);
-      if (requests >= 0 && counted != requests)
-        std::cerr << "show_bench: request count changed between runs of " << joined(command) << "\n";
-      requests = counted;
-    }
-    std::sort(times.begin(), times.end());
-    std::printf("%-22s %9d %12.1f %12.1f %12.1f%s\n", joined(command).c_str(), requests,
-                times.front(), times[times.size() / 2], times.back(),
-                status == 0 ? "" : "  (exit status not 0)");
-    if (status != 0) ++failures;
+  std::printf("\n\"%s\" on the large preset cut to N ports per controller\n",
+              joined(kScalingCommand).c_str());
+  std::printf("%-8s %9s %8s %16s\n", "ports", "requests", "repeats", "instructions");
+  json largeSystem;
+  std::ifstream(*large) >> largeSystem;
+  std::vector<Cost> costs;
+  for (int ports : kScalingPorts) {
+    const fs::path file = work / ("large_" + std::to_string(ports) + ".json");
+    std::ofstream(file) << cutToPorts(largeSystem, ports).dump(1) << "\n";
+    costs.push_back(bench.measure(file, kScalingCommand));
+    const Cost& cost = costs.back();
+    std::printf("%-8d %9d %8d %16s%s\n", ports, cost.requests, cost.repeats,
+                instructionsText(cost).c_str(), cost.status == 0 ? "" : "  (exit status not 0)");
+    if (cost.status != 0) ++failures;
   }
+  const Cost& smallest = costs.front();
+  const Cost& largest = costs.back();
+  std::printf("%d -> %d ports: %.1fx the requests", kScalingPorts.front(), kScalingPorts.back(),
+              smallest.requests > 0 ? double(largest.requests) / smallest.requests : 0.0);
+  if (smallest.instructions && largest.instructions && *smallest.instructions > 0)
+    std::printf(", %.1fx the instructions", double(*largest.instructions) / *smallest.instructions);
+  std::printf("\n");
+
   fs::remove_all(work);
   return failures == 0 ? 0 : 1;
 }

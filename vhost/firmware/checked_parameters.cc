@@ -3,6 +3,7 @@
 // computed from the controller's drives, units, battery unit, schedules and
 // statistics.
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "mgmt/parameter_operations.h"
 #include "mgmt/unit_codes.h"
 #include "vhost/firmware/enclosure_processor.h"
+#include "vhost/firmware/parameter_blocks.h"
 #include "vhost/firmware/parameter_layout.h"
 #include "vhost/firmware/parameter_store.h"
 #include "vhost/firmware/unit_configuration.h"
@@ -23,13 +25,9 @@ using nlohmann::json;
 
 constexpr const char* kScheduleNames[kScheduleKinds] = {"rebuild", "verify", "selftest"};
 constexpr uint16_t kFreeStart = 0xFFFF;
-constexpr size_t kStatisticsBlockBytes = 168;
-constexpr size_t kHistogramCounters = 38;
-constexpr size_t kTraceEntryBytes = 24;
-constexpr size_t kLongCommandBytes = 40;
-constexpr size_t kMonitorConfigBytes = 28;
 constexpr int kNoneByte = 0xFF;
 constexpr size_t kExtendedCounterCount = 7;
+constexpr const char kCaptureMark[] = "ZTCAPTURE";
 
 /// Battery status names (parameter 65) and their codes.
 struct StatusName {
@@ -48,27 +46,46 @@ int batteryStatusCode(const json& value) {
   return static_cast<int>(numberValue(value, 0));
 }
 
-void putLittle(std::vector<int>& bytes, size_t offset, uint64_t value, size_t width) {
-  for (size_t i = 0; i < width && offset + i < bytes.size(); ++i)
-    bytes[offset + i] = static_cast<int>((value >> (8 * i)) & 0xFF);
+/// `count` bytes of layouts as a parameter value of `size` bytes: cut, or
+/// padded with zeros.
+std::vector<int> bytesOf(const void* layouts, size_t count, size_t size) {
+  const uint8_t* bytes = static_cast<const uint8_t*>(layouts);
+  std::vector<int> value(size, 0);
+  std::copy(bytes, bytes + std::min(count, size), value.begin());
+  return value;
 }
 
-constexpr size_t kSmartBytes = 512;
-constexpr size_t kSmartAttributeBytes = 12;
+template <class Layout>
+std::vector<int> bytesOf(const Layout& layout) {
+  return bytesOf(&layout, sizeof layout, sizeof layout);
+}
+
+template <class Layout>
+std::vector<int> bytesOf(const std::vector<Layout>& layouts, size_t size) {
+  return bytesOf(layouts.data(), layouts.size() * sizeof(Layout), size);
+}
+
+/// A number of the system file as a field of `width` bytes (up to 8).
+void putLittle(uint8_t* field, uint64_t value, size_t width) {
+  for (size_t i = 0; i < width; ++i) field[i] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+uint32_t number32(const json& object, const char* key, int64_t fallback = 0) {
+  return static_cast<uint32_t>(numberAt(object, key, fallback));
+}
 
 /// A drive's S.M.A.R.T. data: the "smart" bytes of the drive when it has
-/// them, else a data structure (revision, then 12-byte attributes: id,
-/// flags, current, worst, 6 raw bytes) made from the drive's own values.
+/// them, else attributes made from the drive's own values.
 std::vector<int> smartBytes(const json& drive) {
-  std::vector<int> bytes(kSmartBytes, 0);
-  const json given = drive.value("smart", json::array());
-  if (!given.empty()) {
-    for (size_t i = 0; i < given.size() && i < bytes.size(); ++i)
-      bytes[i] = static_cast<int>(numberValue(given[i], 0) & 0xFF);
+  const auto given = drive.find("smart");
+  if (given != drive.end() && !given->empty()) {
+    std::vector<int> bytes(kSmartDataBytes, 0);
+    for (size_t i = 0; i < given->size() && i < bytes.size(); ++i)
+      bytes[i] = static_cast<int>(numberValue((*given)[i], 0) & 0xFF);
     return bytes;
   }
   struct Attribute {
-    int id;
+    uint8_t id;
     uint64_t raw;
   };
   const Attribute attributes[] = {
@@ -77,17 +94,18 @@ std::vector<int> smartBytes(const json& drive) {
       {9, static_cast<uint64_t>(numberAt(drive, "powerOnHours", 0))},
       {194, static_cast<uint64_t>(numberAt(drive, "temperature", 30))},
   };
-  putLittle(bytes, 0, 0x0010, 2);
-  size_t offset = 2;
+  SmartData data{};
+  data.revision = 0x0010;
+  SmartAttribute* slot = data.attributes;
   for (const Attribute& attribute : attributes) {
-    putLittle(bytes, offset, static_cast<uint64_t>(attribute.id), 1);
-    putLittle(bytes, offset + 1, 0x000F, 2);
-    putLittle(bytes, offset + 3, 100, 1);
-    putLittle(bytes, offset + 4, 100, 1);
-    putLittle(bytes, offset + 5, attribute.raw, 6);
-    offset += kSmartAttributeBytes;
+    slot->id = attribute.id;
+    slot->flags = 0x000F;
+    slot->current = 100;
+    slot->worst = 100;
+    putLittle(slot->raw, attribute.raw, sizeof slot->raw);
+    ++slot;
   }
-  return bytes;
+  return bytesOf(data);
 }
 
 uint64_t getLittle(const uint8_t* bytes, size_t width) {
@@ -113,71 +131,70 @@ bool tableKnown(uint16_t table) {
 
 /// Four averages and the histogram of a drive's statistics object.
 std::vector<int> statisticsBlock(const json& statistics) {
-  std::vector<int> bytes(kStatisticsBlockBytes, 0);
-  putLittle(bytes, 0, static_cast<uint64_t>(numberAt(statistics, "iops")), 4);
-  putLittle(bytes, 4, static_cast<uint64_t>(numberAt(statistics, "kilobytesPerSecond")), 4);
-  putLittle(bytes, 8, static_cast<uint64_t>(numberAt(statistics, "responseMilliseconds")), 4);
-  putLittle(bytes, 12, static_cast<uint64_t>(numberAt(statistics, "queueDepth")), 4);
+  StatisticsBlock block{};
+  block.averages.iops = number32(statistics, "iops");
+  block.averages.kilobytesPerSecond = number32(statistics, "kilobytesPerSecond");
+  block.averages.responseMilliseconds = number32(statistics, "responseMilliseconds");
+  block.averages.queueDepth = number32(statistics, "queueDepth");
   const json histogram =
       statistics.is_object() ? statistics.value("histogram", json::array()) : json::array();
   for (size_t i = 0; i < kHistogramCounters && i < histogram.size(); ++i)
-    putLittle(bytes, 16 + 4 * i, static_cast<uint64_t>(numberValue(histogram[i])), 4);
-  return bytes;
+    block.histogram[i] = static_cast<uint32_t>(numberValue(histogram[i]));
+  return bytesOf(block);
 }
 
 json statisticsObject(const uint8_t* bytes) {
-  json histogram = json::array();
-  for (size_t i = 0; i < kHistogramCounters; ++i)
-    histogram.push_back(getLittle(bytes + 16 + 4 * i, 4));
-  return json{{"iops", getLittle(bytes, 4)},
-              {"kilobytesPerSecond", getLittle(bytes + 4, 4)},
-              {"responseMilliseconds", getLittle(bytes + 8, 4)},
-              {"queueDepth", getLittle(bytes + 12, 4)},
-              {"histogram", histogram}};
+  StatisticsBlock block;
+  std::memcpy(&block, bytes, sizeof block);
+  return json{{"iops", block.averages.iops},
+              {"kilobytesPerSecond", block.averages.kilobytesPerSecond},
+              {"responseMilliseconds", block.averages.responseMilliseconds},
+              {"queueDepth", block.averages.queueDepth},
+              {"histogram", block.histogram}};
 }
 
 /// The command trace: entries of {"queueDepth", "bytes", "start", "end"}
 /// (valid unless "valid" is false), padded with invalid entries.
 std::vector<int> traceBytes(const json& trace, size_t size) {
-  std::vector<int> bytes(size, 0);
-  for (size_t i = 0; trace.is_array() && i < trace.size() && (i + 1) * kTraceEntryBytes <= size;
-       ++i) {
-    const json& entry = trace[i];
-    const size_t at = i * kTraceEntryBytes;
-    bytes[at] = flagAt(entry, "valid", true) ? 1 : 0;
-    putLittle(bytes, at + 6, static_cast<uint64_t>(numberAt(entry, "queueDepth")), 2);
-    putLittle(bytes, at + 8, static_cast<uint64_t>(numberAt(entry, "bytes")), 4);
-    putLittle(bytes, at + 12, static_cast<uint64_t>(numberAt(entry, "start")), 4);
-    putLittle(bytes, at + 16, static_cast<uint64_t>(numberAt(entry, "end")), 4);
+  std::vector<TraceEntry> entries(size / sizeof(TraceEntry), TraceEntry{});
+  for (size_t i = 0; trace.is_array() && i < trace.size() && i < entries.size(); ++i) {
+    const json& item = trace[i];
+    TraceEntry& entry = entries[i];
+    entry.flags = flagAt(item, "valid", true) ? kTraceEntryValid : 0;
+    entry.queueDepth = static_cast<uint16_t>(numberAt(item, "queueDepth"));
+    entry.bytes = number32(item, "bytes");
+    entry.start = number32(item, "start");
+    entry.end = number32(item, "end");
   }
-  return bytes;
+  return bytesOf(entries, size);
 }
 
 /// Long-command records: each an object {"command": [bytes...], "milliseconds", "lba"}.
 std::vector<int> longCommandBytes(const json& records, size_t size) {
-  std::vector<int> bytes(size, 0);
-  for (size_t i = 0;
-       records.is_array() && i < records.size() && (i + 1) * kLongCommandBytes <= size; ++i) {
-    const json& record = records[i];
-    const size_t at = i * kLongCommandBytes;
-    const json command = record.value("command", json::array());
-    for (size_t b = 0; b < command.size() && b < 16; ++b)
-      bytes[at + b] = static_cast<int>(numberValue(command[b]) & 0xFF);
-    putLittle(bytes, at + 16, static_cast<uint64_t>(numberAt(record, "milliseconds")), 4);
-    putLittle(bytes, at + 24, static_cast<uint64_t>(numberAt(record, "lba")), 8);
+  std::vector<LongCommandRecord> kept(size / sizeof(LongCommandRecord), LongCommandRecord{});
+  for (size_t i = 0; records.is_array() && i < records.size() && i < kept.size(); ++i) {
+    const json& item = records[i];
+    LongCommandRecord& record = kept[i];
+    const json command = item.value("command", json::array());
+    for (size_t b = 0; b < command.size() && b < sizeof record.command; ++b)
+      record.command[b] = static_cast<uint8_t>(numberValue(command[b]) & 0xFF);
+    record.milliseconds = number32(item, "milliseconds");
+    record.lba = static_cast<uint64_t>(numberAt(item, "lba"));
   }
-  return bytes;
+  return bytesOf(kept, size);
 }
 
 /// Captured event data: segment s of the controller's capture, filled with
 /// a recognisable pattern (the capture's content is the firmware's own).
 std::vector<int> capturedSegment(int64_t segment, size_t size) {
-  std::vector<int> bytes(size, 0);
-  const char mark[] = "ZTCAPTURE";
-  for (size_t i = 0; i < size; ++i)
-    bytes[i] = i < sizeof mark - 1 ? mark[i] : static_cast<int>((segment * 31 + i) & 0xFF);
-  putLittle(bytes, 12, static_cast<uint64_t>(segment), 4);
-  return bytes;
+  std::vector<uint8_t> bytes(std::max(size, sizeof(CaptureSegmentHead)));
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(segment * 31 + i);
+  CaptureSegmentHead head;
+  std::memcpy(&head, bytes.data(), sizeof head);
+  std::memcpy(head.mark, kCaptureMark, sizeof head.mark);
+  head.segment = static_cast<uint32_t>(segment);
+  std::memcpy(bytes.data(), &head, sizeof head);
+  return bytesOf(bytes, size);
 }
 
 const json& scheduleSlot(const json& controller, int task) {
@@ -198,11 +215,8 @@ uint16_t tableOfRequest(uint16_t sent) {
 
 int ParameterStore::portCount() const {
   // Without a port count in the system file, the ports reach the highest drive.
-  int64_t ports = 0;
-  for (const json& item : controller_.value("drives", json::array()))
-    ports = std::max(ports, numberAt(item, "port", -1) + 1);
-  return static_cast<int>(
-      std::clamp<int64_t>(numberAt(controller_, "ports", ports), 0, kPortLimit));
+  return static_cast<int>(std::clamp<int64_t>(
+      numberAt(controller_, "ports", index_.portsSpanned()), 0, kPortLimit));
 }
 
 uint16_t ParameterStore::objectError(uint16_t table, uint16_t index, int object) const {
@@ -235,41 +249,42 @@ json* ParameterStore::fieldOwner(uint16_t table, uint16_t index, int object) {
     case FieldOwner::kBattery:
       return controller_.contains("bbu") ? &controller_["bbu"] : nullptr;
     case FieldOwner::kDrive:
-      return const_cast<json*>(drive(object));
+      return index_.drive(object);
     case FieldOwner::kUnit:
-      return const_cast<json*>(unit(object));
+      return index_.unit(object);
   }
   return nullptr;
 }
 
 bool ParameterStore::computedValue(uint16_t table, uint16_t index, int object, size_t size,
                                    json* value) const {
-  const json drives = controller_.value("drives", json::array());
+  const json& drives = index_.drives();
   const ParameterRow* row = findParameter(table, index);
   if (row->table == kTableDrives || row->table == kTableUnits)
     return derivedValue(table, index, value);
   switch (row->table) {
     case kTableDriveMonitor: {
       if (index == 3) {
-        std::vector<int> bytes(row->size, 0);
+        // A 16-bit count per port.
+        std::vector<uint16_t> pending(row->size / sizeof(uint16_t), 0);
         for (const json& item : drives) {
           const int64_t port = numberAt(item, "port", -1);
-          if (port >= 0 && port < kPortLimit)
-            putLittle(bytes, static_cast<size_t>(port) * 2,
-                      static_cast<uint64_t>(numberAt(item, "pendingIo")), 2);
+          if (port >= 0 && port < kPortLimit && static_cast<size_t>(port) < pending.size())
+            pending[static_cast<size_t>(port)] = static_cast<uint16_t>(numberAt(item, "pendingIo"));
         }
-        *value = bytes;
+        *value = bytesOf(pending, row->size);
         return true;
       }
       if (index == 5) {
         const json monitor = controller_.value("monitor", json::object());
-        std::vector<int> bytes(kMonitorConfigBytes, 0);
-        putLittle(bytes, 0, static_cast<uint64_t>(numberAt(monitor, "version", 1)), 1);
-        putLittle(bytes, 2, static_cast<uint64_t>(numberAt(monitor, "capability", 0x000F)), 2);
-        putLittle(bytes, 12, static_cast<uint64_t>(numberAt(monitor, "averagedCommands", 100)), 2);
-        putLittle(bytes, 14, static_cast<uint64_t>(numberAt(monitor, "longCommands", 10)), 2);
-        putLittle(bytes, 16, static_cast<uint64_t>(numberAt(monitor, "tickNanoseconds", 1000)), 4);
-        *value = bytes;
+        MonitorConfiguration configuration{};
+        configuration.version = static_cast<uint8_t>(numberAt(monitor, "version", 1));
+        configuration.capability = static_cast<uint16_t>(numberAt(monitor, "capability", 0x000F));
+        configuration.averagedCommands =
+            static_cast<uint16_t>(numberAt(monitor, "averagedCommands", 100));
+        configuration.longCommands = static_cast<uint16_t>(numberAt(monitor, "longCommands", 10));
+        configuration.tickNanoseconds = number32(monitor, "tickNanoseconds", 1000);
+        *value = bytesOf(configuration);
         return true;
       }
       return false;
@@ -317,12 +332,8 @@ bool ParameterStore::computedValue(uint16_t table, uint16_t index, int object, s
             return true;
           }
           // A drive belongs to the unit that lists it as a member.
-          *value = kNoneByte;
-          for (const json& owner : controller_.value("units", json::array())) {
-            const std::vector<int> ports = memberPorts(owner);
-            if (std::find(ports.begin(), ports.end(), object) != ports.end())
-              *value = numberAt(owner, "number", kNoneByte);
-          }
+          const json* owner = index_.unitWithMember(object);
+          *value = owner != nullptr ? numberAt(*owner, "number", kNoneByte) : kNoneByte;
           return true;
         }
         case 32:
@@ -343,7 +354,7 @@ bool ParameterStore::computedValue(uint16_t table, uint16_t index, int object, s
       }
       // The kind byte of each position that has a processor.
       std::vector<int> kinds(row->size, 0);
-      for (const json& enclosure : controller_.value("enclosures", json::array())) {
+      for (const json& enclosure : index_.enclosures()) {
         const int position = enclosurePosition(enclosure);
         if (position >= 0 && position < static_cast<int>(kinds.size()))
           kinds[static_cast<size_t>(position)] = enclosureKind(enclosure);
@@ -371,13 +382,12 @@ bool ParameterStore::computedValue(uint16_t table, uint16_t index, int object, s
           *value = kDescriptorNodeSize;
           return true;
         case 11: {
+          // The nodes, then 0xFF for "no node".
           const std::vector<DescriptorNode> nodes = descriptorNodes(item);
-          std::vector<int> bytes(size, 0xFF);
-          for (size_t n = 0; n < nodes.size(); ++n)
-            for (size_t b = 0; b < sizeof(DescriptorNode) && n * sizeof(DescriptorNode) + b < size;
-                 ++b)
-              bytes[n * sizeof(DescriptorNode) + b] =
-                  reinterpret_cast<const uint8_t*>(&nodes[n])[b];
+          std::vector<int> bytes = bytesOf(nodes, size);
+          std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(
+                                        std::min(size, nodes.size() * sizeof(DescriptorNode))),
+                    bytes.end(), 0xFF);
           *value = bytes;
           return true;
         }
@@ -391,16 +401,16 @@ bool ParameterStore::computedValue(uint16_t table, uint16_t index, int object, s
           return true;
         case 25: {
           // Volume sizes in sectors, 64 bits each.
-          std::vector<int> bytes(row->size, 0);
+          std::vector<uint64_t> volumes(row->size / sizeof(uint64_t), 0);
           json sizes = item.value("volumeSizes", json::array());
           // An uncarved unit is one volume of the whole unit.
           if (sizes.empty())
             sizes.push_back(item.contains("capacity")
                                 ? numberAt(item, "capacity")
                                 : static_cast<int64_t>(derivedUnitCapacity(item, drives)));
-          for (size_t v = 0; v < sizes.size() && (v + 1) * 8 <= bytes.size(); ++v)
-            putLittle(bytes, v * 8, static_cast<uint64_t>(numberValue(sizes[v])), 8);
-          *value = bytes;
+          for (size_t v = 0; v < sizes.size() && v < volumes.size(); ++v)
+            volumes[v] = static_cast<uint64_t>(numberValue(sizes[v]));
+          *value = bytesOf(volumes, row->size);
           return true;
         }
         default:
@@ -488,7 +498,7 @@ bool ParameterStore::storeComputed(uint16_t table, uint16_t index, int object, c
   const ParameterRow* row = findParameter(table, index);
   switch (row->table) {
     case kTableDriveStatisticsBase: {
-      json& item = const_cast<json&>(*drive(object));
+      json& item = *index_.drive(object);
       if (index == 3 || index == 4) {
         item[index == 3 ? "statistics" : "storedStatistics"] = statisticsObject(value);
       } else if (index == 5 || index == 6) {

@@ -52,6 +52,7 @@ void VirtualFirmware::deleteUnit(CommandPacket& packet, uint8_t*, uint32_t, Firm
     for (json& drive : controller_["drives"])
       if (numberAt(drive, "unit", -1) == packet.unit) drive.erase("unit");
     units.erase(i);
+    parameters_.index().invalidate();
     return;
   }
   answer.errorCode = kUnitNotPresent;
@@ -66,6 +67,8 @@ void VirtualFirmware::removeDrive(CommandPacket& packet, uint8_t*, uint32_t, Fir
     answer.errorCode = kInvalidPortOperation;
     return;
   }
+  // The drive leaves its slot and its unit.
+  parameters_.index().invalidate();
   (*removed)["status"] = kDriveRemoved;
   removed->erase("unit");
   for (json& unit : controller_["units"]) {

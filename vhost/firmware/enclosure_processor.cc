@@ -134,15 +134,17 @@ int firstSlotIndex(const json& enclosure, int subEnclosure) {
   return first;
 }
 
-const json* driveInSlot(const json& drives, int position, int slotIndex) {
-  if (!drives.is_array()) return nullptr;
-  for (const json& drive : drives) {
-    if (numberAt(drive, "enclosure", 0xFF) != position || numberAt(drive, "slot", 0xFF) != slotIndex)
-      continue;
-    if ((numberAt(drive, "status", 0x81) & kDrivePresentBit) == 0) continue;
-    return &drive;
-  }
-  return nullptr;
+DriveSlots::DriveSlots(const json& drives) {
+  if (!drives.is_array()) return;
+  for (const json& drive : drives)
+    if (numberAt(drive, "status", 0x81) & kDrivePresentBit)
+      seated_.emplace(std::make_pair(numberAt(drive, "enclosure", 0xFF), numberAt(drive, "slot", 0xFF)),
+                      &drive);
+}
+
+const json* DriveSlots::drive(int position, int slotIndex) const {
+  const auto found = seated_.find({position, slotIndex});
+  return found == seated_.end() ? nullptr : found->second;
 }
 
 void putPaddedText(uint8_t* bytes, size_t width, const std::string& text) {

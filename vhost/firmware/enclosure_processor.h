@@ -13,8 +13,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mgmt/scsi_pass_through_packet.h"
@@ -133,10 +135,20 @@ std::vector<nlohmann::json*> elementsOf(nlohmann::json& enclosure, int subEnclos
 /// are numbered across the sub-enclosures in order.
 int firstSlotIndex(const nlohmann::json& enclosure, int subEnclosure);
 
-/// The drive that sits in a slot: the one whose "enclosure" and "slot"
-/// name the position and the slot's index within the enclosure, unless it
-/// was removed (status 0x02); null for an empty slot.
-const nlohmann::json* driveInSlot(const nlohmann::json& drives, int position, int slotIndex);
+/// The drives of a controller's list that sit in enclosure slots. A drive
+/// sits in the slot its "enclosure" and "slot" name (the position, and the
+/// slot's index within the enclosure) unless it was removed (status 0x02);
+/// the first such drive of the list holds the slot.
+class DriveSlots {
+ public:
+  /// Not explicit: a drive list serves wherever its slots are asked for.
+  DriveSlots(const nlohmann::json& drives);
+  /// The drive in a slot; null for an empty slot.
+  const nlohmann::json* drive(int position, int slotIndex) const;
+
+ private:
+  std::map<std::pair<int64_t, int64_t>, const nlohmann::json*> seated_;
+};
 
 /// A text field padded with blanks (or cut) to `width` bytes.
 void putPaddedText(uint8_t* bytes, size_t width, const std::string& text);
@@ -155,14 +167,14 @@ std::vector<uint8_t> sesInquiry(const nlohmann::json& enclosure, int lun);
 std::vector<uint8_t> sesConfigurationPage(const nlohmann::json& enclosure, int subEnclosure);
 /// Page 2 of a sub-enclosure; slot status comes from the drives.
 std::vector<uint8_t> sesStatusPage(const nlohmann::json& enclosure, int subEnclosure,
-                                   const nlohmann::json& drives);
+                                   const DriveSlots& slots);
 /// Applies an enclosure control page (page 2) to the selected elements of a
 /// sub-enclosure; 0 or kSesInvalidPage when the page does not fit.
 uint16_t applySesControlPage(nlohmann::json& enclosure, int subEnclosure, const uint8_t* page,
                              size_t size);
 /// The SES processor's answer to a CDB at a logical unit; `dataOut` carries
 /// the parameter list of SEND DIAGNOSTIC.
-ScsiAnswer answerSes(nlohmann::json& enclosure, const nlohmann::json& drives, int lun,
+ScsiAnswer answerSes(nlohmann::json& enclosure, const DriveSlots& slots, int lun,
                      const std::array<uint8_t, 16>& cdb, const uint8_t* dataOut,
                      size_t dataOutLength);
 
@@ -171,10 +183,10 @@ ScsiAnswer answerSes(nlohmann::json& enclosure, const nlohmann::json& drives, in
 std::vector<uint8_t> safteInquiry(const nlohmann::json& enclosure, int lun);
 /// A READ BUFFER buffer (0, 1, 4 or 5); empty for any other id.
 std::vector<uint8_t> safteBuffer(const nlohmann::json& enclosure, int buffer,
-                                 const nlohmann::json& drives);
+                                 const DriveSlots& seated);
 /// Carries out a WRITE BUFFER control command; 0 or kSafteInvalidPage.
 uint16_t applySafteCommand(nlohmann::json& enclosure, const uint8_t* data, size_t size);
-ScsiAnswer answerSafte(nlohmann::json& enclosure, const nlohmann::json& drives, int lun,
+ScsiAnswer answerSafte(nlohmann::json& enclosure, const DriveSlots& seated, int lun,
                        const std::array<uint8_t, 16>& cdb, const uint8_t* dataOut,
                        size_t dataOutLength);
 

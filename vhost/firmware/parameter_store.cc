@@ -56,27 +56,10 @@ constexpr ListField kUnitFields[] = {
 /// Tables every controller has.
 constexpr uint16_t kControllerTables[] = {0x0002, 0x0003, 0x0008, 0x0402, 0x0403};
 
-const nlohmann::json* findNumbered(const nlohmann::json& list, const char* key, int number) {
-  if (!list.is_array()) return nullptr;
-  for (const nlohmann::json& item : list)
-    if (numberAt(item, key, -1) == number) return &item;
-  return nullptr;
-}
-
 }  // namespace
 
 std::string ParameterStore::key(uint16_t table, uint16_t index) {
   return hexText(table) + ":" + std::to_string(index);
-}
-
-const nlohmann::json* ParameterStore::drive(int port) const {
-  const auto found = controller_.find("drives");
-  return found == controller_.end() ? nullptr : findNumbered(*found, "port", port);
-}
-
-const nlohmann::json* ParameterStore::unit(int number) const {
-  const auto found = controller_.find("units");
-  return found == controller_.end() ? nullptr : findNumbered(*found, "number", number);
 }
 
 const nlohmann::json* ParameterStore::storedValue(uint16_t table, uint16_t index) const {
@@ -93,8 +76,8 @@ const nlohmann::json* ParameterStore::storedValue(uint16_t table, uint16_t index
 }
 
 bool ParameterStore::derivedValue(uint16_t table, uint16_t index, nlohmann::json* value) const {
-  const nlohmann::json drives = controller_.value("drives", nlohmann::json::array());
-  const nlohmann::json units = controller_.value("units", nlohmann::json::array());
+  const nlohmann::json& drives = index_.drives();
+  const nlohmann::json& units = index_.units();
   if (table == 0x0002 && index == 2) {
     *value = drives.size();
     return true;
@@ -176,7 +159,16 @@ uint16_t ParameterStore::read(uint16_t table, uint16_t index, uint8_t* value, si
 }
 
 uint16_t ParameterStore::write(uint16_t table, uint16_t index, const uint8_t* value, size_t size) {
-  if (checked_) return checkedWrite(table, index, value, size);
+  const uint16_t error = checked_ ? checkedWrite(table, index, value, size)
+                                  : uncheckedWrite(table, index, value, size);
+  // A write may change what the lookups go by: a port, a unit's number, a
+  // drive's status.
+  index_.invalidate();
+  return error;
+}
+
+uint16_t ParameterStore::uncheckedWrite(uint16_t table, uint16_t index, const uint8_t* value,
+                                        size_t size) {
   if (!tableExists(table)) return kNoSuchTable;
   const NamedParameter* named = namedParameter(table, index);
   auto parameters = controller_.find("parameters");

@@ -23,6 +23,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "vhost/firmware/controller_index.h"
+
 namespace zt::vhost {
 
 /// Firmware error codes of parameter commands (message table 3).
@@ -57,7 +59,7 @@ class ParameterStore {
   /// `checked`: the controller follows the parameter directory (every
   /// command-queue controller); the legacy firmware's tables are its own.
   explicit ParameterStore(nlohmann::json& controller, bool checked = false)
-      : controller_(controller), checked_(checked) {}
+      : controller_(controller), checked_(checked), index_(controller) {}
 
   /// Fills `value` (size bytes). kParameterOk or a ParameterError.
   uint16_t read(uint16_t table, uint16_t index, uint8_t* value, size_t size) const;
@@ -68,13 +70,20 @@ class ParameterStore {
   static std::string key(uint16_t table, uint16_t index);
 
   /// The drive on a port, or null.
-  const nlohmann::json* drive(int port) const;
+  const nlohmann::json* drive(int port) const { return index_.drive(port); }
   /// The unit with a number, or null.
-  const nlohmann::json* unit(int number) const;
+  const nlohmann::json* unit(int number) const { return index_.unit(number); }
+
+  /// The lookups into the controller's lists that the store reads through.
+  /// Whoever changes a drive, a unit or an enclosure invalidates it; the
+  /// store does after each write.
+  ControllerIndex& index() { return index_; }
 
  private:
   uint16_t checkedRead(uint16_t table, uint16_t index, uint8_t* value, size_t size) const;
   uint16_t checkedWrite(uint16_t table, uint16_t index, const uint8_t* value, size_t size);
+  /// A write to the legacy firmware's tables.
+  uint16_t uncheckedWrite(uint16_t table, uint16_t index, const uint8_t* value, size_t size);
   /// The firmware error of addressing a per-object table whose object is
   /// absent, or of a battery parameter without a battery unit; 0 when fine.
   uint16_t objectError(uint16_t table, uint16_t index, int object) const;
@@ -97,6 +106,7 @@ class ParameterStore {
 
   nlohmann::json& controller_;
   bool checked_;
+  ControllerIndex index_;
 };
 
 /// The table a command-queue parameter command names. Table ids travel

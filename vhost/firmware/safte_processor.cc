@@ -107,7 +107,7 @@ std::vector<uint8_t> safteInquiry(const json& enclosure, int lun) {
   return data;
 }
 
-std::vector<uint8_t> safteBuffer(const json& enclosure, int buffer, const json& drives) {
+std::vector<uint8_t> safteBuffer(const json& enclosure, int buffer, const DriveSlots& seated) {
   const uint8_t fans = count(enclosure, ElementKind::kFan);
   const uint8_t supplies = count(enclosure, ElementKind::kPowerSupply);
   const uint8_t slots = count(enclosure, ElementKind::kSlot);
@@ -133,7 +133,7 @@ std::vector<uint8_t> safteBuffer(const json& enclosure, int buffer, const json& 
       for (const json* supply : elements(enclosure, ElementKind::kPowerSupply))
         data.push_back(statusWord(textAt(*supply, "status", "ok")).saftePowerSupply);
       for (int slot = 0; slot < slots; ++slot) {
-        const json* drive = driveInSlot(drives, position, slot);
+        const json* drive = seated.drive(position, slot);
         data.push_back(drive == nullptr ? 0xFF : static_cast<uint8_t>(numberAt(*drive, "port")));
       }
       data.push_back(doors.empty() ? kUnknownState : flagAt(*doors[0], "locked", true) ? 0 : 1);
@@ -153,7 +153,7 @@ std::vector<uint8_t> safteBuffer(const json& enclosure, int buffer, const json& 
       data.assign(4u * slots + 1 + slots, 0);
       const std::vector<const json*> slotElements = elements(enclosure, ElementKind::kSlot);
       for (int slot = 0; slot < slots; ++slot) {
-        if (driveInSlot(drives, position, slot) != nullptr) data[4u * slot + 3] = kSlotOccupied;
+        if (seated.drive(position, slot) != nullptr) data[4u * slot + 3] = kSlotOccupied;
         if (flagAt(*slotElements[static_cast<size_t>(slot)], "identify", false))
           data[4u * slots + 1 + slot] = 1;
       }
@@ -188,7 +188,7 @@ uint16_t applySafteCommand(json& enclosure, const uint8_t* data, size_t size) {
   return kSafteInvalidPage;
 }
 
-ScsiAnswer answerSafte(json& enclosure, const json& drives, int lun,
+ScsiAnswer answerSafte(json& enclosure, const DriveSlots& seated, int lun,
                        const std::array<uint8_t, 16>& cdb, const uint8_t* dataOut,
                        size_t dataOutLength) {
   if ((cdb[1] >> 5) != (lun & 0x07)) return invalidCdb();
@@ -206,7 +206,7 @@ ScsiAnswer answerSafte(json& enclosure, const json& drives, int lun,
 
   if (cdb[0] == kScsiReadBuffer) {
     if (pageFails(enclosure, cdb[2])) return servicesFailure();
-    answer.data = safteBuffer(enclosure, cdb[2], drives);
+    answer.data = safteBuffer(enclosure, cdb[2], seated);
     if (answer.data.empty()) return invalidCdb();
     return answer;
   }

@@ -38,14 +38,6 @@ const ScsiCommandRow* commandRow(uint8_t opcode) {
   return nullptr;
 }
 
-json* enclosureAt(json& controller, int position) {
-  const auto list = controller.find("enclosures");
-  if (list == controller.end() || !list->is_array()) return nullptr;
-  for (json& enclosure : *list)
-    if (enclosurePosition(enclosure) == position) return &enclosure;
-  return nullptr;
-}
-
 }  // namespace
 
 ScsiRequest decodeScsiRequest(const CommandPacket& packet) {
@@ -93,12 +85,11 @@ std::string describeScsiRequest(const ScsiRequest& request, const uint8_t* data,
   return text;
 }
 
-ScsiAnswer answerScsiRequest(json& controller, int protocol, const ScsiRequest& request,
-                             uint8_t* data, size_t length) {
+ScsiAnswer answerScsiRequest(const ControllerIndex& controller, int protocol,
+                             const ScsiRequest& request, uint8_t* data, size_t length) {
   const int position = request.target - kEnclosureTargetBase;
-  json* enclosure = position >= 0 && position < kEnclosurePositions
-                        ? enclosureAt(controller, position)
-                        : nullptr;
+  json* enclosure =
+      position >= 0 && position < kEnclosurePositions ? controller.enclosure(position) : nullptr;
   if (enclosure == nullptr || (protocol != 0 && protocol != 1)) {
     ScsiAnswer absent;
     absent.firmwareError = kEnclosureNotPresent;
@@ -112,12 +103,12 @@ ScsiAnswer answerScsiRequest(json& controller, int protocol, const ScsiRequest& 
   }
   const ScsiCommandRow* row = commandRow(request.cdb[0]);
   const bool dataOut = row != nullptr && row->dataOut;
-  const json drives = controller.value("drives", json::array());
+  const DriveSlots& slots = controller.slots();
   ScsiAnswer answer =
       protocol == 0
-          ? answerSafte(*enclosure, drives, request.lun, request.cdb, dataOut ? data : nullptr,
+          ? answerSafte(*enclosure, slots, request.lun, request.cdb, dataOut ? data : nullptr,
                         dataOut ? transfer : 0)
-          : answerSes(*enclosure, drives, request.lun, request.cdb, dataOut ? data : nullptr,
+          : answerSes(*enclosure, slots, request.lun, request.cdb, dataOut ? data : nullptr,
                       dataOut ? transfer : 0);
   if (answer.firmwareError == 0 && !dataOut && transfer > 0) {
     std::memset(data, 0, transfer);

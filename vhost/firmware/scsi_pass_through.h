@@ -13,6 +13,7 @@
 
 #include "mgmt/command_packet.h"
 #include "mgmt/scsi_pass_through_packet.h"
+#include "vhost/firmware/controller_index.h"
 #include "vhost/firmware/enclosure_processor.h"
 
 namespace zt::vhost {
@@ -35,11 +36,11 @@ size_t scsiTransferLength(const ScsiRequest& request);
 /// name their page or command there).
 std::string describeScsiRequest(const ScsiRequest& request, const uint8_t* data, size_t length);
 
-/// Runs a request against the processors of a controller (its object in
-/// the system document) whose enclosure protocol is `protocol`; data in is
-/// copied to `data` (at most `length` bytes and the CDB's allocation
-/// length). Controls change the controller's "enclosures".
-ScsiAnswer answerScsiRequest(nlohmann::json& controller, int protocol, const ScsiRequest& request,
-                             uint8_t* data, size_t length);
+/// Runs a request against the processors of a controller (through the
+/// index of its object in the system document) whose enclosure protocol is
+/// `protocol`; data in is copied to `data` (at most `length` bytes and the
+/// CDB's allocation length). Controls change the controller's "enclosures".
+ScsiAnswer answerScsiRequest(const ControllerIndex& controller, int protocol,
+                             const ScsiRequest& request, uint8_t* data, size_t length);
 
 }  // namespace zt::vhost

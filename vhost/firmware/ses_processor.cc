@@ -298,7 +298,7 @@ std::vector<uint8_t> sesConfigurationPage(const json& enclosure, int subEnclosur
   return page;
 }
 
-std::vector<uint8_t> sesStatusPage(const json& enclosure, int subEnclosure, const json& drives) {
+std::vector<uint8_t> sesStatusPage(const json& enclosure, int subEnclosure, const DriveSlots& slots) {
   std::vector<uint8_t> page(statusPageSize(enclosure, subEnclosure), 0);
   putPageHeader(page, kSesStatusPage, enclosure);
   const int position = enclosurePosition(enclosure);
@@ -309,7 +309,7 @@ std::vector<uint8_t> sesStatusPage(const json& enclosure, int subEnclosure, cons
     int slotIndex = firstSlotIndex(enclosure, subEnclosure);
     for (const json* element : elementsOf(enclosure, subEnclosure, kind.kind)) {
       const bool occupied =
-          kind.kind == ElementKind::kSlot && driveInSlot(drives, position, slotIndex++) != nullptr;
+          kind.kind == ElementKind::kSlot && slots.drive(position, slotIndex++) != nullptr;
       const ElementBytes bytes = row.status(*element, occupied);
       std::memcpy(&page[at], bytes.data(), kElementBytes);
       at += kElementBytes;
@@ -335,7 +335,7 @@ uint16_t applySesControlPage(json& enclosure, int subEnclosure, const uint8_t* p
   return 0;
 }
 
-ScsiAnswer answerSes(json& enclosure, const json& drives, int lun,
+ScsiAnswer answerSes(json& enclosure, const DriveSlots& slots, int lun,
                      const std::array<uint8_t, 16>& cdb, const uint8_t* dataOut,
                      size_t dataOutLength) {
   // The logical unit travels in the CDB as well; the two must agree.
@@ -358,7 +358,7 @@ ScsiAnswer answerSes(json& enclosure, const json& drives, int lun,
     if (pageFails(enclosure, code))
       return failedAnswer(kEnclosureNotPresent, kSenseHardwareError, kEnclosureServicesFailure);
     answer.data = code == kSesConfigurationPage ? sesConfigurationPage(enclosure, lun)
-                                                : sesStatusPage(enclosure, lun, drives);
+                                                : sesStatusPage(enclosure, lun, slots);
     return answer;
   }
   if ((cdb[1] & 0x10) == 0 || dataOutLength == 0 || dataOut == nullptr) return invalidCdb();

@@ -201,7 +201,7 @@ void VirtualFirmware::scsiPassThrough(CommandPacket& packet, uint8_t* data, uint
     return;
   }
   const ScsiAnswer scsi =
-      answerScsiRequest(controller_, protocol, decodeScsiRequest(packet), data, length);
+      answerScsiRequest(parameters_.index(), protocol, decodeScsiRequest(packet), data, length);
   answer.errorCode = scsi.firmwareError;
   answer.hasSense = scsi.hasSense;
   answer.sense = scsi.sense;

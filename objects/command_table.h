@@ -11,6 +11,7 @@
 
 #include "objects/capabilities.h"
 #include "shell/cli_error.h"
+#include "shell/zt_exception.h"
 
 /// One first word of an object's command line and what it runs with the
 /// words after it.

@@ -1,21 +1,24 @@
 #include "objects/report_table.h"
 
 std::string padCell(const std::string& text, std::size_t width, Align align, Overflow overflow) {
-  if (text.size() >= width) {
-    if (overflow == Overflow::kKeep || width == 0) return overflow == Overflow::kKeep ? text : "";
-    return text.substr(0, width - 1) + " ";
-  }
+  if (width == 0) return text;
+  const bool cut = overflow == Overflow::kCutLonger ? text.size() > width
+                                                    : overflow == Overflow::kCut && text.size() >= width;
+  if (cut) return text.substr(0, width - 1) + " ";
+  if (text.size() >= width) return text;
   const std::string fill(width - text.size(), ' ');
   return align == Align::kLeft ? text + fill : fill + text;
 }
 
 std::string tableHeaderText(const TableLayout& table) {
   std::string header = table.blankLineBefore ? "\n" : "";
+  if (table.heading != nullptr) header += std::string(table.heading) + "\n";
   for (std::size_t i = 0; i < table.columns.size(); ++i) {
     const Column& column = table.columns[i];
     const bool last = i + 1 == table.columns.size();
+    const std::size_t width = column.titleWidth != 0 ? column.titleWidth : column.width;
     header += last ? std::string(column.title)
-                   : padCell(column.title, column.width, Align::kLeft, table.overflow);
+                   : padCell(column.title, width, Align::kLeft, table.overflow);
   }
   return header + "\n" + std::string(table.dashes, '-') + "\n";
 }

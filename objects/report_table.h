@@ -12,12 +12,19 @@ enum class Align { kLeft, kRight };
 enum class Overflow {
   kKeep,  ///< printed whole; the next column moves right
   kCut,   ///< cut to width - 1 characters and one blank
+  /// As padText: only a cell longer than its column is cut to width - 1
+  /// characters and one blank; one exactly as wide stays whole.
+  kCutLonger,
 };
 
+/// A column of width 0 is not padded: its cells print as they stand.
 struct Column {
   const char* title;
   std::size_t width;
   Align align = Align::kLeft;
+  /// Width of the title in the header when the report gives it another
+  /// width than its cells; 0: the cells' width.
+  std::size_t titleWidth = 0;
 };
 
 struct TableLayout {
@@ -28,6 +35,9 @@ struct TableLayout {
   /// Whether a blank line comes before the titles.
   bool blankLineBefore = true;
   Overflow overflow = Overflow::kKeep;
+  /// A line of its own above the titles (after the blank line), such as a
+  /// group title over some columns; null: none.
+  const char* heading = nullptr;
 };
 
 /// The blank line (when the table has one), the titles each padded to its

@@ -6,23 +6,14 @@
 #include "objects/command_table.h"
 #include "objects/controller/controller.h"
 #include "objects/enclosure/battery_table.h"
+#include "objects/enclosure/optional_reads.h"
 #include "objects/mgmt_failure.h"
 #include "objects/object_help.h"
 #include "objects/output_sink.h"
 #include "shell/command_words.h"
 #include "shell/zt_exception.h"
 
-namespace {
-
-constexpr const char* kHelpTopic = "/cx/bbu";
-
-std::optional<int> readOptional(int (*read)(std::uint64_t, int*), std::uint64_t id) {
-  int value = 0;
-  if (read(id, &value) != 0) return std::nullopt;
-  return value;
-}
-
-}  // namespace
+const char* const kBatteryHelpTopic = "/cx/bbu";
 
 // Enabling, disabling and the battery tests come with the battery unit's
 // test commands; until then their words are error 51 like any other.
@@ -48,13 +39,17 @@ std::string BBU::controllerPath() const {
   return "/" + controller_->name();
 }
 
+std::uint64_t BBU::id() const {
+  return controller_->id();
+}
+
 void BBU::handleCommand(std::istream& words) {
   std::string word;
   if (!(words >> word)) throw ZT_Exception(CliError::kInvalidBbuSyntax);
   if (isHelpWord(word)) {
     std::string extra;
     if (words >> extra) throw ZT_Exception(CliError::kInvalidHelpArgument);
-    return showObjectHelp(kHelpTopic, "all");
+    return showObjectHelp(kBatteryHelpTopic, "all");
   }
   if (!runCommandRow(kCommands, *this, word, words))
     throw ZT_Exception(CliError::kInvalidBbuCommand);
@@ -91,6 +86,11 @@ std::string BBU::statusText() const {
   return batteryStatusText(status);
 }
 
+std::string BBU::capacityText() const {
+  const std::optional<int> hours = readOptional(mgmt_get_bbu_capacity, id());
+  return hours ? std::to_string(*hours) : "-";
+}
+
 std::string BBU::columnText() {
   if (!caps().batteryUnit) return "-";
   if (onlineState_ == "Off") return "Off";
@@ -110,11 +110,8 @@ void BBU::printBatteryTable() {
     row.status = statusText();
     row.voltage = batteryLevelText(readOptional(mgmt_get_bbu_voltage_status, id));
     row.temperature = batteryLevelText(readOptional(mgmt_get_bbu_temperature_status, id));
-    const std::optional<int> hours = readOptional(mgmt_get_bbu_capacity, id);
-    row.hours = hours ? std::to_string(*hours) : "-";
-    char date[32] = {};
-    row.lastCapacityTest =
-        mgmt_get_bbu_last_test_date(id, date, sizeof date - 1) == 0 ? std::string(date) : "-";
+    row.hours = capacityText();
+    row.lastCapacityTest = readTextOrDash(mgmt_get_bbu_last_test_date, id);
   }
   outputSink().tableRow(kBatteryTable, batteryCells(row));
   outputSink().flush();

@@ -11,8 +11,12 @@
 
 class Controller;
 struct EnclosureCapabilities;
+struct BatteryAttribute;
 template <class Target>
 struct CommandRow;
+
+/// The battery unit's help topic.
+extern const char* const kBatteryHelpTopic;
 
 class BBU : public Object {
  public:
@@ -42,17 +46,31 @@ class BBU : public Object {
   bool packInstalled() const;
   std::string readyText() const;
   std::string statusText() const;
+  /// The estimated backup capacity in hours; "-" when it cannot be read.
+  std::string capacityText() const;
 
  private:
   /// The first words after the battery unit's path (bbu.cc).
   static const CommandRow<BBU> kCommands[];
+  /// The attribute lines of "show" (bbu_show.cc).
+  static const BatteryAttribute kAttributes[];
 
   const EnclosureCapabilities& caps() const;
   /// "/" + the controller's name.
   std::string controllerPath() const;
+  /// The controller's management-interface id.
+  std::uint64_t id() const;
 
-  // "show" (bbu_show.cc).
+  // "show" (bbu_show.cc). Without a battery unit only a help word is
+  // answered (error 59 otherwise); no word: the table; "all": every
+  // attribute; "voltage": the voltage report; else each word in turn.
   void showCommand(std::istream& words);
+  /// One attribute line; "help"/"?" the help page "show"; an unknown word
+  /// a line that says so, not an error.
+  void showAttribute(const std::string& word);
+  /// No further word (error 52) and only where the unit measures it
+  /// (error 24).
+  void showVoltage(std::istream& words);
 
   Controller* controller_;
   std::string onlineState_;

@@ -6,17 +6,12 @@
 #include "objects/enclosure/element_rows.h"
 #include "objects/enclosure/element_texts.h"
 #include "objects/enclosure/enclosure.h"
+#include "objects/enclosure/optional_reads.h"
 #include "objects/output_helpers.h"
 #include "objects/output_sink.h"
 #include "shell/zt_exception.h"
 
 namespace {
-
-std::optional<int> readOptional(int (*read)(std::uint64_t, int*), std::uint64_t id) {
-  int value = 0;
-  if (read(id, &value) != 0) return std::nullopt;
-  return value;
-}
 
 /// A speed step 0..7 as typed; -1 for anything else.
 int speedStep(const std::string& text) {

@@ -1,10 +1,12 @@
 #include "objects/report_table.h"
 
 std::string padCell(const std::string& text, std::size_t width, Align align, Overflow overflow) {
-  // A text of exactly the width fills its column and is never cut.
+  // A column of width 0 is not padded; a text of exactly the width fills its
+  // column and is never cut.
+  if (width == 0) return text;
   if (text.size() >= width) {
     if (overflow == Overflow::kKeep || text.size() == width) return text;
-    return width == 0 ? "" : text.substr(0, width - 1) + " ";
+    return text.substr(0, width - 1) + " ";
   }
   const std::string fill(width - text.size(), ' ');
   return align == Align::kLeft ? text + fill : fill + text;
@@ -16,8 +18,9 @@ std::string tableHeaderText(const TableLayout& table) {
   for (std::size_t i = 0; i < table.columns.size(); ++i) {
     const Column& column = table.columns[i];
     const bool last = i + 1 == table.columns.size();
+    const std::size_t width = column.titleWidth != 0 ? column.titleWidth : column.width;
     header += last ? std::string(column.title)
-                   : padCell(column.title, column.width, Align::kLeft, table.overflow);
+                   : padCell(column.title, width, Align::kLeft, table.overflow);
   }
   return header + "\n" + std::string(table.dashes, '-') + "\n";
 }

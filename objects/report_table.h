@@ -14,6 +14,7 @@ enum class Overflow {
   kCut,   ///< a longer cell is cut to width - 1 characters and one blank
 };
 
+/// A column of width 0 is not padded: its cells print as they stand.
 struct Column {
   const char* title;
   std::size_t width;
@@ -21,6 +22,9 @@ struct Column {
   /// A number column: its cells are printed whole even when the table cuts
   /// long cells.
   bool neverCut = false;
+  /// Width of the title in the header when the report gives it another
+  /// width than its cells; 0: the cells' width.
+  std::size_t titleWidth = 0;
 };
 
 struct TableLayout {

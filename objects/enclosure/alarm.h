@@ -2,9 +2,14 @@
 // audibility, which "set alarm=" changes.
 #pragma once
 
+#include <istream>
 #include <string>
 
 #include "objects/enclosure/element.h"
+
+template <class Target>
+struct SettingRow;
+struct AlarmSetting;
 
 class Alarm : public EnclosureElement {
  public:
@@ -17,12 +22,17 @@ class Alarm : public EnclosureElement {
 
  protected:
   const char* helpTopic() const override { return "/cx/ex/almx"; }
-  int syntaxError() const override { return 124; }
-  int commandError() const override { return 125; }
+  CliError syntaxError() const override { return CliError::kInvalidAlarmSyntax; }
+  CliError commandError() const override { return CliError::kInvalidAlarmCommand; }
   bool showsIdentify() const override { return false; }
   bool setWord(const std::string& word, std::istream& rest) override;
 
  private:
+  /// The key of "set" (alarm_set.cc).
+  static const SettingRow<AlarmSetting> kSettings[];
+  /// What each value of "alarm=" does, with the words after it.
+  static const CommandRow<Alarm> kValues[];
+
   void setAudibility(const std::string& value, int (*change)(std::uint64_t));
   void switchOff(std::istream& rest);
   void switchOn(std::istream& rest);

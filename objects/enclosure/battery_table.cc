@@ -1,6 +1,5 @@
 #include "objects/enclosure/battery_table.h"
 
-#include "objects/output_helpers.h"
 
 namespace {
 
@@ -38,15 +37,20 @@ std::string batteryLevelText(std::optional<int> level) {
   return level ? lookUp(kLevels, *level, "-") : "-";
 }
 
-std::string formatBatteryTable(const BatteryTableRow& row) {
-  std::string text = "\nName  OnlineState  BBUReady  Status    Volt     Temp     Hours  LastCapTest\n" +
-                     std::string(75, '-') + "\n";
-  text += padText("bbu", 6) + padText(row.onlineState, 13) + padText(row.ready, 10);
-  if (row.packInstalled)
-    text += padText(row.status, 10) + padText(row.voltage, 9) + padText(row.temperature, 9) +
-            padText(row.hours, 7) + padText(row.lastCapacityTest, 13);
-  else
-    text += padText("NoBattery", 10) + padText("-", 9) + padText("-", 9) + padText("-", 7) +
-            padText("-", 13);
-  return text + "\n";
+const TableLayout kBatteryTable{{{"Name", 6},
+                                 {"OnlineState", 13},
+                                 {"BBUReady", 10},
+                                 {"Status", 10},
+                                 {"Volt", 9},
+                                 {"Temp", 9},
+                                 {"Hours", 7},
+                                 {"LastCapTest", 13}},
+                                75,
+                                true,
+                                Overflow::kCut};
+
+std::vector<std::string> batteryCells(const BatteryTableRow& row) {
+  if (!row.packInstalled) return {"bbu", row.onlineState, row.ready, "NoBattery", "-", "-", "-", "-"};
+  return {"bbu",          row.onlineState, row.ready, row.status, row.voltage, row.temperature,
+          row.hours, row.lastCapacityTest};
 }

@@ -4,6 +4,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "objects/report_table.h"
 
 /// "No", "Yes" or "Unknown" from the ready value (0, 8, other).
 std::string batteryReadyText(int ready);
@@ -25,5 +28,7 @@ struct BatteryTableRow {
   std::string lastCapacityTest;
 };
 
-/// The blank line, header and 75 dashes, then the row.
-std::string formatBatteryTable(const BatteryTableRow& row);
+extern const TableLayout kBatteryTable;
+/// The row's cells; without a battery pack "NoBattery" and "-" stand for the
+/// values that need one.
+std::vector<std::string> batteryCells(const BatteryTableRow& row);

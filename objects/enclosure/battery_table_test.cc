@@ -18,16 +18,17 @@ TEST(BatteryTable, ValueTexts) {
 }
 
 TEST(BatteryTable, RowWithAndWithoutPack) {
-  const std::string head =
+  const std::string head = tableHeaderText(kBatteryTable);
+  EXPECT_EQ(head,
       "\nName  OnlineState  BBUReady  Status    Volt     Temp     Hours  LastCapTest\n" +
-      std::string(75, '-') + "\n";
+      std::string(75, '-') + "\n");
   BatteryTableRow row{"On", "Yes", true, "OK", "OK", "OK", "255", "12-Mar-2026"};
-  EXPECT_EQ(formatBatteryTable(row),
-            head + "bbu   On           Yes       OK        OK       OK       255    12-Mar-2026  \n");
+  EXPECT_EQ(tableRowText(kBatteryTable, batteryCells(row)),
+            "bbu   On           Yes       OK        OK       OK       255    12-Mar-2026  \n");
   row.packInstalled = false;
   row.ready = "No";
-  EXPECT_EQ(formatBatteryTable(row),
-            head + "bbu   On           No        NoBattery -        -        -      -            \n");
+  EXPECT_EQ(tableRowText(kBatteryTable, batteryCells(row)),
+            "bbu   On           No        NoBattery -        -        -      -            \n");
 }
 
 }  // namespace

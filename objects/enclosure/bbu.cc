@@ -1,40 +1,28 @@
 #include "objects/enclosure/bbu.h"
 
-#include <iostream>
 #include <optional>
 
 #include "mgmt/operations.h"
+#include "objects/command_table.h"
 #include "objects/controller/controller.h"
 #include "objects/enclosure/battery_table.h"
+#include "objects/enclosure/optional_reads.h"
 #include "objects/mgmt_failure.h"
 #include "objects/object_help.h"
+#include "objects/output_sink.h"
+#include "shell/command_words.h"
 #include "shell/zt_exception.h"
 
-namespace {
+const char* const kBatteryHelpTopic = "/cx/bbu";
 
-constexpr const char* kHelpTopic = "/cx/bbu";
-
-enum : int {
-  kErrorHelpArgument = 13,
-  kErrorBbuCommand = 51,
-  kErrorBbuSyntax = 52,
-  kErrorBbuAbsent = 59,
+// Enabling, disabling and the battery tests come with the battery unit's
+// test commands; until then their words are error 51 like any other.
+const CommandRow<BBU> BBU::kCommands[] = {
+    {"show", [](BBU& bbu, const std::string&, std::istream& words) { bbu.showCommand(words); }},
 };
 
-bool isHelpWord(const std::string& word) {
-  return word == "help" || word == "?";
-}
-
-std::optional<int> readOptional(int (*read)(std::uint64_t, int*), std::uint64_t id) {
-  int value = 0;
-  if (read(id, &value) != 0) return std::nullopt;
-  return value;
-}
-
-}  // namespace
-
 BBU::BBU(Controller* controller) : controller_(controller) {
-  if (controller_->architecture() < 4) return;
+  if (!caps().batteryUnit) return;
   onlineState_ = onlineState();
   int present = 0;
   if (onlineState_ == "On" && mgmt_get_bbu_present(controller_->id(), &present) == 0)
@@ -43,23 +31,28 @@ BBU::BBU(Controller* controller) : controller_(controller) {
 
 BBU::~BBU() = default;
 
+const EnclosureCapabilities& BBU::caps() const {
+  return controller_->caps().enclosure;
+}
+
+std::string BBU::controllerPath() const {
+  return "/" + controller_->name();
+}
+
+std::uint64_t BBU::id() const {
+  return controller_->id();
+}
+
 void BBU::handleCommand(std::istream& words) {
   std::string word;
-  if (!(words >> word)) throw ZT_Exception(kErrorBbuSyntax);
-  std::string extra;
+  if (!(words >> word)) throw ZT_Exception(CliError::kInvalidBbuSyntax);
   if (isHelpWord(word)) {
-    if (words >> extra) throw ZT_Exception(kErrorHelpArgument);
-    return showObjectHelp(kHelpTopic, "all");
+    std::string extra;
+    if (words >> extra) throw ZT_Exception(CliError::kInvalidHelpArgument);
+    return showObjectHelp(kBatteryHelpTopic, "all");
   }
-  if (word != "show") throw ZT_Exception(kErrorBbuCommand);
-  if (!(words >> extra)) {
-    if (present_ == 0) throw ZT_Exception(kErrorBbuAbsent);
-    return printBatteryTable();
-  }
-  if (isHelpWord(extra)) return showObjectHelp(kHelpTopic, "show");
-  if (present_ == 0) throw ZT_Exception(kErrorBbuAbsent);
-  // The attribute reports come with the battery unit's own commands.
-  throw ZT_Exception(kErrorBbuCommand);
+  if (!runCommandRow(kCommands, *this, word, words))
+    throw ZT_Exception(CliError::kInvalidBbuCommand);
 }
 
 std::string BBU::onlineState() const {
@@ -80,28 +73,34 @@ bool BBU::packInstalled() const {
 }
 
 std::string BBU::readyText() const {
-  if (controller_->architecture() <= 3) return "-";
+  if (!caps().batteryUnit) return "-";
   int ready = 0;
   mgmtCheck(mgmt_get_bbu_ready(controller_->id(), &ready));
   return batteryReadyText(ready);
 }
 
 std::string BBU::statusText() const {
-  if (controller_->architecture() <= 3) return "-";
+  if (!caps().batteryUnit) return "-";
   int status = 0;
   mgmtCheck(mgmt_get_bbu_status(controller_->id(), &status));
   return batteryStatusText(status);
 }
 
+std::string BBU::capacityText() const {
+  const std::optional<int> hours = readOptional(mgmt_get_bbu_capacity, id());
+  return hours ? std::to_string(*hours) : "-";
+}
+
 std::string BBU::columnText() {
-  if (controller_->architecture() < 4) return "-";
+  if (!caps().batteryUnit) return "-";
   if (onlineState_ == "Off") return "Off";
   if (!presentNow() || !packInstalled()) return "-";
   return statusText();
 }
 
 void BBU::printBatteryTable() {
-  if (controller_->architecture() < 4 || onlineState_ != "On" || !presentNow()) return;
+  if (!caps().batteryUnit || onlineState_ != "On" || !presentNow()) return;
+  outputSink().tableHeader(kBatteryTable);
   const std::uint64_t id = controller_->id();
   BatteryTableRow row;
   row.onlineState = onlineState_;
@@ -111,11 +110,9 @@ void BBU::printBatteryTable() {
     row.status = statusText();
     row.voltage = batteryLevelText(readOptional(mgmt_get_bbu_voltage_status, id));
     row.temperature = batteryLevelText(readOptional(mgmt_get_bbu_temperature_status, id));
-    const std::optional<int> hours = readOptional(mgmt_get_bbu_capacity, id);
-    row.hours = hours ? std::to_string(*hours) : "-";
-    char date[32] = {};
-    row.lastCapacityTest =
-        mgmt_get_bbu_last_test_date(id, date, sizeof date - 1) == 0 ? std::string(date) : "-";
+    row.hours = capacityText();
+    row.lastCapacityTest = readTextOrDash(mgmt_get_bbu_last_test_date, id);
   }
-  std::cout << formatBatteryTable(row) << std::flush;
+  outputSink().tableRow(kBatteryTable, batteryCells(row));
+  outputSink().flush();
 }

@@ -1,6 +1,6 @@
-// The battery backup unit of a controller, addressed as /cN/bbu. This build
-// has its state reports for the controller's tables; its own commands come
-// with the battery unit's commands.
+// The battery backup unit of a controller, addressed as /cN/bbu: its state
+// as a one-row table or as attribute lines, and the state reports of the
+// controller's tables.
 #pragma once
 
 #include <cstdint>
@@ -10,20 +10,32 @@
 #include "objects/object.h"
 
 class Controller;
+struct EnclosureCapabilities;
+struct BatteryAttribute;
+template <class Target>
+struct CommandRow;
+
+/// The battery unit's help topic.
+extern const char* const kBatteryHelpTopic;
 
 class BBU : public Object {
  public:
-  /// Reads the online state and presence (architecture 4 and above).
+  /// Reads the online state and presence where the architecture has a
+  /// battery unit.
   explicit BBU(Controller* controller);
   ~BBU() override;
   BBU(const BBU&) = delete;
   BBU& operator=(const BBU&) = delete;
 
+  /// No word: error 52; "help"/"?" (alone, else error 13): the help page
+  /// "all"; a word of the command table; any other word: error 51.
   void handleCommand(std::istream& words) override;
 
   /// The BBU column of the controller summary.
   std::string columnText();
   /// The one-row battery table; nothing when the unit is off or absent.
+  /// The header comes before the row's reads, so a failed read leaves it
+  /// standing above the error.
   void printBatteryTable();
 
   /// "On", "Off", or "-" when it cannot be read.
@@ -34,8 +46,32 @@ class BBU : public Object {
   bool packInstalled() const;
   std::string readyText() const;
   std::string statusText() const;
+  /// The estimated backup capacity in hours; "-" when it cannot be read.
+  std::string capacityText() const;
 
  private:
+  /// The first words after the battery unit's path (bbu.cc).
+  static const CommandRow<BBU> kCommands[];
+  /// The attribute lines of "show" (bbu_show.cc).
+  static const BatteryAttribute kAttributes[];
+
+  const EnclosureCapabilities& caps() const;
+  /// "/" + the controller's name.
+  std::string controllerPath() const;
+  /// The controller's management-interface id.
+  std::uint64_t id() const;
+
+  // "show" (bbu_show.cc). Without a battery unit only a help word is
+  // answered (error 59 otherwise); no word: the table; "all": every
+  // attribute; "voltage": the voltage report; else each word in turn.
+  void showCommand(std::istream& words);
+  /// One attribute line; "help"/"?" the help page "show"; an unknown word
+  /// a line that says so, not an error.
+  void showAttribute(const std::string& word);
+  /// No further word (error 52) and only where the unit measures it
+  /// (error 24).
+  void showVoltage(std::istream& words);
+
   Controller* controller_;
   std::string onlineState_;
   std::uint8_t present_ = 0;

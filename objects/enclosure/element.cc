@@ -1,12 +1,13 @@
 #include "objects/enclosure/element.h"
 
-#include <iostream>
-
 #include "mgmt/operations.h"
+#include "objects/capabilities.h"
+#include "objects/command_table.h"
 #include "objects/enclosure/element_texts.h"
 #include "objects/enclosure/enclosure.h"
 #include "objects/mgmt_failure.h"
 #include "objects/object_help.h"
+#include "objects/output_sink.h"
 #include "shell/command_words.h"
 #include "shell/zt_exception.h"
 
@@ -20,13 +21,18 @@ EnclosureElement::EnclosureElement(Enclosure* enclosure, const std::string& pref
 
 EnclosureElement::~EnclosureElement() = default;
 
+const CommandRow<EnclosureElement> EnclosureElement::kCommands[] = {
+    {"show",
+     [](EnclosureElement& e, const std::string&, std::istream& words) { e.showCommand(words); }},
+    {"set",
+     [](EnclosureElement& e, const std::string&, std::istream& words) { e.setCommand(words); }},
+};
+
 void EnclosureElement::handleCommand(std::istream& words) {
   std::string word;
   if (!(words >> word)) throw ZT_Exception(syntaxError());
   if (isHelpWord(word)) return showObjectHelp(helpTopic(), "all");
-  if (word == "show") return showCommand(words);
-  if (word == "set") return setCommand(words);
-  throw ZT_Exception(commandError());
+  if (!runCommandRow(kCommands, *this, word, words)) throw ZT_Exception(commandError());
 }
 
 void EnclosureElement::showCommand(std::istream& words) {
@@ -42,17 +48,12 @@ void EnclosureElement::showCommand(std::istream& words) {
   } while (words >> word);
 }
 
-void EnclosureElement::setCommand(std::istream& words) {
-  std::string word;
-  if (!(words >> word)) throw ZT_Exception(syntaxError());
-  do {
-    if (isHelpWord(word)) return showObjectHelp(helpTopic(), "set");
-    if (!setWord(word, words)) throw ZT_Exception(syntaxError());
-  } while (words >> word);
-}
-
 bool EnclosureElement::ses() const {
   return enclosure_->isSes();
+}
+
+const Capabilities& EnclosureElement::caps() const {
+  return enclosure_->caps();
 }
 
 std::string EnclosureElement::controllerPath() const {
@@ -73,20 +74,19 @@ std::string EnclosureElement::identifyColumn(int (*read)(std::uint64_t, int*)) c
 }
 
 void EnclosureElement::writeIdentifyLine(const std::string& value) const {
-  const bool withController = ses() && enclosure_->architecture() > 7;
-  std::cout << (withController ? controllerPath() : "") << path_ << " Identify status = " << value
+  const bool withController = ses() && caps().enclosure.sesPathsWithController;
+  print() << (withController ? controllerPath() : "") << path_ << " Identify status = " << value
             << '\n';
 }
 
 void EnclosureElement::setIdentifyTo(const std::string& value, const char* label,
                                      int (*set)(std::uint64_t, int)) {
-  if (value != "on" && value != "off") throw ZT_Exception(syntaxError());
   if (identifySupport() == kIdentifyUnsupported) {
-    std::cout << label << " Identify is not supported.\n";
+    print() << label << " Identify is not supported.\n";
     return;
   }
-  std::cout << "Setting " << label << " Identify on " << controllerPath() << path_ << " to ["
+  print() << "Setting " << label << " Identify on " << controllerPath() << path_ << " to ["
             << value << "] ... " << std::flush;
   mgmtCheck(set(id_, value == "on" ? 1 : 0));
-  std::cout << "Done.\n";
+  print() << "Done.\n";
 }

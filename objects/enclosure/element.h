@@ -8,8 +8,12 @@
 #include <string>
 
 #include "objects/object.h"
+#include "shell/cli_error.h"
 
 class Enclosure;
+struct Capabilities;
+template <class Target>
+struct CommandRow;
 
 /// Abstract. Each kind names its help topic and catalog errors and says
 /// which words its "show" and "set" take; the command shape is shared.
@@ -20,7 +24,8 @@ class EnclosureElement : public Object {
   EnclosureElement& operator=(const EnclosureElement&) = delete;
 
   /// No word: the kind's syntax error; "help"/"?": the kind's page "all";
-  /// "show"; "set"; any other word: the kind's command error.
+  /// a word of the command table ("show", "set"); any other word: the
+  /// kind's command error.
   void handleCommand(std::istream& words) override;
 
   const std::string& name() const { return name_; }
@@ -39,17 +44,20 @@ class EnclosureElement : public Object {
   EnclosureElement(Enclosure* enclosure, const std::string& prefix, int number, std::uint64_t id);
 
   virtual const char* helpTopic() const = 0;
-  virtual int syntaxError() const = 0;
-  virtual int commandError() const = 0;
+  virtual CliError syntaxError() const = 0;
+  virtual CliError commandError() const = 0;
   /// Whether "show identify" is offered.
   virtual bool showsIdentify() const = 0;
   /// The identify attribute line.
   virtual void showIdentify() {}
-  /// One word of "set" (the words after it may be read); false for a word
+  /// One word of "set" (the words after it may be read), applied from the
+  /// kind's setting table (element_set.cc, alarm_set.cc); false for a word
   /// the kind does not know.
   virtual bool setWord(const std::string& word, std::istream& rest) = 0;
 
   bool ses() const;
+  /// The capabilities of the enclosure's controller.
+  const Capabilities& caps() const;
   /// "/c" + the enclosure's controller number.
   std::string controllerPath() const;
   /// The identify column shared by slots, temperature sensors and power
@@ -64,11 +72,10 @@ class EnclosureElement : public Object {
   /// series), " Identify status = ", the value.
   void writeIdentifyLine(const std::string& value) const;
 
-  /// "set identify=" of temperature sensors and power supplies: `value`
-  /// must be "on" or "off" (else the syntax error); an element that answers
-  /// it cannot identify gets "<label> Identify is not supported." (a failed
-  /// question counts as support); else the action line around `set`, whose
-  /// failure raises.
+  /// "set identify=" of temperature sensors and power supplies, `value`
+  /// "on" or "off": an element that answers it cannot identify gets
+  /// "<label> Identify is not supported." (a failed question counts as
+  /// support); else the action line around `set`, whose failure raises.
   void setIdentifyTo(const std::string& value, const char* label, int (*set)(std::uint64_t, int));
 
   Enclosure* enclosure_;
@@ -78,7 +85,11 @@ class EnclosureElement : public Object {
   std::uint64_t id_;
 
  private:
+  /// The first words after an element's path (element.cc).
+  static const CommandRow<EnclosureElement> kCommands[];
+
   void showCommand(std::istream& words);
+  /// Walks the words of "set" (element_set.cc).
   void setCommand(std::istream& words);
 };
 

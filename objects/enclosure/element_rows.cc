@@ -1,99 +1,73 @@
 #include "objects/enclosure/element_rows.h"
 
-#include <cstddef>
-#include <initializer_list>
-#include <utility>
+const TableLayout kSlotTable{{{"Slot", 10}, {"Status", 16}, {"(V)Port", 14}, {"Identify", 14}},
+                             50,
+                             true,
+                             Overflow::kCut};
 
-#include "objects/output_helpers.h"
-
-namespace {
-
-/// Each column padded to its width, then the end of the line.
-std::string columns(std::initializer_list<std::pair<const std::string&, std::size_t>> cells) {
-  std::string line;
-  for (const auto& [text, width] : cells) line += padText(text, width);
-  return line + "\n";
+std::vector<std::string> slotCells(const SlotRow& row) {
+  return {row.name, row.status, row.port, row.identify};
 }
 
-std::string dashes(std::size_t count) {
-  return std::string(count, '-') + "\n";
+const TableLayout kFanTable{
+    {{"Fan", 12}, {"Status", 16}, {"State", 8}, {"Step", 7}, {"RPM", 8}, {"Identify", 8}},
+    60,
+    true,
+    Overflow::kCut,
+    "                                    ---Speed--- "};
+
+std::vector<std::string> fanCells(const FanRow& row) {
+  return {row.name, row.status, row.state, row.step, row.rpm, row.identify};
 }
 
-}  // namespace
+const TableLayout kSafteFanTable{
+    {{"Fan", 10}, {"Status          ", 16}}, 24, true, Overflow::kCut};
 
-std::string slotTableHeader() {
-  return "\nSlot      Status          (V)Port       Identify\n" + dashes(50);
+std::vector<std::string> safteFanCells(const FanRow& row) {
+  return {row.name, row.status};
 }
 
-std::string formatSlotRow(const SlotRow& row) {
-  return columns({{row.name, 10}, {row.status, 16}, {row.port, 14}, {row.identify, 14}});
+const TableLayout kTempSensorTable{
+    {{"TempSensor", 14}, {"Status", 15}, {"Temperature", 16}, {"Identify ", 16}},
+    56,
+    true,
+    Overflow::kCut};
+
+std::vector<std::string> tempSensorCells(const TempSensorRow& row) {
+  return {row.name, row.status, row.temperature, row.identify};
 }
 
-std::string fanTableHeader() {
-  return std::string("\n") + "                                    ---Speed--- \n" +
-         "Fan         Status          State   Step   RPM     Identify\n" + dashes(60);
+const TableLayout kPlainTempSensorTable{
+    {{"TempSensor", 17}, {"Temperature ", 11}}, 30, true, Overflow::kCut};
+
+std::vector<std::string> plainTempSensorCells(const TempSensorRow& row) {
+  return {row.name, row.temperature};
 }
 
-std::string formatFanRow(const FanRow& row) {
-  return columns({{row.name, 12},
-                  {row.status, 16},
-                  {row.state, 8},
-                  {row.step, 7},
-                  {row.rpm, 8},
-                  {row.identify, 8}});
+const TableLayout kPowerSupplyTable{{{"PowerSupply", 13},
+                                     {"Status", 15},
+                                     {"State", 7},
+                                     {"Voltage", 15},
+                                     {"Current", 15},
+                                     {"Identify", 8}},
+                                    75,
+                                    true,
+                                    Overflow::kCut};
+
+std::vector<std::string> powerSupplyCells(const PowerSupplyRow& row) {
+  return {row.name, row.status, row.state, row.voltage, row.current, row.identify};
 }
 
-std::string safteFanTableHeader() {
-  return "\n" + padText("Fan", 10) + padText("Status", 16) + "\n" + "------------------------\n";
-}
-
-std::string formatSafteFanRow(const FanRow& row) {
-  return columns({{row.name, 10}, {row.status, 16}});
-}
-
-std::string tempSensorTableHeader() {
-  return "\nTempSensor    Status         Temperature     Identify \n" + dashes(56);
-}
-
-std::string formatTempSensorRow(const TempSensorRow& row) {
-  return columns({{row.name, 14}, {row.status, 15}, {row.temperature, 16}, {row.identify, 16}});
-}
-
-std::string plainTempSensorTableHeader() {
-  return "\nTempSensor       Temperature \n" + dashes(30);
-}
-
-std::string formatPlainTempSensorRow(const TempSensorRow& row) {
-  return columns({{row.name, 17}, {row.temperature, 11}});
-}
-
-std::string powerSupplyTableHeader() {
-  return "\nPowerSupply  Status         State  Voltage        Current        Identify\n" +
-         dashes(75);
-}
-
-std::string formatPowerSupplyRow(const PowerSupplyRow& row) {
-  return columns({{row.name, 13},
-                  {row.status, 15},
-                  {row.state, 7},
-                  {row.voltage, 15},
-                  {row.current, 15},
-                  {row.identify, 8}});
-}
-
-std::string alarmTableHeader() {
-  return "\nAlarm     Status          State     Audibility\n" + dashes(48);
-}
+const TableLayout kAlarmTable{{{"Alarm", 10}, {"Status", 16}, {"State", 10}, {"Audibility", 13}},
+                              48,
+                              true,
+                              Overflow::kCut};
 
 bool alarmReportsState(const std::string& status) {
   return status == "OK" || status == "ACTIVATED";
 }
 
-std::string formatAlarmRow(const AlarmRow& row) {
-  static const std::string kNone = "-";
+std::vector<std::string> alarmCells(const AlarmRow& row) {
   const bool known = alarmReportsState(row.status);
-  return columns({{row.name, 10},
-                  {row.status, 16},
-                  {known ? row.state : kNone, 10},
-                  {known ? row.audibility : kNone, 13}});
+  return {row.name, row.status, known ? row.state : "-", known ? row.audibility : "-"};
 }

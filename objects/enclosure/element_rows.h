@@ -1,9 +1,13 @@
-// The tables of the enclosure elements: headers and rows as pure functions
-// of the value texts (element_texts.h), so that the columns can be checked
-// without an enclosure.
+// The tables of the enclosure elements, each described once as columns,
+// and the cells of a row as pure functions of the value texts
+// (element_texts.h), so that the columns can be checked without an
+// enclosure.
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "objects/report_table.h"
 
 struct SlotRow {
   std::string name;  // slot3
@@ -11,8 +15,8 @@ struct SlotRow {
   std::string port;  // "/c0/p3" or "-"
   std::string identify;
 };
-std::string slotTableHeader();
-std::string formatSlotRow(const SlotRow& row);
+extern const TableLayout kSlotTable;
+std::vector<std::string> slotCells(const SlotRow& row);
 
 struct FanRow {
   std::string name;  // fan1
@@ -23,11 +27,11 @@ struct FanRow {
   std::string identify;
 };
 /// SES enclosures: status, state, speed step, RPM and identify.
-std::string fanTableHeader();
-std::string formatFanRow(const FanRow& row);
+extern const TableLayout kFanTable;
+std::vector<std::string> fanCells(const FanRow& row);
 /// SAF-TE enclosures report a fan's status only.
-std::string safteFanTableHeader();
-std::string formatSafteFanRow(const FanRow& row);
+extern const TableLayout kSafteFanTable;
+std::vector<std::string> safteFanCells(const FanRow& row);
 
 struct TempSensorRow {
   std::string name;  // temp0
@@ -35,11 +39,11 @@ struct TempSensorRow {
   std::string temperature;  // "40C(104F)" or "-"
   std::string identify;
 };
-std::string tempSensorTableHeader();
-std::string formatTempSensorRow(const TempSensorRow& row);
+extern const TableLayout kTempSensorTable;
+std::vector<std::string> tempSensorCells(const TempSensorRow& row);
 /// Enclosures other than SES report the temperature only.
-std::string plainTempSensorTableHeader();
-std::string formatPlainTempSensorRow(const TempSensorRow& row);
+extern const TableLayout kPlainTempSensorTable;
+std::vector<std::string> plainTempSensorCells(const TempSensorRow& row);
 
 struct PowerSupplyRow {
   std::string name;  // pwrs0
@@ -49,8 +53,8 @@ struct PowerSupplyRow {
   std::string current;
   std::string identify;
 };
-std::string powerSupplyTableHeader();
-std::string formatPowerSupplyRow(const PowerSupplyRow& row);
+extern const TableLayout kPowerSupplyTable;
+std::vector<std::string> powerSupplyCells(const PowerSupplyRow& row);
 
 struct AlarmRow {
   std::string name;  // alm0
@@ -58,9 +62,9 @@ struct AlarmRow {
   std::string state;
   std::string audibility;
 };
-std::string alarmTableHeader();
+extern const TableLayout kAlarmTable;
 /// State and audibility show only for an alarm whose status is "OK" or
 /// "ACTIVATED"; otherwise both columns read "-".
-std::string formatAlarmRow(const AlarmRow& row);
+std::vector<std::string> alarmCells(const AlarmRow& row);
 /// Whether the alarm's state and audibility mean anything (and are read).
 bool alarmReportsState(const std::string& status);

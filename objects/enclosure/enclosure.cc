@@ -1,32 +1,22 @@
 #include "objects/enclosure/enclosure.h"
 
-#include <iostream>
 #include <new>
 #include <vector>
 
 #include "mgmt/operations.h"
+#include "objects/command_table.h"
 #include "objects/enclosure/element_order.h"
 #include "objects/enclosure/element_texts.h"
 #include "objects/mgmt_failure.h"
+#include "objects/output_sink.h"
 #include "shell/command_words.h"
 #include "shell/zt_exception.h"
 
 namespace {
 
-enum : int {
-  kErrorInstantiate = 21,
-  kErrorDeviceNotFound = 111,
-  kErrorSlotMissing = 113,
-  kErrorFanMissing = 114,
-  kErrorEnclosureSyntax = 115,
-  kErrorEnclosureCommand = 116,
-  kErrorTempSensorMissing = 127,
-  kErrorPowerSupplyMissing = 129,
-};
-
 template <typename Element>
 Object& findIn(const std::map<std::string, std::unique_ptr<Element>>& elements,
-               const std::string& name, int missing) {
+               const std::string& name, CliError missing) {
   const auto found = elements.find(name);
   if (found == elements.end()) throw ZT_Exception(missing);
   return *found->second;
@@ -53,7 +43,7 @@ bool Enclosure::discoverKind(std::map<std::string, std::unique_ptr<Element>>& el
   zt::IdList ids;
   zt::emptyIdList(&ids);
   if (list(id_, &ids) != 0) {
-    std::cout << "Error: Cannot get " << kindText << " ID list from API\n";
+    print() << "Error: Cannot get " << kindText << " ID list from API\n";
     return false;
   }
   const std::size_t count = zt::idListSize(ids);
@@ -63,7 +53,7 @@ bool Enclosure::discoverKind(std::map<std::string, std::unique_ptr<Element>>& el
     int number = 0;
     if (decode(ids.ids[i], &controller, &enclosure, &number) != 0) {
       if (!stopOnBadNumber) throw mgmtError();
-      std::cout << "Error: Cannot get " << kindText << " number from API\n";
+      print() << "Error: Cannot get " << kindText << " number from API\n";
       break;
     }
     try {
@@ -71,7 +61,7 @@ bool Enclosure::discoverKind(std::map<std::string, std::unique_ptr<Element>>& el
       const std::string key = element->name();
       elements[key] = std::move(element);
     } catch (const std::bad_alloc&) {
-      throw ZT_Exception(kErrorInstantiate);
+      throw ZT_Exception(CliError::kInstantiateFailed);
     }
   }
   return true;
@@ -92,31 +82,36 @@ void Enclosure::discoverElements() {
   discoveryFailed_ = anyListed ? 0 : 1;
 }
 
+const CommandRow<Enclosure> Enclosure::kCommands[] = {
+    {"show", [](Enclosure& e, const std::string&, std::istream& words) { e.showCommand(words); }},
+    {"update",
+     [](Enclosure& e, const std::string&, std::istream& words) { e.updateCommand(words); }},
+};
+
 void Enclosure::handleCommand(std::istream& words) {
   std::string word;
-  if (!(words >> word)) throw ZT_Exception(kErrorEnclosureSyntax);
+  if (!(words >> word)) throw ZT_Exception(CliError::kInvalidEnclosureSyntax);
   if (isHelpWord(word)) return showHelp();
-  if (word == "show") return showCommand(words);
-  if (word == "update") return updateCommand(words);
-  throw ZT_Exception(kErrorEnclosureCommand);
+  if (!runCommandRow(kCommands, *this, word, words))
+    throw ZT_Exception(CliError::kInvalidEnclosureCommand);
 }
 
 Object& Enclosure::findElement(ElementKind kind, const std::string& name) {
   switch (kind) {
     case ElementKind::kSlot:
-      return findIn(slots_, name, kErrorSlotMissing);
+      return findIn(slots_, name, CliError::kSlotMissing);
     case ElementKind::kFan:
-      return findIn(fans_, name, kErrorFanMissing);
+      return findIn(fans_, name, CliError::kFanMissing);
     case ElementKind::kTempSensor:
-      return findIn(tempSensors_, name, kErrorTempSensorMissing);
+      return findIn(tempSensors_, name, CliError::kTempSensorMissing);
     case ElementKind::kPowerSupply:
-      return findIn(powerSupplies_, name, kErrorPowerSupplyMissing);
+      return findIn(powerSupplies_, name, CliError::kPowerSupplyMissing);
     case ElementKind::kAlarm:
-      return findIn(alarms_, name, kErrorDeviceNotFound);
+      return findIn(alarms_, name, CliError::kDeviceNotFound);
     case ElementKind::kDoorLock:
       break;
   }
-  return findIn(doorLocks_, name, kErrorDeviceNotFound);
+  return findIn(doorLocks_, name, CliError::kDeviceNotFound);
 }
 
 std::string Enclosure::statusText() const {
@@ -147,10 +142,10 @@ EnclosureCounts Enclosure::counts() const {
 }
 
 void Enclosure::printSummaryRow(bool withHeader) {
-  if (withHeader) std::cout << enclosureSummaryHeader();
+  if (withHeader) outputSink().tableHeader(kEnclosureSummaryTable);
   if (discoveryFailed()) {
-    std::cout << discoveryFailedRow();
+    print() << discoveryFailedRow();
     return;
   }
-  std::cout << formatEnclosureSummaryRow(counts());
+  outputSink().tableRow(kEnclosureSummaryTable, enclosureSummaryCells(counts()));
 }

@@ -17,6 +17,10 @@
 #include "objects/enclosure/temp_sensor.h"
 #include "objects/object.h"
 
+struct Capabilities;
+template <class Target>
+struct CommandRow;
+
 /// The kinds of element a path can name below an enclosure.
 enum class ElementKind { kSlot, kFan, kTempSensor, kPowerSupply, kAlarm, kDoorLock };
 
@@ -58,7 +62,10 @@ class Enclosure : public Object {
   bool isSes() const { return protocol_ == "SES"; }
   bool isSafte() const { return protocol_ == "SAF-TE"; }
   int controllerNumber() const { return controllerNumber_; }
-  int architecture() const { return architecture_; }
+  /// What the controller's architecture code lets the enclosure do. Only
+  /// the addressable enclosures (Enclosure6000, Enclosure5300) have a row;
+  /// the summary-only one never asks.
+  const Capabilities& caps() const { return *caps_; }
   int controllerCount() const { return controllerCount_; }
   /// True when not one element kind could be listed.
   bool discoveryFailed() const { return discoveryFailed_ != 0; }
@@ -80,7 +87,7 @@ class Enclosure : public Object {
 
  protected:
   void setControllerNumber(int number) { controllerNumber_ = number; }
-  void setArchitecture(int code) { architecture_ = code; }
+  void setCapabilities(const Capabilities& caps) { caps_ = &caps; }
   void setControllerCount(int count) { controllerCount_ = count; }
   /// Element counts for the summaries.
   EnclosureCounts counts() const;
@@ -94,6 +101,9 @@ class Enclosure : public Object {
                     bool stopOnBadNumber);
 
   // Reports (enclosure_show.cc).
+  /// The first words after the enclosure's path (enclosure.cc).
+  static const CommandRow<Enclosure> kCommands[];
+
   void showCommand(std::istream& words);
   void showDefault();
   void showAttribute(const std::string& word);
@@ -116,7 +126,7 @@ class Enclosure : public Object {
   std::string protocol_;
   std::int32_t controllerNumber_ = 0;
   std::int32_t controllerCount_ = 0;
-  std::int32_t architecture_ = 0;
+  const Capabilities* caps_ = nullptr;
   std::int32_t discoveryFailed_ = 0;
   std::string path_;
   std::string name_;

@@ -11,9 +11,8 @@ class Controller;
 
 class Enclosure6000 : public Enclosure {
  public:
-  /// Besides the common construction, takes the controller number from
-  /// `controller` and asks the interface for its architecture code (a
-  /// failed read raises).
+  /// Besides the common construction, takes the controller number and the
+  /// capabilities of its architecture code from `controller`.
   Enclosure6000(Controller* controller, const std::string& name, int index, std::uint64_t id);
   ~Enclosure6000() override;
 };

@@ -4,13 +4,14 @@ namespace {
 
 // clang-format off
 constexpr EnclosureCapabilities kRows[] = {
-  // arch
-    {3},
-    {4},
-    {6},
-    {7},
-    {8},
-    {10},
+  // arch  help      SES paths  SEP list  expander  battery  voltage
+  //                 with ctl             update    unit     report
+    {3,   "/cx/ex",  false,     false,    false,    false,   false},
+    {4,   "/cx/ex",  false,     false,    false,    true,    false},
+    {6,   "/ex",     false,     false,    false,    true,    false},
+    {7,   "/cx/ex",  false,     false,    false,    true,    true},
+    {8,   "/cx/ex",  true,      true,     true,     true,    true},
+    {10,  "/cx/ex",  true,      true,     true,     true,    true},
 };
 // clang-format on
 

@@ -5,6 +5,22 @@
 
 struct EnclosureCapabilities {
   int architecture;
+  /// Help topic of an enclosure: "/ex" where enclosures are addressed from
+  /// the shell level by a running number, else "/cx/ex".
+  const char* helpTopic;
+  /// SES reports name the enclosure and its elements with the controller
+  /// ("/c0/e0"): the enclosure table then has no controller column.
+  bool sesPathsWithController;
+  /// The controller lists the firmware of its enclosures' SEPs ("show
+  /// firmware", part of "show all").
+  bool sepFirmwareList;
+  /// Expander (SEP) firmware can be updated through the controller.
+  bool expanderUpdate;
+  /// The controller has a battery unit to report (online state, presence).
+  bool batteryUnit;
+  /// The battery unit measures its voltage under a high current and its
+  /// charge level ("/cN/bbu show voltage").
+  bool batteryVoltageReport;
 };
 
 /// The row of an architecture code; null for a code without one.

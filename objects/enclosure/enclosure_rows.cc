@@ -3,14 +3,10 @@
 #include <cstring>
 #include <sstream>
 
-#include "objects/output_helpers.h"
 #include "shell/command_words.h"
 
 namespace {
 
-constexpr int kErrorNoUpdateWord = 32;
-constexpr int kErrorUpdateSyntax = 95;
-constexpr int kErrorSepNumber = 172;
 constexpr int kHighestSep = 9;
 
 bool startsWith(const std::string& text, const char* prefix) {
@@ -24,16 +20,27 @@ bool allDigits(const std::string& text) {
   return true;
 }
 
-std::string summaryColumns(const EnclosureCounts& counts) {
-  return padText(counts.name, 14) + padNumber(counts.slots, 7) + padNumber(counts.drives, 8) +
-         padNumber(counts.fans, 6) + padNumber(counts.tempSensors, 9) +
-         padNumber(counts.powerSupplies, 9);
+std::vector<std::string> summaryCells(const EnclosureCounts& counts) {
+  return {counts.name,
+          std::to_string(counts.slots),
+          std::to_string(counts.drives),
+          std::to_string(counts.fans),
+          std::to_string(counts.tempSensors),
+          std::to_string(counts.powerSupplies)};
 }
 
-std::string summaryHeaderColumns(const char* first) {
-  return "\n" + padText(first, 14) + padText("Slots", 7) + padText("Drives", 8) +
-         padText("Fans", 6) + padText("TSUnits", 9) + padText("PSUnits", 9);
-}
+// The SES table named with the controller has no controller column; the
+// one with the column keeps the titles of the other protocols over wider
+// cells.
+const TableLayout kSesControllerTable{
+    {{"Encl", 12}, {"Status      ", 16}}, 29, true, Overflow::kCut};
+const TableLayout kSesShellTable{
+    {{"Encl", 12, Align::kLeft, 8}, {"Status", 12}, {"Controller", 0}},
+    29,
+    true,
+    Overflow::kCut};
+const TableLayout kOtherTable{
+    {{"Encl", 8}, {"Status", 12}, {"Controller", 0}}, 33, true, Overflow::kCut};
 
 }  // namespace
 
@@ -48,51 +55,61 @@ const char* const kExpanderUpdateWarning =
     "4) Make sure there is no I/O activity between the controller and\n"
     "the target expander (see instructions in user documentation).\n";
 
-EnclosureTableLayout enclosureTableLayout(bool ses, int architecture) {
+EnclosureTableLayout enclosureTableLayout(bool ses, bool sesPathsWithController) {
   if (!ses) return EnclosureTableLayout::kOther;
-  return architecture > 7 ? EnclosureTableLayout::kSesController : EnclosureTableLayout::kSesShell;
+  return sesPathsWithController ? EnclosureTableLayout::kSesController
+                                : EnclosureTableLayout::kSesShell;
 }
 
-std::string enclosureTableHeader(EnclosureTableLayout layout) {
+const TableLayout& enclosureTable(EnclosureTableLayout layout) {
   switch (layout) {
     case EnclosureTableLayout::kSesController:
-      return "\nEncl        Status      \n" + std::string(29, '-') + "\n";
+      return kSesControllerTable;
     case EnclosureTableLayout::kSesShell:
-      return "\nEncl    Status      Controller\n" + std::string(29, '-') + "\n";
+      return kSesShellTable;
     case EnclosureTableLayout::kOther:
       break;
   }
-  return "\nEncl    Status      Controller\n" + std::string(33, '-') + "\n";
+  return kOtherTable;
 }
 
-std::string formatEnclosureRow(EnclosureTableLayout layout, const std::string& name,
-                               const std::string& status, const std::string& controller) {
-  switch (layout) {
-    case EnclosureTableLayout::kSesController:
-      return padText(controller + "/" + name, 12) + padText(status, 16) + "\n";
-    case EnclosureTableLayout::kSesShell:
-      return padText(name, 12) + padText(status, 12) + controller + "\n";
-    case EnclosureTableLayout::kOther:
-      break;
-  }
-  return padText(name, 8) + padText(status, 12) + controller + "\n";
+std::vector<std::string> enclosureCells(EnclosureTableLayout layout, const std::string& name,
+                                        const std::string& status,
+                                        const std::string& controller) {
+  if (layout == EnclosureTableLayout::kSesController) return {controller + "/" + name, status};
+  return {name, status, controller};
 }
 
-std::string enclsSummaryHeader() {
-  return summaryHeaderColumns("Encls") + "\n" + std::string(53, '-') + "\n";
+// Counts are never as wide as their columns.
+const TableLayout kEnclsSummaryTable{{{"Encls", 14},
+                                      {"Slots", 7},
+                                      {"Drives", 8},
+                                      {"Fans", 6},
+                                      {"TSUnits", 9},
+                                      {"PSUnits  ", 9}},
+                                     53,
+                                     true,
+                                     Overflow::kCut};
+
+const TableLayout kEnclosureSummaryTable{{{"Enclosure", 14},
+                                          {"Slots", 7},
+                                          {"Drives", 8},
+                                          {"Fans", 6},
+                                          {"TSUnits", 9},
+                                          {"PSUnits", 9},
+                                          {"Alarms   ", 9}},
+                                         62,
+                                         true,
+                                         Overflow::kCut};
+
+std::vector<std::string> enclsSummaryCells(const EnclosureCounts& counts) {
+  return summaryCells(counts);
 }
 
-std::string formatEnclsSummaryRow(const EnclosureCounts& counts) {
-  return summaryColumns(counts) + "\n";
-}
-
-std::string enclosureSummaryHeader() {
-  return summaryHeaderColumns("Enclosure") + padText("Alarms", 9) + "\n" + std::string(62, '-') +
-         "\n";
-}
-
-std::string formatEnclosureSummaryRow(const EnclosureCounts& counts) {
-  return summaryColumns(counts) + padNumber(counts.alarms, 9) + "\n";
+std::vector<std::string> enclosureSummaryCells(const EnclosureCounts& counts) {
+  std::vector<std::string> cells = summaryCells(counts);
+  cells.push_back(std::to_string(counts.alarms));
+  return cells;
 }
 
 std::string discoveryFailedRow() {
@@ -119,15 +136,18 @@ std::string formatSepFirmwareLine(int controller, int index, const SepFirmware& 
          std::to_string(entry.sep) + ", " + "Firmware Version = " + entry.version + "\n";
 }
 
-std::string expanderImageTableHeader() {
-  return "SEP    New-Firmware        Current-Firmware        Vendor      \n" +
-         std::string(62, '-') + "\n";
-}
+const TableLayout kExpanderImageTable{{{"SEP", 7},
+                                       {"New-Firmware", 20},
+                                       {"Current-Firmware", 24},
+                                       {"Vendor      ", 15}},
+                                      62,
+                                      false,
+                                      Overflow::kCut};
 
-std::string formatExpanderImageRow(int sep, const std::string& newFirmware,
-                                   const std::string& currentFirmware, const std::string& vendor) {
-  return std::to_string(sep) + "      " + padText(newFirmware, 20) + padText(currentFirmware, 24) +
-         padText(vendor, 15) + "\n";
+std::vector<std::string> expanderImageCells(int sep, const std::string& newFirmware,
+                                            const std::string& currentFirmware,
+                                            const std::string& vendor) {
+  return {std::to_string(sep), newFirmware, currentFirmware, vendor};
 }
 
 ExpanderUpdateRequest parseExpanderUpdate(const std::string& words) {
@@ -149,12 +169,12 @@ ExpanderUpdateRequest parseExpanderUpdate(const std::string& words) {
       request.help = true;
       return request;
     } else {
-      request.error = kErrorUpdateSyntax;
+      request.error = CliError::kInvalidUpdateSyntax;
       return request;
     }
   }
   if (!anyWord) {
-    request.error = kErrorNoUpdateWord;
+    request.error = CliError::kInvalidControllerSyntax;
     return request;
   }
   if (sepGiven) {
@@ -166,11 +186,11 @@ ExpanderUpdateRequest parseExpanderUpdate(const std::string& words) {
       value = value * 10 + (c - '0');
     }
     if (!allDigits(sep) || value > kHighestSep) {
-      request.error = kErrorSepNumber;
+      request.error = CliError::kInvalidSepNumber;
       return request;
     }
     request.sep = value;
   }
-  if (request.file.empty()) request.error = kErrorUpdateSyntax;
+  if (request.file.empty()) request.error = CliError::kInvalidUpdateSyntax;
   return request;
 }

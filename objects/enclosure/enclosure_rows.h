@@ -4,19 +4,25 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "objects/report_table.h"
+#include "shell/cli_error.h"
 
 /// Which layout the enclosure table takes.
 enum class EnclosureTableLayout {
-  kSesController,  ///< SES behind a controller of architecture code above 7
-  kSesShell,       ///< SES behind a controller of code 7 or below
+  kSesController,  ///< SES, named with the controller ("/c0/e0"), no controller column
+  kSesShell,       ///< SES with a controller column
   kOther,          ///< SAF-TE and unknown protocols
 };
-EnclosureTableLayout enclosureTableLayout(bool ses, int architecture);
-std::string enclosureTableHeader(EnclosureTableLayout layout);
+EnclosureTableLayout enclosureTableLayout(bool ses, bool sesPathsWithController);
+const TableLayout& enclosureTable(EnclosureTableLayout layout);
 /// `controller` is "/c" + controller number.
-std::string formatEnclosureRow(EnclosureTableLayout layout, const std::string& name,
-                               const std::string& status, const std::string& controller);
+std::vector<std::string> enclosureCells(EnclosureTableLayout layout, const std::string& name,
+                                        const std::string& status,
+                                        const std::string& controller);
 
 /// Element counts of one enclosure for the summaries.
 struct EnclosureCounts {
@@ -29,11 +35,12 @@ struct EnclosureCounts {
   std::uint32_t alarms = 0;
 };
 /// The "Encls" summary of the enclosures addressed from the shell level.
-std::string enclsSummaryHeader();
-std::string formatEnclsSummaryRow(const EnclosureCounts& counts);
-/// The "Enclosure" summary of the enclosures of the newest series.
-std::string enclosureSummaryHeader();
-std::string formatEnclosureSummaryRow(const EnclosureCounts& counts);
+extern const TableLayout kEnclsSummaryTable;
+std::vector<std::string> enclsSummaryCells(const EnclosureCounts& counts);
+/// The "Enclosure" summary of the enclosures of the newest series: the same
+/// columns and the alarms.
+extern const TableLayout kEnclosureSummaryTable;
+std::vector<std::string> enclosureSummaryCells(const EnclosureCounts& counts);
 /// The row of an enclosure none of whose element kinds could be listed.
 std::string discoveryFailedRow();
 
@@ -58,9 +65,10 @@ SepFirmware decodeSepFirmwareEntry(const char* entry, std::size_t size);
 std::string formatSepFirmwareLine(int controller, int index, const SepFirmware& entry);
 
 /// The table after an examined expander image.
-std::string expanderImageTableHeader();
-std::string formatExpanderImageRow(int sep, const std::string& newFirmware,
-                                   const std::string& currentFirmware, const std::string& vendor);
+extern const TableLayout kExpanderImageTable;
+std::vector<std::string> expanderImageCells(int sep, const std::string& newFirmware,
+                                            const std::string& currentFirmware,
+                                            const std::string& vendor);
 
 /// The words of "update" on an enclosure, checked.
 struct ExpanderUpdateRequest {
@@ -68,7 +76,8 @@ struct ExpanderUpdateRequest {
   int sep = 0;
   bool force = false;
   bool help = false;  ///< show the update help page and do nothing else
-  int error = 0;      ///< catalog error of the words; 0 when they are sound
+  /// Catalog error of the words; none when they are sound.
+  std::optional<CliError> error;
 };
 /// `words` is the rest of the line after "update". No word: error 32; a
 /// word other than "fw=", "sep=", "force", "help"/"?": 95; a SEP that is not

@@ -7,11 +7,10 @@
 namespace {
 
 TEST(EnclosureRows, TableLayouts) {
-  EXPECT_EQ(enclosureTableLayout(true, 8), EnclosureTableLayout::kSesController);
-  EXPECT_EQ(enclosureTableLayout(true, 10), EnclosureTableLayout::kSesController);
-  EXPECT_EQ(enclosureTableLayout(true, 7), EnclosureTableLayout::kSesShell);
-  EXPECT_EQ(enclosureTableLayout(true, 6), EnclosureTableLayout::kSesShell);
-  EXPECT_EQ(enclosureTableLayout(false, 10), EnclosureTableLayout::kOther);
+  EXPECT_EQ(enclosureTableLayout(true, true), EnclosureTableLayout::kSesController);
+  EXPECT_EQ(enclosureTableLayout(true, false), EnclosureTableLayout::kSesShell);
+  EXPECT_EQ(enclosureTableLayout(false, true), EnclosureTableLayout::kOther);
+  EXPECT_EQ(enclosureTableLayout(false, false), EnclosureTableLayout::kOther);
 
   const struct {
     EnclosureTableLayout layout;
@@ -29,10 +28,11 @@ TEST(EnclosureRows, TableLayouts) {
        "e2      OK          /c1\n"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(enclosureTableHeader(c.layout), c.header);
+    const TableLayout& table = enclosureTable(c.layout);
+    EXPECT_EQ(tableHeaderText(table), c.header);
     const char* status =
         c.layout == EnclosureTableLayout::kSesController ? "ALARM-ACTIVATED" : "OK";
-    EXPECT_EQ(formatEnclosureRow(c.layout, "e2", status, "/c1"), c.row);
+    EXPECT_EQ(tableRowText(table, enclosureCells(c.layout, "e2", status, "/c1")), c.row);
   }
 }
 
@@ -45,15 +45,15 @@ TEST(EnclosureRows, Summaries) {
   counts.tempSensors = 2;
   counts.powerSupplies = 2;
   counts.alarms = 1;
-  EXPECT_EQ(enclsSummaryHeader(), "\nEncls         Slots  Drives  Fans  TSUnits  PSUnits  \n" +
+  EXPECT_EQ(tableHeaderText(kEnclsSummaryTable), "\nEncls         Slots  Drives  Fans  TSUnits  PSUnits  \n" +
                                       std::string(53, '-') + "\n");
-  EXPECT_EQ(formatEnclsSummaryRow(counts),
+  EXPECT_EQ(tableRowText(kEnclsSummaryTable, enclsSummaryCells(counts)),
             "e0            12     4       3     2        2        \n");
-  EXPECT_EQ(enclosureSummaryHeader(),
+  EXPECT_EQ(tableHeaderText(kEnclosureSummaryTable),
             "\nEnclosure     Slots  Drives  Fans  TSUnits  PSUnits  Alarms   \n" +
                 std::string(62, '-') + "\n");
   counts.name = "/c0/e1";
-  EXPECT_EQ(formatEnclosureSummaryRow(counts),
+  EXPECT_EQ(tableRowText(kEnclosureSummaryTable, enclosureSummaryCells(counts)),
             "/c0/e1        12     4       3     2        2        1        \n");
   EXPECT_EQ(discoveryFailedRow(), "Error: Enclosure elements discovery fail.\n");
 }
@@ -73,46 +73,47 @@ TEST(EnclosureRows, SepFirmwareEntries) {
 }
 
 TEST(EnclosureRows, ExpanderImageTable) {
-  EXPECT_EQ(expanderImageTableHeader(),
+  EXPECT_EQ(tableHeaderText(kExpanderImageTable),
             "SEP    New-Firmware        Current-Firmware        Vendor      \n" +
                 std::string(62, '-') + "\n");
-  EXPECT_EQ(formatExpanderImageRow(0, "Not Reportable                \n", "1.02", "ACME"),
+  EXPECT_EQ(tableRowText(kExpanderImageTable,
+                        expanderImageCells(0, "Not Reportable                \n", "1.02", "ACME")),
             "0      Not Reportable      1.02                    ACME           \n");
 }
 
 TEST(EnclosureRows, ExpanderUpdateWords) {
   const struct {
     const char* words;
-    int error;
+    std::optional<CliError> error;
     const char* file;
     int sep;
     bool force;
     bool help;
   } cases[] = {
-      {"", 32, "", 0, false, false},
-      {"fw=img.bin", 0, "img.bin", 0, false, false},
-      {"fw=/tmp/Img.BIN sep=3 force", 0, "/tmp/Img.BIN", 3, true, false},
-      {"sep=9 fw=a", 0, "a", 9, false, false},
-      {"sep=09 fw=a", 0, "a", 9, false, false},
-      {"sep=10 fw=a", 172, "", 0, false, false},
-      {"sep=1a fw=a", 172, "", 0, false, false},
-      {"sep=-1 fw=a", 172, "", 0, false, false},
-      {"sep= fw=a", 172, "", 0, false, false},
-      {"sep=99999999999999999999 fw=a", 172, "", 0, false, false},
-      {"force", 95, "", 0, true, false},
-      {"fw=", 95, "", 0, false, false},
-      {"fw=a bogus", 95, "", 0, false, false},
+      {"", CliError::kInvalidControllerSyntax, "", 0, false, false},
+      {"fw=img.bin", std::nullopt, "img.bin", 0, false, false},
+      {"fw=/tmp/Img.BIN sep=3 force", std::nullopt, "/tmp/Img.BIN", 3, true, false},
+      {"sep=9 fw=a", std::nullopt, "a", 9, false, false},
+      {"sep=09 fw=a", std::nullopt, "a", 9, false, false},
+      {"sep=10 fw=a", CliError::kInvalidSepNumber, "", 0, false, false},
+      {"sep=1a fw=a", CliError::kInvalidSepNumber, "", 0, false, false},
+      {"sep=-1 fw=a", CliError::kInvalidSepNumber, "", 0, false, false},
+      {"sep= fw=a", CliError::kInvalidSepNumber, "", 0, false, false},
+      {"sep=99999999999999999999 fw=a", CliError::kInvalidSepNumber, "", 0, false, false},
+      {"force", CliError::kInvalidUpdateSyntax, "", 0, true, false},
+      {"fw=", CliError::kInvalidUpdateSyntax, "", 0, false, false},
+      {"fw=a bogus", CliError::kInvalidUpdateSyntax, "", 0, false, false},
       // The SEP is checked before the image file.
-      {"sep=12", 172, "", 0, false, false},
-      {"help", 0, "", 0, false, true},
-      {"fw=a ?", 0, "a", 0, false, true},
-      {"bogus help", 95, "", 0, false, false},
+      {"sep=12", CliError::kInvalidSepNumber, "", 0, false, false},
+      {"help", std::nullopt, "", 0, false, true},
+      {"fw=a ?", std::nullopt, "a", 0, false, true},
+      {"bogus help", CliError::kInvalidUpdateSyntax, "", 0, false, false},
   };
   for (const auto& c : cases) {
     const ExpanderUpdateRequest request = parseExpanderUpdate(c.words);
     EXPECT_EQ(request.error, c.error) << c.words;
     EXPECT_EQ(request.help, c.help) << c.words;
-    if (c.error != 0 || c.help) continue;
+    if (c.error || c.help) continue;
     EXPECT_EQ(request.file, c.file) << c.words;
     EXPECT_EQ(request.sep, c.sep) << c.words;
     EXPECT_EQ(request.force, c.force) << c.words;

@@ -1,23 +1,18 @@
 // "show" of an enclosure: the default display, "all", and the attributes.
 #include <cstring>
-#include <iostream>
-#include <sstream>
 #include <vector>
 
 #include "mgmt/operations.h"
+#include "objects/capabilities.h"
 #include "objects/enclosure/element_order.h"
 #include "objects/enclosure/enclosure.h"
 #include "objects/mgmt_failure.h"
 #include "objects/object_help.h"
+#include "objects/output_sink.h"
 #include "shell/command_words.h"
 #include "shell/zt_exception.h"
 
 namespace {
-
-enum : int {
-  kErrorInvalidOperation = 24,
-  kErrorEnclosureShow = 117,
-};
 
 /// Enclosure texts (vendor, product, revision) fit easily.
 constexpr std::size_t kInquiryTextBytes = 64;
@@ -28,7 +23,7 @@ constexpr std::size_t kHelpTextBytes = 8192;
 }  // namespace
 
 void Enclosure::showHelp() {
-  showObjectHelp(architecture_ == 6 ? "/ex" : "/cx/ex", "all");
+  showObjectHelp(caps().enclosure.helpTopic, "all");
 }
 
 void Enclosure::showCommand(std::istream& words) {
@@ -39,10 +34,10 @@ void Enclosure::showCommand(std::istream& words) {
     if (word != "all") continue;
     if (isSes()) {
       for (const char* attribute : {"vendor", "prodid", "prodrev"}) showAttribute(attribute);
-      // The older controllers cannot list their SEPs, and a list that
-      // cannot be read should not cost the rest of the report: "show all"
-      // leaves it out (with the reason on standard error) and goes on.
-      if (architecture_ > 7) {
+      // Not every controller can list its SEPs, and a list that cannot be
+      // read should not cost the rest of the report: "show all" leaves it
+      // out (with the reason on standard error) and goes on.
+      if (caps().enclosure.sepFirmwareList) {
         try {
           showSepFirmware();
         } catch (const ZT_Exception& error) {
@@ -75,10 +70,11 @@ void Enclosure::showDefault() {
 
 void Enclosure::showEnclosureTable() {
   const std::string controller = "/c" + std::to_string(controllerNumber_);
-  const EnclosureTableLayout layout = enclosureTableLayout(isSes(), architecture_);
+  const EnclosureTableLayout layout =
+      enclosureTableLayout(isSes(), caps().enclosure.sesPathsWithController);
   const std::string status = statusText();
-  std::cout << enclosureTableHeader(layout)
-            << formatEnclosureRow(layout, name_, status, controller);
+  outputSink().tableHeader(enclosureTable(layout));
+  outputSink().tableRow(enclosureTable(layout), enclosureCells(layout, name_, status, controller));
 }
 
 void Enclosure::showAttribute(const std::string& word) {
@@ -91,16 +87,16 @@ void Enclosure::showAttribute(const std::string& word) {
   if (word == "attribute") return showEnclosureTable();
   if (word == "alarms" || word == "alms") return showElementTable(alarms_);
   if (word == "controllers" || word == "controller") {
-    std::cout << "/" << name_ << " connects to controller " << controller << '\n';
+    print() << "/" << name_ << " connects to controller " << controller << '\n';
     return;
   }
   if (word == "protocol") {
-    std::cout << (ses ? controller + "/" + name_ : "/" + name_) << " Protocol = " << protocol_
+    print() << (ses ? controller + "/" + name_ : "/" + name_) << " Protocol = " << protocol_
               << '\n';
     return;
   }
   if (isHelpWord(word)) return showHelp();
-  if (!ses) throw ZT_Exception(kErrorEnclosureShow);
+  if (!ses) throw ZT_Exception(CliError::kInvalidEnclosureShow);
   if (word == "pwrs") return showElementTable(powerSupplies_);
   if (word == "diag" || word == "helptext") return showHelpText();
   if (word == "vendor") return showVendor();
@@ -108,13 +104,13 @@ void Enclosure::showAttribute(const std::string& word) {
   if (word == "prodrev")
     return showIdentityText(" Product Revision = ", &InquiryIdentity::revision);
   if (word == "firmware") return showSepFirmware();
-  throw ZT_Exception(kErrorEnclosureShow);
+  throw ZT_Exception(CliError::kInvalidEnclosureShow);
 }
 
 void Enclosure::showVendor() {
   char text[kInquiryTextBytes] = {};
   mgmtCheck(mgmt_get_encl_vendor(id_, text, sizeof text));
-  std::cout << "/c" << controllerNumber_ << "/" << name_
+  print() << "/c" << controllerNumber_ << "/" << name_
             << " Vendor = " << std::string(text, strnlen(text, sizeof text)) << '\n';
 }
 
@@ -123,28 +119,28 @@ void Enclosure::showIdentityText(const char* label, std::string InquiryIdentity:
   mgmtCheck(mgmt_get_encl_inquiry(id_, text, sizeof text));
   const InquiryIdentity identity =
       splitInquiryIdentity(std::string(text, strnlen(text, sizeof text)));
-  std::cout << "/c" << controllerNumber_ << "/" << name_ << label << identity.*part << '\n';
+  print() << "/c" << controllerNumber_ << "/" << name_ << label << identity.*part << '\n';
 }
 
 void Enclosure::showHelpText() {
   std::vector<char> text(kHelpTextBytes + 1, '\0');
   if (mgmt_get_encl_help_text(id_, text.data(), kHelpTextBytes) != 0) {
-    std::cout << "There is no enclosure help text for /" << name_
+    print() << "There is no enclosure help text for /" << name_
               << " or the help text is not available.\n";
     return;
   }
   const std::size_t length = strnlen(text.data(), kHelpTextBytes);
   if (length == 0) return;
-  std::cout << "/" << name_ << " Diagnostic Help Text = \n" << std::string(text.data(), length);
+  print() << "/" << name_ << " Diagnostic Help Text = \n" << std::string(text.data(), length);
 }
 
 void Enclosure::showSepFirmware() {
-  if (architecture_ <= 7) throw ZT_Exception(kErrorInvalidOperation);
+  if (!caps().enclosure.sepFirmwareList) throw ZT_Exception(CliError::kInvalidControllerOperation);
   SepFirmwareList list{};
   mgmtCheck(mgmt_get_encl_sep_firmware_list(id_, &list));
   const std::size_t count = list.count < kSepFirmwareEntries ? list.count : kSepFirmwareEntries;
   for (std::size_t i = 0; i < count; ++i) {
     const SepFirmware entry = decodeSepFirmwareEntry(list.versions[i], kSepFirmwareEntryBytes);
-    std::cout << formatSepFirmwareLine(controllerNumber_, index_, entry);
+    print() << formatSepFirmwareLine(controllerNumber_, index_, entry);
   }
 }

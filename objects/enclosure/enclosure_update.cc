@@ -1,20 +1,20 @@
 // "update" of an enclosure: expander (SEP) firmware from an image file.
 #include <cstring>
-#include <iostream>
 #include <iterator>
 #include <string>
 
 #include "mgmt/operations.h"
+#include "objects/capabilities.h"
 #include "objects/enclosure/enclosure.h"
 #include "objects/mgmt_failure.h"
 #include "objects/object_help.h"
 #include "objects/output_helpers.h"
+#include "objects/output_sink.h"
 #include "shell/management_error.h"
 #include "shell/zt_exception.h"
 
 namespace {
 
-constexpr int kErrorInvalidOperation = 24;
 constexpr std::size_t kVendorTextBytes = 64;
 
 /// What the comparison of the image with the SEP's firmware says.
@@ -34,22 +34,22 @@ void Enclosure::updateCommand(std::istream& words) {
   const std::string rest(std::istreambuf_iterator<char>(words), {});
   const ExpanderUpdateRequest request = parseExpanderUpdate(rest);
   if (request.help) return showObjectHelp("/cx", "update");
-  if (request.error != 0) throw ZT_Exception(request.error);
-  if (architecture_ <= 7) throw ZT_Exception(kErrorInvalidOperation);
+  if (request.error) throw ZT_Exception(*request.error);
+  if (!caps().enclosure.expanderUpdate) throw ZT_Exception(CliError::kInvalidControllerOperation);
   if (!request.force) {
-    std::cout << '\n' << kExpanderUpdateWarning;
+    print() << '\n' << kExpanderUpdateWarning;
     if (!examineImage(request)) return;
     if (!confirm("\nGiven the above compatibility information ...")) return;
   }
-  std::cout << "\nDownloading the expander firmware from file [" << request.file << "] ... "
+  print() << "\nDownloading the expander firmware from file [" << request.file << "] ... "
             << std::flush;
   mgmtCheck(mgmt_download_expander_firmware(id_, request.sep, request.file.c_str(),
                                             request.force ? 1 : 0));
-  std::cout << "Done. \nThe new image will take effect after reboot.\n";
+  print() << "Done. \nThe new image will take effect after reboot.\n";
 }
 
 bool Enclosure::examineImage(const ExpanderUpdateRequest& request) {
-  std::cout << "\nExamining firmware image for download to /c" << controllerNumber_ << "/" << name_
+  print() << "\nExamining firmware image for download to /c" << controllerNumber_ << "/" << name_
             << " ... ";
   int comparison = 0;
   const bool compared =
@@ -58,19 +58,19 @@ bool Enclosure::examineImage(const ExpanderUpdateRequest& request) {
   const std::string failure = compared ? std::string() : managementErrorText();
   std::string newFirmware = "UNKNOWN";
   if (compared) {
-    std::cout << "Done.\n";
+    print() << "Done.\n";
     bool known = comparison == 0;
     for (const ComparisonRow& row : kComparisons) {
       if (row.comparison != comparison) continue;
-      std::cout << row.text;
+      print() << row.text;
       known = true;
     }
     if (comparison == 0) {
-      std::cout << '\n' << managementErrorText() << "\n\n";
+      print() << '\n' << managementErrorText() << "\n\n";
       newFirmware = "Not Reportable                \n";
     }
     if (!known) {
-      std::cout << "\nVersion not known.\n";
+      print() << "\nVersion not known.\n";
       return true;
     }
   }
@@ -85,8 +85,9 @@ bool Enclosure::examineImage(const ExpanderUpdateRequest& request) {
     const std::string vendorText = mgmt_get_encl_vendor(id_, vendor, sizeof vendor) == 0
                                        ? std::string(vendor, strnlen(vendor, sizeof vendor))
                                        : "-";
-    std::cout << expanderImageTableHeader()
-              << formatExpanderImageRow(request.sep, newFirmware, current.version, vendorText);
+    outputSink().tableHeader(kExpanderImageTable);
+    outputSink().tableRow(kExpanderImageTable,
+                          expanderImageCells(request.sep, newFirmware, current.version, vendorText));
   }
   // An image that could not be examined ends the update with the reason
   // rather than as if nothing had been asked.

@@ -1,22 +1,17 @@
 #include "objects/enclosure/fan.h"
 
-#include <iostream>
 #include <optional>
 
 #include "mgmt/operations.h"
 #include "objects/enclosure/element_rows.h"
 #include "objects/enclosure/element_texts.h"
 #include "objects/enclosure/enclosure.h"
+#include "objects/enclosure/optional_reads.h"
 #include "objects/output_helpers.h"
+#include "objects/output_sink.h"
 #include "shell/zt_exception.h"
 
 namespace {
-
-std::optional<int> readOptional(int (*read)(std::uint64_t, int*), std::uint64_t id) {
-  int value = 0;
-  if (read(id, &value) != 0) return std::nullopt;
-  return value;
-}
 
 /// A speed step 0..7 as typed; -1 for anything else.
 int speedStep(const std::string& text) {
@@ -39,7 +34,7 @@ std::string Fan::identifyValue() const {
   if (identifySupport() == kIdentifyUnsupported) return "N/A";
   int on = 0;
   if (mgmt_get_fan_identify(id_, &on) != 0) {
-    std::cout << "Identify fan is not supported.\n";
+    print() << "Identify fan is not supported.\n";
     return "-";
   }
   return identifyText(on);
@@ -52,8 +47,8 @@ void Fan::printRow(bool withHeader) {
   row.name = name_;
   row.status = fanStatusText(readOptional(mgmt_get_fan_status, id_));
   if (enclosure.isSafte()) {
-    if (withHeader) std::cout << safteFanTableHeader();
-    std::cout << formatSafteFanRow(row);
+    if (withHeader) outputSink().tableHeader(kSafteFanTable);
+    outputSink().tableRow(kSafteFanTable, safteFanCells(row));
     return;
   }
   row.step = fanStepText(readOptional(mgmt_get_fan_state, id_));
@@ -61,54 +56,39 @@ void Fan::printRow(bool withHeader) {
   const std::optional<int> rpm = readOptional(mgmt_get_fan_speed, id_);
   row.rpm = rpm ? padNumber(static_cast<std::int32_t>(*rpm), 8) : "N/A";
   row.identify = identifyValue();
-  if (withHeader) std::cout << fanTableHeader();
-  std::cout << formatFanRow(row);
+  if (withHeader) outputSink().tableHeader(kFanTable);
+  outputSink().tableRow(kFanTable, fanCells(row));
 }
 
 void Fan::showIdentify() {
   const std::string value = identifyValue();
-  std::cout << controllerPath() << path_ << " Identify status = " << value << '\n';
-}
-
-bool Fan::setWord(const std::string& word, std::istream&) {
-  if (!ses()) return false;
-  const std::string value = word.substr(word.find('=') + 1);
-  if (word.find("identify=") != std::string::npos) {
-    setIdentify(value);
-    return true;
-  }
-  if (word.find("speed=") != std::string::npos) {
-    setSpeed(value);
-    return true;
-  }
-  return false;
+  print() << controllerPath() << path_ << " Identify status = " << value << '\n';
 }
 
 void Fan::setIdentify(const std::string& value) {
-  if (value != "on" && value != "off") throw ZT_Exception(syntaxError());
   if (identifySupport() == kIdentifyUnsupported) {
-    std::cout << "Fan Identify is not supported.\n";
+    print() << "Fan Identify is not supported.\n";
     return;
   }
-  std::cout << "Setting Fan Identify on " << controllerPath() << path_ << " to [" << value
+  print() << "Setting Fan Identify on " << controllerPath() << path_ << " to [" << value
             << "] ... " << std::flush;
   // The fan's refusal closes the action line instead of failing the command.
   if (mgmt_set_fan_identify(id_, value == "on" ? 1 : 0) != 0)
-    std::cout << "Identify fan is not supported in API";
+    print() << "Identify fan is not supported in API";
   else
-    std::cout << "Done.\n";
+    print() << "Done.\n";
 }
 
 void Fan::setSpeed(const std::string& value) {
   const int step = speedStep(value);
   if (step < 0) {
-    std::cout << " Fan speed must be in range of {0..7}\n";
+    print() << " Fan speed must be in range of {0..7}\n";
     return;
   }
   if (mgmt_set_fan_speed(id_, step) != 0) {
-    std::cout << "Setting of fan speed not supported.\n";
+    print() << "Setting of fan speed not supported.\n";
     return;
   }
-  std::cout << " Setting fan speed on /" << enclosure_->controllerNumber() << path_ << "to ["
+  print() << " Setting fan speed on /" << enclosure_->controllerNumber() << path_ << "to ["
             << value << "]\n";
 }

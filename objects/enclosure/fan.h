@@ -6,6 +6,9 @@
 
 #include "objects/enclosure/element.h"
 
+template <class Target>
+struct SettingRow;
+
 class Fan : public EnclosureElement {
  public:
   Fan(Enclosure* enclosure, int number, std::uint64_t id);
@@ -15,13 +18,16 @@ class Fan : public EnclosureElement {
 
  protected:
   const char* helpTopic() const override;
-  int syntaxError() const override { return 122; }
-  int commandError() const override { return 123; }
+  CliError syntaxError() const override { return CliError::kInvalidFanSyntax; }
+  CliError commandError() const override { return CliError::kInvalidFanCommand; }
   bool showsIdentify() const override { return ses(); }
   void showIdentify() override;
   bool setWord(const std::string& word, std::istream& rest) override;
 
  private:
+  /// The keys of "set" on an SES enclosure (element_set.cc).
+  static const SettingRow<Fan> kSettings[];
+
   /// "N/A", "On", "Off", or "-" after writing why the state is missing.
   std::string identifyValue() const;
   void setIdentify(const std::string& value);

@@ -1,11 +1,10 @@
 #include "objects/enclosure/power_supply.h"
 
-#include <iostream>
-
 #include "mgmt/operations.h"
 #include "objects/enclosure/element_rows.h"
 #include "objects/enclosure/element_texts.h"
 #include "objects/mgmt_failure.h"
+#include "objects/output_sink.h"
 
 PowerSupply::PowerSupply(Enclosure* enclosure, int number, std::uint64_t id)
     : EnclosureElement(enclosure, "pwrs", number, id) {}
@@ -31,16 +30,10 @@ void PowerSupply::printRow(bool withHeader) {
     row.current = measured.current;
   }
   row.identify = identifyColumn(mgmt_get_psu_identify);
-  if (withHeader) std::cout << powerSupplyTableHeader();
-  std::cout << formatPowerSupplyRow(row);
+  if (withHeader) outputSink().tableHeader(kPowerSupplyTable);
+  outputSink().tableRow(kPowerSupplyTable, powerSupplyCells(row));
 }
 
 void PowerSupply::showIdentify() {
   writeIdentifyLine(identifyColumn(mgmt_get_psu_identify));
-}
-
-bool PowerSupply::setWord(const std::string& word, std::istream&) {
-  if (!ses() || word.find("identify=") == std::string::npos) return false;
-  setIdentifyTo(word.substr(word.find('=') + 1), "Power Supply", mgmt_set_psu_identify);
-  return true;
 }

@@ -6,6 +6,9 @@
 
 #include "objects/enclosure/element.h"
 
+template <class Target>
+struct SettingRow;
+
 class PowerSupply : public EnclosureElement {
  public:
   PowerSupply(Enclosure* enclosure, int number, std::uint64_t id);
@@ -15,9 +18,14 @@ class PowerSupply : public EnclosureElement {
 
  protected:
   const char* helpTopic() const override { return "/cx/ex/pwrsx"; }
-  int syntaxError() const override { return 128; }
-  int commandError() const override { return 129; }
+  CliError syntaxError() const override { return CliError::kInvalidPowerSupplySyntax; }
+  // The catalog has no command error of its own for power supplies.
+  CliError commandError() const override { return CliError::kPowerSupplyMissing; }
   bool showsIdentify() const override { return ses(); }
   void showIdentify() override;
   bool setWord(const std::string& word, std::istream& rest) override;
+
+ private:
+  /// The keys of "set" on an SES enclosure (element_set.cc).
+  static const SettingRow<PowerSupply> kSettings[];
 };

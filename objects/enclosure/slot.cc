@@ -1,12 +1,11 @@
 #include "objects/enclosure/slot.h"
 
-#include <iostream>
-
 #include "mgmt/operations.h"
 #include "objects/enclosure/element_rows.h"
 #include "objects/enclosure/element_texts.h"
 #include "objects/enclosure/enclosure.h"
 #include "objects/mgmt_failure.h"
+#include "objects/output_sink.h"
 #include "shell/zt_exception.h"
 
 Slot::Slot(Enclosure* enclosure, int number, std::uint64_t id)
@@ -40,31 +39,24 @@ void Slot::printRow(bool withHeader) {
   row.status = statusText();
   row.port = portText(row.status);
   row.identify = identifyColumn(mgmt_get_slot_identify);
-  if (withHeader) std::cout << slotTableHeader();
-  std::cout << formatSlotRow(row);
+  if (withHeader) outputSink().tableHeader(kSlotTable);
+  outputSink().tableRow(kSlotTable, slotCells(row));
 }
 
 void Slot::showIdentify() {
   writeIdentifyLine(identifyColumn(mgmt_get_slot_identify));
 }
 
-bool Slot::setWord(const std::string& word, std::istream&) {
-  const std::string::size_type equals = word.find('=');
-  if (word.find("identify=") == std::string::npos) return false;
-  setIdentify(word.substr(equals + 1));
-  return true;
-}
-
 void Slot::setIdentify(const std::string& value) {
   const int support = identifySupport();
-  if (support == kIdentifyUnknown) std::cout << "Set Identify check is not supported by API.\n";
+  if (support == kIdentifyUnknown) print() << "Set Identify check is not supported by API.\n";
   if (support == kIdentifyUnsupported) {
-    std::cout << "Slot Identify is not supported.\n";
+    print() << "Slot Identify is not supported.\n";
     return;
   }
   if (value != "on" && value != "off") throw ZT_Exception(syntaxError());
-  std::cout << "Setting Slot Identify on " << controllerPath() << path_ << " to [" << value
+  print() << "Setting Slot Identify on " << controllerPath() << path_ << " to [" << value
             << "] ... " << std::flush;
   mgmtCheck(mgmt_set_slot_identify(id_, value == "on" ? 1 : 0));
-  std::cout << "Done.\n";
+  print() << "Done.\n";
 }

@@ -6,6 +6,9 @@
 
 #include "objects/enclosure/element.h"
 
+template <class Target>
+struct SettingRow;
+
 class Slot : public EnclosureElement {
  public:
   Slot(Enclosure* enclosure, int number, std::uint64_t id);
@@ -18,13 +21,16 @@ class Slot : public EnclosureElement {
 
  protected:
   const char* helpTopic() const override;
-  int syntaxError() const override { return 120; }
-  int commandError() const override { return 121; }
+  CliError syntaxError() const override { return CliError::kInvalidSlotSyntax; }
+  CliError commandError() const override { return CliError::kInvalidSlotCommand; }
   bool showsIdentify() const override { return true; }
   void showIdentify() override;
   bool setWord(const std::string& word, std::istream& rest) override;
 
  private:
+  /// The keys of "set" (element_set.cc).
+  static const SettingRow<Slot> kSettings[];
+
   /// "/c" N "/p" M of the drive in the slot; "-" for an empty slot or when
   /// the drive cannot be found.
   std::string portText(const std::string& status) const;

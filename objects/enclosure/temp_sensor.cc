@@ -1,6 +1,5 @@
 #include "objects/enclosure/temp_sensor.h"
 
-#include <iostream>
 #include <optional>
 
 #include "mgmt/operations.h"
@@ -8,6 +7,7 @@
 #include "objects/enclosure/element_texts.h"
 #include "objects/enclosure/enclosure.h"
 #include "objects/mgmt_failure.h"
+#include "objects/output_sink.h"
 
 namespace {
 
@@ -41,21 +41,15 @@ void TempSensor::printRow(bool withHeader) {
   const bool read = mgmt_get_temp_value(id_, &celsius) == 0;
   row.temperature = temperatureText(read ? std::optional<int>(celsius) : std::nullopt, row.status);
   if (!ses()) {
-    if (withHeader) std::cout << plainTempSensorTableHeader();
-    std::cout << formatPlainTempSensorRow(row);
+    if (withHeader) outputSink().tableHeader(kPlainTempSensorTable);
+    outputSink().tableRow(kPlainTempSensorTable, plainTempSensorCells(row));
     return;
   }
   row.identify = identifyColumn(mgmt_get_temp_identify);
-  if (withHeader) std::cout << tempSensorTableHeader();
-  std::cout << formatTempSensorRow(row);
+  if (withHeader) outputSink().tableHeader(kTempSensorTable);
+  outputSink().tableRow(kTempSensorTable, tempSensorCells(row));
 }
 
 void TempSensor::showIdentify() {
   writeIdentifyLine(identifyColumn(mgmt_get_temp_identify));
-}
-
-bool TempSensor::setWord(const std::string& word, std::istream&) {
-  if (!ses() || word.find("identify=") == std::string::npos) return false;
-  setIdentifyTo(word.substr(word.find('=') + 1), "Temp Sensor", mgmt_set_temp_identify);
-  return true;
 }

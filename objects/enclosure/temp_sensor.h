@@ -5,6 +5,9 @@
 
 #include "objects/enclosure/element.h"
 
+template <class Target>
+struct SettingRow;
+
 class TempSensor : public EnclosureElement {
  public:
   TempSensor(Enclosure* enclosure, int number, std::uint64_t id);
@@ -17,9 +20,14 @@ class TempSensor : public EnclosureElement {
 
  protected:
   const char* helpTopic() const override;
-  int syntaxError() const override { return 126; }
-  int commandError() const override { return 127; }
+  CliError syntaxError() const override { return CliError::kInvalidTempSensorSyntax; }
+  // The catalog has no command error of its own for sensors.
+  CliError commandError() const override { return CliError::kTempSensorMissing; }
   bool showsIdentify() const override { return ses(); }
   void showIdentify() override;
   bool setWord(const std::string& word, std::istream& rest) override;
+
+ private:
+  /// The keys of "set" on an SES enclosure (element_set.cc).
+  static const SettingRow<TempSensor> kSettings[];
 };

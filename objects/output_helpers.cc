@@ -5,6 +5,10 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <streambuf>
+#include <string_view>
+
+#include "objects/output_sink.h"
 
 namespace {
 
@@ -49,10 +53,36 @@ int copyText(const std::string& name, char* out, std::size_t size) {
   return 0;
 }
 
+/// Unbuffered: each write reaches the sink at once, in order with what
+/// print() hands it.
+class SinkBuffer : public std::streambuf {
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    const char character = traits_type::to_char_type(c);
+    outputSink().text(std::string_view(&character, 1));
+    return c;
+  }
+  std::streamsize xsputn(const char* text, std::streamsize size) override {
+    outputSink().text(std::string_view(text, static_cast<std::size_t>(size)));
+    return size;
+  }
+  int sync() override {
+    outputSink().flush();
+    return 0;
+  }
+};
+
 }  // namespace
 
+std::ostream& sinkStream() {
+  static SinkBuffer buffer;
+  static std::ostream stream(&buffer);
+  return stream;
+}
+
 bool confirm(const std::string& message) {
-  return confirm(message, std::cin, std::cout);
+  return confirm(message, std::cin, sinkStream());
 }
 
 bool confirm(const std::string& message, std::istream& in, std::ostream& out) {

@@ -8,6 +8,7 @@
 #include <streambuf>
 #include <string_view>
 
+#include "mgmt/unit_codes.h"
 #include "objects/output_sink.h"
 
 namespace {
@@ -30,14 +31,25 @@ struct NameRow {
 };
 
 const NameRow kUnitTypeNames[] = {
-    {0, "RAID 0"},  {1, "RAID 1"}, {2, "RAID 1"},        {5, "RAID 5"},
-    {6, "RAID 10"}, {7, "RAID 6"}, {8, "RAID 50"},       {11, "Single Disk"},
-    {12, "CBOD"},   {13, "SPARE"}, {14, "RAID SUBUNIT"}, {15, "JBOD"},
+    {zt::kUnitRaid0, "RAID 0"},
+    {zt::kUnitRaid1, "RAID 1"},
+    {zt::kUnitRaid1Mirror, "RAID 1"},
+    {zt::kUnitRaid5, "RAID 5"},
+    {zt::kUnitRaid10, "RAID 10"},
+    {zt::kUnitRaid6, "RAID 6"},
+    {zt::kUnitRaid50, "RAID 50"},
+    {zt::kUnitSingle, "Single Disk"},
+    {zt::kUnitDisk, "CBOD"},
+    {zt::kUnitSpare, "SPARE"},
+    {zt::kUnitDiskOther, "RAID SUBUNIT"},
+    {zt::kUnitJbod, "JBOD"},
 };
 
 const NameRow kUnitStatusNames[] = {
-    {0, "INOPERABLE"},     {175, "MIGRATING"}, {223, "REBUILDING"}, {239, "DEGRADED"},
-    {247, "INITIALIZING"}, {251, "VERIFYING"}, {255, "OK"},
+    {zt::kUnitInoperable, "INOPERABLE"},     {zt::kUnitMigratingStatus, "MIGRATING"},
+    {zt::kUnitRebuilding, "REBUILDING"},     {zt::kUnitDegraded, "DEGRADED"},
+    {zt::kUnitInitializing, "INITIALIZING"}, {zt::kUnitVerifying, "VERIFYING"},
+    {zt::kUnitOk, "OK"},
 };
 
 template <std::size_t N>

@@ -26,9 +26,6 @@
 
 namespace {
 
-/// Enclosures a controller can report.
-constexpr std::size_t kMaxEnclosures = 32;
-
 template <typename Family>
 std::unique_ptr<Controller> build(std::string name, int number, zt::ObjectId id) {
   return std::make_unique<Family>(std::move(name), number, id);
@@ -103,7 +100,7 @@ void ControllerMgr::buildEnclosures(const std::vector<ListedController>& listed)
     zt::IdList enclosures;
     zt::emptyIdList(&enclosures);
     if (mgmt_get_encl_id_list(listed[c].id, &enclosures) != 0) continue;
-    const std::size_t count = std::min(zt::idListSize(enclosures), kMaxEnclosures);
+    const std::size_t count = std::min(zt::idListSize(enclosures), kMaxControllerEnclosures);
     for (std::size_t e = 0; e < count; ++e) {
       int controller = 0;
       int number = 0;

@@ -19,9 +19,6 @@
 
 namespace {
 
-/// Enclosures a controller can report.
-constexpr std::size_t kMaxEnclosures = 32;
-
 template <typename Child>
 Child& findChild(std::map<std::string, std::unique_ptr<Child>>& children, const std::string& name,
                  CliError missing) {
@@ -108,7 +105,7 @@ void Controller::buildEnclosures() {
   zt::IdList list;
   if (mgmt_get_encl_id_list(id_, &list) != 0) return;
   std::vector<std::uint64_t> ids = idsOf(list);
-  if (ids.size() > kMaxEnclosures) ids.resize(kMaxEnclosures);
+  if (ids.size() > kMaxControllerEnclosures) ids.resize(kMaxControllerEnclosures);
   for (std::uint64_t enclosureId : ids) {
     // Named by the number users see elsewhere (controller x 16 + position),
     // so that a drive's slot path leads to this object.

@@ -3,6 +3,7 @@
 // battery unit below it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <istream>
 #include <map>
@@ -17,6 +18,9 @@
 
 class Enclosure;
 class BBU;
+
+/// Enclosures a controller can report.
+constexpr std::size_t kMaxControllerEnclosures = 32;
 
 /// What differs between architecture codes is the capability row (caps());
 /// the family classes (controller_2100.h, ...) only say which codes a family

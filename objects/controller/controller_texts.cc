@@ -127,12 +127,15 @@ std::string enclosureLinkLimitText(int limit) {
   }
 }
 
+/// The spin-up value that means spin-up control is off.
+constexpr int kSpinupDisabled = 255;
+
 std::string spinupText(int spinup) {
-  return spinup == 255 ? "Disabled" : std::to_string(spinup);
+  return spinup == kSpinupDisabled ? "Disabled" : std::to_string(spinup);
 }
 
 std::string staggerText(int spinup, int stagger) {
-  return (spinup == 255 && stagger == 0) ? "N/A" : std::to_string(stagger);
+  return (spinup == kSpinupDisabled && stagger == 0) ? "N/A" : std::to_string(stagger);
 }
 
 std::vector<std::string> showAllWords(int architecture) {

@@ -74,15 +74,15 @@ void ControllerMgr::enumerate() {
   for (std::uint32_t i = 0; i < count; ++i) {
     const zt::ObjectId id = list.ids[i];
     int number = 0;
-    int architecture = -1;
+    int code = -1;
     if (mgmt_decode_ctl_id(id, &number) != 0) raiseManagementError();
-    if (mgmt_get_ctl_arch(id, &architecture) != 0) raiseManagementError();
-    const ControllerCapabilities* caps = findControllerCapabilities(architecture);
+    if (mgmt_get_ctl_arch(id, &code) != 0) raiseManagementError();
+    const ControllerCapabilities* caps = findControllerCapabilities(code);
     if (caps == nullptr) throw ZT_Exception(CliError::kIncompatibleFirmware);
     std::string name = "c" + std::to_string(number);
     auto controller = classOf(caps->family).build(name, number, id);
     controllers_.emplace(std::move(name), std::move(controller));
-    listed.push_back({id, number, architecture, caps->enclosures != EnclosureHome::kNone});
+    listed.push_back({id, number, code, caps->enclosures != EnclosureHome::kNone});
   }
   buildEnclosures(listed);
 }
@@ -92,7 +92,7 @@ void ControllerMgr::buildEnclosures(const std::vector<ListedController>& listed)
   std::vector<std::vector<zt::ObjectId>> ids(listed.size());
   for (std::size_t c = 0; c < listed.size(); ++c) {
     reported[c].controller = listed[c].number;
-    reported[c].architecture = listed[c].architecture;
+    reported[c].architectureCode = listed[c].architectureCode;
     if (!listed[c].keepsEnclosures) continue;
     // A controller that cannot list its enclosures still has its units and
     // drives to show; it is left without enclosures, as the controller
@@ -123,10 +123,10 @@ void ControllerMgr::buildEnclosures(const std::vector<ListedController>& listed)
         continue;
       }
       const auto owner = controllers_.find("c" + std::to_string(place.controller));
-      const int architecture = owner != controllers_.end() ? owner->second->architecture()
-                                                           : reported[place.listed].architecture;
+      const int code = owner != controllers_.end() ? owner->second->architecture()
+                                                   : reported[place.listed].architectureCode;
       shellEnclosures_[place.name] = std::make_unique<Enclosure5300>(
-          place.name, place.index, id, place.controller, architecture, controllerCount);
+          place.name, place.index, id, place.controller, code, controllerCount);
     } catch (const std::bad_alloc&) {
       throw ZT_Exception(CliError::kInstantiateFailed);
     }

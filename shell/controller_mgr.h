@@ -79,7 +79,7 @@ class ControllerMgr {
   struct ListedController {
     std::uint64_t id;
     int number;
-    int architecture;
+    int architectureCode;
     /// Whether the manager builds objects for its enclosures.
     bool keepsEnclosures;
   };

@@ -16,7 +16,7 @@ std::vector<EnclosurePlacement> placeEnclosures(const std::vector<ControllerEncl
   int running = 0;
   for (std::size_t c = 0; c < listed.size(); ++c) {
     const ControllerEnclosures& controller = listed[c];
-    const EnclosureHome home = homeOf(controller.architecture);
+    const EnclosureHome home = homeOf(controller.architectureCode);
     if (home == EnclosureHome::kNone) continue;
     const bool shellLevel = home == EnclosureHome::kShellLevel;
     for (std::size_t e = 0; e < controller.enclosures.size(); ++e) {

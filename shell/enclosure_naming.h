@@ -9,7 +9,7 @@
 /// One controller's enclosures, in the order of the controller list.
 struct ControllerEnclosures {
   int controller = 0;    ///< controller number
-  int architecture = 0;  ///< its architecture code
+  int architectureCode = 0;
   /// (controller number, enclosure number) decoded from each enclosure id,
   /// in the order of the controller's enclosure list.
   std::vector<std::pair<int, int>> enclosures;

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "mgmt/operations.h"
+#include "objects/output_sink.h"
 #include "shell/management_error.h"
 
 unsigned mgmtErrorApiCode() {
@@ -16,6 +17,6 @@ ZT_Exception mgmtError() {
 }
 
 void reportOnStandardError(const ZT_Exception& error) {
-  std::cout << std::flush;
+  outputSink().flush();
   std::cerr << error.message() << '\n';
 }

@@ -10,7 +10,8 @@ class Object {
   virtual ~Object();
 
   /// Executes one command. `words` is positioned after the object's path;
-  /// the object reads the words it needs (`words >> word`), prints its
-  /// results to standard output and raises ZT_Exception on error.
+  /// the object reads the words it needs (`words >> word`), hands what it
+  /// prints to the output sink (objects/output_sink.h) and raises
+  /// ZT_Exception on error.
   virtual void handleCommand(std::istream& words) = 0;
 };

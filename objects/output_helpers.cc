@@ -5,6 +5,11 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <streambuf>
+#include <string_view>
+
+#include "mgmt/unit_codes.h"
+#include "objects/output_sink.h"
 
 namespace {
 
@@ -26,14 +31,25 @@ struct NameRow {
 };
 
 const NameRow kUnitTypeNames[] = {
-    {0, "RAID 0"},  {1, "RAID 1"}, {2, "RAID 1"},        {5, "RAID 5"},
-    {6, "RAID 10"}, {7, "RAID 6"}, {8, "RAID 50"},       {11, "Single Disk"},
-    {12, "CBOD"},   {13, "SPARE"}, {14, "RAID SUBUNIT"}, {15, "JBOD"},
+    {zt::kUnitRaid0, "RAID 0"},
+    {zt::kUnitRaid1, "RAID 1"},
+    {zt::kUnitRaid1Mirror, "RAID 1"},
+    {zt::kUnitRaid5, "RAID 5"},
+    {zt::kUnitRaid10, "RAID 10"},
+    {zt::kUnitRaid6, "RAID 6"},
+    {zt::kUnitRaid50, "RAID 50"},
+    {zt::kUnitSingle, "Single Disk"},
+    {zt::kUnitDisk, "CBOD"},
+    {zt::kUnitSpare, "SPARE"},
+    {zt::kUnitDiskOther, "RAID SUBUNIT"},
+    {zt::kUnitJbod, "JBOD"},
 };
 
 const NameRow kUnitStatusNames[] = {
-    {0, "INOPERABLE"},     {175, "MIGRATING"}, {223, "REBUILDING"}, {239, "DEGRADED"},
-    {247, "INITIALIZING"}, {251, "VERIFYING"}, {255, "OK"},
+    {zt::kUnitInoperable, "INOPERABLE"},     {zt::kUnitMigratingStatus, "MIGRATING"},
+    {zt::kUnitRebuilding, "REBUILDING"},     {zt::kUnitDegraded, "DEGRADED"},
+    {zt::kUnitInitializing, "INITIALIZING"}, {zt::kUnitVerifying, "VERIFYING"},
+    {zt::kUnitOk, "OK"},
 };
 
 template <std::size_t N>
@@ -49,10 +65,36 @@ int copyText(const std::string& name, char* out, std::size_t size) {
   return 0;
 }
 
+/// Unbuffered: each write reaches the sink at once, in order with what
+/// print() hands it.
+class SinkBuffer : public std::streambuf {
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    const char character = traits_type::to_char_type(c);
+    outputSink().text(std::string_view(&character, 1));
+    return c;
+  }
+  std::streamsize xsputn(const char* text, std::streamsize size) override {
+    outputSink().text(std::string_view(text, static_cast<std::size_t>(size)));
+    return size;
+  }
+  int sync() override {
+    outputSink().flush();
+    return 0;
+  }
+};
+
 }  // namespace
 
+std::ostream& sinkStream() {
+  static SinkBuffer buffer;
+  static std::ostream stream(&buffer);
+  return stream;
+}
+
 bool confirm(const std::string& message) {
-  return confirm(message, std::cin, std::cout);
+  return confirm(message, std::cin, sinkStream());
 }
 
 bool confirm(const std::string& message, std::istream& in, std::ostream& out) {

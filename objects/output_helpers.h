@@ -8,11 +8,16 @@
 #include <iosfwd>
 #include <string>
 
+/// A stream that hands everything written to it to the current output sink
+/// as it is written (std::flush flushes the sink), for code that writes to a
+/// std::ostream: the help pages and the yes/no question.
+std::ostream& sinkStream();
+
 /// Asks whether to go on: writes `message`, a newline and
 /// "Do you want to continue ? Y|N [N]: ", reads one line. "y"/"yes" (any
 /// case) go on; "n"/"no" or an empty answer (end of input included) abort
 /// with "The command is aborted."; anything else asks again.
-bool confirm(const std::string& message);  // standard input and output
+bool confirm(const std::string& message);  // standard input, the output sink
 bool confirm(const std::string& message, std::istream& in, std::ostream& out);
 
 /// Exactly `width` characters: a longer text is cut to width - 1 characters

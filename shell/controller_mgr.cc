@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <iostream>
 #include <new>
 #include <set>
-#include <sstream>
+#include <stdexcept>
 
 #include "mgmt/mgmt_frame.h"
 #include "mgmt/operations.h"
@@ -14,7 +13,10 @@
 #include "objects/controller/controller_5000.h"
 #include "objects/controller/controller_5200m.h"
 #include "objects/controller/controller_6000.h"
+#include "objects/controller/controller_tasks.h"
+#include "objects/controller/controller_texts.h"
 #include "objects/enclosure/enclosure_5300.h"
+#include "objects/output_sink.h"
 #include "shell/command_words.h"
 #include "shell/enclosure_naming.h"
 #include "shell/help.h"
@@ -24,49 +26,32 @@
 
 namespace {
 
-constexpr int kControllerMissing = 3;
-constexpr int kIncompatibleFirmware = 4;
-constexpr int kInvalidMaintArgument = 16;
-constexpr int kNoControllerDetected = 23;
-constexpr int kInvalidUpdate = 92;
-constexpr int kInvalidUpdateSyntax = 95;
-constexpr int kEnclosureMissing = 112;
-constexpr int kInstantiateFailed = 21;
-/// Enclosures a controller can report.
-constexpr std::size_t kMaxEnclosures = 32;
-
-/// Where the manager puts a controller's enclosures.
-enum class EnclosureHome {
-  kNone,        ///< the controller keeps them (or has none)
-  kShellLevel,  ///< addressable as "/e" N
-  kSummary,     ///< summary rows only; the controller keeps its own objects
-};
-
 template <typename Family>
 std::unique_ptr<Controller> build(std::string name, int number, zt::ObjectId id) {
   return std::make_unique<Family>(std::move(name), number, id);
 }
 
-/// The controller class and enclosure home of an architecture code.
-struct ControllerFamilyRow {
-  int architecture;
+/// The class that builds each family.
+struct ControllerClassRow {
+  ControllerFamily family;
   std::unique_ptr<Controller> (*build)(std::string name, int number, zt::ObjectId id);
-  EnclosureHome enclosures;
 };
 
-const ControllerFamilyRow kControllerFamilies[] = {
-    {3, build<Controller2100>, EnclosureHome::kNone},
-    {4, build<Controller5000>, EnclosureHome::kNone},
-    {6, build<Controller5200M>, EnclosureHome::kShellLevel},
-    {7, build<Controller5200M>, EnclosureHome::kShellLevel},
-    {8, build<Controller6000>, EnclosureHome::kSummary},
-    {10, build<Controller6000>, EnclosureHome::kSummary},
+const ControllerClassRow kControllerClasses[] = {
+    {ControllerFamily::k2100, build<Controller2100>},
+    {ControllerFamily::k5000, build<Controller5000>},
+    {ControllerFamily::k5200M, build<Controller5200M>},
+    {ControllerFamily::k6000, build<Controller6000>},
 };
 
-const ControllerFamilyRow* familyOf(int architecture) {
-  for (const ControllerFamilyRow& row : kControllerFamilies)
-    if (row.architecture == architecture) return &row;
-  return nullptr;
+ShellTask rescanTask(bool informOs) {
+  return informOs ? ShellTask::kRescan : ShellTask::kRescanNoScan;
+}
+
+const ControllerClassRow& classOf(ControllerFamily family) {
+  for (const ControllerClassRow& row : kControllerClasses)
+    if (row.family == family) return row;
+  throw std::logic_error("a controller family without a class");
 }
 
 }  // namespace
@@ -89,15 +74,15 @@ void ControllerMgr::enumerate() {
   for (std::uint32_t i = 0; i < count; ++i) {
     const zt::ObjectId id = list.ids[i];
     int number = 0;
-    int architecture = -1;
+    int code = -1;
     if (mgmt_decode_ctl_id(id, &number) != 0) raiseManagementError();
-    if (mgmt_get_ctl_arch(id, &architecture) != 0) raiseManagementError();
-    const ControllerFamilyRow* family = familyOf(architecture);
-    if (family == nullptr) throw ZT_Exception(kIncompatibleFirmware);
+    if (mgmt_get_ctl_arch(id, &code) != 0) raiseManagementError();
+    const ControllerCapabilities* caps = findControllerCapabilities(code);
+    if (caps == nullptr) throw ZT_Exception(CliError::kIncompatibleFirmware);
     std::string name = "c" + std::to_string(number);
-    auto controller = family->build(name, number, id);
+    auto controller = classOf(caps->family).build(name, number, id);
     controllers_.emplace(std::move(name), std::move(controller));
-    listed.push_back({id, number, architecture, family->enclosures != EnclosureHome::kNone});
+    listed.push_back({id, number, code, caps->enclosures != EnclosureHome::kNone});
   }
   buildEnclosures(listed);
 }
@@ -107,7 +92,7 @@ void ControllerMgr::buildEnclosures(const std::vector<ListedController>& listed)
   std::vector<std::vector<zt::ObjectId>> ids(listed.size());
   for (std::size_t c = 0; c < listed.size(); ++c) {
     reported[c].controller = listed[c].number;
-    reported[c].architecture = listed[c].architecture;
+    reported[c].architectureCode = listed[c].architectureCode;
     if (!listed[c].keepsEnclosures) continue;
     // A controller that cannot list its enclosures still has its units and
     // drives to show; it is left without enclosures, as the controller
@@ -115,7 +100,7 @@ void ControllerMgr::buildEnclosures(const std::vector<ListedController>& listed)
     zt::IdList enclosures;
     zt::emptyIdList(&enclosures);
     if (mgmt_get_encl_id_list(listed[c].id, &enclosures) != 0) continue;
-    const std::size_t count = std::min(zt::idListSize(enclosures), kMaxEnclosures);
+    const std::size_t count = std::min(zt::idListSize(enclosures), kMaxControllerEnclosures);
     for (std::size_t e = 0; e < count; ++e) {
       int controller = 0;
       int number = 0;
@@ -138,48 +123,46 @@ void ControllerMgr::buildEnclosures(const std::vector<ListedController>& listed)
         continue;
       }
       const auto owner = controllers_.find("c" + std::to_string(place.controller));
-      const int architecture = owner != controllers_.end() ? owner->second->architecture()
-                                                           : reported[place.listed].architecture;
+      const int code = owner != controllers_.end() ? owner->second->architecture()
+                                                   : reported[place.listed].architectureCode;
       shellEnclosures_[place.name] = std::make_unique<Enclosure5300>(
-          place.name, place.index, id, place.controller, architecture, controllerCount);
+          place.name, place.index, id, place.controller, code, controllerCount);
     } catch (const std::bad_alloc&) {
-      throw ZT_Exception(kInstantiateFailed);
+      throw ZT_Exception(CliError::kInstantiateFailed);
     }
   }
 }
 
 Controller& ControllerMgr::findController(const std::string& name) {
   auto found = controllers_.find(name);
-  if (found == controllers_.end()) throw ZT_Exception(kControllerMissing);
+  if (found == controllers_.end()) throw ZT_Exception(CliError::kControllerMissing);
   return *found->second;
 }
 
 Enclosure& ControllerMgr::findEnclosure(const std::string& name) {
   auto found = shellEnclosures_.find(name);
-  if (found == shellEnclosures_.end()) throw ZT_Exception(kEnclosureMissing);
+  if (found == shellEnclosures_.end()) throw ZT_Exception(CliError::kEnclosureMissing);
   return *found->second;
 }
 
 void ControllerMgr::showControllerTable() {
-  std::ostream& out = std::cout;
   if (controllers_.empty()) {
-    out << "\nNo controller found.\n"
-        << "Make sure appropriate Norvik/zelto device driver(s) are loaded.\n";
+    print() << "\nNo controller found.\n"
+            << "Make sure appropriate Norvik/zelto device driver(s) are loaded.\n";
     return;
   }
   if (shell().newOutputStyle) {
-    out << "\nCtl   Model        (V)Ports  Drives   Units   NotOpt  RRate   VRate  BBU\n"
-        << std::string(72, '-') << '\n';
+    outputSink().tableHeader(controllerSummaryTable());
     for (auto& [name, controller] : controllers_) controller->printSummaryRow();
     return;
   }
-  out << "List of controllers\n" << std::string(19, '-') << '\n';
+  print() << "List of controllers\n" << std::string(19, '-') << '\n';
   for (auto& [name, controller] : controllers_) {
     // Both values are read before the line starts, so that a failing read
     // leaves no half-written line.
     const std::string model = controller->getModel();
     const int ports = controller->getPortCount();
-    out << "Controller " << controller->number() << ": " << model << " (" << ports << ")\n";
+    print() << "Controller " << controller->number() << ": " << model << " (" << ports << ")\n";
   }
 }
 
@@ -189,54 +172,45 @@ void ControllerMgr::showEnclosureTable() {
     for (auto& [name, enclosure] : *enclosures) {
       enclosure->printSummaryRow(first);
       first = false;
-      std::cout.flush();
+      outputSink().flush();
     }
   }
 }
 
-void ControllerMgr::forEachController(void (Controller::*operation)()) {
-  for (auto& [name, controller] : controllers_) ((*controller).*operation)();
+void ControllerMgr::forEachController(ShellTask task) {
+  for (auto& [name, controller] : controllers_) runShellTask(*controller, task);
 }
 
 void ControllerMgr::showEvents() {
-  forEachController(&Controller::showEvents);
+  forEachController(ShellTask::kEvents);
 }
 void ControllerMgr::showEventsReverse() {
-  forEachController(&Controller::showEventsReverse);
+  forEachController(ShellTask::kEventsReverse);
 }
 void ControllerMgr::showDiag() {
-  forEachController(&Controller::showDiag);
+  forEachController(ShellTask::kDiag);
 }
 void ControllerMgr::showRebuildSchedule() {
-  forEachController(&Controller::showRebuildSchedule);
+  forEachController(ShellTask::kRebuildSchedule);
 }
 void ControllerMgr::showVerifySchedule() {
-  forEachController(&Controller::showVerifySchedule);
+  forEachController(ShellTask::kVerifySchedule);
 }
 void ControllerMgr::showSelftestSchedule() {
-  forEachController(&Controller::showSelftestSchedule);
+  forEachController(ShellTask::kSelftestSchedule);
 }
-
 void ControllerMgr::flushAll() {
-  for (auto& [name, controller] : controllers_) {
-    std::istringstream noWords;
-    controller->flush(noWords);
-  }
+  forEachController(ShellTask::kFlush);
 }
-
 void ControllerMgr::commitAll() {
-  for (auto& [name, controller] : controllers_) {
-    std::istringstream noWords;
-    controller->commit(noWords);
-  }
+  forEachController(ShellTask::kCommit);
 }
-
 void ControllerMgr::rescanAll(bool informOs) {
-  for (auto& [name, controller] : controllers_) controller->rescan(informOs);
+  forEachController(rescanTask(informOs));
 }
 
 void ControllerMgr::updateAll(std::istream& words) {
-  if (controllers_.empty()) throw ZT_Exception(kNoControllerDetected);
+  if (controllers_.empty()) throw ZT_Exception(CliError::kNoControllerDetected);
   std::string file;
   bool force = false;
   for (std::string word; words >> word;) {
@@ -249,15 +223,15 @@ void ControllerMgr::updateAll(std::istream& words) {
       shell().help()->showTopic("update");
       return;
     } else {
-      throw ZT_Exception(kInvalidUpdateSyntax);
+      throw ZT_Exception(CliError::kInvalidUpdateSyntax);
     }
   }
-  if (file.empty()) throw ZT_Exception(kInvalidUpdate);
+  if (file.empty()) throw ZT_Exception(CliError::kInvalidUpdate);
   bool first = true;
   for (auto& [name, controller] : controllers_) {
-    // The oldest series cannot load firmware this way; it is passed over.
-    if (controller->architecture() <= 3) continue;
-    controller->updateFirmware(file, force, first);
+    // A controller that cannot load firmware this way is passed over.
+    if (!controller->caps().controller.firmwareUpdate) continue;
+    updateFirmware(*controller, file, force, first);
     first = false;
   }
 }
@@ -272,11 +246,11 @@ void ControllerMgr::rescanLegacy(std::istream& words) {
     else if (word == "noscan")
       informOs = false;
     else
-      throw ZT_Exception(kInvalidMaintArgument);
+      throw ZT_Exception(CliError::kInvalidMaintArgument);
   }
   if (names.empty()) {
     rescanAll(informOs);
     return;
   }
-  for (const std::string& name : names) findController(name).rescan(informOs);
+  for (const std::string& name : names) runShellTask(findController(name), rescanTask(informOs));
 }

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "objects/controller/controller_tasks.h"
+
 class Controller;
 class Enclosure;
 
@@ -77,7 +79,7 @@ class ControllerMgr {
   struct ListedController {
     std::uint64_t id;
     int number;
-    int architecture;
+    int architectureCode;
     /// Whether the manager builds objects for its enclosures.
     bool keepsEnclosures;
   };
@@ -85,7 +87,7 @@ class ControllerMgr {
   void enumerate();
   /// The shell-level and summary enclosures of the listed controllers.
   void buildEnclosures(const std::vector<ListedController>& listed);
-  void forEachController(void (Controller::*operation)());
+  void forEachController(ShellTask task);
 
   /// (enclosure number, controller number) pairs; no command fills them.
   std::vector<std::pair<int, int>> enclosureMap_;

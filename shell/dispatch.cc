@@ -1,10 +1,10 @@
 // The shell's command dispatcher and the shell object's own commands.
-#include <iostream>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 
+#include "objects/output_sink.h"
 #include "shell/command_words.h"
 #include "shell/controller_mgr.h"
 #include "shell/focus.h"
@@ -15,11 +15,6 @@
 #include "shell/zt_exception.h"
 
 namespace {
-
-constexpr int kInvalidShellCommand = 41;
-constexpr int kInvalidShellSyntax = 43;
-constexpr int kFocusNeedsNewInputStyle = 55;
-constexpr int kInvalidShellUri = 42;
 
 /// A command word and what it runs; `words` is positioned after the word.
 using Route = void (*)(Shell& shell, ControllerMgr& manager, std::istream& words);
@@ -38,7 +33,7 @@ const RouteRow* findRoute(const std::string& word, const RouteRow* begin, const 
 // The older command syntax arrives with its own commands; until then its
 // words are not shell commands.
 void olderCommand(Shell&, ControllerMgr&, std::istream&) {
-  throw ZT_Exception(kInvalidShellCommand);
+  throw ZT_Exception(CliError::kInvalidShellCommand);
 }
 
 void focusCommand(Shell& shell, ControllerMgr&, std::istream& words) {
@@ -63,12 +58,12 @@ void update(Shell&, ControllerMgr& manager, std::istream& words) {
 
 void updateThenNewline(Shell&, ControllerMgr& manager, std::istream& words) {
   shellUpdate(manager, words);
-  std::cout << '\n';
+  print() << '\n';
 }
 
 void rescanLegacyThenNewline(Shell&, ControllerMgr& manager, std::istream& words) {
   manager.rescanLegacy(words);
-  std::cout << '\n';
+  print() << '\n';
 }
 
 bool lineAsksForHelp(const Shell& shell) {
@@ -169,7 +164,7 @@ bool Shell::dispatch(const std::string& preparedLine) {
     runCommand(first, words);
   }
   // Every command's output ends with an empty line.
-  std::cout << '\n';
+  print() << '\n';
   return true;
 }
 
@@ -187,15 +182,15 @@ void Shell::runCommand(const std::string& first, std::istream& words) {
     return;
   }
   const RouteRow* route = findRoute(word, kSecondStageWords);
-  if (route == nullptr) throw ZT_Exception(kInvalidShellCommand);
+  if (route == nullptr) throw ZT_Exception(CliError::kInvalidShellCommand);
   route->run(*this, manager(), completed);
 }
 
 void Shell::handleCommand(std::istream& words) {
   std::string word;
-  if (!(words >> word)) throw ZT_Exception(kInvalidShellSyntax);
+  if (!(words >> word)) throw ZT_Exception(CliError::kInvalidShellSyntax);
   const RouteRow* route = findRoute(word, kShellWords);
-  if (route == nullptr) throw ZT_Exception(kInvalidShellCommand);
+  if (route == nullptr) throw ZT_Exception(CliError::kInvalidShellCommand);
   route->run(*this, manager(), words);
 }
 
@@ -214,10 +209,10 @@ std::string Shell::applyFocus(const std::string& line) const {
 }
 
 void Shell::focusCommand(std::istream& words) {
-  if (!newInputStyle) throw ZT_Exception(kFocusNeedsNewInputStyle);
+  if (!newInputStyle) throw ZT_Exception(CliError::kNeedsNewInputStyle);
   std::string target;
   std::string extra;
-  if (!(words >> target) || (words >> extra)) throw ZT_Exception(kInvalidShellUri);
+  if (!(words >> target) || (words >> extra)) throw ZT_Exception(CliError::kInvalidShellUri);
   const FocusMove move = planFocusMove(target, focus, shortHostName(), hostName());
   if (move.validate) resolvePath(move.focus);
   focus = move.focus;

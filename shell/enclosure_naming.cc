@@ -1,13 +1,24 @@
 #include "shell/enclosure_naming.h"
 
+#include "objects/controller/controller_capabilities.h"
+
+namespace {
+
+EnclosureHome homeOf(int architecture) {
+  const ControllerCapabilities* caps = findControllerCapabilities(architecture);
+  return caps == nullptr ? EnclosureHome::kNone : caps->enclosures;
+}
+
+}  // namespace
+
 std::vector<EnclosurePlacement> placeEnclosures(const std::vector<ControllerEnclosures>& listed) {
   std::vector<EnclosurePlacement> placements;
   int running = 0;
   for (std::size_t c = 0; c < listed.size(); ++c) {
     const ControllerEnclosures& controller = listed[c];
-    const bool shellLevel = controller.architecture == 6 || controller.architecture == 7;
-    const bool summary = controller.architecture >= 8;
-    if (!shellLevel && !summary) continue;
+    const EnclosureHome home = homeOf(controller.architectureCode);
+    if (home == EnclosureHome::kNone) continue;
+    const bool shellLevel = home == EnclosureHome::kShellLevel;
     for (std::size_t e = 0; e < controller.enclosures.size(); ++e) {
       const auto [owner, number] = controller.enclosures[e];
       EnclosurePlacement placement{};

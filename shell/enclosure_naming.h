@@ -9,7 +9,7 @@
 /// One controller's enclosures, in the order of the controller list.
 struct ControllerEnclosures {
   int controller = 0;    ///< controller number
-  int architecture = 0;  ///< its architecture code
+  int architectureCode = 0;
   /// (controller number, enclosure number) decoded from each enclosure id,
   /// in the order of the controller's enclosure list.
   std::vector<std::pair<int, int>> enclosures;
@@ -25,9 +25,9 @@ struct EnclosurePlacement {
   std::size_t enclosure;  ///< position in that controller's enclosures
 };
 
-/// Codes 6 and 7: shell-level "e" + a running number that continues across
-/// controllers (the first such controller's enclosures are e0, e1, ..., the
-/// next one's carry on after them). Codes 8 and above: summary enclosures
-/// "/c" N "/e" M numbered by their own enclosure number. Other codes keep no
-/// enclosures here.
+/// By the enclosure home of each controller's capability row: shell-level
+/// "e" + a running number that continues across controllers (the first such
+/// controller's enclosures are e0, e1, ..., the next one's carry on after
+/// them); below the controller, summary enclosures "/c" N "/e" M numbered by
+/// their own enclosure number; no home, no enclosures here.
 std::vector<EnclosurePlacement> placeEnclosures(const std::vector<ControllerEnclosures>& listed);

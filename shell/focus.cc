@@ -5,9 +5,6 @@
 
 namespace {
 
-constexpr int kInvalidShellValue = 44;
-constexpr int kRemoteHost = 54;
-
 bool startsWith(const std::string& text, const char* prefix) {
   return text.compare(0, std::char_traits<char>::length(prefix), prefix) == 0;
 }
@@ -27,7 +24,7 @@ std::string focusRoot(const std::string& focus) {
 FocusMove planFocusMove(const std::string& target, const std::string& focus,
                         const std::string& shortHost, const std::string& fullHost) {
   if (startsWith(target, "//")) {
-    if (target.size() <= 2) throw ZT_Exception(kInvalidShellValue);
+    if (target.size() <= 2) throw ZT_Exception(CliError::kInvalidShellValue);
     const std::string::size_type hostEnd = target.find('/', 2);
     const std::string host =
         target.substr(2, hostEnd == std::string::npos ? std::string::npos : hostEnd - 2);
@@ -35,7 +32,7 @@ FocusMove planFocusMove(const std::string& target, const std::string& focus,
     // local host whenever its name has capitals.
     const std::string wanted = lowerCase(host);
     if (wanted != lowerCase(shortHost) && wanted != lowerCase(fullHost))
-      throw ZT_Exception(kRemoteHost);
+      throw ZT_Exception(CliError::kRemoteNotSupported);
     return {target, true};
   }
   if (target == "..") {
@@ -47,5 +44,5 @@ FocusMove planFocusMove(const std::string& target, const std::string& focus,
   if (startsWith(target, "/c") || startsWith(target, "/e"))
     return {focusRoot(focus) + target, true};
   if (!startsWith(target, "/")) return {focus + "/" + target, true};
-  throw ZT_Exception(kInvalidShellValue);
+  throw ZT_Exception(CliError::kInvalidShellValue);
 }

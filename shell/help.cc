@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kInvalidHelpArgument = 13;
-
 bool equalsIgnoringCase(const char* text, const char* expected) {
   for (; *text != '\0' && *expected != '\0'; ++text, ++expected) {
     if (std::tolower(static_cast<unsigned char>(*text)) !=
@@ -50,7 +48,7 @@ void Help::showHelp(const std::string& topic, std::istream& words, std::ostream&
   bool haveWord = true;
   while (haveWord) {
     const HelpTopic* found = findTopic(word, true);
-    if (found == nullptr) throw ZT_Exception(kInvalidHelpArgument);
+    if (found == nullptr) throw ZT_Exception(CliError::kInvalidHelpArgument);
     haveWord = static_cast<bool>(words >> word);
     switch (found->subtopics) {
       case HelpSubtopics::kCatalog:
@@ -89,10 +87,10 @@ void Help::showPage(const std::string& topic, const std::string& subtopic,
                     std::ostream& out) const {
   const HelpTopic* found = findTopic(topic, false);
   if (found == nullptr || found->subtopics == HelpSubtopics::kCatalog) {
-    throw ZT_Exception(kInvalidHelpArgument);
+    throw ZT_Exception(CliError::kInvalidHelpArgument);
   }
   if (found->subtopics == HelpSubtopics::kNone) {
-    if (subtopic != "all") throw ZT_Exception(kInvalidHelpArgument);
+    if (subtopic != "all") throw ZT_Exception(CliError::kInvalidHelpArgument);
     writePage(found->pages.front(), out);
     return;
   }
@@ -124,7 +122,7 @@ void Help::writeTopicPage(const HelpTopic& topic, const std::string& subtopic, H
     writePage(page, out);
     return;
   }
-  throw ZT_Exception(kInvalidHelpArgument);
+  throw ZT_Exception(CliError::kInvalidHelpArgument);
 }
 
 void Help::writePage(const HelpPage& page, std::ostream& out) const {

@@ -1,10 +1,12 @@
 // The help provider: usage texts for the help line and for every object kind.
+// Pages go to the output sink unless a stream is given.
 #pragma once
 
 #include <cstdint>
 #include <iostream>
 #include <string>
 
+#include "objects/output_helpers.h"
 #include "shell/help_pages.h"
 
 /// Prints the usage pages. One instance lives with the shell; objects reach
@@ -27,11 +29,12 @@ class Help {
   /// empty; otherwise every word is a topic ("info", "/cx/ux", "show", ...)
   /// followed by its sub-topic words. Pages already written stay written when
   /// a later word raises error 13.
-  void showHelp(const std::string& topic, std::istream& words, std::ostream& out = std::cout) const;
+  void showHelp(const std::string& topic, std::istream& words,
+                std::ostream& out = sinkStream()) const;
 
   /// One help-line topic without further words, e.g. "show", "set", "maint",
   /// "info" for the shell and older commands; an object topic shows its "all" page.
-  void showTopic(const std::string& topic, std::ostream& out = std::cout) const;
+  void showTopic(const std::string& topic, std::ostream& out = sinkStream()) const;
 
   /// One page of an object kind, as its command asks for it. `topic` is the
   /// object topic ("/cx", "/cx/ux", "/cx/px", "/cx/phyx", "/cx/bbu", "/cx/ex",
@@ -39,10 +42,10 @@ class Help {
   /// "/cx/ex/tempx", "/ex/tempx", "/cx/ex/pwrsx", "/cx/ex/almx", "/cx/ex/edrx"
   /// for door locks) and `subtopic` a command word of it or "all".
   void showPage(const std::string& topic, const std::string& subtopic,
-                std::ostream& out = std::cout) const;
+                std::ostream& out = sinkStream()) const;
 
   /// The shell-level pages show, flush, rescan, update and commit.
-  void showShellCommands(std::ostream& out = std::cout) const;
+  void showShellCommands(std::ostream& out = sinkStream()) const;
 
  private:
   void writeSummary(bool withFocus, std::ostream& out) const;

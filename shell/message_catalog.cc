@@ -1,7 +1,7 @@
 #include "shell/message_catalog.h"
 
 #include <cstdio>
-#include <iostream>
+#include <ostream>
 
 namespace {
 
@@ -223,10 +223,6 @@ std::string MessageCatalog::format(int code) const {
   char number[16];
   std::snprintf(number, sizeof number, "%.3d", code);
   return "Error: (CLI:" + std::string(number) + ") " + message->text();
-}
-
-void MessageCatalog::listAll() const {
-  listAll(std::cout);
 }
 
 void MessageCatalog::listAll(std::ostream& out) const {

@@ -35,7 +35,6 @@ class MessageCatalog {
   std::string format(int code) const;
 
   /// Every entry's formatted text, one per line, in ascending code order.
-  void listAll() const;  // to standard output
   void listAll(std::ostream& out) const;
 
   /// Null when the code is not in the catalog.

@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr int kSyntaxError = 2;
-constexpr int kEmptyPath = 43;
-constexpr int kRemoteHost = 54;
+// ParsedPath keeps its error as the catalog number (0: none).
+constexpr int kSyntaxError = static_cast<int>(CliError::kSyntaxError);
+constexpr int kEmptyPath = static_cast<int>(CliError::kInvalidShellSyntax);
 
 /// An element component is routed by the first of these texts it contains.
 struct ElementRule {
@@ -183,7 +183,7 @@ Object& resolveObjectPath(const std::string& path, Shell& shell, ControllerMgr& 
   for (const PathStep& step : parsed.steps) {
     switch (step.kind) {
       case PathStepKind::kHost:
-        if (!isLocalHost(step.name, shell)) throw ZT_Exception(kRemoteHost);
+        if (!isLocalHost(step.name, shell)) throw ZT_Exception(CliError::kRemoteNotSupported);
         found = &shell;
         break;
       case PathStepKind::kController:
@@ -212,6 +212,6 @@ Object& resolveObjectPath(const std::string& path, Shell& shell, ControllerMgr& 
         break;
     }
   }
-  if (parsed.errorCode != 0) throw ZT_Exception(parsed.errorCode);
+  if (parsed.errorCode != 0) throw ZT_Exception(static_cast<CliError>(parsed.errorCode));
   return *found;
 }

@@ -11,6 +11,7 @@
 
 #include "driver/os.h"
 #include "mgmt/operation_log.h"
+#include "objects/output_sink.h"
 #include "shell/command_words.h"
 #include "shell/help.h"
 #include "shell/line_preparation.h"
@@ -73,7 +74,7 @@ std::string Shell::shortHostName() const {
 }
 
 void Shell::requireRoot() const {
-  if (zt::os().getuid() != 0) throw ZT_Exception(1);
+  if (zt::os().getuid() != 0) throw ZT_Exception(CliError::kNotRoot);
 }
 
 void Shell::run(const std::vector<std::string>& words) {
@@ -103,7 +104,7 @@ void Shell::runCommandFile(const std::string& path) {
     std::string line;
     std::getline(file, line);
     const std::string prepared = prepareLine(line);
-    std::cout << prompt() << prepared << '\n';
+    print() << prompt() << prepared << '\n';
     goOn = dispatch(prepared);
   }
 }
@@ -112,7 +113,7 @@ void Shell::runInteractive() {
   interactive = true;
   bool goOn = true;
   while (goOn) {
-    std::cout << prompt() << std::flush;
+    print() << prompt() << std::flush;
     std::string line;
     if (!std::getline(std::cin, line)) break;
     try {
@@ -125,6 +126,7 @@ void Shell::runInteractive() {
       if (prepared.empty()) continue;
       goOn = dispatch(prepared);
     } catch (const ZT_Exception& error) {
+      outputSink().flush();
       std::cerr << error.message() << '\n';
     }
     goOn = goOn && std::cin.good();

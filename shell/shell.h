@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "objects/object.h"
-#include "objects/output_helpers.h"
 
 namespace zt {
 class OperationLog;  // the record of every change
@@ -18,7 +17,7 @@ class Help;           // the help texts
 class ControllerMgr;  // the object tree of one command
 
 /// Exactly one exists per run; every object reaches it through shell() for
-/// the style flags, the focus, the help provider and the output helpers.
+/// the style flags, the focus and the help provider.
 class Shell : public Object {
  public:
   /// Longest line the interactive prompt executes; a longer one is rejected
@@ -91,30 +90,6 @@ class Shell : public Object {
   bool loggingEnabled = true;
   /// The object tree of the command now running; null between commands.
   ControllerMgr* controllerMgr = nullptr;
-
-  // The output helpers, reachable through the shell as well.
-  static bool confirm(const std::string& message) { return ::confirm(message); }
-  static std::string padText(const std::string& text, std::size_t width) {
-    return ::padText(text, width);
-  }
-  static std::string padNumber(std::int32_t value, std::size_t width) {
-    return ::padNumber(value, width);
-  }
-  static std::string padNumber(std::uint32_t value, std::size_t width) {
-    return ::padNumber(value, width);
-  }
-  static std::string padNumber(std::uint64_t value, std::size_t width) {
-    return ::padNumber(value, width);
-  }
-  static std::string formatCapacity(std::uint64_t sectors) { return ::formatCapacity(sectors); }
-  static int formatCapacity(std::uint64_t sectors, char* out) {
-    return ::formatCapacity(sectors, out);
-  }
-  static void replaceWithBlank(std::string& text, char character) {
-    ::replaceWithBlank(text, character);
-  }
-  static std::string unitTypeName(int typeCode) { return ::unitTypeName(typeCode); }
-  static std::string unitStatusName(int status) { return ::unitStatusName(status); }
 
  private:
   /// Routes a line that builds a controller manager; `words` is positioned

@@ -1,10 +1,11 @@
 #include "shell/shell_commands.h"
 
-#include <iostream>
 #include <sstream>
 #include <string>
 
 #include "mgmt/mgmt_frame.h"
+#include "objects/output_sink.h"
+#include "objects/report_table.h"
 #include "shell/command_words.h"
 #include "shell/controller_mgr.h"
 #include "shell/help.h"
@@ -13,21 +14,18 @@
 
 namespace {
 
-constexpr int kInvalidShellCommand = 41;
-constexpr int kInvalidShowArgument = 56;
-constexpr int kInvalidRescan = 89;
-constexpr int kInvalidFlush = 91;
-constexpr int kInvalidUpdate = 92;
-constexpr int kInvalidCommit = 93;
-
 constexpr const char* kCliVersion = "2.00.11.022";
 
 void showHelpTopic(const char* topic) {
   shell().help()->showTopic(topic);
 }
 
+/// The alarm list of every controller ("show alarms").
+const TableLayout kAlarmTable{{{"Ctl", 5}, {"Date", 28}, {"Severity", 10}, {"Alarm Message", 0}},
+                              78};
+
 void showVersions(ControllerMgr&, std::istream&) {
-  std::cout << "CLI Version = " << kCliVersion << '\n'
+  print() << "CLI Version = " << kCliVersion << '\n'
             << "API Version = " << mgmt_get_api_version() << '\n';
 }
 
@@ -39,15 +37,14 @@ void showAlarms(ControllerMgr& manager, std::istream& words) {
     manager.showEvents();
     return;
   }
-  std::cout << "\nCtl  Date                        Severity  Alarm Message\n"
-            << std::string(78, '-') << '\n';
+  outputSink().tableHeader(kAlarmTable);
   if (manager.controllers().empty()) return;
   if (order == "reverse")
     manager.showEventsReverse();
   else if (isHelpWord(order))
     showHelpTopic("show");
   else
-    throw ZT_Exception(kInvalidShowArgument);
+    throw ZT_Exception(CliError::kInvalidShowArgument);
 }
 
 void showDiag(ControllerMgr& manager, std::istream&) {
@@ -92,7 +89,7 @@ void shellShow(ControllerMgr& manager, std::istream& words) {
     const ShowKeyword* keyword = nullptr;
     for (const ShowKeyword& row : kShowKeywords)
       if (word == row.word) keyword = &row;
-    if (keyword == nullptr) throw ZT_Exception(kInvalidShellCommand);
+    if (keyword == nullptr) throw ZT_Exception(CliError::kInvalidShellCommand);
     keyword->run(manager, words);
   } while (words >> word);
 }
@@ -103,18 +100,18 @@ void shellFlush(ControllerMgr& manager, std::istream& words) {
     manager.flushAll();
     return;
   }
-  if (!isHelpWord(word)) throw ZT_Exception(kInvalidFlush);
+  if (!isHelpWord(word)) throw ZT_Exception(CliError::kInvalidFlush);
   showHelpTopic("flush");
 }
 
 void shellUpdate(ControllerMgr& manager, std::istream& words) {
   std::string word;
-  if (!(words >> word)) throw ZT_Exception(kInvalidUpdate);
+  if (!(words >> word)) throw ZT_Exception(CliError::kInvalidUpdate);
   if (isHelpWord(word)) {
     showHelpTopic("update");
     return;
   }
-  if (word.find("fw=") == std::string::npos) throw ZT_Exception(kInvalidUpdate);
+  if (word.find("fw=") == std::string::npos) throw ZT_Exception(CliError::kInvalidUpdate);
   std::string rest;
   std::getline(words, rest, '\0');
   std::istringstream updateWords(word + ' ' + rest);
@@ -127,7 +124,7 @@ void shellCommit(ControllerMgr& manager, std::istream& words) {
     manager.commitAll();
     return;
   }
-  if (!isHelpWord(word)) throw ZT_Exception(kInvalidCommit);
+  if (!isHelpWord(word)) throw ZT_Exception(CliError::kInvalidCommit);
   showHelpTopic("commit");
 }
 
@@ -140,7 +137,7 @@ void shellRescan(ControllerMgr& manager, std::istream& words) {
       showHelpTopic("rescan");
       return;
     } else {
-      throw ZT_Exception(kInvalidRescan);
+      throw ZT_Exception(CliError::kInvalidRescan);
     }
   }
   manager.rescanAll(informOs);

@@ -4,14 +4,12 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
-#include "objects/controller/controller_kestrel.h"
+#include "objects/controller/controller.h"
 
-class Controller5000 : public ControllerKestrel {
+class Controller5000 : public Controller {
  public:
-  Controller5000(std::string name, int number, std::uint64_t id);
-  ~Controller5000() override;
-
-  std::string getIgnoreFuaWrite() override;
-  std::string getCacheOnDegrade() override;
+  Controller5000(std::string name, int number, std::uint64_t id)
+      : Controller(std::move(name), number, id, ControllerFamily::k5000, 4) {}
 };

@@ -1,19 +1,16 @@
-// The 5200M series (architectures 6 and 7); on 7 phys and the newer port
-// table come with the basic-verify/phy feature.
+// The 5200M series (architectures 6 and 7; on 7 phys and the newer port
+// table come with the basic-verify/phy feature). Built for another code, it
+// takes the controller as code 4.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
-#include "objects/controller/controller_kestrel.h"
+#include "objects/controller/controller.h"
 
-class Controller5200M : public ControllerKestrel {
+class Controller5200M : public Controller {
  public:
-  /// Keeps the architecture the management interface reports when it is 6
-  /// or 7, else 4; a failing read raises the interface's error.
-  Controller5200M(std::string name, int number, std::uint64_t id);
-  ~Controller5200M() override;
-
-  std::string getIgnoreFuaWrite() override;
-  std::string getCacheOnDegrade() override;
+  Controller5200M(std::string name, int number, std::uint64_t id)
+      : Controller(std::move(name), number, id, ControllerFamily::k5200M, 4) {}
 };

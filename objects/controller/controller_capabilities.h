@@ -3,8 +3,53 @@
 // architecture numbers.
 #pragma once
 
+/// The class family that builds a controller of a code.
+enum class ControllerFamily { k2100, k5000, k5200M, k6000 };
+
+/// Where a controller's enclosures are kept as objects.
+enum class EnclosureHome {
+  kNone,        ///< no enclosure objects
+  kShellLevel,  ///< by the controller manager, addressable as "/e" N
+  /// by the controller as "/c" N "/e" M; the manager keeps summary rows
+  kBelowController,
+};
+
+/// Whether a controller has phy objects.
+enum class PhySupport {
+  kNone,
+  kWithPhyFeature,  ///< when the controller reports the phy/basic-verify feature
+  kAlways,
+};
+
 struct ControllerCapabilities {
   int architecture;
+  /// The family class of the code; a family built for a code not its own
+  /// treats the controller as code 4.
+  ControllerFamily family;
+  EnclosureHome enclosures;
+  PhySupport phys;
+  /// The policies and tasks of the newer series exist: drive cache, AV mode,
+  /// LBA reordering, spin-up, auto-carving, task rates, schedule slots, the
+  /// bus report, the verify rate, and the battery lines of "show all".
+  bool policies;
+  /// The ignore-FUA and cache-on-degrade policies exist.
+  bool cachePolicies;
+  /// The auto-rebuild policy exists; "show all" also lists auto-carving,
+  /// task rates and modes and the bus report.
+  bool autoRebuild;
+  /// The pending-I/O report ("show iostat") exists.
+  bool pendingIo;
+  /// Drives attach through connections rather than ports: counts are
+  /// connections, and the drive, unit and connection limits are reported.
+  bool connections;
+  /// Connections the controller can address (reported with `connections`).
+  int maxConnections;
+  /// Units of type JBOD can be created.
+  bool jbodUnits;
+  /// The JBOD export policy's fixed text; null: it is read.
+  const char* exportJbodText;
+  /// Firmware can be loaded by the shell-wide "update".
+  bool firmwareUpdate;
 };
 
 /// The row of an architecture code; null for a code without one.

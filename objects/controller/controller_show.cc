@@ -1,40 +1,29 @@
 // The controller's "show" command and every report it prints about itself.
-#include <iostream>
-#include <sstream>
-
 #include "mgmt/operations.h"
+#include "mgmt/unit_codes.h"
+#include "objects/command_table.h"
 #include "objects/controller/controller.h"
+#include "objects/controller/controller_commands.h"
+#include "objects/controller/controller_tasks.h"
 #include "objects/controller/controller_texts.h"
 #include "objects/enclosure/bbu.h"
 #include "objects/mgmt_failure.h"
 #include "objects/object_help.h"
 #include "objects/output_helpers.h"
+#include "objects/output_sink.h"
 #include "objects/unit/id_list.h"
 #include "objects/unit/logical_disk.h"
 #include "objects/unit/phy.h"
+#include "objects/unit/phy_table.h"
 #include "objects/unit/port.h"
+#include "objects/unit/port_table.h"
 #include "objects/unit/port_texts.h"
 #include "objects/unit/unit_table.h"
+#include "shell/command_words.h"
 #include "shell/shell.h"
 #include "shell/zt_exception.h"
 
 namespace {
-
-constexpr const char* kHelpTopic = "/cx";
-
-enum : int {
-  kErrorHelpArgument = 13,
-  kErrorInvalidOperation = 24,
-  kErrorShowArgument = 56,
-  kErrorNotSupported = 149,
-};
-
-/// Controller text fields are at most 64 bytes; one more keeps a terminator.
-constexpr std::size_t kControllerTextSize = 65;
-
-bool isHelpWord(const std::string& word) {
-  return word == "help" || word == "?";
-}
 
 /// The first words of "show" whose report another area prints.
 const char* const kRoutedReports[] = {
@@ -74,36 +63,47 @@ bool listed(const char* const (&words)[N], const std::string& word) {
   return false;
 }
 
-std::string readControllerText(int (*read)(std::uint64_t, char*, std::size_t), std::uint64_t id) {
-  char text[kControllerTextSize] = {};
-  mgmtCheck(read(id, text, sizeof text - 1));
-  return text;
+/// The tail of the single-form rate line, by rate 1..5.
+std::string rateTail(int rate, const std::string& task) {
+  switch (rate) {
+    case 1: return " (fastest I/O; slowest " + task + ")\n";
+    case 2: return " (faster I/O; slower " + task + ")\n";
+    case 3: return " (balanced " + task + " and I/O)\n";
+    case 4: return " (faster " + task + "; slower I/O)\n";
+    default: return " (fastest " + task + "; slowest I/O)\n";
+  }
+}
+
+/// Whether a unit status shows its percentage in the older unit list.
+bool showsPercent(int status) {
+  return status == zt::kUnitVerifying || status == zt::kUnitInitializing ||
+         status == zt::kUnitRebuilding || status == zt::kUnitMigratingStatus;
 }
 
 }  // namespace
 
 // -------------------------------------------------------------------- show
 
-void Controller::showCommand(const std::string&, std::istream& words) {
-  std::string word;
-  if (!(words >> word)) return showSummary();
-  std::string extra;
-  if (word == "all") {
-    if (words >> extra) throw ZT_Exception(kErrorShowArgument);
-    return showAll();
-  }
-  if (isHelpWord(word)) {
-    if (words >> extra) throw ZT_Exception(kErrorHelpArgument);
-    return showObjectHelp(kHelpTopic, "show");
-  }
-  if (listed(kRoutedReports, word)) return showRoutedReport(word, words);
-  do {
-    showAttribute(word);
-  } while (words >> word);
+void controllerShow(Controller& controller, const std::string&, std::istream& words) {
+  const ShowCommand show{
+      kControllerHelpTopic,
+      CliError::kInvalidShowArgument,
+      [&controller] { controller.showSummary(); },
+      [&controller] { controller.showAll(); },
+      [&controller](const std::string& first, std::istream& rest) {
+        // Those areas are not built yet.
+        if (listed(kRoutedReports, first)) refuseControllerOperation();
+        std::string word = first;
+        do {
+          controller.showAttribute(word);
+        } while (rest >> word);
+      },
+  };
+  runShowCommand(show, words);
 }
 
 void Controller::showAll() {
-  for (const std::string& word : showAllWords(architecture_)) {
+  for (const std::string& word : showAllWords(architecture())) {
     // The rate and mode lines have a form of their own in this report.
     if (const TaskWord* task = findTaskWord(word))
       showTaskRateMode(task->task, task->rate, true);
@@ -152,7 +152,7 @@ void Controller::showAttribute(const std::string& word) {
     // The value is read before anything of the line is printed, so that a
     // refusal leaves no half line behind.
     const std::string value = (this->*line.value)();
-    std::cout << p << line.label << value << '\n';
+    print() << p << line.label << value << '\n';
     return;
   }
 
@@ -182,18 +182,17 @@ void Controller::showAttribute(const std::string& word) {
     const std::int32_t value = (this->*line.value)();
     std::string text = std::to_string(value);
     if (line.maximum != nullptr) text += " of " + std::to_string((this->*line.maximum)());
-    std::cout << p << line.label << text << '\n';
+    print() << p << line.label << text << '\n';
     return;
   }
 
   if (word == "numports") {
-    if (architecture_ < 8) {
-      const int ports = getPortCount();
-      std::cout << p << " Number of Ports = " << ports << '\n';
-    } else {
-      const int ports = getPortCount();
+    const int ports = getPortCount();
+    if (caps().controller.connections) {
       const std::int32_t maximum = getMaxConnections();
-      std::cout << p << " Connections = " << ports << " of " << maximum << '\n';
+      print() << p << " Connections = " << ports << " of " << maximum << '\n';
+    } else {
+      print() << p << " Number of Ports = " << ports << '\n';
     }
   } else if (word == "ctlbus") {
     showControllerBus();
@@ -214,7 +213,7 @@ void Controller::showAttribute(const std::string& word) {
       ++units;
       if (!LogicalDisk::isOptimalText(unit->statusText())) ++notOptimal;
     }
-    std::cout << formatOptimalUnitCounts(name_, units, notOptimal);
+    print() << formatOptimalUnitCounts(name_, units, notOptimal);
   } else if (word == "bbustatus") {
     if (battery_) battery_->printBatteryTable();
   } else if (word == "iostat") {
@@ -222,14 +221,61 @@ void Controller::showAttribute(const std::string& word) {
   } else if (word == "phy") {
     showPhyTable();
   } else if (isHelpWord(word)) {
-    showObjectHelp(kHelpTopic, "show");
+    showObjectHelp(kControllerHelpTopic, "show");
   } else if (const TaskWord* task = findTaskWord(word)) {
     showTaskRateMode(task->task, task->rate, false);
   } else if (listed(kRoutedAttributes, word)) {
-    showRoutedAttribute(word);
+    // Those areas are not built yet.
+    refuseControllerOperation();
   } else {
-    std::cout << "'" << word << "'" << " is not a valid controller parameter of the show command.\n";
+    print() << "'" << word << "'" << " is not a valid controller parameter of the show command.\n";
   }
+}
+
+void Controller::showControllerBus() {
+  if (!caps().controller.policies) refuseControllerOperation();
+  const std::string p = "/" + name_;
+  std::uint32_t word = 0;
+  if (mgmt_get_ctl_bus_info(id_, &word) != 0) {
+    print() << p << " Controller Bus Type = Error\n"
+            << p << " Controller Bus Width = Error\n"
+            << p << " Controller Bus Speed = Error\n"
+            << std::flush;
+    throw mgmtError();
+  }
+  const BusInfoText bus = decodeBusInfo(word);
+  print() << p << " Controller Bus Type = " << bus.type << '\n'
+          << p << " Controller Bus Width = " << bus.width << '\n'
+          << p << " Controller Bus Speed = " << bus.speed << '\n';
+}
+
+void Controller::showTaskRateMode(const std::string& task, bool rate, bool showAllForm) {
+  if (!caps().controller.policies) refuseControllerOperation();
+  const std::string p = "/" + name_ + " ";
+  const bool rebuild = task == "Rebuild";
+  if (rate) {
+    int value = 0;
+    mgmtCheck(rebuild ? mgmt_get_ctl_rebuild_rate(id_, &value)
+                      : mgmt_get_ctl_verify_rate(id_, &value));
+    if (value < 1 || value > 5) return;
+    if (showAllForm)
+      print() << p << task << " Rate = " << value << '\n';
+    else
+      print() << p << task << " background task rate = " << value << rateTail(value, task);
+    return;
+  }
+  int supported = 0;
+  mgmtCheck(mgmt_supports_task_mode(id_, &supported));
+  if (supported != 1) {
+    if (showAllForm) return;
+    throw ZT_Exception(CliError::kFeatureNotSupported);
+  }
+  int mode = 0;
+  mgmtCheck(rebuild ? mgmt_get_ctl_rebuild_task_mode(id_, &mode)
+                    : mgmt_get_ctl_verify_task_mode(id_, &mode));
+  const char* modeText = mode == 1 ? "Low Latency" : "Adaptive";
+  print() << p << task << (showAllForm ? " Mode = " : " background task mode = ") << modeText
+          << '\n';
 }
 
 // ------------------------------------------------------------------ tables
@@ -241,7 +287,7 @@ void Controller::showSummary() {
 }
 
 void Controller::showUnitTable() {
-  std::cout << controllerUnitTableHeader() << std::flush;
+  print() << controllerUnitTableHeader() << std::flush;
   // Rows in unit-number order (the map's order is that of the names).
   std::size_t printed = 0;
   for (int number = 0; printed < units_.size() && number < 256; ++number) {
@@ -253,8 +299,7 @@ void Controller::showUnitTable() {
 }
 
 void Controller::showPortTable() {
-  std::cout << portTableHeader(portLayoutFor(architecture_, basicVerifySupported()))
-            << std::flush;
+  print() << portTableHeader(portLayoutFor(architecture(), basicVerifySupported())) << std::flush;
   int count = 0;
   if (mgmt_get_ctl_num_ports(id_, &count) != 0) count = 0;
   for (int number = 0; number < count; ++number) {
@@ -264,11 +309,11 @@ void Controller::showPortTable() {
 }
 
 void Controller::showPhyTable() {
-  if (architecture_ < 7) throw ZT_Exception(kErrorInvalidOperation);
+  if (caps().controller.phys == PhySupport::kNone) refuseControllerOperation();
   int supported = 0;
   mgmtCheck(mgmt_supports_phy_and_basic_verify(id_, &supported));
-  if (supported != 1) throw ZT_Exception(kErrorNotSupported);
-  std::cout << phyTableHeader() << std::flush;
+  if (supported != 1) throw ZT_Exception(CliError::kFeatureNotSupported);
+  print() << phyTableHeader() << std::flush;
   int count = 0;
   mgmtCheck(mgmt_get_ctl_num_phys(id_, &count));
   for (int number = 0; number < count; ++number) {
@@ -278,13 +323,11 @@ void Controller::showPhyTable() {
 }
 
 void Controller::showPendingIo() {
-  if (architecture_ < 5) throw ZT_Exception(kErrorInvalidOperation);
+  if (!caps().controller.pendingIo) refuseControllerOperation();
   std::uint32_t controllerCount = 0;
   std::uint16_t portCounts[kPendingIoPorts] = {};
   mgmtCheck(mgmt_get_ctl_pending_io(id_, &controllerCount, portCounts));
-  std::cout << pendingIoHeader();
-  std::cout << padText("/" + name_, 8) << padText("-", 17) << padText("-", 7)
-            << padNumber(controllerCount, 8) << '\n';
+  print() << pendingIoHeader() << formatPendingIoRow("/" + name_, "-", "-", controllerCount);
   for (int number = 0; number < static_cast<int>(kPendingIoPorts); ++number) {
     auto found = ports_.find("p" + std::to_string(number));
     if (found != ports_.end()) found->second->printPendingIoRow(portCounts[number]);
@@ -302,7 +345,8 @@ void Controller::printSummaryRow() {
   row.rebuildRate = getRebuildRate();
   row.verifyRate = getVerifyRateText();
   row.battery = battery_ ? battery_->columnText() : "-";
-  std::cout << formatControllerSummaryRow(row) << std::flush;
+  outputSink().tableRow(controllerSummaryTable(), controllerSummaryCells(row));
+  outputSink().flush();
 }
 
 // ------------------------------------------------------ older output style
@@ -319,42 +363,42 @@ void Controller::showLegacyUnitList() {
   for (std::uint64_t unitId : idsOf(list)) {
     int type = 0;
     mgmtCheck(mgmt_get_unit_config_type(unitId, &type));
-    if (type == -1 || type == 12) continue;
+    if (type == -1 || type == zt::kUnitDisk) continue;
     int controller = 0;
     int unit = 0;
     int subunit = 0;
     mgmtCheck(mgmt_decode_unit_id(unitId, &controller, &unit, &subunit));
     lines.push_back({unit, type, unitId});
   }
-  std::cout << "# of units: " << lines.size() << '\n';
+  print() << "# of units: " << lines.size() << '\n';
   for (const Line& line : lines) {
     std::uint64_t blocks = 0;
     mgmtCheck(mgmt_get_unit_capacity(line.id, &blocks));
     int status = 0;
     mgmtCheck(mgmt_get_unit_status(line.id, &status));
-    std::cout << "\tUnit " << line.number << ": " << unitTypeName(line.type) << " "
-              << formatCapacity(blocks) << " " << "( " << blocks
-              << " blocks): " << unitStatusName(status);
-    if (status == 251 || status == 247 || status == 223 || status == 175) {
+    print() << "\tUnit " << line.number << ": " << unitTypeName(line.type) << " "
+            << formatCapacity(blocks) << " " << "( " << blocks
+            << " blocks): " << unitStatusName(status);
+    if (showsPercent(status)) {
       int percent = 0;
       mgmtCheck(mgmt_get_unit_percent_complete(line.id, &percent));
-      std::cout << " (" << percent << "%)";
+      print() << " (" << percent << "%)";
     }
-    std::cout << '\n';
+    print() << '\n';
   }
 }
 
 void Controller::showLegacyPortList() {
   int count = 0;
   mgmtCheck(mgmt_get_ctl_num_ports(id_, &count));
-  std::cout << "# of ports: " << count << '\n';
+  print() << "# of ports: " << count << '\n';
   for (int number = 0; number < count; ++number) {
     auto found = ports_.find("p" + std::to_string(number));
     if (found == ports_.end()) continue;
     const Port& port = *found->second;
     const int status = port.driveStatus();
     if (status == 0) {
-      std::cout << "\tPort " << number << ": " << driveStatusText(status) << '\n';
+      print() << "\tPort " << number << ": " << driveStatusText(status) << '\n';
       continue;
     }
     std::string unitText;
@@ -366,144 +410,8 @@ void Controller::showLegacyPortList() {
       continue;  // a port whose unit cannot be told is left out
     }
     const std::uint64_t blocks = port.blocks();
-    std::cout << "\tPort " << number << ": " << port.model() << " " << port.serial() << " "
-              << formatCapacity(blocks) << " " << "(" << blocks
-              << " blocks): " << driveStatusText(status) << unitText << '\n';
+    print() << "\tPort " << number << ": " << port.model() << " " << port.serial() << " "
+            << formatCapacity(blocks) << " " << "(" << blocks
+            << " blocks): " << driveStatusText(status) << unitText << '\n';
   }
 }
-
-// ------------------------------------------------------------------ values
-
-int Controller::getPortCount() {
-  if (portCount_ != 0) return portCount_;
-  int count = 0;
-  const int result = architecture_ < 8 ? mgmt_get_ctl_num_ports(id_, &count)
-                                       : mgmt_get_ctl_num_connections(id_, &count);
-  if (result != 0) {
-    std::cout << mgmtError().message() << '\n';
-    return 0;
-  }
-  portCount_ = count;
-  return portCount_;
-}
-
-std::string Controller::getModel() {
-  return readControllerText(mgmt_get_ctl_model, id_);
-}
-std::string Controller::getDriverVersion() {
-  return readControllerText(mgmt_get_ctl_driver_version, id_);
-}
-std::string Controller::getFirmwareVersion() {
-  return readControllerText(mgmt_get_ctl_firmware_version, id_);
-}
-std::string Controller::getBiosVersion() {
-  return readControllerText(mgmt_get_ctl_bios_version, id_);
-}
-std::string Controller::getMonitorVersion() {
-  return readControllerText(mgmt_get_ctl_monitor_version, id_);
-}
-std::string Controller::getSerialNumber() {
-  return readControllerText(mgmt_get_ctl_serial, id_);
-}
-std::string Controller::getPcbVersion() {
-  return readControllerText(mgmt_get_ctl_pcb_version, id_);
-}
-std::string Controller::getPchipVersion() {
-  return readControllerText(mgmt_get_ctl_pchip_version, id_);
-}
-std::string Controller::getAchipVersion() {
-  return readControllerText(mgmt_get_ctl_achip_version, id_);
-}
-
-std::int32_t Controller::getDriveCount() {
-  int count = 0;
-  mgmtCheck(mgmt_get_ctl_num_drives(id_, &count));
-  return count;
-}
-
-std::int32_t Controller::getUnitCount() {
-  return static_cast<std::int32_t>(units_.size());
-}
-
-std::int32_t Controller::getNotOptimalCount() {
-  std::int32_t count = 0;
-  for (const auto& [unitName, unit] : units_) {
-    int status = 0;
-    mgmtCheck(mgmt_get_unit_status(unit->unitId(), &status));
-    if (status != 255 && status != 251) ++count;
-  }
-  return count;
-}
-
-std::int32_t Controller::getRebuildRate() {
-  int rate = 0;
-  mgmtCheck(mgmt_get_ctl_rebuild_rate(id_, &rate));
-  return rate;
-}
-
-std::int32_t Controller::getActiveUnitCount() {
-  unsupported();
-}
-
-std::string Controller::memoryText() {
-  if (memorySize_ == 0) {
-    std::uint32_t megabytes = 0;
-    mgmtCheck(mgmt_get_ctl_memory_size(id_, &megabytes));
-    memorySize_ = megabytes * 1024;
-  }
-  return controllerMemoryText(memorySize_);
-}
-
-std::string Controller::autoCarveText() {
-  if (architecture_ < 4) return "Not Supported.";
-  int policy = 0;
-  if (mgmt_get_ctl_auto_carve(id_, &policy) != 0) {
-    reportOnStandardError(mgmtError());
-    autoCarve_.clear();
-    return autoCarve_;
-  }
-  autoCarve_ = policy != 0 ? "on" : "off";
-  return autoCarve_;
-}
-
-std::string Controller::exportJbodText() {
-  if (architecture_ == 10) return "N/A";
-  if (architecture_ < 4) return "Not Supported";
-  int policy = 0;
-  if (mgmt_get_ctl_export_jbod(id_, &policy) != 0) {
-    std::cout << "Failed." << '\n';
-    throw mgmtError();
-  }
-  return policy != 0 ? "on" : "off";
-}
-
-std::string Controller::spinupValue() {
-  if (architecture_ < 4) return "Not Supported";
-  int spinup = 0;
-  mgmtCheck(mgmt_get_ctl_spinup(id_, &spinup));
-  return spinupText(spinup);
-}
-
-std::string Controller::staggerValue() {
-  if (architecture_ < 4) return "Not Supported";
-  int spinup = 0;
-  mgmtCheck(mgmt_get_ctl_spinup(id_, &spinup));
-  int stagger = 0;
-  mgmtCheck(mgmt_get_ctl_stagger(id_, &stagger));
-  return staggerText(spinup, stagger);
-}
-
-// The values only some families have; the others refuse with error 24.
-std::string Controller::getAutoRebuild() { unsupported(); }
-void Controller::showControllerBus() { unsupported(); }
-std::string Controller::getCarveSize() { unsupported(); }
-std::int32_t Controller::getMaxConnections() { unsupported(); }
-std::int32_t Controller::getPhyIdCount() { unsupported(); }
-std::int32_t Controller::getMaxUnits() { unsupported(); }
-std::int32_t Controller::getMaxDrives() { unsupported(); }
-std::int32_t Controller::getMaxActiveUnits() { unsupported(); }
-std::int32_t Controller::getMaxDrivesPerUnit() { unsupported(); }
-std::int32_t Controller::getPhyCount() { unsupported(); }
-std::int32_t Controller::getActiveDriveCount() { unsupported(); }
-std::string Controller::getSasEnclosureLinkLimit() { unsupported(); }
-std::string Controller::getSataEnclosureLinkLimit() { unsupported(); }

@@ -5,8 +5,11 @@
 #include <sstream>
 #include <string>
 
+#include "objects/controller/controller_2100.h"
 #include "objects/controller/controller_5000.h"
+#include "objects/controller/controller_5200m.h"
 #include "objects/controller/controller_6000.h"
+#include "objects/output_sink.h"
 #include "objects/unit/logical_disk.h"
 #include "objects/unit/raid_types.h"
 #include "shell/shell.h"
@@ -103,6 +106,77 @@ TEST_F(ControllerTest, CountsForTheSummaryRow) {
   wrongFamily.printSummaryRow();
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "c0    ZC-5216M     16        15       6       2       4       2      Charging \n");
+}
+
+/// Builds the controller of a one-controller preset with its family class.
+/// "arch3" is a code-4 controller that a 2100 takes as code 3, so that every
+/// request the oldest series makes has an answer.
+std::unique_ptr<Controller> buildPreset(const char* name) {
+  const std::string arch = name;
+  vt::install(preset(arch == "arch3" ? "arch4" : name));
+  const std::uint64_t id = vt::controllerId(0);
+  if (arch == "arch3") return std::make_unique<Controller2100>("c0", 0, id);
+  if (arch == "arch4") return std::make_unique<Controller5000>("c0", 0, id);
+  if (arch == "arch6" || arch == "arch7") return std::make_unique<Controller5200M>("c0", 0, id);
+  return std::make_unique<Controller6000>("c0", 0, id);
+}
+
+/// What one command line prints through the sink, and its error code.
+struct Outcome {
+  std::string printed;
+  int code;
+};
+
+Outcome run(Controller& controller, const std::string& line) {
+  std::ostringstream captured;
+  TextSink sink(captured);
+  ScopedOutputSink scope(sink);
+  const int code = errorCodeOf(controller, line);
+  return {captured.str(), code};
+}
+
+TEST_F(ControllerTest, TheCapabilityRowDecidesWhatAnAttributeShows) {
+  const struct {
+    const char* preset;
+    const char* line;
+    Outcome expected;
+  } cases[] = {
+      {"arch4", "show numports", {"/c0 Number of Ports = 8\n", 0}},
+      {"arch8", "show numports", {"/c0 Connections = 14 of 128\n", 0}},
+      {"arch3", "show exportjbod spinup ondegrade",
+       {"/c0 JBOD Export Policy = Not Supported\n/c0 Disk Spinup Policy = Not Supported\n"
+        "/c0 Cache on Degrade Policy = Not Supported\n",
+        0}},
+      {"arch10", "show exportjbod", {"/c0 JBOD Export Policy = N/A\n", 0}},
+      {"arch4", "show autorebuild", {"/c0 Auto-Rebuild Policy = Not Supported.\n", 0}},
+      // Refused before anything is read or printed.
+      {"arch3", "show autorebuild", {"", 24}},
+      {"arch4", "show phy", {"", 24}},
+      {"arch4", "show iostat", {"", 24}},
+      {"arch6", "show drvcnt", {"", 24}},
+      {"arch3", "add rebuild=1:2", {"", 57}},
+      {"arch10", "add type=jbod disk=0", {"", 24}},
+      {"arch8", "add disk=0", {"", 57}},
+      {"arch8", "frobnicate", {"", 31}},
+      {"arch8", "show all extra", {"", 56}},
+  };
+  for (const auto& c : cases) {
+    std::unique_ptr<Controller> controller = buildPreset(c.preset);
+    const Outcome outcome = run(*controller, c.line);
+    EXPECT_EQ(outcome.printed, c.expected.printed) << c.preset << ": " << c.line;
+    EXPECT_EQ(outcome.code, c.expected.code) << c.preset << ": " << c.line;
+  }
+}
+
+TEST_F(ControllerTest, AFamilyKeepsOnlyItsOwnCodes) {
+  const struct {
+    const char* preset;
+    int expected;
+  } cases[] = {{"arch4", 4}, {"arch7", 7}, {"arch10", 10}};
+  for (const auto& c : cases) EXPECT_EQ(buildPreset(c.preset)->architecture(), c.expected);
+  vt::install(preset("arch8"));
+  EXPECT_EQ(Controller2100("c0", 0, vt::controllerId(0)).architecture(), 3);
+  EXPECT_EQ(Controller5200M("c0", 0, vt::controllerId(0)).architecture(), 4);
 }
 
 }  // namespace

@@ -1,31 +1,70 @@
 #include "objects/controller/controller_texts.h"
 
+#include "objects/controller/controller_capabilities.h"
 #include "objects/output_helpers.h"
 
 namespace {
 
-/// One "show all" word and the architectures (inclusive range) it is shown on.
+/// One "show all" word and whether a capability row lists it.
 struct ShowAllRow {
   const char* word;
-  int fromArchitecture;
-  int toArchitecture;
+  /// Null: listed on every architecture.
+  bool (*listed)(const ControllerCapabilities& caps);
 };
 
-constexpr int kAny = 1000;
+bool policies(const ControllerCapabilities& caps) {
+  return caps.policies;
+}
+bool portCounts(const ControllerCapabilities& caps) {
+  return caps.policies && !caps.connections;
+}
+bool connections(const ControllerCapabilities& caps) {
+  return caps.connections;
+}
+bool cachePolicies(const ControllerCapabilities& caps) {
+  return caps.cachePolicies;
+}
+bool autoRebuild(const ControllerCapabilities& caps) {
+  return caps.autoRebuild;
+}
 
 const ShowAllRow kShowAllRows[] = {
-    {"driver", 0, kAny},          {"model", 0, kAny},          {"memory", 0, kAny},
-    {"firmware", 0, kAny},        {"bios", 0, kAny},           {"monitor", 0, kAny},
-    {"serial", 0, kAny},          {"pcb", 0, kAny},            {"pchip", 0, kAny},
-    {"achip", 0, kAny},           {"numports", 4, 7},          {"numdrives", 4, 7},
-    {"numunits", 4, 7},           {"ctlrphys", 8, kAny},       {"connectioncnt", 8, kAny},
-    {"drvcnt", 8, kAny},          {"unitcnt", 8, kAny},        {"activedrvcnt", 8, kAny},
-    {"activeunitcnt", 8, kAny},   {"maxdrivesperunit", 8, kAny}, {"allunitstatus", 0, kAny},
-    {"exportjbod", 4, 7},         {"spinup", 4, kAny},         {"stagger", 4, kAny},
-    {"ondegrade", 4, 4},          {"autocarve", 6, kAny},      {"carvesize", 6, kAny},
-    {"autorebuild", 6, kAny},     {"rebuildmode", 6, kAny},    {"rebuildrate", 6, kAny},
-    {"verifymode", 6, kAny},      {"verifyrate", 6, kAny},     {"ctlbus", 6, kAny},
-    {"unitstatus", 0, kAny},      {"drivestatus", 0, kAny},    {"bbustatus", 4, kAny},
+    {"driver", nullptr},
+    {"model", nullptr},
+    {"memory", nullptr},
+    {"firmware", nullptr},
+    {"bios", nullptr},
+    {"monitor", nullptr},
+    {"serial", nullptr},
+    {"pcb", nullptr},
+    {"pchip", nullptr},
+    {"achip", nullptr},
+    {"numports", portCounts},
+    {"numdrives", portCounts},
+    {"numunits", portCounts},
+    {"ctlrphys", connections},
+    {"connectioncnt", connections},
+    {"drvcnt", connections},
+    {"unitcnt", connections},
+    {"activedrvcnt", connections},
+    {"activeunitcnt", connections},
+    {"maxdrivesperunit", connections},
+    {"allunitstatus", nullptr},
+    {"exportjbod", portCounts},
+    {"spinup", policies},
+    {"stagger", policies},
+    {"ondegrade", cachePolicies},
+    {"autocarve", autoRebuild},
+    {"carvesize", autoRebuild},
+    {"autorebuild", autoRebuild},
+    {"rebuildmode", autoRebuild},
+    {"rebuildrate", autoRebuild},
+    {"verifymode", autoRebuild},
+    {"verifyrate", autoRebuild},
+    {"ctlbus", autoRebuild},
+    {"unitstatus", nullptr},
+    {"drivestatus", nullptr},
+    {"bbustatus", policies},
 };
 
 /// A bit of the bus word and the text it selects; rows are tested in order.
@@ -88,27 +127,59 @@ std::string enclosureLinkLimitText(int limit) {
   }
 }
 
+/// The spin-up value that means spin-up control is off.
+constexpr int kSpinupDisabled = 255;
+
 std::string spinupText(int spinup) {
-  return spinup == 255 ? "Disabled" : std::to_string(spinup);
+  return spinup == kSpinupDisabled ? "Disabled" : std::to_string(spinup);
 }
 
 std::string staggerText(int spinup, int stagger) {
-  return (spinup == 255 && stagger == 0) ? "N/A" : std::to_string(stagger);
+  return (spinup == kSpinupDisabled && stagger == 0) ? "N/A" : std::to_string(stagger);
 }
 
 std::vector<std::string> showAllWords(int architecture) {
+  const ControllerCapabilities* caps = findControllerCapabilities(architecture);
   std::vector<std::string> words;
   for (const ShowAllRow& row : kShowAllRows)
-    if (architecture >= row.fromArchitecture && architecture <= row.toArchitecture)
-      words.emplace_back(row.word);
+    if (row.listed == nullptr || (caps != nullptr && row.listed(*caps))) words.emplace_back(row.word);
   return words;
 }
 
+const TableLayout& controllerSummaryTable() {
+  static const TableLayout kTable{{{"Ctl", 6},
+                                   {"Model", 13},
+                                   {"(V)Ports", 10},
+                                   {"Drives", 9},
+                                   {"Units", 8},
+                                   {"NotOpt", 8},
+                                   {"RRate", 8},
+                                   {"VRate", 7},
+                                   {"BBU", 9}},
+                                  72};
+  return kTable;
+}
+
+std::vector<std::string> controllerSummaryCells(const ControllerSummaryRow& row) {
+  // Texts longer than their column are cut (the counts never are): the
+  // cell already has the column's width then, which the table keeps.
+  const std::vector<Column>& columns = controllerSummaryTable().columns;
+  const auto cut = [&columns](const std::string& text, std::size_t column) {
+    return text.size() > columns[column].width ? padText(text, columns[column].width) : text;
+  };
+  return {cut(row.name, 0),
+          cut(row.model, 1),
+          std::to_string(row.ports),
+          std::to_string(row.drives),
+          std::to_string(row.units),
+          std::to_string(row.notOptimal),
+          std::to_string(row.rebuildRate),
+          cut(row.verifyRate, 7),
+          cut(row.battery, 8)};
+}
+
 std::string formatControllerSummaryRow(const ControllerSummaryRow& row) {
-  return padText(row.name, 6) + padText(row.model, 13) + padNumber(row.ports, 10) +
-         padNumber(row.drives, 9) + padNumber(row.units, 8) + padNumber(row.notOptimal, 8) +
-         padNumber(row.rebuildRate, 8) + padText(row.verifyRate, 7) + padText(row.battery, 9) +
-         "\n";
+  return tableRowText(controllerSummaryTable(), controllerSummaryCells(row));
 }
 
 std::string formatOptimalUnitCounts(const std::string& controllerName, int units, int notOptimal) {

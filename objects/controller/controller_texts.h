@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "objects/report_table.h"
+
 /// The controller memory from a size in KB: "2GB", "512MB" or "640KB".
 std::string controllerMemoryText(std::uint32_t kilobytes);
 
@@ -31,7 +33,8 @@ std::string spinupText(int spinup);
 /// time is 0.
 std::string staggerText(int spinup, int stagger);
 
-/// The attribute words of "show all" for an architecture, in report order.
+/// The attribute words of "show all" for an architecture, in report order
+/// (for a code without a capability row, only those every code shows).
 std::vector<std::string> showAllWords(int architecture);
 
 /// Values of one controller's row in the controller summary.
@@ -47,6 +50,11 @@ struct ControllerSummaryRow {
   std::string battery;
 };
 
+/// The controller summary ("show" of the shell) as columns.
+const TableLayout& controllerSummaryTable();
+/// One controller's cells of that table.
+std::vector<std::string> controllerSummaryCells(const ControllerSummaryRow& row);
+/// The same as one text line.
 std::string formatControllerSummaryRow(const ControllerSummaryRow& row);
 
 /// The counts line pair of "allunitstatus".

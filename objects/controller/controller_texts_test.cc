@@ -83,4 +83,13 @@ TEST(ControllerTexts, SummaryRowAndOptimalCounts) {
             "/c1 Total Optimal Units = 3\n/c1 Not Optimal Units = 1 \n");
 }
 
+TEST(ControllerTexts, SummaryTableCutsLongTextsButNotCounts) {
+  EXPECT_EQ(tableHeaderText(controllerSummaryTable()),
+            "\nCtl   Model        (V)Ports  Drives   Units   NotOpt  RRate   VRate  BBU\n" +
+                std::string(72, '-') + "\n");
+  ControllerSummaryRow row{"c0", "ZX-8450-LONGNAME", 8, 6, 3, 1, 123456789, "4", "Charging-long"};
+  EXPECT_EQ(formatControllerSummaryRow(row),
+            "c0    ZX-8450-LONG 8         6        3       1       1234567894      Charging \n");
+}
+
 }  // namespace

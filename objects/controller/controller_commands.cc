@@ -1,0 +1,58 @@
+#include "objects/controller/controller_commands.h"
+
+#include "objects/command_table.h"
+#include "objects/controller/controller.h"
+#include "objects/controller/controller_tasks.h"
+#include "objects/object_help.h"
+#include "shell/zt_exception.h"
+
+namespace {
+
+void help(Controller&, const std::string&, std::istream&) {
+  showObjectHelp(kControllerHelpTopic, "all");
+}
+
+/// The words whose area is not built yet.
+void notBuilt(Controller&, const std::string&, std::istream&) {
+  refuseControllerOperation();
+}
+
+const CommandRow<Controller> kCommands[] = {
+    {"help", help},
+    {"?", help},
+    {"set", notBuilt},
+    {"show", controllerShow},
+    {"get", controllerGet},
+    {"remove", notBuilt},
+    {"export", notBuilt},
+    {"deleteunit", notBuilt},
+    {"createunit", notBuilt},
+    {"flush", notBuilt},
+    {"start", notBuilt},
+    {"stop", notBuilt},
+    {"commit", notBuilt},
+    {"shutdown", notBuilt},
+    {"rescan", notBuilt},
+    {"add", controllerAdd},
+    {"del", controllerDel},
+    {"update", controllerUpdate},
+    {"clear", controllerClear},
+};
+
+}  // namespace
+
+void Controller::handleCommand(std::istream& words) {
+  std::string word;
+  if (!(words >> word)) throw ZT_Exception(CliError::kInvalidControllerSyntax);
+  if (!runCommandRow(kCommands, *this, word, words))
+    throw ZT_Exception(CliError::kInvalidControllerCommand);
+}
+
+std::string afterFirstEquals(const std::string& word) {
+  const std::size_t equals = word.find('=');
+  return equals == std::string::npos ? std::string() : word.substr(equals + 1);
+}
+
+bool wordContains(const std::string& word, const char* part) {
+  return word.find(part) != std::string::npos;
+}

@@ -1,0 +1,24 @@
+// The controller's command words, one file each (controller_show.cc, ...);
+// the table that maps the first word to them is in controller_commands.cc.
+#pragma once
+
+#include <istream>
+#include <string>
+
+class Controller;
+
+/// The help topic of every controller command.
+constexpr const char* kControllerHelpTopic = "/cx";
+
+void controllerShow(Controller& controller, const std::string& word, std::istream& words);
+void controllerGet(Controller& controller, const std::string& word, std::istream& words);
+void controllerAdd(Controller& controller, const std::string& word, std::istream& words);
+void controllerDel(Controller& controller, const std::string& word, std::istream& words);
+void controllerUpdate(Controller& controller, const std::string& word, std::istream& words);
+void controllerClear(Controller& controller, const std::string& word, std::istream& words);
+
+/// The part of a command word after its first "=" ("" without one).
+std::string afterFirstEquals(const std::string& word);
+/// Whether `part` occurs anywhere in `word` (the older syntax matches words
+/// that way).
+bool wordContains(const std::string& word, const char* part);

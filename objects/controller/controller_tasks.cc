@@ -1,0 +1,57 @@
+#include "objects/controller/controller_tasks.h"
+
+#include <sstream>
+
+#include "objects/controller/controller.h"
+#include "shell/zt_exception.h"
+
+namespace {
+
+void notBuilt(Controller&) {
+  refuseControllerOperation();
+}
+
+/// The controller's own command word with no further words, so that the
+/// shell-wide form does what "/cN word" does.
+template <const char* kWord>
+void wordAlone(Controller& controller) {
+  std::istringstream line(kWord);
+  controller.handleCommand(line);
+}
+
+constexpr char kFlushWord[] = "flush";
+constexpr char kCommitWord[] = "commit";
+
+struct ShellTaskRow {
+  ShellTask task;
+  void (*run)(Controller& controller);
+};
+
+const ShellTaskRow kShellTasks[] = {
+    {ShellTask::kEvents, notBuilt},
+    {ShellTask::kEventsReverse, notBuilt},
+    {ShellTask::kDiag, notBuilt},
+    {ShellTask::kRebuildSchedule, notBuilt},
+    {ShellTask::kVerifySchedule, notBuilt},
+    {ShellTask::kSelftestSchedule, notBuilt},
+    {ShellTask::kFlush, wordAlone<kFlushWord>},
+    {ShellTask::kCommit, wordAlone<kCommitWord>},
+    {ShellTask::kRescan, notBuilt},
+    {ShellTask::kRescanNoScan, notBuilt},
+};
+
+}  // namespace
+
+void runShellTask(Controller& controller, ShellTask task) {
+  for (const ShellTaskRow& row : kShellTasks)
+    if (row.task == task) return row.run(controller);
+  refuseControllerOperation();
+}
+
+void updateFirmware(Controller&, const std::string&, bool, bool) {
+  refuseControllerOperation();
+}
+
+void refuseControllerOperation() {
+  throw ZT_Exception(CliError::kInvalidControllerOperation);
+}

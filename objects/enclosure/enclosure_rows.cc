@@ -35,7 +35,7 @@ std::vector<std::string> summaryCells(const EnclosureCounts& counts) {
 const TableLayout kSesControllerTable{
     {{"Encl", 12}, {"Status      ", 16}}, 29, true, Overflow::kCut};
 const TableLayout kSesShellTable{
-    {{"Encl", 12, Align::kLeft, 8}, {"Status", 12}, {"Controller", 0}},
+    {{"Encl", 12, Align::kLeft, false, 8}, {"Status", 12}, {"Controller", 0}},
     29,
     true,
     Overflow::kCut};

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <limits>
 
 #include "vhost/faults.h"
@@ -223,29 +224,6 @@ const SchemaRow* rowFor(const std::string& parent, const std::string& key) {
   return nullptr;
 }
 
-const char* kindName(Kind kind) {
-  switch (kind) {
-    case Kind::kObject:
-    case Kind::kMap:
-      return "an object";
-    case Kind::kList:
-      return "an array";
-    case Kind::kText:
-      return "a text";
-    case Kind::kNumber:
-      return "a number";
-    case Kind::kFlag:
-      return "true or false";
-    case Kind::kCode:
-      return "a text or a number";
-    case Kind::kFlagOrList:
-      return "true, false or an array";
-    case Kind::kAny:
-      break;
-  }
-  return "a value";
-}
-
 bool isNumberText(const json& value) {
   if (!value.is_string()) return false;
   const std::string text = value.get<std::string>();
@@ -255,27 +233,30 @@ bool isNumberText(const json& value) {
   return !text.empty() && *end == '\0' && errno == 0;
 }
 
-bool hasKind(const json& value, Kind kind) {
-  switch (kind) {
-    case Kind::kObject:
-    case Kind::kMap:
-      return value.is_object();
-    case Kind::kList:
-      return value.is_array();
-    case Kind::kText:
-      return value.is_string();
-    case Kind::kNumber:
-      return value.is_number() || isNumberText(value);
-    case Kind::kFlag:
-      return value.is_boolean();
-    case Kind::kCode:
-      return value.is_string() || value.is_number();
-    case Kind::kFlagOrList:
-      return value.is_boolean() || value.is_array();
-    case Kind::kAny:
-      break;
-  }
-  return true;
+/// How each kind is named in a message and recognised.
+struct KindRow {
+  Kind kind;
+  const char* name;
+  bool (*holds)(const json& value);
+};
+
+const KindRow kKinds[] = {
+    {Kind::kObject, "an object", [](const json& v) { return v.is_object(); }},
+    {Kind::kMap, "an object", [](const json& v) { return v.is_object(); }},
+    {Kind::kList, "an array", [](const json& v) { return v.is_array(); }},
+    {Kind::kText, "a text", [](const json& v) { return v.is_string(); }},
+    {Kind::kNumber, "a number", [](const json& v) { return v.is_number() || isNumberText(v); }},
+    {Kind::kFlag, "true or false", [](const json& v) { return v.is_boolean(); }},
+    {Kind::kCode, "a text or a number", [](const json& v) { return v.is_string() || v.is_number(); }},
+    {Kind::kFlagOrList, "true, false or an array",
+     [](const json& v) { return v.is_boolean() || v.is_array(); }},
+    {Kind::kAny, "a value", [](const json&) { return true; }},
+};
+
+const KindRow& kindRow(Kind kind) {
+  for (const KindRow& row : kKinds)
+    if (row.kind == kind) return row;
+  return kKinds[std::size(kKinds) - 1];
 }
 
 /// Whether a JSON number is one the host can hold: a 64-bit signed whole
@@ -301,7 +282,8 @@ class Checker {
     if (!problem.reason.empty()) return;
     if (value.is_number() && !numberFits(value)) return fail(key, "number out of range");
     if (row != nullptr) {
-      if (!hasKind(value, row->kind)) return fail(key, std::string("expected ") + kindName(row->kind));
+      if (!kindRow(row->kind).holds(value))
+        return fail(key, std::string("expected ") + kindRow(row->kind).name);
       if (row->kind == Kind::kNumber && !inRange(value, *row)) return fail(key, rangeText(*row));
     }
     const bool map = row != nullptr && row->kind == Kind::kMap;

@@ -64,9 +64,12 @@ bool ensureCharacterNode(const std::string& path, int major, int minor) {
   return true;
 }
 
-bool readProcDevices(std::string* text) {
+/// False (OS error recorded, and kept in the table) when the file cannot be read.
+bool readProcDevices(DriverTable& table, std::string* text) {
   if (readWholeFile("/proc/devices", text)) return true;
-  failWithOsError(errno);
+  const int error = errno;
+  if (table.procDevicesErrno == 0) table.procDevicesErrno = error;
+  failWithOsError(error);
   return false;
 }
 
@@ -147,7 +150,7 @@ void recordListedVirtualNodes(DriverTable& table, const DriverFamily& family) {
   struct stat status {};
   if (os().stat(procDirectory.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return;
   std::string devices;
-  if (!readProcDevices(&devices)) return;
+  if (!readProcDevices(table, &devices)) return;
   for (const ProcDevicesLine& line : parseProcDevices(devices)) {
     if (!startsWith(line.name, std::string_view(family.prefix, kVirtualPrefixLength))) continue;
     const std::string path = "/dev/" + std::string(line.name);
@@ -173,7 +176,7 @@ void recordNode(DriverTable& table, int slot, const char* path) {
 
 void discoverPhysical(DriverTable& table, const DriverFamily& family) {
   std::string devices;
-  if (!readProcDevices(&devices)) return;
+  if (!readProcDevices(table, &devices)) return;
   bool found = false;
   int major = 0;
   for (const ProcDevicesLine& line : parseProcDevices(devices)) {

@@ -155,6 +155,35 @@ TEST(Discovery, NoControllerLeavesApiErrorOne) {
   EXPECT_EQ(list.ids[0], kBlankObjectId);
 }
 
+TEST(Discovery, AnUnreadableProcDevicesIsNoEmptyMachine) {
+  const struct {
+    const char* op;
+    const char* errnoName;
+    int expected;
+  } cases[] = {{"open", "EACCES", EACCES}, {"read", "EIO", EIO}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.op);
+    json system = systemWith({controller("zw-5xxx", 0)});
+    system["faults"] = {
+        {{"op", c.op}, {"path", "/proc/devices"}, {"errno", c.errnoName}, {"times", 100}}};
+    vhost::testing::install(system);
+    ControllerList list;
+    EXPECT_EQ(drv_list_controllers(&list), -1);
+    EXPECT_EQ(lastError().sources, kSourceOs);
+    EXPECT_EQ(lastError().osCode, static_cast<uint32_t>(c.expected));
+  }
+}
+
+TEST(Discovery, AFamilyWhoseReadFailedLeavesTheOthersFound) {
+  json system = systemWith({controller("zw-5xxx", 0)});
+  // Only the first family's read fails (zw-xxxx, which has no controller here).
+  system["faults"] = {{{"op", "open"}, {"path", "/proc/devices"}, {"errno", "EACCES"}}};
+  vhost::testing::install(system);
+  ControllerList list;
+  ASSERT_EQ(drv_list_controllers(&list), 0);
+  EXPECT_EQ(list.count, 1u);
+}
+
 TEST(Discovery, ControllersAreListedInSlotOrder) {
   vhost::testing::install(systemWith({controller("zw-5xxx", 7), controller("zw-sas", 1)}));
   ControllerList list;

@@ -60,6 +60,7 @@ void drv_init() {
   DriverTable& table = driverTable();
   table.archMismatch = table.archKnown = false;
   table.controllerCount = 0;
+  table.procDevicesErrno = 0;
   std::memset(table.devicePath, 0, sizeof table.devicePath);
   for (int32_t& code : table.archCode) code = -1;
   table.hostByDescriptor.clear();
@@ -75,6 +76,8 @@ void drv_init() {
   }
   if (table.controllerCount != 0)
     learnArchitectures(table);
+  else if (table.procDevicesErrno != 0)
+    failWithOsError(table.procDevicesErrno);
   else
     failWithApiError(kApiNoController);
 }
@@ -83,6 +86,10 @@ int drv_list_controllers(ControllerList* list) {
   const DriverTable& table = driverTable();
   if (table.archMismatch) {
     failWithApiError(kApiArchitectureMismatch);
+    return -1;
+  }
+  if (table.controllerCount == 0 && table.procDevicesErrno != 0) {
+    failWithOsError(table.procDevicesErrno);
     return -1;
   }
   ControllerList filled;

@@ -26,6 +26,10 @@ struct DriverTable {
   bool archKnown = false;     ///< every listed controller's architecture was learned
   bool scanDownward = false;  ///< direction of the node search on the sysfs path
   uint32_t controllerCount = 0;
+  /// errno of the first failed read of /proc/devices, 0 when every read
+  /// worked. Without that file the drivers are unknown: an empty table then
+  /// is no proof of an empty machine.
+  int procDevicesErrno = 0;
   char devicePath[kControllerSlots][kDevicePathBytes] = {};  ///< "" = no controller
   int32_t archCode[kControllerSlots] = {};
   /// Descriptors opened by drv_open -> slot of a physical `zw-sas` node, else
@@ -52,7 +56,9 @@ static_assert(offsetof(ControllerList, count) == 2040);
 /// after changing the host.
 void drv_init();
 
-/// Fills the caller's record; -1 with API error 0x6A after a failed machine check.
+/// Fills the caller's record; -1 with API error 0x6A after a failed machine
+/// check, and -1 with the operating-system error when no controller was found
+/// and /proc/devices could not be read.
 int drv_list_controllers(zt::ControllerList* list);
 
 /// Opens the device node of slot = byte 1 of the controller id, read/write.

@@ -1,6 +1,7 @@
 #include "vhost/faults.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "vhost/json_values.h"
@@ -20,16 +21,34 @@ constexpr ErrnoName kErrnoNames[] = {
     {"ENOTTY", ENOTTY}, {"ENOSPC", ENOSPC}, {"ETIMEDOUT", ETIMEDOUT},
 };
 
+/// The seam calls a fault can spoil.
+const char* const kOps[] = {"ioctl", "open", "read", "write"};
+
+/// "0xTTTT:I" (table in hexadecimal, index in decimal).
+bool parseParameter(const std::string& text, int* table, int* index) {
+  char* end = nullptr;
+  const long parsedTable = std::strtol(text.c_str(), &end, 16);
+  if (text.compare(0, 2, "0x") != 0 || end == text.c_str() + 2 || *end != ':') return false;
+  const char* indexText = end + 1;
+  const long parsedIndex = std::strtol(indexText, &end, 10);
+  if (end == indexText || *end != '\0' || parsedTable < 0 || parsedTable > 0xFFFF ||
+      parsedIndex < 0 || parsedIndex > 0xFFFF)
+    return false;
+  *table = static_cast<int>(parsedTable);
+  *index = static_cast<int>(parsedIndex);
+  return true;
+}
+
 bool matches(const nlohmann::json& fault, const FaultSite& site) {
   if (textAt(fault, "op", "ioctl") != site.op) return false;
   if (fault.contains("path") && textAt(fault, "path") != site.path) return false;
   if (fault.contains("request") && numberAt(fault, "request", -2) != site.request) return false;
   if (fault.contains("parameter")) {
-    const std::string wanted = textAt(fault, "parameter");
-    if (site.table < 0) return false;
-    const std::string actual =
-        hexText(static_cast<uint64_t>(site.table)) + ":" + std::to_string(site.index);
-    if (wanted != actual) return false;
+    int table = -1;
+    int index = -1;
+    if (site.table < 0 || !parseParameter(textAt(fault, "parameter"), &table, &index))
+      return false;
+    if (table != site.table || index != site.index) return false;
   }
   return true;
 }
@@ -54,6 +73,12 @@ constexpr WordKey kWordKeys[] = {
 };
 
 const char* const kEffects[] = {"errno", "driverStatus", "firmwareError", "legacyStatus"};
+
+bool hasEffect(const nlohmann::json& fault) {
+  for (const char* effect : kEffects)
+    if (fault.contains(effect)) return true;
+  return false;
+}
 
 nlohmann::json numberWord(const std::string& word, const std::string& value) {
   char* end = nullptr;
@@ -117,14 +142,29 @@ nlohmann::json faultFromWords(const std::vector<std::string>& words) {
     fault[key->key] = key->text ? nlohmann::json(value) : numberWord(word, value);
   }
   if (!details.empty()) fault["details"] = details;
-  if (fault.contains("errno") && faultErrno(fault) == 0)
-    throw std::invalid_argument("unknown errno \"" + fault["errno"].get<std::string>() + "\"");
-  bool hasEffect = false;
-  for (const char* effect : kEffects) hasEffect = hasEffect || fault.contains(effect);
-  if (!hasEffect)
+  if (!hasEffect(fault))
     throw std::invalid_argument(
         "no effect: give errno=, driver-status=, firmware-error= or legacy-status=");
+  if (const SchemaProblem problem = checkFault(fault); !problem.reason.empty())
+    throw std::invalid_argument(problem.reason);
   return fault;
+}
+
+SchemaProblem checkFault(const nlohmann::json& fault) {
+  if (!fault.is_object()) return {"", "expected an object"};
+  const std::string op = textAt(fault, "op", "ioctl");
+  bool knownOp = false;
+  for (const char* candidate : kOps) knownOp = knownOp || op == candidate;
+  if (!knownOp) return {"op", "unknown op \"" + op + "\" (ioctl, open, read or write)"};
+  if (fault.contains("errno") && faultErrno(fault) <= 0)
+    return {"errno", "unknown errno " + fault["errno"].dump()};
+  int table = 0;
+  int index = 0;
+  if (fault.contains("parameter") && !parseParameter(textAt(fault, "parameter"), &table, &index))
+    return {"parameter", "expected 0xTTTT:I, not " + fault["parameter"].dump()};
+  if (!hasEffect(fault))
+    return {"", "no effect: give errno, driverStatus, firmwareError or legacyStatus"};
+  return {};
 }
 
 }  // namespace zt::vhost

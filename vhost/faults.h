@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "vhost/system_schema.h"
+
 namespace zt::vhost {
 
 /// A call as faults see it.
@@ -49,8 +51,14 @@ int faultErrno(const nlohmann::json& fault);
 /// Name of an errno value for traces ("EBUSY"), or its number.
 std::string errnoName(int value);
 
+/// Why a fault of the file could never be used (an op the host has no
+/// calls of, an errno it cannot name, no effect, a parameter it cannot
+/// match), with the key within the fault ("" for the fault as a whole); an
+/// empty reason when it is usable.
+SchemaProblem checkFault(const nlohmann::json& fault);
+
 /// A fault from zt_vhost's words ("key=value"); throws std::invalid_argument
-/// with the reason when a word is not understood or no effect is given.
+/// with the reason when a word is not understood or the fault could not be used.
 nlohmann::json faultFromWords(const std::vector<std::string>& words);
 
 }  // namespace zt::vhost

@@ -29,8 +29,15 @@ TEST(Faults, WordsBecomeFaults) {
 TEST(Faults, WordsThatSayNothingAreRefused) {
   const std::vector<std::vector<std::string>> refused = {
       {"times=3"}, {"errno=EWHAT"}, {"bogus=1"}, {"errno"}, {"request=x1", "errno=EIO"},
+      {"op=frob", "errno=EIO"}, {"parameter=0x402", "firmware-error=0x010C"}, {"errno=0"},
   };
   for (const auto& words : refused) EXPECT_THROW(faultFromWords(words), std::invalid_argument);
+}
+
+TEST(Faults, AParameterMatchesByItsNumbers) {
+  json system = {{"faults", {{{"parameter", "0x402:14"}, {"errno", "EIO"}}}}};
+  FaultInjector faults(system);
+  EXPECT_TRUE(faults.take(FaultSite{"ioctl", "/dev/zta0", 0x108, 0x0402, 14}));
 }
 
 TEST(Faults, TakeMatchesConsumesAndRemoves) {

@@ -9,7 +9,12 @@ void RequestTrace::add(std::string line) {
     std::ofstream out(file_, std::ios::app);
     out << line << '\n';
   }
-  lines_.push_back(std::move(line));
+  if (keep_) lines_.push_back(std::move(line));
+}
+
+void RequestTrace::keepLines(bool keep) {
+  keep_ = keep;
+  if (!keep) std::vector<std::string>().swap(lines_);
 }
 
 std::string RequestTrace::text() const {

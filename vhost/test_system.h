@@ -3,6 +3,9 @@
 // built again for it. Included by *_test.cc files only.
 #pragma once
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -39,6 +42,24 @@ inline void install(const nlohmann::json& system) {
   virtualHost().replaceSystem(system);
   drv_init();
 }
+
+/// A folder of its own under the test's temporary directory, removed with it.
+class TemporaryFolder {
+ public:
+  TemporaryFolder() {
+    path_ = std::filesystem::temp_directory_path() /
+            ("zt_vhost_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++));
+    std::filesystem::create_directories(path_);
+  }
+  ~TemporaryFolder() { std::filesystem::remove_all(path_); }
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  static inline int counter_ = 0;
+  std::filesystem::path path_;
+};
 
 /// The controller id of a slot.
 inline ObjectId controllerId(int slot) {

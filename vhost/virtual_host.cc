@@ -38,6 +38,12 @@ VirtualHost::VirtualHost(std::string systemPath, nlohmann::json system)
   rebuild();
 }
 
+VirtualHost::VirtualHost(std::unique_ptr<SystemFile> file)
+    : VirtualHost(file->path(), file->load()) {
+  file_ = std::move(file);
+  trace_.keepLines(false);
+}
+
 VirtualHost::~VirtualHost() {
   for (const auto& [fd, file] : files_) ::close(fd);
 }
@@ -59,9 +65,11 @@ void VirtualHost::rebuild() {
 
 void VirtualHost::replaceSystem(nlohmann::json system) {
   systemPath_.clear();
+  file_.reset();
   system_ = std::move(system);
   saved_ = system_;
   trace_.clear();
+  trace_.keepLines(true);
   rebuild();
 }
 
@@ -69,7 +77,10 @@ void VirtualHost::saveIfChanged() {
   if (systemPath_.empty()) return;
   if (clockSaved_) system_["host"]["clock"] = static_cast<int64_t>(now());
   if (system_ == saved_) return;
-  saveSystemFile(systemPath_, system_);
+  if (file_ != nullptr)
+    file_->save(system_);
+  else
+    saveSystemFile(systemPath_, system_);
   saved_ = system_;
 }
 
@@ -265,17 +276,37 @@ std::string systemFilePath() {
   const std::string path = folder + "/system.json";
   if (!std::filesystem::exists(path)) {
     std::filesystem::create_directories(folder);
-    saveSystemFile(path, defaultSystem());
+    // Looked at again under the lock: another first run may have made it.
+    const SystemFile file(path);
+    if (!std::filesystem::exists(path)) file.save(defaultSystem());
   }
   return path;
 }
+
+namespace {
+
+/// Saves the state as the process ends. A state that could not be written is
+/// a failed run whatever the command said: the change it reported is lost.
+void saveAtExit() {
+  try {
+    virtualHost().saveIfChanged();
+  } catch (const std::exception& error) {
+    std::cout.flush();
+    std::cerr << "zt_cli_sim: " << error.what() << "; the changes of this run are lost"
+              << std::endl;
+    std::fflush(nullptr);
+    // exit() is already running; only _exit can still change the status.
+    ::_exit(1);
+  }
+}
+
+}  // namespace
 
 VirtualHost& virtualHost() {
   static VirtualHost* instance = [] {
     VirtualHost* host = nullptr;
     try {
-      const std::string path = systemFilePath();
-      host = new VirtualHost(path, loadSystemFile(path));
+      host = new VirtualHost(std::make_unique<SystemFile>(systemFilePath()));
     } catch (const std::exception& error) {
       std::cerr << "zt_cli_sim: " << error.what() << std::endl;
       std::exit(2);
@@ -283,13 +314,7 @@ VirtualHost& virtualHost() {
     if (const char* trace = std::getenv("ZT_SIM_TRACE"); trace != nullptr && *trace != '\0')
       host->trace().setFile(trace);
     // The host lives until the process ends; its state is saved then.
-    std::atexit([] {
-      try {
-        virtualHost().saveIfChanged();
-      } catch (const std::exception& error) {
-        std::cerr << "zt_cli_sim: " << error.what() << std::endl;
-      }
-    });
+    std::atexit(saveAtExit);
     return host;
   }();
   return *instance;

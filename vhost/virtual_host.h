@@ -21,6 +21,7 @@
 #include "vhost/host_inventory.h"
 #include "vhost/request_trace.h"
 #include "vhost/scsi_devices.h"
+#include "vhost/system_file.h"
 #include "vhost/virtual_tree.h"
 
 namespace zt::vhost {
@@ -29,6 +30,9 @@ class VirtualHost : public Os {
  public:
   /// `systemPath` is where changes are saved; empty for a host that saves nothing.
   VirtualHost(std::string systemPath, nlohmann::json system);
+  /// The host of one run on a system file: the state it loads, with the
+  /// file's lock held until the host goes. Keeps no trace lines in memory.
+  explicit VirtualHost(std::unique_ptr<SystemFile> file);
   ~VirtualHost() override;
 
   int open(const char* path, int flags, mode_t mode) override;
@@ -55,13 +59,15 @@ class VirtualHost : public Os {
 
   // --- for tests and tools ------------------------------------------------
   /// Replaces the whole state (the file is neither read nor written from
-  /// then on), drops the trace and restarts the clock. Tests set up the
-  /// host they need with this, then call drv_init() again.
+  /// then on, and its lock is let go), drops the trace, keeps its lines from
+  /// then on and restarts the clock. Tests set up the host they need with
+  /// this, then call drv_init() again.
   void replaceSystem(nlohmann::json system);
   /// The state as it stands, changes included.
   const nlohmann::json& system() const { return system_; }
   /// Writes the state to the system file when it differs from what was
-  /// last loaded or saved (atomically, under the file's lock). Runs at exit.
+  /// last loaded or saved (atomically, under the file's lock). Runs at exit;
+  /// throws std::runtime_error when the state could not be written.
   void saveIfChanged();
 
   /// Adds a fault to the live state (faults.h describes its fields).
@@ -101,6 +107,7 @@ class VirtualHost : public Os {
   /// Consumes a matching "open"/"read"/"write" fault; its errno, or 0.
   int injectedErrno(const char* op, const std::string& path);
 
+  std::unique_ptr<SystemFile> file_;  ///< held for a run on a file; null for tests
   std::string systemPath_;
   std::string varLogOverride_;
   nlohmann::json system_;

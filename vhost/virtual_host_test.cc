@@ -19,22 +19,7 @@ namespace {
 using nlohmann::json;
 using testing::controller;
 using testing::systemWith;
-
-/// A folder of its own under the test's temporary directory.
-class TemporaryFolder {
- public:
-  TemporaryFolder() {
-    path_ = std::filesystem::temp_directory_path() /
-            ("zt_vhost_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++));
-    std::filesystem::create_directories(path_);
-  }
-  ~TemporaryFolder() { std::filesystem::remove_all(path_); }
-  std::string file(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  static inline int counter_ = 0;
-  std::filesystem::path path_;
-};
+using testing::TemporaryFolder;
 
 std::string readAll(VirtualHost& host, const char* path) {
   const int fd = host.open(path, O_RDONLY, 0);

@@ -10,6 +10,7 @@
 #include "vhost/json_values.h"
 #include "vhost/presets.h"
 #include "vhost/system_file.h"
+#include "vhost/system_schema.h"
 
 namespace {
 
@@ -116,8 +117,9 @@ void failEnclosure(json& system, const std::vector<std::string>& words) {
                               " on host " + std::to_string(host));
 }
 
-int addFault(const std::string& file, const std::vector<std::string>& words) {
-  json system = loadSystemFile(file);
+int addFault(const std::string& path, const std::vector<std::string>& words) {
+  const SystemFile file(path);
+  json system = file.load();
   const std::vector<std::string> rest(words.empty() ? words.end() : words.begin() + 1, words.end());
   if (!words.empty() && words[0] == "lock-held")
     holdLock(system, rest);
@@ -125,12 +127,16 @@ int addFault(const std::string& file, const std::vector<std::string>& words) {
     failEnclosure(system, rest);
   else
     system["faults"].push_back(faultFromWords(words));
-  saveSystemFile(file, system);
+  // The file was a system when loaded; what is wrong now came with these words.
+  if (const SchemaProblem problem = checkSystem(system); !problem.reason.empty())
+    throw std::invalid_argument(problem.key + ": " + problem.reason);
+  file.save(system);
   return 0;
 }
 
-int clearFaults(const std::string& file) {
-  json system = loadSystemFile(file);
+int clearFaults(const std::string& path) {
+  const SystemFile file(path);
+  json system = file.load();
   system.erase("faults");
   for (json& controller : system["controllers"]) {
     controller.erase("lock");
@@ -138,7 +144,7 @@ int clearFaults(const std::string& file) {
     if (enclosures != controller.end() && enclosures->is_array())
       for (json& enclosure : *enclosures) enclosure.erase("failing");
   }
-  saveSystemFile(file, system);
+  file.save(system);
   return 0;
 }
 

@@ -1,0 +1,176 @@
+The system file is the user's test bench: runs on it never lose, overwrite
+or half-write what it holds.
+
+  $ zt_vhost create arch8 system.json
+  $ export ZT_SIM_SYSTEM=$PWD/system.json
+  $ slots() { python3 -c "import json; d=json.load(open('system.json')); print(''.join('1' if s.get('identify') else '.' for s in d['controllers'][0]['enclosures'][0]['subEnclosures'][0]['slots']))"; }
+
+Runs on one file take turns: each holds the file's lock from reading the
+state to writing it back. Twenty pairs of runs, the two of a pair at once,
+each setting the identify of a slot of its own: every change is kept.
+
+  $ for round in $(seq 0 19); do
+  >   state=$( [ $((round / 8 % 2)) = 0 ] && echo on || echo off )
+  >   zt_cli_sim /c0/e0/slot$((2 * round % 16)) set identify=$state >/dev/null & first=$!
+  >   zt_cli_sim /c0/e0/slot$((2 * round % 16 + 1)) set identify=$state >/dev/null & second=$!
+  >   wait $first && wait $second || echo "round $round failed"
+  >   slots
+  > done
+  11..............
+  1111............
+  111111..........
+  11111111........
+  1111111111......
+  111111111111....
+  11111111111111..
+  1111111111111111
+  ..11111111111111
+  ....111111111111
+  ......1111111111
+  ........11111111
+  ..........111111
+  ............1111
+  ..............11
+  ................
+  11..............
+  1111............
+  111111..........
+  11111111........
+
+A state that cannot be written is a failed run, whatever the command said
+before: the error goes to standard error, the status is 1 and the file keeps
+what it had. Here the file may not grow beyond 1 KB (as on a full disk).
+
+  $ cp system.json before.json
+  $ (trap '' XFSZ; ulimit -f 1; zt_cli_sim /c0/e0/slot15 set identify=on)
+  Setting Slot Identify on /c0/e0/slot15 to [on] ... Done.
+  
+  zt_cli_sim: cannot save system file */system.json: File too large; the changes of this run are lost (glob)
+  [1]
+  $ cmp system.json before.json
+  $ ls
+  before.json
+  system.json
+  system.json.lock
+
+The temporary file is made exclusively: a link planted at its name (the
+process's own number) is removed, never followed, and its target stays as
+it was. Temporary files a killed run left behind go as well; other files
+stay.
+
+  $ echo precious > target
+  $ touch system.json.tmp.999999999 system.json.tmp.notes
+  $ bash -c 'ln -s $PWD/target system.json.tmp.$$; exec zt_cli_sim /c0/e0/slot15 set identify=on'
+  Setting Slot Identify on /c0/e0/slot15 to [on] ... Done.
+  
+  $ cat target
+  precious
+  $ ls
+  before.json
+  system.json
+  system.json.lock
+  system.json.tmp.notes
+  target
+  $ slots
+  11111111.......1
+
+A file that is not a system is refused with its name and the key, and left
+untouched.
+
+  $ refuse() {
+  >   printf '%s' "$1" > bad.json; cp bad.json bad.copy
+  >   ZT_SIM_SYSTEM=$PWD/bad.json zt_cli_sim show > said 2>&1; echo "status $?"
+  >   sed "s|$PWD/||" said; cmp bad.json bad.copy && echo unchanged
+  > }
+  $ refuse '[1, 2]'
+  status 2
+  zt_cli_sim: system file bad.json: (top level): expected an object
+  unchanged
+  $ refuse '"text"'
+  status 2
+  zt_cli_sim: system file bad.json: (top level): expected an object
+  unchanged
+  $ refuse 'null'
+  status 2
+  zt_cli_sim: system file bad.json: (top level): expected an object
+  unchanged
+  $ refuse '{"host": 5}'
+  status 2
+  zt_cli_sim: system file bad.json: host: expected an object
+  unchanged
+  $ refuse '{"controllers": {"driver": "zw-sas"}}'
+  status 2
+  zt_cli_sim: system file bad.json: controllers: expected an array
+  unchanged
+  $ refuse '{"controllers": [{"driver": "zw-sas", "drives": [{"port": "three"}]}]}'
+  status 2
+  zt_cli_sim: system file bad.json: controllers[0].drives[0].port: expected a number
+  unchanged
+  $ refuse '{"controllers": [{"driver": "zw-sas", "units": [{"number": 0, "members": 5}]}]}'
+  status 2
+  zt_cli_sim: system file bad.json: controllers[0].units[0].members: expected an array
+  unchanged
+  $ refuse '{"host": {"name": ["vhost"]}}'
+  status 2
+  zt_cli_sim: system file bad.json: host.name: expected a text
+  unchanged
+  $ refuse '{"host": {"clock": 1e30}}'
+  status 2
+  zt_cli_sim: system file bad.json: host.clock: number out of range
+  unchanged
+  $ refuse '{"host": {"clock": -5}}'
+  status 2
+  zt_cli_sim: system file bad.json: host.clock: expected 0 to 253402300799
+  unchanged
+  $ refuse '{"host": {"uid": 18446744073709551615}}'
+  status 2
+  zt_cli_sim: system file bad.json: host.uid: number out of range
+  unchanged
+  $ refuse '{"notes": {"size": -1e300}}'
+  status 2
+  zt_cli_sim: system file bad.json: notes.size: number out of range
+  unchanged
+  $ refuse "$(python3 -c "print('[' * 100000 + ']' * 100000)")"
+  status 2
+  zt_cli_sim: system file bad.json nests deeper than 64 levels
+  unchanged
+  $ refuse '{"host": '
+  status 2
+  zt_cli_sim: system file bad.json is not valid JSON: [json.exception.parse_error.101] parse error at line 1, column 10: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal
+  unchanged
+
+Faults that could never be used are refused too, when the file is loaded
+and when zt_vhost is asked to add them.
+
+  $ refuse '{"faults": [{"op": "ioctl", "errno": "EIO"}, {"op": "frob", "errno": "EIO"}]}'
+  status 2
+  zt_cli_sim: system file bad.json: faults[1].op: unknown op "frob" (ioctl, open, read or write)
+  unchanged
+  $ refuse '{"faults": [{"errno": "EWHAT"}]}'
+  status 2
+  zt_cli_sim: system file bad.json: faults[0].errno: unknown errno "EWHAT"
+  unchanged
+  $ refuse '{"faults": [{"errno": "EIO", "times": 0}]}'
+  status 2
+  zt_cli_sim: system file bad.json: faults[0].times: expected at least 1
+  unchanged
+  $ refuse '{"faults": [{"parameter": "table 4", "firmwareError": 268}]}'
+  status 2
+  zt_cli_sim: system file bad.json: faults[0].parameter: expected 0xTTTT:I, not "table 4"
+  unchanged
+  $ refuse '{"faults": [{"op": "open", "path": "/proc/devices"}]}'
+  status 2
+  zt_cli_sim: system file bad.json: faults[0]: no effect: give errno, driverStatus, firmwareError or legacyStatus
+  unchanged
+
+  $ cp system.json before.json
+  $ zt_vhost fault system.json op=frob errno=EIO
+  zt_vhost: unknown op "frob" (ioctl, open, read or write)
+  [1]
+  $ zt_vhost fault system.json errno=EIO times=0
+  zt_vhost: faults[0].times: expected at least 1
+  [1]
+  $ zt_vhost fault system.json parameter=0x402 firmware-error=0x010C
+  zt_vhost: expected 0xTTTT:I, not "0x402"
+  [1]
+  $ cmp system.json before.json

@@ -1,0 +1,342 @@
+#include "vhost/system_schema.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <limits>
+
+#include "vhost/faults.h"
+
+namespace zt::vhost {
+namespace {
+
+using nlohmann::json;
+
+enum class Kind {
+  kObject,      ///< an object of the keys below it
+  kMap,         ///< an object whose keys are names chosen by the file ("*" below it)
+  kList,        ///< an array ("[]" below it)
+  kText,
+  kNumber,      ///< a JSON number or a decimal or 0x text
+  kFlag,        ///< true or false
+  kCode,        ///< a word of the field's own (a status, a type) or a number
+  kFlagOrList,  ///< true, false or an array
+  kAny,
+};
+
+constexpr int64_t kLowest = std::numeric_limits<int64_t>::min();
+constexpr int64_t kHighest = std::numeric_limits<int64_t>::max();
+/// 9999-12-31 23:59:59: the last second every date routine can show.
+constexpr int64_t kLastClock = 253402300799;
+
+/// The keys of `parent` (a path with "[]" for any element and "*" for any
+/// name of a map) that hold values of one kind, blank-separated.
+struct SchemaRow {
+  const char* parent;
+  Kind kind;
+  const char* keys;
+  int64_t lowest = kLowest;
+  int64_t highest = kHighest;
+};
+
+#define SUB "controllers[].enclosures[].subEnclosures[]"
+
+// clang-format off
+constexpr SchemaRow kSchema[] = {
+  {"", Kind::kNumber, "version"},
+  {"", Kind::kObject, "host"},
+  {"", Kind::kMap, "drivers dev"},
+  {"", Kind::kList, "controllers scsiDevices faults"},
+  {"host", Kind::kText, "name machine"},
+  {"host", Kind::kNumber, "uid", 0, 0xFFFFFFFE},
+  {"host", Kind::kNumber, "clock", 0, kLastClock},
+  {"host", Kind::kFlag, "procScsiScsi"},
+  {"host", Kind::kList, "otherScsiHosts procDevicesExtra"},
+  {"host.otherScsiHosts", Kind::kNumber, "[]", 0, 0x7FFFFFFF},
+  {"host.procDevicesExtra", Kind::kText, "[]"},
+  {"drivers", Kind::kObject, "*"},
+  {"drivers.*", Kind::kNumber, "major", 0, 0xFFF},
+  {"drivers.*", Kind::kFlag, "procScsi"},
+  {"dev", Kind::kText, "*"},
+  {"scsiDevices", Kind::kText, "[]"},
+  {"faults", Kind::kObject, "[]"},
+  {"faults[]", Kind::kText, "op path parameter"},
+  {"faults[]", Kind::kCode, "errno"},
+  {"faults[]", Kind::kNumber, "request driverStatus firmwareError legacyStatus legacyFlags"},
+  {"faults[]", Kind::kNumber, "times", 1, kHighest},
+  {"faults[]", Kind::kList, "details"},
+  {"faults[].details", Kind::kText, "[]"},
+
+  {"controllers", Kind::kObject, "[]"},
+  {"controllers[]", Kind::kText, "driver model serial statsText monitorVersion firmwareVersion "
+                                 "biosVersion pcbVersion achipVersion pchipVersion"},
+  {"controllers[]", Kind::kNumber, "host node", 0, 0x7FFFFFFF},
+  {"controllers[]", Kind::kNumber, "major", 0, 0xFFF},
+  {"controllers[]", Kind::kNumber, "ports", 0, 0xFFFF},
+  {"controllers[]", Kind::kNumber,
+   "archId featureWord featureLevel memorySize phys enclosureProtocol enclosureKinds pendingIo "
+   "monitorOn controllerLimits spinup stagger driveCoercion carveSize sataLinkLimit "
+   "sasLinkLimit unitLimit maxDrivesPerUnit maxUnits modePageControl vportMapping "
+   "captureSegmentBytes captureSegments captureSegment captureEnable captureMode "
+   "captureControl captureHostMask captureIntUnmask captureIntMask diagTriggers "
+   "diagTriggerCount ctlresetCounter fwassertCounter driveerrCounter rebuildScheduleState "
+   "verifyMode rebuildRate verifyRate selftestFlags basicVerifyPref rebuildTaskMode "
+   "verifyTaskMode autoCarve autoRebuild exportJbod avMode lbaReorder ignoreFuaWrite "
+   "cacheOffOnDegrade forceDriveCacheOn"},
+  {"controllers[]", Kind::kObject, "compat bbu schedules monitor lock"},
+  {"controllers[]", Kind::kMap, "parameters"},
+  {"controllers[]", Kind::kList, "drives units events enclosures phyLinkLimits"},
+  {"controllers[].parameters", Kind::kAny, "*"},
+  {"controllers[].phyLinkLimits", Kind::kNumber, "[]"},
+  {"controllers[].compat", Kind::kText, "driverVersion"},
+  {"controllers[].compat", Kind::kList, "working highest lowest firmware"},
+  {"controllers[].compat", Kind::kNumber, "fileSize", 0, 0xFFFF},
+  {"controllers[].compat.working", Kind::kNumber, "[]"},
+  {"controllers[].compat.highest", Kind::kNumber, "[]"},
+  {"controllers[].compat.lowest", Kind::kNumber, "[]"},
+  {"controllers[].compat.firmware", Kind::kNumber, "[]"},
+  {"controllers[].lock", Kind::kText, "holder"},
+  {"controllers[].lock", Kind::kNumber, "expires time"},
+  {"controllers[].monitor", Kind::kNumber,
+   "version capability averagedCommands longCommands tickNanoseconds"},
+  {"controllers[].schedules", Kind::kList, "rebuild verify selftest"},
+  {"controllers[].schedules.rebuild", Kind::kObject, "[]"},
+  {"controllers[].schedules.verify", Kind::kObject, "[]"},
+  {"controllers[].schedules.selftest", Kind::kObject, "[]"},
+  {"controllers[].schedules.rebuild[]", Kind::kNumber, "start duration"},
+  {"controllers[].schedules.verify[]", Kind::kNumber, "start duration"},
+  {"controllers[].schedules.selftest[]", Kind::kNumber, "start duration"},
+  {"controllers[].events", Kind::kObject, "[]"},
+  {"controllers[].events[]", Kind::kNumber, "slot seq time code severity retrieved repeat"},
+  {"controllers[].events[]", Kind::kText, "description"},
+  {"controllers[].bbu", Kind::kFlag, "pack online ready"},
+  {"controllers[].bbu", Kind::kCode, "status"},
+  {"controllers[].bbu", Kind::kText, "serial firmwareVersion bootloaderVersion pcbRevision "
+                                     "extraText installDate lastTestDate"},
+  {"controllers[].bbu", Kind::kNumber, "voltageStatus temperatureStatus capacityHours "
+                                       "chargeLevel highCurrentVoltage temperature voltage"},
+
+  {"controllers[].drives", Kind::kObject, "[]"},
+  {"controllers[].drives[]", Kind::kNumber, "port", 0, 0xFFFF},
+  {"controllers[].drives[]", Kind::kNumber,
+   "status capacity unit configFlags interface drivePorts connections queuingSupported "
+   "queuingEnabled linkSpeedSupported linkSpeed reallocatedSectors powerOnHours temperature "
+   "wwn enclosure slot phy spindleSpeed pendingIo identify"},
+  {"controllers[].drives[]", Kind::kText, "model serial firmware"},
+  {"controllers[].drives[]", Kind::kObject, "statistics storedStatistics"},
+  {"controllers[].drives[]", Kind::kList, "counters trace smart longCommands"},
+  {"controllers[].drives[].counters", Kind::kNumber, "[]"},
+  {"controllers[].drives[].smart", Kind::kNumber, "[]"},
+  {"controllers[].drives[].statistics", Kind::kNumber,
+   "iops kilobytesPerSecond responseMilliseconds queueDepth"},
+  {"controllers[].drives[].statistics", Kind::kList, "histogram"},
+  {"controllers[].drives[].statistics.histogram", Kind::kNumber, "[]"},
+  {"controllers[].drives[].storedStatistics", Kind::kNumber,
+   "iops kilobytesPerSecond responseMilliseconds queueDepth"},
+  {"controllers[].drives[].storedStatistics", Kind::kList, "histogram"},
+  {"controllers[].drives[].storedStatistics.histogram", Kind::kNumber, "[]"},
+  {"controllers[].drives[].trace", Kind::kObject, "[]"},
+  {"controllers[].drives[].trace[]", Kind::kNumber, "queueDepth bytes start end valid"},
+  // Two record sets of long commands.
+  {"controllers[].drives[].longCommands", Kind::kList, "[]"},
+  {"controllers[].drives[].longCommands[]", Kind::kObject, "[]"},
+  {"controllers[].drives[].longCommands[][]", Kind::kNumber, "milliseconds lba"},
+  {"controllers[].drives[].longCommands[][]", Kind::kList, "command"},
+  {"controllers[].drives[].longCommands[][].command", Kind::kNumber, "[]"},
+
+  {"controllers[].units", Kind::kObject, "[]"},
+  {"controllers[].units[]", Kind::kNumber, "number", 0, 0xFFFF},
+  {"controllers[].units[]", Kind::kCode, "type status"},
+  {"controllers[].units[]", Kind::kNumber,
+   "stripe progress flags cachePolicy readCacheKind autoVerify ignoreEcc queuing datasafe "
+   "fastResync capacity volumes"},
+  {"controllers[].units[]", Kind::kFlag, "paused initialized"},
+  {"controllers[].units[]", Kind::kText, "name serial"},
+  {"controllers[].units[]", Kind::kList, "members subunits volumeSizes"},
+  {"controllers[].units[].volumeSizes", Kind::kNumber, "[]"},
+  {"controllers[].units[].subunits", Kind::kObject, "[]"},
+  {"controllers[].units[].subunits[]", Kind::kCode, "type status"},
+  {"controllers[].units[].subunits[]", Kind::kNumber, "stripe progress"},
+  {"controllers[].units[].subunits[]", Kind::kFlag, "paused"},
+  {"controllers[].units[].subunits[]", Kind::kList, "members"},
+  {"controllers[].units[].members[]", Kind::kCode, "status"},
+  {"controllers[].units[].members[]", Kind::kNumber, "progress"},
+  {"controllers[].units[].members[]", Kind::kFlag, "paused"},
+  {"controllers[].units[].subunits[].members[]", Kind::kCode, "status"},
+  {"controllers[].units[].subunits[].members[]", Kind::kNumber, "progress"},
+  {"controllers[].units[].subunits[].members[]", Kind::kFlag, "paused"},
+
+  {"controllers[].enclosures", Kind::kObject, "[]"},
+  {"controllers[].enclosures[]", Kind::kNumber, "position", 0, 15},
+  {"controllers[].enclosures[]", Kind::kNumber, "kind generation"},
+  {"controllers[].enclosures[]", Kind::kText, "vendor product revision vendorText logicalId"},
+  {"controllers[].enclosures[]", Kind::kFlagOrList, "failing"},
+  {"controllers[].enclosures[]", Kind::kFlag, "celsius"},
+  {"controllers[].enclosures[]", Kind::kList, "globalFlags subEnclosures"},
+  {"controllers[].enclosures[].globalFlags", Kind::kNumber, "[]"},
+  {"controllers[].enclosures[].subEnclosures", Kind::kObject, "[]"},
+  {SUB, Kind::kText, "vendor product revision logicalId"},
+  {SUB, Kind::kCode, "status"},
+  {SUB, Kind::kFlag, "identify arraySlots"},
+  {SUB, Kind::kList, "slots fans temperatureSensors powerSupplies doorLocks alarms "
+                     "voltageSensors expanders"},
+  {SUB ".slots", Kind::kObject, "[]"},
+  {SUB ".fans", Kind::kObject, "[]"},
+  {SUB ".temperatureSensors", Kind::kObject, "[]"},
+  {SUB ".powerSupplies", Kind::kObject, "[]"},
+  {SUB ".doorLocks", Kind::kObject, "[]"},
+  {SUB ".alarms", Kind::kObject, "[]"},
+  {SUB ".voltageSensors", Kind::kObject, "[]"},
+  {SUB ".expanders", Kind::kObject, "[]"},
+  {SUB ".slots[]", Kind::kFlag, "identify"},
+  {SUB ".fans[]", Kind::kCode, "status"},
+  {SUB ".fans[]", Kind::kNumber, "step rpm maxRpm"},
+  {SUB ".fans[]", Kind::kFlag, "identify"},
+  {SUB ".temperatureSensors[]", Kind::kNumber, "degrees"},
+  {SUB ".temperatureSensors[]", Kind::kFlag,
+   "overFailure overWarning underFailure underWarning identify"},
+  {SUB ".powerSupplies[]", Kind::kCode, "status condition"},
+  {SUB ".powerSupplies[]", Kind::kFlag, "identify"},
+  {SUB ".doorLocks[]", Kind::kFlag, "locked"},
+  {SUB ".alarms[]", Kind::kCode, "status"},
+  {SUB ".alarms[]", Kind::kNumber, "tone"},
+  {SUB ".alarms[]", Kind::kFlag, "muted identify"},
+};
+// clang-format on
+#undef SUB
+
+bool hasWord(const char* words, const std::string& word) {
+  const size_t length = std::strlen(words);
+  for (size_t start = 0; start < length;) {
+    size_t end = start;
+    while (end < length && words[end] != ' ') ++end;
+    if (word.compare(0, std::string::npos, words + start, end - start) == 0) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+/// The row for `key` (a name, "[]" or "*") below `parent`; null when the key is unknown.
+const SchemaRow* rowFor(const std::string& parent, const std::string& key) {
+  for (const SchemaRow& row : kSchema)
+    if (parent == row.parent && hasWord(row.keys, key)) return &row;
+  return nullptr;
+}
+
+bool isNumberText(const json& value) {
+  if (!value.is_string()) return false;
+  const std::string text = value.get<std::string>();
+  char* end = nullptr;
+  errno = 0;
+  std::strtoll(text.c_str(), &end, 0);
+  return !text.empty() && *end == '\0' && errno == 0;
+}
+
+/// How each kind is named in a message and recognised.
+struct KindRow {
+  Kind kind;
+  const char* name;
+  bool (*holds)(const json& value);
+};
+
+const KindRow kKinds[] = {
+    {Kind::kObject, "an object", [](const json& v) { return v.is_object(); }},
+    {Kind::kMap, "an object", [](const json& v) { return v.is_object(); }},
+    {Kind::kList, "an array", [](const json& v) { return v.is_array(); }},
+    {Kind::kText, "a text", [](const json& v) { return v.is_string(); }},
+    {Kind::kNumber, "a number", [](const json& v) { return v.is_number() || isNumberText(v); }},
+    {Kind::kFlag, "true or false", [](const json& v) { return v.is_boolean(); }},
+    {Kind::kCode, "a text or a number", [](const json& v) { return v.is_string() || v.is_number(); }},
+    {Kind::kFlagOrList, "true, false or an array",
+     [](const json& v) { return v.is_boolean() || v.is_array(); }},
+    {Kind::kAny, "a value", [](const json&) { return true; }},
+};
+
+const KindRow& kindRow(Kind kind) {
+  for (const KindRow& row : kKinds)
+    if (row.kind == kind) return row;
+  return kKinds[std::size(kKinds) - 1];
+}
+
+/// Whether a JSON number is one the host can hold: a 64-bit signed whole
+/// number, or a fraction within that range.
+bool numberFits(const json& value) {
+  if (value.is_number_unsigned()) return value.get<uint64_t>() <= static_cast<uint64_t>(kHighest);
+  if (value.is_number_float()) {
+    const double number = value.get<double>();
+    // -2^63 is exact as a double; 2^63 is the first value above the range.
+    return number >= -9223372036854775808.0 && number < 9223372036854775808.0;
+  }
+  return true;
+}
+
+class Checker {
+ public:
+  SchemaProblem problem;
+
+  /// Checks `value`, found at `pattern` (the schema's path) and `key` (the
+  /// file's path), against `row` (null for keys the schema does not know).
+  void check(const json& value, const std::string& pattern, const std::string& key,
+             const SchemaRow* row) {
+    if (!problem.reason.empty()) return;
+    if (value.is_number() && !numberFits(value)) return fail(key, "number out of range");
+    if (row != nullptr) {
+      if (!kindRow(row->kind).holds(value))
+        return fail(key, std::string("expected ") + kindRow(row->kind).name);
+      if (row->kind == Kind::kNumber && !inRange(value, *row)) return fail(key, rangeText(*row));
+    }
+    const bool map = row != nullptr && row->kind == Kind::kMap;
+    if (value.is_object()) {
+      for (const auto& [name, item] : value.items()) {
+        const std::string name_or_any = map ? "*" : name;
+        const std::string childPattern = pattern.empty() ? name_or_any : pattern + "." + name_or_any;
+        check(item, childPattern, key.empty() ? name : key + "." + name, rowFor(pattern, name_or_any));
+      }
+    } else if (value.is_array()) {
+      for (size_t i = 0; i < value.size(); ++i)
+        check(value[i], pattern + "[]", key + "[" + std::to_string(i) + "]", rowFor(pattern, "[]"));
+    }
+  }
+
+ private:
+  void fail(const std::string& key, std::string reason) {
+    problem = {key, std::move(reason)};
+  }
+
+  static bool inRange(const json& value, const SchemaRow& row) {
+    if (value.is_number_float()) {
+      const double number = value.get<double>();
+      return number >= static_cast<double>(row.lowest) && number <= static_cast<double>(row.highest);
+    }
+    int64_t number = 0;
+    if (value.is_number())
+      number = value.get<int64_t>();
+    else
+      number = std::strtoll(value.get<std::string>().c_str(), nullptr, 0);
+    return number >= row.lowest && number <= row.highest;
+  }
+
+  static std::string rangeText(const SchemaRow& row) {
+    if (row.highest == kHighest) return "expected at least " + std::to_string(row.lowest);
+    return "expected " + std::to_string(row.lowest) + " to " + std::to_string(row.highest);
+  }
+};
+
+}  // namespace
+
+SchemaProblem checkSystem(const json& system) {
+  if (!system.is_object()) return {"(top level)", "expected an object"};
+  Checker checker;
+  checker.check(system, "", "", nullptr);
+  if (!checker.problem.reason.empty()) return checker.problem;
+  if (const auto faults = system.find("faults"); faults != system.end())
+    for (size_t i = 0; i < faults->size(); ++i)
+      if (SchemaProblem problem = checkFault((*faults)[i]); !problem.reason.empty()) {
+        const std::string fault = "faults[" + std::to_string(i) + "]";
+        return {problem.key.empty() ? fault : fault + "." + problem.key, problem.reason};
+      }
+  return {};
+}
+
+}  // namespace zt::vhost

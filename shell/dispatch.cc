@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "mgmt/request_cache.h"
 #include "shell/command_words.h"
 #include "shell/controller_mgr.h"
 #include "shell/focus.h"
@@ -165,6 +166,7 @@ bool Shell::dispatch(const std::string& preparedLine) {
 
   commandLine_ = preparedLine;
   {
+    const zt::RequestCacheScope readsOfThisCommand;  // dropped when the command ends
     ManagerScope scope(*this);
     runCommand(first, words);
   }

@@ -64,13 +64,15 @@ int sendReadPacket(ObjectId controller, const CommandPacket& packet, void* data,
   const uint64_t before = drv_request_count();
   const int result = sendCommandPacket(controller, packet, data, length);
   cache.requestsSeen = drv_request_count();
-  // Keep the answer only when this read was the one request that went out.
-  if (result == 0 && cache.requestsSeen == before + 1)
+  if (cache.requestsSeen != before + 1) {
+    // Something else went out on the way (or nothing did): keep nothing.
+    cache.answers.clear();
+    return result;
+  }
+  if (result == 0)
     cache.answers.emplace(std::move(key),
                           data != nullptr ? std::string(static_cast<const char*>(data), length)
                                           : std::string());
-  else if (cache.requestsSeen != before + 1)
-    cache.answers.clear();
   return result;
 }
 

@@ -21,9 +21,9 @@ no identical request twice; a repeat is listed below its count.
   37
 
 What a report reads, by parameter (the tables of ports 0x01xx and 0x02xx
-and of units 0x03xx folded): a read that the report does not print shows
-up here. "show" has no connections column, yet still reads each drive's
-connection count (0x02xx:26), once per drive.
+and of units 0x03xx folded): a read that the report does not need shows
+up here. From architecture 8 on the (V)Ports column adds up the connection
+count of every drive present (0x02xx:26).
 
   $ reads() { rm -f trace; zt_cli_sim "$@" < /dev/null > /dev/null; sed -n -E 's/^ioctl [^ ]+ 0x108 (.*) -> .*/\1/p' trace | sed -E 's/0x(01|02|03)[0-9A-F]{2}:/0x\1xx:/' | sort | uniq -c; }
   $ reads show

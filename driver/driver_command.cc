@@ -14,6 +14,8 @@
 namespace zt {
 namespace {
 
+uint64_t requestsHandedOver = 0;
+
 /// One zeroed allocation of the request's exact size; null with API error 7.
 std::unique_ptr<uint8_t[]> allocateRequest(size_t bytes) {
   std::unique_ptr<uint8_t[]> buffer(new (std::nothrow) uint8_t[bytes]());
@@ -59,6 +61,7 @@ using namespace zt;
 
 int drv_legacy_command(int fd, LegacyPacket* packet, void* data, uint32_t dataLength,
                        unsigned long requestCode) {
+  ++requestsHandedOver;
   std::unique_ptr<uint8_t[]> buffer = allocateRequest(sizeof(LegacyRequest) + dataLength);
   if (!buffer) return -1;
   std::memcpy(buffer.get() + offsetof(LegacyRequest, dataLength), &dataLength, sizeof dataLength);
@@ -84,6 +87,7 @@ int drv_legacy_command(int fd, LegacyPacket* packet, void* data, uint32_t dataLe
 }
 
 int drv_command(int fd, RequestHeader* header, CommandArea* area, void* data, uint32_t dataLength) {
+  if (header->requestCode != kRequestCompatibilityInfo) ++requestsHandedOver;
   int host = 0;
   if (servedFromSysfs(fd, header->requestCode, &host))
     return serveFromSysfs(host, header, data, dataLength);
@@ -124,6 +128,10 @@ int drv_command(int fd, RequestHeader* header, CommandArea* area, void* data, ui
   if (data != nullptr && dataLength != 0)
     std::memcpy(data, buffer.get() + sizeof(DriverRequest), dataLength);
   return 0;
+}
+
+uint64_t drv_request_count() {
+  return requestsHandedOver;
 }
 
 int drv_get_compat_info(ObjectId controller, void* buffer) {

@@ -23,6 +23,12 @@ int drv_legacy_command(int fd, zt::LegacyPacket* packet, void* data, uint32_t da
 int drv_command(int fd, zt::RequestHeader* header, zt::CommandArea* area, void* data,
                 uint32_t dataLength);
 
+/// Requests handed to a driver so far (drv_command and drv_legacy_command
+/// calls, answered or not), leaving out the compatibility information,
+/// which only describes the driver. A cache of answers compares it with
+/// what it saw last to notice any request it did not send itself.
+uint64_t drv_request_count();
+
 /// Opens the controller, reads its CompatibilityInfo into a 128-byte buffer
 /// (request 0x101), closes it. 0 or -1.
 int drv_get_compat_info(zt::ObjectId controller, void* buffer);

@@ -18,16 +18,21 @@ CommandPacket makeConfigurationPacket(uint8_t command, uint8_t unit, uint8_t byt
   return packet;
 }
 
-int sendFirmwareCommand(ObjectId controller, const CommandPacket& packet) {
+int sendCommandPacket(ObjectId controller, const CommandPacket& packet, void* data,
+                      uint32_t length) {
   RequestHeader header{};
   header.requestCode = kRequestFirmwareCommand;
   CommandArea area{};
   std::memcpy(area.packet, &packet, sizeof packet);
   const int fd = drv_open(controller);
   if (fd < 0) return -1;
-  const int result = drv_command(fd, &header, &area, nullptr, 0);
+  const int result = drv_command(fd, &header, &area, data, length);
   drv_close(fd);
   return result;
+}
+
+int sendFirmwareCommand(ObjectId controller, const CommandPacket& packet) {
+  return sendCommandPacket(controller, packet, nullptr, 0);
 }
 
 }  // namespace zt

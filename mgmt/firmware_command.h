@@ -1,6 +1,6 @@
-// Sending one firmware command packet that carries no data (the unit and
-// drive configuration commands): open the controller, request 0x108,
-// close it on every path.
+// Sending one firmware command packet: open the controller, request 0x108,
+// close it on every path. The unit and drive configuration commands carry
+// no data; parameter and pass-through commands carry a data block.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +23,13 @@ constexpr uint8_t kDeleteUnitExport = 0x40;
 CommandPacket makeConfigurationPacket(uint8_t command, uint8_t unit, uint8_t byte6,
                                       uint8_t byte7);
 
-/// Sends the packet; 0, or -1 with the last-error record filled.
+/// Sends the packet with `length` bytes of data out and back (data may be
+/// null when length is 0); on success `data` holds what the firmware
+/// returned. 0, or -1 with the last-error record filled.
+int sendCommandPacket(ObjectId controller, const CommandPacket& packet, void* data,
+                      uint32_t length);
+
+/// Sends a packet without data; 0, or -1 with the last-error record filled.
 int sendFirmwareCommand(ObjectId controller, const CommandPacket& packet);
 
 }  // namespace zt

@@ -7,11 +7,11 @@
 #include <new>
 #include <string>
 
-#include "driver/driver_command.h"
-#include "driver/driver_table.h"
 #include "driver/os.h"
 #include "mgmt/command_packet.h"
+#include "mgmt/firmware_command.h"
 #include "mgmt/last_error.h"
+#include "mgmt/request_cache.h"
 
 namespace zt {
 namespace {
@@ -25,20 +25,6 @@ std::string machineName() {
   return names.machine;
 }
 
-/// Sends one parameter command; on success the block holds the firmware's answer.
-int sendParameterCommand(ObjectId controller, uint8_t command, uint8_t* block, size_t blockSize) {
-  RequestHeader header{};
-  header.requestCode = kRequestFirmwareCommand;
-  CommandArea area{};
-  const CommandPacket packet = makeParameterPacket(command, machineName().c_str());
-  std::memcpy(area.packet, &packet, sizeof packet);
-
-  const int fd = drv_open(controller);
-  if (fd < 0) return -1;
-  const int result = drv_command(fd, &header, &area, block, static_cast<uint32_t>(blockSize));
-  drv_close(fd);
-  return result;
-}
 
 /// A zeroed data block with its header filled; null (API error 7) when memory is short.
 std::unique_ptr<uint8_t[]> makeBlock(uint16_t table, uint16_t index, size_t valueSize) {
@@ -71,7 +57,9 @@ int readParameter(ObjectId controller, uint16_t table, uint16_t index, size_t va
   std::unique_ptr<uint8_t[]> block = makeBlock(table, index, valueSize);
   if (!block) return -1;
   const size_t blockSize = sizeof(ParameterBlockHeader) + valueSize;
-  if (sendParameterCommand(controller, kCommandReadParameter, block.get(), blockSize) != 0)
+  // Reads go through the command's cache: reports ask for the same parameter many times.
+  if (sendReadPacket(controller, makeParameterPacket(kCommandReadParameter, machineName().c_str()),
+                     block.get(), static_cast<uint32_t>(blockSize)) != 0)
     return -1;
   const size_t copied = valueSize < bufferSize ? valueSize : bufferSize;
   if (copied > 0) std::memcpy(buffer, block.get() + sizeof(ParameterBlockHeader), copied);
@@ -88,7 +76,9 @@ int writeParameter(ObjectId controller, uint16_t table, uint16_t index, size_t v
   if (!block) return -1;
   if (valueSize > 0) std::memcpy(block.get() + sizeof(ParameterBlockHeader), value, valueSize);
   const size_t blockSize = sizeof(ParameterBlockHeader) + valueSize;
-  return sendParameterCommand(controller, kCommandWriteParameter, block.get(), blockSize);
+  return sendCommandPacket(controller,
+                           makeParameterPacket(kCommandWriteParameter, machineName().c_str()),
+                           block.get(), static_cast<uint32_t>(blockSize));
 }
 
 }  // namespace zt

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "driver/driver_command.h"
-#include "driver/driver_table.h"
+#include "mgmt/firmware_command.h"
+#include "mgmt/request_cache.h"
 
 namespace zt {
 namespace {
@@ -13,6 +13,10 @@ constexpr uint8_t kPageFormat = 0x10;
 constexpr uint8_t kBufferModeData = 0x01;
 constexpr int kLunShiftInField = 12;
 constexpr int kLunShiftInCdb = 5;
+
+/// Commands that only fetch what the target holds.
+constexpr uint8_t kScsiReadOpcodes[] = {kScsiInquiry, kScsiReceiveDiagnosticResults,
+                                        kScsiReadBuffer};
 
 void putBigEndian16(uint8_t* bytes, uint16_t value) {
   bytes[0] = static_cast<uint8_t>(value >> 8);
@@ -78,18 +82,18 @@ CommandPacket makeScsiPassThroughPacket(int target, int lun, const Cdb& cdb) {
   return packet;
 }
 
+bool scsiCommandOnlyReads(const Cdb& cdb) {
+  for (const uint8_t opcode : kScsiReadOpcodes)
+    if (cdb.bytes[0] == opcode) return true;
+  return false;
+}
+
 int sendScsiCommand(ObjectId controller, int target, int lun, const Cdb& cdb, void* data,
                     uint32_t length) {
-  RequestHeader header{};
-  header.requestCode = kRequestFirmwareCommand;
-  CommandArea area{};
   const CommandPacket packet = makeScsiPassThroughPacket(target, lun, cdb);
-  std::memcpy(area.packet, &packet, sizeof packet);
-  const int fd = drv_open(controller);
-  if (fd < 0) return -1;
-  const int result = drv_command(fd, &header, &area, data, length);
-  drv_close(fd);
-  return result;
+  // An enclosure's pages are read once per element otherwise.
+  if (scsiCommandOnlyReads(cdb)) return sendReadPacket(controller, packet, data, length);
+  return sendCommandPacket(controller, packet, data, length);
 }
 
 }  // namespace zt

@@ -40,6 +40,11 @@ Cdb makeWriteBufferCdb(uint16_t parameterLength);
 /// 64 or more the LUN is written into CDB byte 1 bits 5..7 as well.
 CommandPacket makeScsiPassThroughPacket(int target, int lun, const Cdb& cdb);
 
+/// True for the commands that only fetch what the target holds (INQUIRY,
+/// RECEIVE DIAGNOSTIC RESULTS, READ BUFFER); their answers are kept for the
+/// rest of the command.
+bool scsiCommandOnlyReads(const Cdb& cdb);
+
 /// Sends the command with `length` bytes of data in or out; the data buffer
 /// comes back with what the target returned. 0, or -1 with the driver or
 /// firmware error in the last-error record.

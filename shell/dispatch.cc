@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "mgmt/request_cache.h"
 #include "objects/output_sink.h"
 #include "shell/command_words.h"
 #include "shell/controller_mgr.h"
@@ -160,6 +161,7 @@ bool Shell::dispatch(const std::string& preparedLine) {
 
   commandLine_ = preparedLine;
   {
+    const zt::RequestCacheScope readsOfThisCommand;  // dropped when the command ends
     ManagerScope scope(*this);
     runCommand(first, words);
   }

@@ -1,0 +1,83 @@
+#include "mgmt/request_cache.h"
+
+#include <cstring>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "driver/driver_command.h"
+#include "mgmt/firmware_command.h"
+
+namespace zt {
+namespace {
+
+struct RequestCache {
+  int openScopes = 0;
+  /// drv_request_count() after the last request this cache sent; any other
+  /// value means someone else's request went out since.
+  uint64_t requestsSeen = 0;
+  /// Request bytes -> the data that came back.
+  std::map<std::string, std::string> answers;
+};
+
+RequestCache& requestCache() {
+  static RequestCache cache;
+  return cache;
+}
+
+std::string requestKey(ObjectId controller, const CommandPacket& packet, const void* data,
+                       uint32_t length) {
+  // The driver picks the controller by the id's slot byte alone.
+  std::string key(1, static_cast<char>(idController(controller)));
+  key.append(reinterpret_cast<const char*>(&packet), sizeof packet);
+  key.append(reinterpret_cast<const char*>(&length), sizeof length);
+  // The data sent out is part of the request: a parameter block's header
+  // names the table, index and size; for a data-in transfer the bytes the
+  // target does not fill stay as they were sent.
+  if (data != nullptr) key.append(static_cast<const char*>(data), length);
+  return key;
+}
+
+}  // namespace
+
+RequestCacheScope::RequestCacheScope() {
+  RequestCache& cache = requestCache();
+  if (cache.openScopes++ == 0) cache.answers.clear();
+}
+
+RequestCacheScope::~RequestCacheScope() {
+  RequestCache& cache = requestCache();
+  if (--cache.openScopes == 0) cache.answers.clear();
+}
+
+int sendReadPacket(ObjectId controller, const CommandPacket& packet, void* data, uint32_t length) {
+  RequestCache& cache = requestCache();
+  if (cache.openScopes == 0) return sendCommandPacket(controller, packet, data, length);
+  if (drv_request_count() != cache.requestsSeen) cache.answers.clear();
+
+  std::string key = requestKey(controller, packet, data, length);
+  const auto found = cache.answers.find(key);
+  if (found != cache.answers.end()) {
+    if (data != nullptr) std::memcpy(data, found->second.data(), length);
+    return 0;
+  }
+  const uint64_t before = drv_request_count();
+  const int result = sendCommandPacket(controller, packet, data, length);
+  cache.requestsSeen = drv_request_count();
+  if (cache.requestsSeen != before + 1) {
+    // Something else went out on the way (or nothing did): keep nothing.
+    cache.answers.clear();
+    return result;
+  }
+  if (result == 0)
+    cache.answers.emplace(std::move(key),
+                          data != nullptr ? std::string(static_cast<const char*>(data), length)
+                                          : std::string());
+  return result;
+}
+
+size_t cachedAnswerCount() {
+  return requestCache().answers.size();
+}
+
+}  // namespace zt

@@ -1,0 +1,110 @@
+Every request is an ioctl round trip to the controller, so a command reads
+each thing once: a parameter, an enclosure page. The trace of a report holds
+no identical request twice; a repeat is listed below its count.
+
+  $ zt_vhost create arch8 system.json
+  $ export ZT_SIM_SYSTEM=$PWD/system.json ZT_SIM_TRACE=$PWD/trace
+  $ requests() { rm -f trace; zt_cli_sim "$@" < /dev/null > /dev/null 2>&1; grep -c '^ioctl' trace; grep '^ioctl' trace | sort | uniq -d; }
+  $ requests show
+  48
+  $ requests /c0 show
+  135
+  $ requests /c0 show all
+  171
+  $ requests /c0/u0 show all
+  53
+  $ requests /c0/p0 show all
+  49
+  $ requests /c0/e0 show
+  57
+  $ requests /c0/e0/slot3 show
+  37
+
+What a report reads, by parameter (the tables of ports 0x01xx and 0x02xx
+and of units 0x03xx folded): a read that the report does not need shows
+up here. From architecture 8 on the (V)Ports column adds up the connection
+count of every drive present (0x02xx:26).
+
+  $ reads() { rm -f trace; zt_cli_sim "$@" < /dev/null > /dev/null; sed -n -E 's/^ioctl [^ ]+ 0x108 (.*) -> .*/\1/p' trace | sed -E 's/0x(01|02|03)[0-9A-F]{2}:/0x\1xx:/' | sort | uniq -c; }
+  $ reads show
+        1 read 0x0001:2
+        1 read 0x0002:2
+        1 read 0x0002:3
+        1 read 0x0003:3
+        1 read 0x0008:2
+        1 read 0x0008:4
+       14 read 0x02xx:26
+        5 read 0x03xx:10
+        5 read 0x03xx:11
+        5 read 0x03xx:9
+        1 read 0x0402:11
+        1 read 0x0402:14
+        1 read 0x0402:8
+        1 read 0x0403:3
+        1 read 0x0403:30
+        1 read 0x8006:2
+        1 read 0x8006:64
+        1 read 0x8006:65
+        1 read 0x840C:5
+        1 read 0x840C:6
+        1 scsi 64:0 INQUIRY
+        1 scsi 64:0 RECEIVE DIAGNOSTIC page 1
+        1 scsi 64:0 RECEIVE DIAGNOSTIC page 2
+
+A change reads the state afresh after it writes: the alarm's status page is
+read, sent back changed, and read again within one command.
+
+  $ zt_vhost create default system.json
+  $ rm -f trace; zt_cli_sim /c1/e16/alm0 set alarm=mute
+  Setting alarm audibility of /c1/e16/alm0 to [mute] ... Done.
+  
+  $ grep 'ztl1 0x108 scsi 64:0 .* page 2' trace
+  ioctl /dev/ztl1 0x108 scsi 64:0 RECEIVE DIAGNOSTIC page 2 -> ok
+  ioctl /dev/ztl1 0x108 scsi 64:0 SEND DIAGNOSTIC page 2 -> ok
+  ioctl /dev/ztl1 0x108 scsi 64:0 RECEIVE DIAGNOSTIC page 2 -> ok
+
+Commands of one session each read what the one before left behind.
+
+  $ zt_vhost create default system.json
+  $ cat > commands <<'END'
+  > /c1/p0 show identify
+  > /c1/p0 set identify=on
+  > /c1/p0 show identify
+  > /c1/e16/slot0 show identify
+  > /c1/e16/alm0 set alarm=mute
+  > /c1/e16/alm0 show
+  > /c1/e16/alm0 set alarm=off
+  > /c1/e16/alm0 show
+  > END
+  $ zt_cli_sim -f commands < /dev/null
+  //vhost01> /c1/p0 show identify
+  /c1/p0 Identify Status = off
+  
+  //vhost01> /c1/p0 set identify=on
+  Setting port Identify on /c1/p0 to [on] ... Done.
+  
+  //vhost01> /c1/p0 show identify
+  /c1/p0 Identify Status = on
+  
+  //vhost01> /c1/e16/slot0 show identify
+  /c1/e16/slot0 Identify status = On
+  
+  //vhost01> /c1/e16/alm0 set alarm=mute
+  Setting alarm audibility of /c1/e16/alm0 to [mute] ... Done.
+  
+  //vhost01> /c1/e16/alm0 show
+  
+  Alarm     Status          State     Audibility
+  ------------------------------------------------
+  alm0      ACTIVATED       ON        MUTE         
+  
+  //vhost01> /c1/e16/alm0 set alarm=off
+  Setting alarm state of /c1/e16/alm0 to [off] ... Done.
+  
+  //vhost01> /c1/e16/alm0 show
+  
+  Alarm     Status          State     Audibility
+  ------------------------------------------------
+  alm0      OK              OFF       MUTE         
+  
+  //vhost01> 

@@ -287,7 +287,8 @@ void Controller::showSummary() {
 }
 
 void Controller::showUnitTable() {
-  print() << controllerUnitTableHeader() << std::flush;
+  outputSink().tableHeader(controllerUnitTable());
+  outputSink().flush();
   // Rows in unit-number order (the map's order is that of the names).
   std::size_t printed = 0;
   for (int number = 0; printed < units_.size() && number < 256; ++number) {
@@ -299,7 +300,8 @@ void Controller::showUnitTable() {
 }
 
 void Controller::showPortTable() {
-  print() << portTableHeader(portLayoutFor(architecture(), basicVerifySupported())) << std::flush;
+  outputSink().tableHeader(portTable(portLayoutFor(architecture(), basicVerifySupported())));
+  outputSink().flush();
   int count = 0;
   if (mgmt_get_ctl_num_ports(id_, &count) != 0) count = 0;
   for (int number = 0; number < count; ++number) {
@@ -313,7 +315,8 @@ void Controller::showPhyTable() {
   int supported = 0;
   mgmtCheck(mgmt_supports_phy_and_basic_verify(id_, &supported));
   if (supported != 1) throw ZT_Exception(CliError::kFeatureNotSupported);
-  print() << phyTableHeader() << std::flush;
+  outputSink().tableHeader(phyTable());
+  outputSink().flush();
   int count = 0;
   mgmtCheck(mgmt_get_ctl_num_phys(id_, &count));
   for (int number = 0; number < count; ++number) {
@@ -327,7 +330,8 @@ void Controller::showPendingIo() {
   std::uint32_t controllerCount = 0;
   std::uint16_t portCounts[kPendingIoPorts] = {};
   mgmtCheck(mgmt_get_ctl_pending_io(id_, &controllerCount, portCounts));
-  print() << pendingIoHeader() << formatPendingIoRow("/" + name_, "-", "-", controllerCount);
+  outputSink().tableHeader(pendingIoTable());
+  outputSink().tableRow(pendingIoTable(), pendingIoCells("/" + name_, "-", "-", controllerCount));
   for (int number = 0; number < static_cast<int>(kPendingIoPorts); ++number) {
     auto found = ports_.find("p" + std::to_string(number));
     if (found != ports_.end()) found->second->printPendingIoRow(portCounts[number]);

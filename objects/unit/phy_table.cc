@@ -45,10 +45,6 @@ std::vector<std::string> phyTableCells(const PhyTableRow& row) {
           row.supported, row.enabled,    row.control};
 }
 
-std::string phyTableHeader() {
-  return tableHeaderText(kPhyTable);
-}
-
 std::string phyTypeText(int type) {
   return lookUp(kTypes, type, "-");
 }

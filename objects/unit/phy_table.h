@@ -31,8 +31,6 @@ struct PhyTableRow {
 /// The phy table, with its heading over the link speed columns.
 const TableLayout& phyTable();
 std::vector<std::string> phyTableCells(const PhyTableRow& row);
-/// The header as text: the blank line, the two title lines and 77 dashes.
-std::string phyTableHeader();
 
 /// "SATA", "SAS", "ENCL", "ENCL-ERR"; "-" for anything else.
 std::string phyTypeText(int type);

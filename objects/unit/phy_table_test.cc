@@ -9,7 +9,7 @@ std::string formatPhyTableRow(const PhyTableRow& row) {
 }
 
 TEST(PhyTable, HeaderAndRows) {
-  EXPECT_EQ(phyTableHeader(),
+  EXPECT_EQ(tableHeaderText(phyTable()),
             "\n                             Device              --- Link Speed (Gbps) ---\n"
             "Phy     SAS Address          Type     Device     Supported  Enabled  Control\n" +
                 std::string(77, '-') + "\n");

@@ -42,16 +42,8 @@ std::vector<std::string> portTableCells(PortLayout layout, const PortTableRow& r
           row.enclosureSlot, row.model};
 }
 
-std::string portTableHeader(PortLayout layout) {
-  return tableHeaderText(portTable(layout));
-}
-
 const TableLayout& pendingIoTable() {
   return kPendingIoTable;
-}
-
-std::string pendingIoHeader() {
-  return tableHeaderText(kPendingIoTable);
 }
 
 std::vector<std::string> pendingIoCells(const std::string& object, const std::string& status,

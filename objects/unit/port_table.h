@@ -42,13 +42,9 @@ const TableLayout& portTable(PortLayout layout);
 /// The cells of a row; a port without a usable drive has its name and
 /// status only (the table fills the rest with "-").
 std::vector<std::string> portTableCells(PortLayout layout, const PortTableRow& row);
-/// The header as text: the blank line, the titles and the dashes.
-std::string portTableHeader(PortLayout layout);
 
 /// The pending-I/O table (controller and port "iostat").
 const TableLayout& pendingIoTable();
-/// The header as text.
-std::string pendingIoHeader();
 /// A pending-I/O row: the object's path, its status, its unit and count.
 std::vector<std::string> pendingIoCells(const std::string& object, const std::string& status,
                                         const std::string& unit, std::uint32_t count);

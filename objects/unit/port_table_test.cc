@@ -26,10 +26,10 @@ TEST(PortTable, LayoutByArchitectureAndBasicVerify) {
 }
 
 TEST(PortTable, Headers) {
-  EXPECT_EQ(portTableHeader(PortLayout::kPort),
+  EXPECT_EQ(tableHeaderText(portTable(PortLayout::kPort)),
             "\nPort   Status           Unit   Size        Blocks        Serial\n" +
                 std::string(63, '-') + "\n");
-  EXPECT_EQ(portTableHeader(PortLayout::kVPort),
+  EXPECT_EQ(tableHeaderText(portTable(PortLayout::kVPort)),
             "\nVPort Status         Unit Size      Type  Phy Encl-Slot    Model\n" +
                 std::string(78, '-') + "\n");
 }
@@ -82,7 +82,7 @@ TEST(PortTable, VPortLayoutRows) {
 }
 
 TEST(PortTable, PendingIoRows) {
-  EXPECT_EQ(pendingIoHeader(), "\nObject  Status           Unit   P-IO\n" + std::string(36, '-') + "\n");
+  EXPECT_EQ(tableHeaderText(pendingIoTable()), "\nObject  Status           Unit   P-IO\n" + std::string(36, '-') + "\n");
   EXPECT_EQ(tableRowText(pendingIoTable(), pendingIoCells("/c0/p3", "OK", "u0", 12)),
             "/c0/p3  OK               u0     12      \n");
   EXPECT_EQ(tableRowText(pendingIoTable(), absentPendingIoCells("/c0/p4", "NOT-PRESENT")),

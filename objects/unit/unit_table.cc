@@ -68,10 +68,6 @@ std::vector<std::string> controllerUnitCells(const ControllerUnitRow& row) {
           row.stripe, row.size, row.cache,  row.autoVerify};
 }
 
-std::string controllerUnitTableHeader() {
-  return tableHeaderText(kControllerUnitTable);
-}
-
 std::string formatLegacyUnitReport(const LegacyUnitReport& report) {
   std::string text = "Unit /c" + std::to_string(report.controllerNumber) + "/u" +
                      std::to_string(report.unitNumber) + "\n";

@@ -46,8 +46,6 @@ struct ControllerUnitRow {
 /// The controller's unit table.
 const TableLayout& controllerUnitTable();
 std::vector<std::string> controllerUnitCells(const ControllerUnitRow& row);
-/// Its header as text: the blank line, the titles and 78 dashes.
-std::string controllerUnitTableHeader();
 
 /// A drive member of the older report.
 struct LegacyMember {

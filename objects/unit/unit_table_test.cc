@@ -40,7 +40,7 @@ TEST(UnitTable, RowColumnsAreLeftAlignedAndNeverCut) {
 }
 
 TEST(UnitTable, ControllerRow) {
-  EXPECT_EQ(controllerUnitTableHeader(),
+  EXPECT_EQ(tableHeaderText(controllerUnitTable()),
             "\nUnit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy\n" +
                 std::string(78, '-') + "\n");
   ControllerUnitRow row{"u0", "RAID-5", "VERIFY-PAUSED", "-", "12%", "64K", "1862.63", "RiW", "ON"};

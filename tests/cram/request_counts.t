@@ -6,19 +6,19 @@ no identical request twice; a repeat is listed below its count.
   $ export ZT_SIM_SYSTEM=$PWD/system.json ZT_SIM_TRACE=$PWD/trace
   $ requests() { rm -f trace; zt_cli_sim "$@" < /dev/null > /dev/null 2>&1; grep -c '^ioctl' trace; grep '^ioctl' trace | sort | uniq -d; }
   $ requests show
-  48
+  47
   $ requests /c0 show
-  135
+  134
   $ requests /c0 show all
   171
   $ requests /c0/u0 show all
-  53
+  52
   $ requests /c0/p0 show all
-  49
+  48
   $ requests /c0/e0 show
-  57
+  56
   $ requests /c0/e0/slot3 show
-  37
+  36
 
 What a report reads, by parameter (the tables of ports 0x01xx and 0x02xx
 and of units 0x03xx folded): a read that the report does not need shows
@@ -41,7 +41,6 @@ count of every drive present (0x02xx:26).
         1 read 0x0402:14
         1 read 0x0402:8
         1 read 0x0403:3
-        1 read 0x0403:30
         1 read 0x8006:2
         1 read 0x8006:64
         1 read 0x8006:65

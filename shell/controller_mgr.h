@@ -7,7 +7,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "objects/controller/controller_tasks.h"
@@ -89,8 +88,6 @@ class ControllerMgr {
   void buildEnclosures(const std::vector<ListedController>& listed);
   void forEachController(ShellTask task);
 
-  /// (enclosure number, controller number) pairs; no command fills them.
-  std::vector<std::pair<int, int>> enclosureMap_;
   Controllers controllers_;
   /// "/c" N "/e" M: used only for the summary rows.
   Enclosures summaryEnclosures_;

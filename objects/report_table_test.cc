@@ -34,6 +34,19 @@ TEST(ReportTable, RowsPadAlignAndOverflow) {
   }
 }
 
+TEST(ReportTable, CutLongerZeroWidthTitleWidthAndHeading) {
+  const TableLayout table{{{"Encl", 6, Align::kLeft, 4}, {"Status", 4}, {"Ctl", 0}},
+                          9,
+                          false,
+                          Overflow::kCutLonger,
+                          "  group"};
+  EXPECT_EQ(tableHeaderText(table), "  group\nEnclSta Ctl\n---------\n");
+  // A cell as wide as its column stays whole; a longer one is cut; a column
+  // of width 0 takes its cell as it stands.
+  EXPECT_EQ(tableRowText(table, {"e10000", "OK", "/c12"}), "e10000OK  /c12\n");
+  EXPECT_EQ(tableRowText(table, {"e100000", "WARNING", "/c0"}), "e1000 WAR /c0\n");
+}
+
 TEST(OutputSink, ScopedSinkCollectsTextRowsAndFlushes) {
   std::ostringstream captured;
   TextSink sink(captured);

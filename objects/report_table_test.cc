@@ -36,6 +36,7 @@ TEST(ReportTable, RowsPadAlignAndOverflow) {
   }
 }
 
+<<<<<<< HEAD
 TEST(ReportTable, HeadingAboveTitlesNumbersAndMissingCells) {
   TableLayout table{{{"Port", 5}, {"Blocks", 7, Align::kLeft, true}, {"Serial", 6}},
                     18,
@@ -52,6 +53,19 @@ TEST(ReportTable, HeadingAboveTitlesNumbersAndMissingCells) {
   // With one, they show it, the last one unpadded.
   table.missingCell = "-";
   EXPECT_EQ(tableRowText(table, {"p1"}), "p1   -      -\n");
+=======
+TEST(ReportTable, CutLongerZeroWidthTitleWidthAndHeading) {
+  const TableLayout table{{{"Encl", 6, Align::kLeft, false, 4}, {"Status", 4}, {"Ctl", 0}},
+                          9,
+                          false,
+                          Overflow::kCut,
+                          "  group"};
+  EXPECT_EQ(tableHeaderText(table), "  group\nEnclSta Ctl\n---------\n");
+  // A cell as wide as its column stays whole; a longer one is cut; a column
+  // of width 0 takes its cell as it stands.
+  EXPECT_EQ(tableRowText(table, {"e10000", "OK", "/c12"}), "e10000OK  /c12\n");
+  EXPECT_EQ(tableRowText(table, {"e100000", "WARNING", "/c0"}), "e1000 WAR /c0\n");
+>>>>>>> obj-enclosure
 }
 
 TEST(OutputSink, ScopedSinkCollectsTextRowsAndFlushes) {

@@ -36,7 +36,6 @@ TEST(ReportTable, RowsPadAlignAndOverflow) {
   }
 }
 
-<<<<<<< HEAD
 TEST(ReportTable, HeadingAboveTitlesNumbersAndMissingCells) {
   TableLayout table{{{"Port", 5}, {"Blocks", 7, Align::kLeft, true}, {"Serial", 6}},
                     18,
@@ -53,8 +52,9 @@ TEST(ReportTable, HeadingAboveTitlesNumbersAndMissingCells) {
   // With one, they show it, the last one unpadded.
   table.missingCell = "-";
   EXPECT_EQ(tableRowText(table, {"p1"}), "p1   -      -\n");
-=======
-TEST(ReportTable, CutLongerZeroWidthTitleWidthAndHeading) {
+}
+
+TEST(ReportTable, ZeroWidthTitleWidthAndHeading) {
   const TableLayout table{{{"Encl", 6, Align::kLeft, false, 4}, {"Status", 4}, {"Ctl", 0}},
                           9,
                           false,
@@ -65,7 +65,6 @@ TEST(ReportTable, CutLongerZeroWidthTitleWidthAndHeading) {
   // of width 0 takes its cell as it stands.
   EXPECT_EQ(tableRowText(table, {"e10000", "OK", "/c12"}), "e10000OK  /c12\n");
   EXPECT_EQ(tableRowText(table, {"e100000", "WARNING", "/c0"}), "e1000 WAR /c0\n");
->>>>>>> obj-enclosure
 }
 
 TEST(OutputSink, ScopedSinkCollectsTextRowsAndFlushes) {

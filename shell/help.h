@@ -11,7 +11,7 @@
 
 /// Prints the usage pages. One instance lives with the shell; objects reach
 /// it through the shell when a command holds "help" or "?". Every request
-/// that names no page raises ZT_Exception(13).
+/// that names no page raises CliError::kInvalidHelpArgument.
 class Help {
  public:
   /// Reads ZT_CLI_STYLE once: "OLD" (any case) selects the old output style,

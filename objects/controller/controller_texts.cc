@@ -147,35 +147,32 @@ std::vector<std::string> showAllWords(int architecture) {
 }
 
 const TableLayout& controllerSummaryTable() {
+  // Texts longer than their column are cut; the counts never are.
   static const TableLayout kTable{{{"Ctl", 6},
                                    {"Model", 13},
-                                   {"(V)Ports", 10},
-                                   {"Drives", 9},
-                                   {"Units", 8},
-                                   {"NotOpt", 8},
-                                   {"RRate", 8},
+                                   {"(V)Ports", 10, Align::kLeft, true},
+                                   {"Drives", 9, Align::kLeft, true},
+                                   {"Units", 8, Align::kLeft, true},
+                                   {"NotOpt", 8, Align::kLeft, true},
+                                   {"RRate", 8, Align::kLeft, true},
                                    {"VRate", 7},
                                    {"BBU", 9}},
-                                  72};
+                                  72,
+                                  true,
+                                  Overflow::kCut};
   return kTable;
 }
 
 std::vector<std::string> controllerSummaryCells(const ControllerSummaryRow& row) {
-  // Texts longer than their column are cut (the counts never are): the
-  // cell already has the column's width then, which the table keeps.
-  const std::vector<Column>& columns = controllerSummaryTable().columns;
-  const auto cut = [&columns](const std::string& text, std::size_t column) {
-    return text.size() > columns[column].width ? padText(text, columns[column].width) : text;
-  };
-  return {cut(row.name, 0),
-          cut(row.model, 1),
+  return {row.name,
+          row.model,
           std::to_string(row.ports),
           std::to_string(row.drives),
           std::to_string(row.units),
           std::to_string(row.notOptimal),
           std::to_string(row.rebuildRate),
-          cut(row.verifyRate, 7),
-          cut(row.battery, 8)};
+          row.verifyRate,
+          row.battery};
 }
 
 std::string formatControllerSummaryRow(const ControllerSummaryRow& row) {

@@ -70,7 +70,6 @@ void ControllerMgr::enumerate() {
   zt::ControllerList list;
   if (mgmt_get_ctl_id_list(&list) != 0) raiseManagementError();
   const std::uint32_t count = std::min<std::uint32_t>(list.count, zt::kControllerSlots);
-  std::vector<ListedController> listed;
   for (std::uint32_t i = 0; i < count; ++i) {
     const zt::ObjectId id = list.ids[i];
     int number = 0;
@@ -82,12 +81,14 @@ void ControllerMgr::enumerate() {
     std::string name = "c" + std::to_string(number);
     auto controller = classOf(caps->family).build(name, number, id);
     controllers_.emplace(std::move(name), std::move(controller));
-    listed.push_back({id, number, code, caps->enclosures != EnclosureHome::kNone});
+    listed_.push_back({id, number, code, caps->enclosures != EnclosureHome::kNone});
   }
-  buildEnclosures(listed);
 }
 
-void ControllerMgr::buildEnclosures(const std::vector<ListedController>& listed) {
+void ControllerMgr::buildEnclosures() {
+  if (enclosuresBuilt_) return;
+  enclosuresBuilt_ = true;
+  const std::vector<ListedController>& listed = listed_;
   std::vector<ControllerEnclosures> reported(listed.size());
   std::vector<std::vector<zt::ObjectId>> ids(listed.size());
   for (std::size_t c = 0; c < listed.size(); ++c) {
@@ -140,6 +141,7 @@ Controller& ControllerMgr::findController(const std::string& name) {
 }
 
 Enclosure& ControllerMgr::findEnclosure(const std::string& name) {
+  buildEnclosures();
   auto found = shellEnclosures_.find(name);
   if (found == shellEnclosures_.end()) throw ZT_Exception(CliError::kEnclosureMissing);
   return *found->second;
@@ -167,6 +169,7 @@ void ControllerMgr::showControllerTable() {
 }
 
 void ControllerMgr::showEnclosureTable() {
+  buildEnclosures();
   bool first = true;
   for (Enclosures* enclosures : {&summaryEnclosures_, &shellEnclosures_}) {
     for (auto& [name, enclosure] : *enclosures) {

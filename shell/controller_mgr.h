@@ -84,11 +84,16 @@ class ControllerMgr {
   };
 
   void enumerate();
-  /// The shell-level and summary enclosures of the listed controllers.
-  void buildEnclosures(const std::vector<ListedController>& listed);
+  /// The shell-level and summary enclosures of the listed controllers,
+  /// built when a command first needs them: listing them costs requests to
+  /// every controller, and most commands name no shell-level enclosure.
+  void buildEnclosures();
   void forEachController(ShellTask task);
 
   Controllers controllers_;
+  /// The controllers in list order, for building the enclosures.
+  std::vector<ListedController> listed_;
+  bool enclosuresBuilt_ = false;
   /// "/c" N "/e" M: used only for the summary rows.
   Enclosures summaryEnclosures_;
   /// "e" + a number that runs on across controllers.

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <iterator>
 #include <limits>
+#include <string>
+#include <unordered_map>
 
 #include "vhost/faults.h"
 
@@ -206,23 +208,48 @@ constexpr SchemaRow kSchema[] = {
 // clang-format on
 #undef SUB
 
-bool hasWord(const char* words, const std::string& word) {
-  const size_t length = std::strlen(words);
-  for (size_t start = 0; start < length;) {
-    size_t end = start;
-    while (end < length && words[end] != ' ') ++end;
-    if (word.compare(0, std::string::npos, words + start, end - start) == 0) return true;
-    start = end + 1;
-  }
-  return false;
+/// The rows by "parent" + '\n' + key, made once: a system file has a value
+/// per drive, port and slot, and every one is looked up.
+const std::unordered_map<std::string, const SchemaRow*>& schemaIndex() {
+  static const std::unordered_map<std::string, const SchemaRow*> index = [] {
+    std::unordered_map<std::string, const SchemaRow*> rows;
+    for (const SchemaRow& row : kSchema) {
+      const std::string parent = std::string(row.parent) + '\n';
+      for (const char* word = row.keys; *word != '\0';) {
+        const char* end = std::strchr(word, ' ');
+        if (end == nullptr) end = word + std::strlen(word);
+        rows.emplace(parent + std::string(word, end), &row);
+        word = *end == ' ' ? end + 1 : end;
+      }
+    }
+    return rows;
+  }();
+  return index;
 }
 
 /// The row for `key` (a name, "[]" or "*") below `parent`; null when the key is unknown.
 const SchemaRow* rowFor(const std::string& parent, const std::string& key) {
-  for (const SchemaRow& row : kSchema)
-    if (parent == row.parent && hasWord(row.keys, key)) return &row;
-  return nullptr;
+  std::string lookup;
+  lookup.reserve(parent.size() + 1 + key.size());
+  lookup.append(parent).append(1, '\n').append(key);
+  const auto found = schemaIndex().find(lookup);
+  return found == schemaIndex().end() ? nullptr : found->second;
 }
+
+/// Where a value sits in the file ("controllers[0].drives[3].status"),
+/// kept as a chain of steps and written out only for a message.
+struct KeyPath {
+  const KeyPath* parent = nullptr;
+  const std::string* name = nullptr;  ///< a key, or null for an array element
+  size_t index = 0;
+
+  std::string text() const {
+    if (parent == nullptr && name == nullptr) return "";  // the top level
+    std::string head = parent != nullptr ? parent->text() : std::string();
+    if (name == nullptr) return head + "[" + std::to_string(index) + "]";
+    return head.empty() ? *name : head + "." + *name;
+  }
+};
 
 bool isNumberText(const json& value) {
   if (!value.is_string()) return false;
@@ -277,7 +304,7 @@ class Checker {
 
   /// Checks `value`, found at `pattern` (the schema's path) and `key` (the
   /// file's path), against `row` (null for keys the schema does not know).
-  void check(const json& value, const std::string& pattern, const std::string& key,
+  void check(const json& value, const std::string& pattern, const KeyPath& key,
              const SchemaRow* row) {
     if (!problem.reason.empty()) return;
     if (value.is_number() && !numberFits(value)) return fail(key, "number out of range");
@@ -288,20 +315,26 @@ class Checker {
     }
     const bool map = row != nullptr && row->kind == Kind::kMap;
     if (value.is_object()) {
-      for (const auto& [name, item] : value.items()) {
-        const std::string name_or_any = map ? "*" : name;
+      const std::string any = "*";
+      for (auto item = value.begin(); item != value.end(); ++item) {
+        const std::string& name_or_any = map ? any : item.key();
         const std::string childPattern = pattern.empty() ? name_or_any : pattern + "." + name_or_any;
-        check(item, childPattern, key.empty() ? name : key + "." + name, rowFor(pattern, name_or_any));
+        check(*item, childPattern, KeyPath{&key, &item.key()}, rowFor(pattern, name_or_any));
+        if (!problem.reason.empty()) return;
       }
     } else if (value.is_array()) {
-      for (size_t i = 0; i < value.size(); ++i)
-        check(value[i], pattern + "[]", key + "[" + std::to_string(i) + "]", rowFor(pattern, "[]"));
+      const std::string elementPattern = pattern + "[]";
+      const SchemaRow* elementRow = rowFor(pattern, "[]");
+      for (size_t i = 0; i < value.size(); ++i) {
+        check(value[i], elementPattern, KeyPath{&key, nullptr, i}, elementRow);
+        if (!problem.reason.empty()) return;
+      }
     }
   }
 
  private:
-  void fail(const std::string& key, std::string reason) {
-    problem = {key, std::move(reason)};
+  void fail(const KeyPath& key, std::string reason) {
+    problem = {key.text(), std::move(reason)};
   }
 
   static bool inRange(const json& value, const SchemaRow& row) {
@@ -328,7 +361,7 @@ class Checker {
 SchemaProblem checkSystem(const json& system) {
   if (!system.is_object()) return {"(top level)", "expected an object"};
   Checker checker;
-  checker.check(system, "", "", nullptr);
+  checker.check(system, "", KeyPath{}, nullptr);
   if (!checker.problem.reason.empty()) return checker.problem;
   if (const auto faults = system.find("faults"); faults != system.end())
     for (size_t i = 0; i < faults->size(); ++i)

@@ -20,8 +20,8 @@
 namespace {
 
 template <typename Child>
-Child& findChild(std::map<std::string, std::unique_ptr<Child>>& children, const std::string& name,
-                 CliError missing) {
+Child& findChild(const std::map<std::string, std::unique_ptr<Child>>& children,
+                 const std::string& name, CliError missing) {
   auto found = children.find(name);
   if (found == children.end()) throw ZT_Exception(missing);
   return *found->second;
@@ -38,12 +38,6 @@ Controller::Controller(std::string name, int number, std::uint64_t id, Controlle
   mgmtCheck(mgmt_get_ctl_arch(id_, &code));
   caps_ = findCapabilities(code);
   if (caps_ == nullptr || caps_->controller.family != family) caps_ = findCapabilities(otherwise);
-  buildUnits();
-  buildPorts();
-  buildPhys();
-  buildEnclosures();
-  readBasicVerifySupport();
-  battery_ = std::make_unique<BBU>(this);
 }
 
 Controller::~Controller() = default;
@@ -131,29 +125,73 @@ void Controller::readBasicVerifySupport() {
   basicVerifySupported_ = answer == 1;
 }
 
-// ----------------------------------------------------------------- lookups
-
-LogicalDisk& Controller::findUnit(const std::string& name) {
-  return findChild(units_, name, CliError::kUnitMissing);
+bool Controller::basicVerifySupported() {
+  if (!basicVerifySupported_) readBasicVerifySupport();
+  return *basicVerifySupported_;
 }
 
-Port& Controller::findPort(const std::string& name) {
-  return findChild(ports_, name, CliError::kPortMissing);
+// A flag is set before its map is filled: a build that fails ends the
+// command, and a partly filled map is never built a second time.
+const Controller::UnitMap& Controller::units() {
+  if (!unitsBuilt_) {
+    unitsBuilt_ = true;
+    buildUnits();
+  }
+  return units_;
 }
 
-Phy& Controller::findPhy(const std::string& name) {
-  return findChild(phys_, name, CliError::kPhyMissing);
+const Controller::PortMap& Controller::ports() {
+  if (!portsBuilt_) {
+    portsBuilt_ = true;
+    buildPorts();
+  }
+  return ports_;
 }
 
-Enclosure& Controller::findEnclosure(const std::string& name) {
-  return findChild(enclosures_, name, CliError::kEnclosureMissing);
+const Controller::PhyMap& Controller::phys() {
+  if (!physBuilt_) {
+    physBuilt_ = true;
+    buildPhys();
+  }
+  return phys_;
 }
 
-Object& Controller::battery() {
-  if (battery_ == nullptr) throw ZT_Exception(CliError::kInvalidBbu);
+const Controller::EnclosureMap& Controller::enclosures() {
+  if (!enclosuresBuilt_) {
+    enclosuresBuilt_ = true;
+    buildEnclosures();
+  }
+  return enclosures_;
+}
+
+BBU& Controller::batteryUnit() {
+  if (battery_ == nullptr) battery_ = std::make_unique<BBU>(this);
   return *battery_;
 }
 
+// ----------------------------------------------------------------- lookups
+
+LogicalDisk& Controller::findUnit(const std::string& name) {
+  return findChild(units(), name, CliError::kUnitMissing);
+}
+
+Port& Controller::findPort(const std::string& name) {
+  return findChild(ports(), name, CliError::kPortMissing);
+}
+
+Phy& Controller::findPhy(const std::string& name) {
+  return findChild(phys(), name, CliError::kPhyMissing);
+}
+
+Enclosure& Controller::findEnclosure(const std::string& name) {
+  return findChild(enclosures(), name, CliError::kEnclosureMissing);
+}
+
+Object& Controller::battery() {
+  return batteryUnit();
+}
+
 void Controller::forgetUnit(const std::string& name) {
+  units();
   units_.erase(name);
 }

@@ -8,6 +8,7 @@
 #include <istream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "objects/capabilities.h"
@@ -45,8 +46,8 @@ class Controller : public Object {
   /// instead of comparing architecture numbers.
   const Capabilities& caps() const { return *caps_; }
   /// Whether the controller supports basic verify; with the phy feature it
-  /// also switches the port table to the newer layout.
-  bool basicVerifySupported() const { return basicVerifySupported_; }
+  /// also switches the port table to the newer layout. Asked on first use.
+  bool basicVerifySupported();
 
   // Lookups by exact name for paths and commands; each raises its own
   // catalog error when there is no such object.
@@ -58,13 +59,19 @@ class Controller : public Object {
   /// "/cN/bbu" never dispatches to nothing.
   Object& battery();
 
-  // The children, ordered by name ("u10" before "u2").
-  const std::map<std::string, std::unique_ptr<LogicalDisk>>& units() const { return units_; }
-  const std::map<std::string, std::unique_ptr<Port>>& ports() const { return ports_; }
-  const std::map<std::string, std::unique_ptr<Phy>>& phys() const { return phys_; }
-  const std::map<std::string, std::unique_ptr<Enclosure>>& enclosures() const {
-    return enclosures_;
-  }
+  using UnitMap = std::map<std::string, std::unique_ptr<LogicalDisk>>;
+  using PortMap = std::map<std::string, std::unique_ptr<Port>>;
+  using PhyMap = std::map<std::string, std::unique_ptr<Phy>>;
+  using EnclosureMap = std::map<std::string, std::unique_ptr<Enclosure>>;
+
+  // The children, ordered by name ("u10" before "u2"). Each kind is built
+  // when it is first asked for: a command usually names one controller and
+  // one kind of child, and every object built costs requests to the
+  // controller.
+  const UnitMap& units();
+  const PortMap& ports();
+  const PhyMap& phys();
+  const EnclosureMap& enclosures();
 
   /// Removes a unit from the map and deletes it (after a delete or remove).
   void forgetUnit(const std::string& name);
@@ -126,10 +133,9 @@ class Controller : public Object {
  protected:
   /// Asks the management interface for the architecture code (its
   /// last-error text when that fails) and keeps it when `family` owns it,
-  /// else takes `otherwise`; then builds every child object in the order
-  /// units, ports, phys, enclosures, basic-verify support. A unit of a
-  /// configuration type without a class is reported on standard error and
-  /// left out.
+  /// else takes `otherwise`. The children are built on first use; a unit of
+  /// a configuration type without a class is then reported on standard
+  /// error and left out.
   Controller(std::string name, int number, std::uint64_t id, ControllerFamily family,
              int otherwise);
 
@@ -139,6 +145,7 @@ class Controller : public Object {
   void buildPhys();
   void buildEnclosures();
   void readBasicVerifySupport();
+  BBU& batteryUnit();
 
   // Parts of "show" (controller_show.cc).
   void showControllerBus();
@@ -161,16 +168,22 @@ class Controller : public Object {
   std::int32_t number_;
   std::uint64_t id_;
   const Capabilities* caps_ = nullptr;
-  bool basicVerifySupported_ = false;
+  /// Read on first use; empty = not read yet.
+  std::optional<bool> basicVerifySupported_;
   /// Read on first use and kept; 0 = not read yet.
   std::int32_t portCount_ = 0;
   /// In KB; read on first use and kept, 0 = not read yet.
   std::uint32_t memorySize_ = 0;
 
-  // Children by name: "u" N, "p" N, "phy" N, "e" N.
-  std::map<std::string, std::unique_ptr<LogicalDisk>> units_;
-  std::map<std::string, std::unique_ptr<Port>> ports_;
-  std::map<std::string, std::unique_ptr<Phy>> phys_;
-  std::map<std::string, std::unique_ptr<Enclosure>> enclosures_;
+  // Children by name: "u" N, "p" N, "phy" N, "e" N; each map is filled on
+  // first use (the flags say which are).
+  UnitMap units_;
+  PortMap ports_;
+  PhyMap phys_;
+  EnclosureMap enclosures_;
   std::unique_ptr<BBU> battery_;
+  bool unitsBuilt_ = false;
+  bool portsBuilt_ = false;
+  bool physBuilt_ = false;
+  bool enclosuresBuilt_ = false;
 };

@@ -207,15 +207,15 @@ void Controller::showAttribute(const std::string& word) {
     else
       showLegacyPortList();
   } else if (word == "allunitstatus") {
-    int units = 0;
+    int unitCount = 0;
     int notOptimal = 0;
-    for (const auto& [unitName, unit] : units_) {
-      ++units;
+    for (const auto& [unitName, unit] : units()) {
+      ++unitCount;
       if (!LogicalDisk::isOptimalText(unit->statusText())) ++notOptimal;
     }
-    print() << formatOptimalUnitCounts(name_, units, notOptimal);
+    print() << formatOptimalUnitCounts(name_, unitCount, notOptimal);
   } else if (word == "bbustatus") {
-    if (battery_) battery_->printBatteryTable();
+    batteryUnit().printBatteryTable();
   } else if (word == "iostat") {
     showPendingIo();
   } else if (word == "phy") {
@@ -283,7 +283,7 @@ void Controller::showTaskRateMode(const std::string& task, bool rate, bool showA
 void Controller::showSummary() {
   showUnitTable();
   showPortTable();
-  if (battery_) battery_->printBatteryTable();
+  batteryUnit().printBatteryTable();
 }
 
 void Controller::showUnitTable() {
@@ -291,9 +291,9 @@ void Controller::showUnitTable() {
   outputSink().flush();
   // Rows in unit-number order (the map's order is that of the names).
   std::size_t printed = 0;
-  for (int number = 0; printed < units_.size() && number < 256; ++number) {
-    auto found = units_.find("u" + std::to_string(number));
-    if (found == units_.end()) continue;
+  for (int number = 0; printed < units().size() && number < 256; ++number) {
+    auto found = units().find("u" + std::to_string(number));
+    if (found == units().end()) continue;
     found->second->printControllerRow();
     ++printed;
   }
@@ -305,8 +305,8 @@ void Controller::showPortTable() {
   int count = 0;
   if (mgmt_get_ctl_num_ports(id_, &count) != 0) count = 0;
   for (int number = 0; number < count; ++number) {
-    auto found = ports_.find("p" + std::to_string(number));
-    if (found != ports_.end()) found->second->printPortRow(false);
+    auto found = ports().find("p" + std::to_string(number));
+    if (found != ports().end()) found->second->printPortRow(false);
   }
 }
 
@@ -320,8 +320,8 @@ void Controller::showPhyTable() {
   int count = 0;
   mgmtCheck(mgmt_get_ctl_num_phys(id_, &count));
   for (int number = 0; number < count; ++number) {
-    auto found = phys_.find("phy" + std::to_string(number));
-    if (found != phys_.end()) found->second->printPhyRow(false);
+    auto found = phys().find("phy" + std::to_string(number));
+    if (found != phys().end()) found->second->printPhyRow(false);
   }
 }
 
@@ -333,8 +333,8 @@ void Controller::showPendingIo() {
   outputSink().tableHeader(pendingIoTable());
   outputSink().tableRow(pendingIoTable(), pendingIoCells("/" + name_, "-", "-", controllerCount));
   for (int number = 0; number < static_cast<int>(kPendingIoPorts); ++number) {
-    auto found = ports_.find("p" + std::to_string(number));
-    if (found != ports_.end()) found->second->printPendingIoRow(portCounts[number]);
+    auto found = ports().find("p" + std::to_string(number));
+    if (found != ports().end()) found->second->printPendingIoRow(portCounts[number]);
   }
 }
 
@@ -348,7 +348,7 @@ void Controller::printSummaryRow() {
   row.notOptimal = getNotOptimalCount();
   row.rebuildRate = getRebuildRate();
   row.verifyRate = getVerifyRateText();
-  row.battery = battery_ ? battery_->columnText() : "-";
+  row.battery = batteryUnit().columnText();
   outputSink().tableRow(controllerSummaryTable(), controllerSummaryCells(row));
   outputSink().flush();
 }
@@ -397,8 +397,8 @@ void Controller::showLegacyPortList() {
   mgmtCheck(mgmt_get_ctl_num_ports(id_, &count));
   print() << "# of ports: " << count << '\n';
   for (int number = 0; number < count; ++number) {
-    auto found = ports_.find("p" + std::to_string(number));
-    if (found == ports_.end()) continue;
+    auto found = ports().find("p" + std::to_string(number));
+    if (found == ports().end()) continue;
     const Port& port = *found->second;
     const int status = port.driveStatus();
     if (status == 0) {

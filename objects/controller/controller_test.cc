@@ -90,11 +90,12 @@ TEST_F(ControllerTest, AUnitOfAnUnknownConfigurationIsReportedAndLeftOut) {
   // Code 3 has no unit class.
   system["controllers"][0]["units"][2]["type"] = 3;
   vt::install(system);
-  testing::internal::CaptureStderr();
   Controller5000 controller("c0", 0, vt::controllerId(0));
+  testing::internal::CaptureStderr();
+  const std::size_t units = controller.units().size();
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "Error: (CLI:018) Invalid unit configuration detected.\n[/c0/u2]\n\n");
-  EXPECT_EQ(controller.units().size(), 2u);
+  EXPECT_EQ(units, 2u);
 }
 
 TEST_F(ControllerTest, CountsForTheSummaryRow) {

@@ -92,12 +92,12 @@ std::int32_t Controller::getDriveCount() {
 }
 
 std::int32_t Controller::getUnitCount() {
-  return static_cast<std::int32_t>(units_.size());
+  return static_cast<std::int32_t>(units().size());
 }
 
 std::int32_t Controller::getNotOptimalCount() {
   std::int32_t count = 0;
-  for (const auto& [unitName, unit] : units_) {
+  for (const auto& [unitName, unit] : units()) {
     int status = 0;
     mgmtCheck(mgmt_get_unit_status(unit->unitId(), &status));
     if (status != zt::kUnitOk && status != zt::kUnitVerifying) ++count;
@@ -207,7 +207,7 @@ std::string Controller::getSataEnclosureLinkLimit() {
 std::int32_t Controller::getActiveUnitCount() {
   if (!caps().controller.connections) refuseControllerOperation();
   std::int32_t count = 0;
-  for (const auto& [unitName, unit] : units_)
+  for (const auto& [unitName, unit] : units())
     if (unit->typeCode() != zt::kUnitSpare) ++count;
   return count;
 }

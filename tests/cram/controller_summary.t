@@ -57,15 +57,29 @@ The old output style lists model and port count.
   Controller 9: ZC-6016S (0)
   
 
-A port count that cannot be read while the controllers are built ends the
-command before any row: each controller object is built with its ports.
+A port count that cannot be read is reported where that controller's row
+comes; the row shows 0 ports and the other controllers are listed as usual.
 
   $ zt_vhost fault system.json path=/dev/zta254 parameter=0x0403:3 firmware-error=0x010C
   $ run show
+  
+  Ctl   Model        (V)Ports  Drives   Units   NotOpt  RRate   VRate  BBU
+  ------------------------------------------------------------------------
+  c0    ZC-6216SE    4         4        2       1       4       2      OK       
+  c1    ZC-6016S     2         2        1       0       4       2      Off      
+  c10   ZC-6216SE    1         1        0       0       4       2      -        
+  c11   ZC-5112      12        0        0       0       4       2      -        
+  c2    ZC-5224ML    24        3        2       0       4       2      Charging 
   (0x03:0x010C): Parameter index does not exist 
   
+  c3    ZC-5216M     0         1        0       0       4       2      -        
+  c4    ZC-5108      8         2        1       1       4       2      WeakBat  
+  c5    ZC-5108      8         0        0       0       4       2      -        
+  c6    ZC-5104      4         0        0       0       4       2      -        
+  c7    ZC-5108      8         1        0       0       4       2      -        
+  c8    ZC-5216M     16        0        0       0       4       2      -        
+  c9    ZC-6016S     0         0        0       0       4       2      -        
   
-  [1]
 
 Any other failing read ends the command; rows already written stay.
 

@@ -6,19 +6,19 @@ no identical request twice; a repeat is listed below its count.
   $ export ZT_SIM_SYSTEM=$PWD/system.json ZT_SIM_TRACE=$PWD/trace
   $ requests() { rm -f trace; zt_cli_sim "$@" < /dev/null > /dev/null 2>&1; grep -c '^ioctl' trace; grep '^ioctl' trace | sort | uniq -d; }
   $ requests show
-  47
+  44
   $ requests /c0 show
-  134
+  130
   $ requests /c0 show all
-  171
+  168
   $ requests /c0/u0 show all
-  52
+  44
   $ requests /c0/p0 show all
-  48
+  32
   $ requests /c0/e0 show
-  56
-  $ requests /c0/e0/slot3 show
   36
+  $ requests /c0/e0/slot3 show
+  16
 
 What a report reads, by parameter (the tables of ports 0x01xx and 0x02xx
 and of units 0x03xx folded): a read that the report does not need shows
@@ -27,7 +27,6 @@ count of every drive present (0x02xx:26).
 
   $ reads() { rm -f trace; zt_cli_sim "$@" < /dev/null > /dev/null; sed -n -E 's/^ioctl [^ ]+ 0x108 (.*) -> .*/\1/p' trace | sed -E 's/0x(01|02|03)[0-9A-F]{2}:/0x\1xx:/' | sort | uniq -c; }
   $ reads show
-        1 read 0x0001:2
         1 read 0x0002:2
         1 read 0x0002:3
         1 read 0x0003:3
@@ -37,10 +36,8 @@ count of every drive present (0x02xx:26).
         5 read 0x03xx:10
         5 read 0x03xx:11
         5 read 0x03xx:9
-        1 read 0x0402:11
         1 read 0x0402:14
         1 read 0x0402:8
-        1 read 0x0403:3
         1 read 0x8006:2
         1 read 0x8006:64
         1 read 0x8006:65
@@ -107,3 +104,15 @@ Commands of one session each read what the one before left behind.
   alm0      OK              OFF       MUTE         
   
   //vhost01> 
+
+A command that names one controller asks every other controller for its
+architecture only (to build the list of controllers); their units, drives and
+enclosures are not read.
+
+  $ zt_vhost create default system.json
+  $ rm -f trace; zt_cli_sim /c1/u0 show > /dev/null
+  $ grep '^ioctl' trace | grep -v ' /dev/ztl1 ' | awk '{print $2, $4, $5}'
+  /dev/ztl0 read 0x0402:14
+  /dev/zta254 read 0x0402:14
+  /dev/zta254 read 0x0403:26
+  /dev/zta253 read 0x0402:14

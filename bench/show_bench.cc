@@ -198,9 +198,12 @@ json cutToPorts(json system, int ports) {
     for (const json& enclosure : controller["enclosures"])
       if (enclosure.value("position", 0) * kShelfSlots < ports) enclosures.push_back(enclosure);
     controller["enclosures"] = enclosures;
-    for (json& unit : controller["units"])
+    for (json& unit : controller["units"]) {
+      // A unit of subunits has no member list of its own: none is added.
+      if (!unit.contains("members")) continue;
       for (json& member : unit["members"])
         if (member.is_number() && member.get<int>() >= ports) member = ports - 1;
+    }
   }
   return system;
 }

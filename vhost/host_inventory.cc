@@ -49,7 +49,7 @@ HostInventory::HostInventory(const nlohmann::json& system) {
   for (const nlohmann::json& line : host.value("procDevicesExtra", nlohmann::json::array()))
     if (line.is_string()) extraDeviceLines_.push_back(line.get<std::string>());
 
-  const nlohmann::json controllers = system.value("controllers", nlohmann::json::array());
+  const nlohmann::json& controllers = arrayAt(system, "controllers");
   std::map<std::string, int> seenOfDriver;
   int virtualMachines = 0;
   for (size_t i = 0; i < controllers.size(); ++i) {

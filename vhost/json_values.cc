@@ -41,4 +41,11 @@ std::string hexText(uint64_t value, int digits) {
   return text;
 }
 
+const nlohmann::json& arrayAt(const nlohmann::json& object, const char* key) {
+  static const nlohmann::json empty = nlohmann::json::array();
+  if (!object.is_object()) return empty;
+  const auto found = object.find(key);
+  return found != object.end() && found->is_array() ? *found : empty;
+}
+
 }  // namespace zt::vhost

@@ -21,6 +21,10 @@ std::string textAt(const nlohmann::json& object, const char* key, const std::str
 /// object[key] as a flag, `fallback` when absent or not a boolean.
 bool flagAt(const nlohmann::json& object, const char* key, bool fallback);
 
+/// The array under `key`, or an empty one; a reference, never a copy (the
+/// controllers' array of a large system is most of the file).
+const nlohmann::json& arrayAt(const nlohmann::json& object, const char* key);
+
 /// "0x%04X".
 std::string hexText(uint64_t value, int digits = 4);
 

@@ -69,7 +69,7 @@ constexpr SchemaRow kSchema[] = {
   {"faults[].details", Kind::kText, "[]"},
 
   {"controllers", Kind::kObject, "[]"},
-  {"controllers[]", Kind::kText, "driver model serial statsText monitorVersion firmwareVersion "
+  {"controllers[]", Kind::kText, "driver model serial statsText monitorVersion firmwareVersion diagText logText "
                                  "biosVersion pcbVersion achipVersion pchipVersion"},
   {"controllers[]", Kind::kNumber, "host node", 0, 0x7FFFFFFF},
   {"controllers[]", Kind::kNumber, "major", 0, 0xFFF},
@@ -84,6 +84,7 @@ constexpr SchemaRow kSchema[] = {
    "verifyMode rebuildRate verifyRate selftestFlags basicVerifyPref rebuildTaskMode "
    "verifyTaskMode autoCarve autoRebuild exportJbod avMode lbaReorder ignoreFuaWrite "
    "cacheOffOnDegrade forceDriveCacheOn"},
+  {"controllers[]", Kind::kFlag, "captureStarted"},
   {"controllers[]", Kind::kObject, "compat bbu schedules monitor lock"},
   {"controllers[]", Kind::kMap, "parameters"},
   {"controllers[]", Kind::kList, "drives units events enclosures phyLinkLimits"},
@@ -141,7 +142,7 @@ constexpr SchemaRow kSchema[] = {
   // Two record sets of long commands.
   {"controllers[].drives[].longCommands", Kind::kList, "[]"},
   {"controllers[].drives[].longCommands[]", Kind::kObject, "[]"},
-  {"controllers[].drives[].longCommands[][]", Kind::kNumber, "milliseconds lba"},
+  {"controllers[].drives[].longCommands[][]", Kind::kNumber, "start end timeStamp"},
   {"controllers[].drives[].longCommands[][]", Kind::kList, "command"},
   {"controllers[].drives[].longCommands[][].command", Kind::kNumber, "[]"},
 

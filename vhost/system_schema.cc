@@ -123,7 +123,7 @@ constexpr SchemaRow kSchema[] = {
   {"controllers[].drives[]", Kind::kNumber,
    "status capacity unit configFlags interface drivePorts connections queuingSupported "
    "queuingEnabled linkSpeedSupported linkSpeed reallocatedSectors powerOnHours temperature "
-   "wwn enclosure slot phy spindleSpeed pendingIo identify"},
+   "wwn enclosure slot phy spindleSpeed pendingIo identify monitorPeriods"},
   {"controllers[].drives[]", Kind::kText, "model serial firmware"},
   {"controllers[].drives[]", Kind::kObject, "statistics storedStatistics"},
   {"controllers[].drives[]", Kind::kList, "counters trace smart longCommands"},

@@ -77,7 +77,7 @@ constexpr SchemaRow kSchema[] = {
   {"controllers[]", Kind::kNumber,
    "archId featureWord featureLevel memorySize phys enclosureProtocol enclosureKinds pendingIo "
    "monitorOn controllerLimits spinup stagger driveCoercion carveSize sataLinkLimit "
-   "sasLinkLimit unitLimit maxDrivesPerUnit maxUnits modePageControl vportMapping "
+   "sasLinkLimit unitLimit maxDrivesPerUnit maxUnits modePageControl "
    "captureSegmentBytes captureSegments captureSegment captureEnable captureMode "
    "captureControl captureHostMask captureIntUnmask captureIntMask diagTriggers "
    "diagTriggerCount ctlresetCounter fwassertCounter driveerrCounter rebuildScheduleState "
@@ -87,7 +87,8 @@ constexpr SchemaRow kSchema[] = {
   {"controllers[]", Kind::kFlag, "captureStarted"},
   {"controllers[]", Kind::kObject, "compat bbu schedules monitor lock"},
   {"controllers[]", Kind::kMap, "parameters"},
-  {"controllers[]", Kind::kList, "drives units events enclosures phyLinkLimits"},
+  {"controllers[]", Kind::kList, "drives units events enclosures phyLinkLimits vportMapping"},
+  {"controllers[].vportMapping", Kind::kNumber, "[]", 0, 0xFF},
   {"controllers[].parameters", Kind::kAny, "*"},
   {"controllers[].phyLinkLimits", Kind::kNumber, "[]"},
   {"controllers[].compat", Kind::kText, "driverVersion"},

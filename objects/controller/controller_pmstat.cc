@@ -11,6 +11,7 @@
 #include "objects/mgmt_failure.h"
 #include "objects/output_sink.h"
 #include "objects/unit/port.h"
+#include "objects/unit/statistics_tables.h"
 #include "shell/zt_exception.h"
 
 namespace {
@@ -62,12 +63,8 @@ void showExtended(Controller& controller) {
   int supported = 0;
   mgmtCheck(mgmt_supports_ext_drive_stats(controller.id(), &supported));
   if (supported != 1) throw ZT_Exception(CliError::kFeatureNotSupported);
-  print() << "Extended Drive Statistics for /c" << controller.number() << " ...\n"
-          << '\n'
-          << "                  Sectors                            Commands           \n"
-          << "       -----------------------------  ---------------------------------------  \n"
-          << "Port   Read      Write     Write-FUA  Read      Write     Write-FUA  Flush\n"
-          << std::string(78, '-') << '\n';
+  print() << "Extended Drive Statistics for /c" << controller.number() << " ...\n";
+  outputSink().tableHeader(extendedTable(true));
   forEachPortInOrder(controller, [](Port& port) { port.printExtendedRow(false); });
 }
 
@@ -75,11 +72,8 @@ void showAverages(Controller& controller, bool running) {
   if (!printMonitorBlock(controller)) return;
   print() << (running ? "Requested data: Running Average Drive Statistics"
                       : "Requested data: Instantaneous Drive Statistics")
-          << '\n'
-          << '\n'
-          << "                               Queue           Xfer         Resp\n"
-          << "Port   Status           Unit   Depth   IOPs    Rate(MB/s)   Time(ms)\n"
-          << std::string(72, '-') << '\n';
+          << '\n';
+  outputSink().tableHeader(averagesTable(true));
   const Port::AverageKind kind =
       running ? Port::AverageKind::kRunning : Port::AverageKind::kInstantaneous;
   forEachPortInOrder(controller, [kind](Port& port) {

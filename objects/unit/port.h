@@ -76,9 +76,13 @@ class Port : public Object {
   void printAverageRow(AverageKind kind, bool withHeader);
   /// The extended-statistics row, on the same terms.
   void printExtendedRow(bool withHeader);
-  /// The port name, status and unit columns that begin a statistics row;
-  /// true when the drive is in a unit, so that its figures mean something.
-  bool printStatsPrefix();
+  /// The port name, status and unit cells that begin a statistics row, and
+  /// whether the drive is in a unit, so that its figures mean something.
+  struct StatsPrefix {
+    std::vector<std::string> cells;
+    bool data;
+  };
+  StatsPrefix statsPrefix();
 
  private:
   void showCommand(std::istream& words);

@@ -16,6 +16,7 @@
 #include "objects/output_sink.h"
 #include "objects/unit/port.h"
 #include "objects/unit/port_texts.h"
+#include "objects/unit/statistics_tables.h"
 #include "shell/command_words.h"
 #include "shell/zt_exception.h"
 
@@ -27,26 +28,6 @@ constexpr std::size_t kLongCommandRoom = 1000;
 constexpr int kDrivePresent = 0x80;
 /// An extended counter above this does not fit its column.
 constexpr std::uint32_t kLargestShownCounter = 99999999;
-
-const char kAverageTitles[] =
-    "                               Queue           Xfer         Resp\n"
-    "Port   Status           Unit   Depth   IOPs    Rate(MB/s)   Time(ms)\n";
-const char kExtendedTitles[] =
-    "                  Sectors                            Commands           \n"
-    "       -----------------------------  ----------------------------------------\n"
-    "Port   Read      Write     Write-FUA  Read      Write     Write-FUA  Flush\n";
-/// The head of the histogram and long-command tables, before the prefix.
-const char kPortTitles[] = "Port   Status           Unit   \n";
-
-std::string dashes(std::size_t count) {
-  return std::string(count, '-') + "\n";
-}
-
-/// `text` filled with blanks up to `width`; never cut (the numbers of the
-/// statistics columns are shown whole).
-std::string fill(const std::string& text, std::size_t width) {
-  return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
-}
 
 std::string formatted(const char* format, double value) {
   char text[64];
@@ -98,19 +79,15 @@ struct StatisticsTable {
 
 // ------------------------------------------------------------------ rows
 
-bool Port::printStatsPrefix() {
+Port::StatsPrefix Port::statsPrefix() {
   int status = 0;
   mgmtCheck(mgmt_get_drive_status(driveId_, &status));
-  if (status < kDrivePresent) {
-    print() << padText(name_, 7) << padText(driveStatusText(status), 17) << padText("-", 7);
-    return false;
-  }
+  if (status < kDrivePresent) return {{name_, driveStatusText(status), "-"}, false};
   const Membership membership = portUnit();
   const bool inUnit = membership.unit != "-";
   const std::string statusColumn =
       status == 0xFF && inUnit ? membership.unitStatus : driveStatusText(status);
-  print() << padText(name_, 7) << padText(statusColumn, 17) << padText(membership.unit, 7);
-  return inUnit;
+  return {{name_, statusColumn, membership.unit}, inUnit};
 }
 
 bool Port::skippedInControllerTable(bool withHeader) {
@@ -121,10 +98,13 @@ bool Port::skippedInControllerTable(bool withHeader) {
 }
 
 void Port::printAverageRow(AverageKind kind, bool withHeader) {
-  if (withHeader) print() << '\n' << kAverageTitles << dashes(69);
+  const TableLayout& table = averagesTable(!withHeader);
+  if (withHeader) outputSink().tableHeader(table);
   if (skippedInControllerTable(withHeader)) return;
-  if (!printStatsPrefix()) {
-    print() << padText("-", 8) << padText("-", 8) << padText("-", 13) << padText("-", 10) << '\n';
+  StatsPrefix row = statsPrefix();
+  if (!row.data) {
+    row.cells.insert(row.cells.end(), {"-", "-", "-", "-"});
+    outputSink().tableRow(table, row.cells);
     return;
   }
   DriveStatistics statistics{};
@@ -139,9 +119,11 @@ void Port::printAverageRow(AverageKind kind, bool withHeader) {
       mgmtCheck(mgmt_get_drive_pmstat(driveId_, 1, &statistics));
       break;
   }
-  print() << padNumber(statistics.queueDepth, 8) << padNumber(statistics.iops, 8)
-          << fill(formatted("%.3f", statistics.kilobytesPerSecond / 1024.0), 13)
-          << padNumber(statistics.responseMilliseconds, 10) << '\n';
+  row.cells.insert(row.cells.end(),
+                   {std::to_string(statistics.queueDepth), std::to_string(statistics.iops),
+                    formatted("%.3f", statistics.kilobytesPerSecond / 1024.0),
+                    std::to_string(statistics.responseMilliseconds)});
+  outputSink().tableRow(table, row.cells);
 }
 
 void Port::printExtendedRow(bool withHeader) {
@@ -152,31 +134,29 @@ void Port::printExtendedRow(bool withHeader) {
             << " controller type/model.\n";
     return;
   }
-  if (withHeader) print() << '\n' << kExtendedTitles << dashes(78);
+  const TableLayout& table = extendedTable(!withHeader);
+  if (withHeader) outputSink().tableHeader(table);
   if (skippedInControllerTable(withHeader)) return;
-  print() << padText(name_, 7);
   std::uint32_t counters[kExtendedCounters] = {};
   mgmtCheck(mgmt_get_drive_pmstat_ext(driveId_, counters));
-  static const std::size_t kWidths[kExtendedCounters] = {10, 10, 11, 10, 10, 11, 10};
-  for (std::size_t i = 0; i < kExtendedCounters; ++i)
-    print() << (counters[i] > kLargestShownCounter ? padText("########", kWidths[i])
-                                                    : padNumber(counters[i], kWidths[i]));
-  print() << '\n';
+  std::vector<std::string> cells = {name_};
+  for (std::uint32_t counter : counters)
+    cells.push_back(counter > kLargestShownCounter ? "########" : std::to_string(counter));
+  outputSink().tableRow(table, cells);
 }
 
 // ---------------------------------------------------------- port tables
 
 void Port::printHistogram(bool stored) {
-  print() << '\n' << std::string(30, ' ') << '\n' << kPortTitles << dashes(30);
-  printStatsPrefix();
-  print() << "\n\n" << "Bin     Response Time(ms)      IO Count\n" << dashes(47);
+  outputSink().tableHeader(statisticsPrefixTable());
+  outputSink().tableRow(statisticsPrefixTable(), statsPrefix().cells);
+  outputSink().tableHeader(histogramTable());
   std::uint32_t counters[kHistogramCounters] = {};
   mgmtCheck(mgmt_get_drive_pmstat_histogram(driveId_, stored ? 1 : 0, counters));
-  for (int bin = 1; bin <= 37; ++bin)
-    print() << padNumber(static_cast<std::int32_t>(bin), 8) << padNumber(binBound(bin), 23)
-            << padNumber(counters[bin - 1], 13) << '\n';
-  print() << padNumber(static_cast<std::int32_t>(38), 8) << padText("10000+", 23)
-          << padNumber(counters[37], 13) << '\n';
+  for (int bin = 1; bin <= 38; ++bin)
+    outputSink().tableRow(histogramTable(),
+                          {std::to_string(bin), bin == 38 ? "10000+" : std::to_string(binBound(bin)),
+                           std::to_string(counters[bin - 1])});
 }
 
 void Port::printLongCommands(bool stored) {
@@ -188,29 +168,28 @@ void Port::printLongCommands(bool stored) {
   std::uint32_t count = 0;
   mgmtCheck(mgmt_get_drive_pmstat_long_cmds(driveId_, stored ? 1 : 0, records.data(), wanted,
                                             &count));
-  print() << '\n' << std::string(30, ' ') << '\n' << kPortTitles << dashes(30);
-  const bool data = printStatsPrefix();
-  print() << "\n\n"
-          << "                     Resp\n"
-          << "Date       Time      Time(ms) --------- CDB / ATA Task File (hex) -----------\n"
-          << dashes(78);
+  const StatsPrefix prefix = statsPrefix();
+  outputSink().tableHeader(statisticsPrefixTable());
+  outputSink().tableRow(statisticsPrefixTable(), prefix.cells);
+  outputSink().tableHeader(longCommandTable());
   for (std::size_t i = 0; i < count && i < wanted; ++i) {
     const LongCommand command = decodeLongCommand(&records[i * kLongCommandBytes]);
-    print() << padText(timeStampText(command.timeStamp), 21);
-    if (!data) {
-      print() << padText("-", 9) << padText("-", 47) << '\n';
+    const std::string when = timeStampText(command.timeStamp);
+    if (!prefix.data) {
+      outputSink().tableRow(longCommandTable(), {when, "-", "-"});
       continue;
     }
     const std::uint32_t ticks = command.end >= command.start
                                     ? command.end - command.start
                                     : command.end - command.start - 1;
-    print() << fill(formatted("%06.3f", ticks / 1000.0), 9);
+    std::string bytes;
     for (std::uint8_t byte : command.command) {
       char hex[8];
-      std::snprintf(hex, sizeof hex, "%02x", byte);
-      print() << fill(hex, 3);
+      std::snprintf(hex, sizeof hex, "%02x ", byte);
+      bytes += hex;
     }
-    print() << '\n';
+    outputSink().tableRow(longCommandTable(),
+                          {when, formatted("%06.3f", ticks / 1000.0), bytes});
   }
 }
 

@@ -12,7 +12,6 @@
 #include "objects/controller/controller.h"
 #include "objects/mgmt_failure.h"
 #include "objects/object_help.h"
-#include "objects/output_helpers.h"
 #include "objects/output_sink.h"
 #include "objects/unit/port.h"
 #include "objects/unit/port_texts.h"

@@ -346,9 +346,35 @@ crash.
   $ run /c0/p1 show dpmstat type=lct | grep -c '^0000-00-00'
   998
 
-Architecture 8 and 7.
+Architecture 8 and 7: every table of a port (its data rows: the port's
+row, the first and last bins, the long commands that took time), and a clear.
 
+  $ tables() { for t in inst ra raondisk ext histdata histdataondisk lct lctondisk; do echo "type=$t"; run "$1" show dpmstat type=$t | grep -E '^(p[0-9]+ |1  |38 |[0-9-]{10} [0-9:]{8}  [1-9])' | head -3; done; }
   $ use arch8
+  $ tables /c0/p0
+  type=inst
+  p0     OK               u0     2       1500    64.453       0         
+  type=ra
+  p0     OK               u0     2       120     8.008        6         
+  type=raondisk
+  p0     OK               u0     1       95      5.957        7         
+  type=ext
+  p0     48213     20517     311        6120      2890      40         17        
+  type=histdata
+  p0     OK               u0     
+  1       1                      4000         
+  38      10000+                 0            
+  type=histdataondisk
+  p0     OK               u0     
+  1       1                      4097         
+  38      10000+                 0            
+  type=lct
+  p0     OK               u0     
+  2025-12-31 23:50:00  250.000  28 00 00 00 10 00 00 00 80 00 00 00 00 00 00 00 
+  2025-12-31 23:55:00  1500.000 2a 00 00 01 00 00 00 00 08 00 00 00 00 00 00 00 
+  type=lctondisk
+  p0     OK               u0     
+  0000-00-00 00:00:00  120.000  35 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 
   $ run /c0 show pmstat type=ra | tail -4
   p11    OK               -      -       -       -            -         
   p12    RECOVERY         u4     2       132     8.125        6         
@@ -362,6 +388,30 @@ Architecture 8 and 7.
   p0     OK               u0     2       120     8.008        6         
   
   $ use arch7
+  $ tables /c0/p1
+  type=inst
+  p1     DEGRADED         u0     2       1500    64.453       0         
+  type=ra
+  p1     DEGRADED         u0     2       121     8.018        6         
+  type=raondisk
+  p1     DEGRADED         u0     1       96      5.967        7         
+  type=ext
+  p1     48214     20517     311        6120      2890      40         17        
+  type=histdata
+  p1     DEGRADED         u0     
+  1       1                      4097         
+  38      10000+                 0            
+  type=histdataondisk
+  p1     DEGRADED         u0     
+  1       1                      4194         
+  38      10000+                 0            
+  type=lct
+  p1     DEGRADED         u0     
+  2025-12-31 23:50:00  251.000  28 00 00 00 10 00 00 00 80 00 00 00 00 00 00 00 
+  2025-12-31 23:55:00  1500.000 2a 00 00 01 00 00 00 00 08 00 00 00 00 00 00 00 
+  type=lctondisk
+  p1     DEGRADED         u0     
+  0000-00-00 00:00:00  120.000  35 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 
   $ run /c0 show pmstat | tail -3
   p22    NOT-PRESENT      -      -       -       -            -         
   p23    NOT-PRESENT      -      -       -       -            -         

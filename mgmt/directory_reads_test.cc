@@ -173,11 +173,14 @@ const std::map<OperationId, Call>& plainReads() {
 
 /// Plain reads whose answer is not a number or a text, checked elsewhere:
 /// the pending I/O counts and the virtual port map by cases below, the
-/// S.M.A.R.T. data by the report back end's tests.
+/// S.M.A.R.T. data by the report back end's tests, the diagnostic texts
+/// (longer than a text's buffer here) by diagnostic_operations_test.cc.
 const std::set<OperationId>& plainReadsCheckedElsewhere() {
   static const std::set<OperationId> ids = {
       OperationId::mgmt_get_ctl_pending_io,
       OperationId::mgmt_get_ctl_vport_mapping,
+      OperationId::mgmt_get_ctl_diag_text,
+      OperationId::mgmt_get_ctl_log_text,
       OperationId::mgmt_get_drive_smart,
       OperationId::mgmt_get_unit_volumes,
   };

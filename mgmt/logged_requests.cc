@@ -148,13 +148,11 @@ int mgmt_get_drive_smart(ObjectId drive, uint8_t* data, size_t size) {
   if (missingOutput(data)) return failWith(kApiInvalidArgument);
   return routeReadBytes(OperationId::mgmt_get_drive_smart, drive, data, size);
 }
-int mgmt_get_ctl_diag_text(ObjectId controller, char* text, size_t) {
-  if (missingOutput(text)) return failWith(kApiInvalidArgument);
-  return routeWithoutBackEnd(OperationId::mgmt_get_ctl_diag_text, controller);
+int mgmt_get_ctl_diag_text(ObjectId controller, char* text, size_t size) {
+  return routeReadText(OperationId::mgmt_get_ctl_diag_text, controller, text, size);
 }
-int mgmt_get_ctl_log_text(ObjectId controller, char* text, size_t) {
-  if (missingOutput(text)) return failWith(kApiInvalidArgument);
-  return routeWithoutBackEnd(OperationId::mgmt_get_ctl_log_text, controller);
+int mgmt_get_ctl_log_text(ObjectId controller, char* text, size_t size) {
+  return routeReadText(OperationId::mgmt_get_ctl_log_text, controller, text, size);
 }
 int mgmt_start_bbu_test(ObjectId controller) {
   return routeWriteValue(OperationId::mgmt_start_bbu_test, controller, 1);

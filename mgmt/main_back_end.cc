@@ -100,9 +100,13 @@ int MainBackEnd::readText(OperationId operation, ObjectId id, char* text, size_t
   if (row == nullptr || checkPrecondition(row->precondition, id) != 0 ||
       resolveTable(row->subject, id, row->table, &table) != 0)
     return -1;
-  const size_t valueSize = parameterSize(table, row->index);
+  // A text of variable length (the diagnostic text) is asked for at its
+  // full capacity; the firmware pads it with NULs.
+  const ParameterRow* parameter = findParameter(table, row->index);
+  const size_t valueSize = parameter == nullptr ? 0 : parameterCapacity(*parameter);
   std::vector<char> value(valueSize + 1, '\0');
-  if (readDirectoryParameter(controllerOf(id), table, row->index, value.data(), valueSize) != 0)
+  if (readSizedParameter(controllerOf(id), table, row->index, valueSize, value.data(),
+                         valueSize) != 0)
     return -1;
   copyText(value.data(), valueSize, text, size);
   return 0;

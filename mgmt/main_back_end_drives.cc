@@ -162,6 +162,8 @@ int MainBackEnd::getDrivePmstatInst(ObjectId drive, DriveStatistics* statistics)
   const uint32_t tick = config.tickNanoseconds;
   if (entries == 0 || tick == 0) return 0;
   const uint32_t ticksPerSecond = 1000000000u / tick;
+  // A tick longer than a second leaves no whole tick per second to divide by.
+  if (ticksPerSecond == 0) return 0;
   std::vector<uint8_t> trace(entries * kTraceEntryBytes, 0);
   if (readSizedParameter(controllerOf(drive), statisticsTable(port), kTraceIndex, trace.size(),
                          trace.data(), trace.size()) != 0)

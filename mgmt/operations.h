@@ -287,6 +287,20 @@ constexpr size_t kExtendedCounters = 7;
 int mgmt_get_drive_pmstat_ext(ObjectId drive, uint32_t counters[kExtendedCounters]);
 /// One long-command record as the firmware keeps it (40 bytes).
 constexpr size_t kLongCommandBytes = 40;
+namespace zt {
+/// The layout of one long-command record; all fields little-endian.
+struct LongCommandRecord {
+  uint32_t startMicroseconds;  ///< start tick
+  uint32_t endMicroseconds;    ///< end tick
+  uint64_t timeStamp;          ///< seconds since the epoch; 0 = none
+  uint8_t command[16];         ///< command descriptor block or ATA task file
+  uint8_t reserved[8];
+};
+static_assert(sizeof(LongCommandRecord) == kLongCommandBytes);
+static_assert(offsetof(LongCommandRecord, endMicroseconds) == 4);
+static_assert(offsetof(LongCommandRecord, timeStamp) == 8);
+static_assert(offsetof(LongCommandRecord, command) == 16);
+}  // namespace zt
 /// `which` 0 or 1 selects the record set (index 5 or 6); up to `capacity`
 /// records of kLongCommandBytes go to `records`, their number to *count.
 int mgmt_get_drive_pmstat_long_cmds(ObjectId drive, int which, uint8_t* records, size_t capacity,

@@ -38,8 +38,8 @@ const ParameterRow kParameterDirectory[] = {
   {kTableDriveStatisticsBase,    2, P, Entries, 24, 1000, RO},
   {kTableDriveStatisticsBase,    3, P, Fixed,  168,    0, RW},
   {kTableDriveStatisticsBase,    4, P, Fixed,  168,    0, RW},
-  {kTableDriveStatisticsBase,    5, P, Entries, 40,  256, RW},
-  {kTableDriveStatisticsBase,    6, P, Entries, 40,  256, RW},
+  {kTableDriveStatisticsBase,    5, P, Entries, 40, 1000, RW},
+  {kTableDriveStatisticsBase,    6, P, Entries, 40, 1000, RW},
   {kTableDriveStatisticsBase,    7, P, Fixed,    4,    0, RW},
   {kTableDriveStatisticsBase,    8, P, Fixed,    4,    0, RW},
   {kTableDriveStatisticsBase,    9, P, Fixed,    4,    0, RW},
@@ -167,6 +167,9 @@ const ParameterRow kParameterDirectory[] = {
   {kTableDiagnostics,            4, C, Fixed,    2,    0, RW},
   {kTableDiagnostics,            5, C, Fixed,    2,    0, RW},
   {kTableDiagnostics,            6, C, Fixed,    2,    0, RW},
+  // The diagnostic text and the controller log: lines ended by "\r\n".
+  {kTableDiagnostics,            7, C, UpTo, 32768,    0, RO},
+  {kTableDiagnostics,            8, C, UpTo, 32768,    0, RO},
   {kTableBackgroundTasks,        3, C, Fixed,    1,    0, RW},
   // 0 off, 1 advanced, 2 basic.
   {kTableBackgroundTasks,        4, C, Fixed,    1,    0, RW},

@@ -43,6 +43,25 @@ constexpr DriveKind kSas6T{"Brennic BX6T-SAS", "BX", "B7C4", 11721045168LL, 3, 3
 /// Links at 6.0 Gb/s, which only architecture 10 offers.
 constexpr DriveKind kSas4T6G{"Brennic BX4T-SAS6", "BX", "B8A2", 7814037168LL, 3, 7, 4, 10000};
 
+/// A response-time histogram whose counts fall off with the bins' bounds.
+json histogramFor(int port) {
+  json counters = json::array();
+  for (int bin = 0; bin < 38; ++bin) counters.push_back(bin < 20 ? (4000 + 97 * port) >> (bin / 2) : 0);
+  return counters;
+}
+
+/// Two long commands the drive kept, in controller memory and on the drive.
+json longCommandsFor(int port) {
+  const json memory = json::array(
+      {{{"start", 1000}, {"end", 251000 + 1000 * port}, {"timeStamp", kPresetClock - 600},
+        {"command", {0x28, 0, 0, 0, 0x10, 0, 0, 0, 0x80, 0}}},
+       {{"start", 4000}, {"end", 1504000}, {"timeStamp", kPresetClock - 300},
+        {"command", {0x2A, 0, 0, 0x01, 0, 0, 0, 0, 0x08, 0}}}});
+  const json disk = json::array({{{"start", 700}, {"end", 120700}, {"timeStamp", 0},
+                                  {"command", {0x35, 0, 0, 0, 0, 0, 0, 0, 0, 0}}}});
+  return json::array({memory, disk});
+}
+
 json driveOf(const DriveKind& kind, int host, int port, bool inEnclosure) {
   json drive = {
       {"port", port},
@@ -68,7 +87,15 @@ json driveOf(const DriveKind& kind, int host, int port, bool inEnclosure) {
        {{"iops", 120 + port},
         {"kilobytesPerSecond", 8200 + 10 * port},
         {"responseMilliseconds", 6},
-        {"queueDepth", 2}}},
+        {"queueDepth", 2},
+        {"histogram", histogramFor(port)}}},
+      {"storedStatistics",
+       {{"iops", 95 + port},
+        {"kilobytesPerSecond", 6100 + 10 * port},
+        {"responseMilliseconds", 7},
+        {"queueDepth", 1},
+        {"histogram", histogramFor(port + 1)}}},
+      {"longCommands", longCommandsFor(port)},
       {"counters", {48213 + port, 20517, 311, 6120, 2890, 40, 17}},
       {"trace",
        {{{"queueDepth", 2}, {"bytes", 65536}, {"start", 1000}, {"end", 1800}},

@@ -71,7 +71,7 @@ constexpr SchemaRow kSchema[] = {
   {"faults[].details", Kind::kText, "[]"},
 
   {"controllers", Kind::kObject, "[]"},
-  {"controllers[]", Kind::kText, "driver model serial statsText monitorVersion firmwareVersion "
+  {"controllers[]", Kind::kText, "driver model serial statsText monitorVersion firmwareVersion diagText logText "
                                  "biosVersion pcbVersion achipVersion pchipVersion"},
   {"controllers[]", Kind::kNumber, "host node", 0, 0x7FFFFFFF},
   {"controllers[]", Kind::kNumber, "major", 0, 0xFFF},
@@ -79,16 +79,18 @@ constexpr SchemaRow kSchema[] = {
   {"controllers[]", Kind::kNumber,
    "archId featureWord featureLevel memorySize phys enclosureProtocol enclosureKinds pendingIo "
    "monitorOn controllerLimits spinup stagger driveCoercion carveSize sataLinkLimit "
-   "sasLinkLimit unitLimit maxDrivesPerUnit maxUnits modePageControl vportMapping "
+   "sasLinkLimit unitLimit maxDrivesPerUnit maxUnits modePageControl "
    "captureSegmentBytes captureSegments captureSegment captureEnable captureMode "
    "captureControl captureHostMask captureIntUnmask captureIntMask diagTriggers "
    "diagTriggerCount ctlresetCounter fwassertCounter driveerrCounter rebuildScheduleState "
    "verifyMode rebuildRate verifyRate selftestFlags basicVerifyPref rebuildTaskMode "
    "verifyTaskMode autoCarve autoRebuild exportJbod avMode lbaReorder ignoreFuaWrite "
    "cacheOffOnDegrade forceDriveCacheOn"},
+  {"controllers[]", Kind::kFlag, "captureStarted"},
   {"controllers[]", Kind::kObject, "compat bbu schedules monitor lock"},
   {"controllers[]", Kind::kMap, "parameters"},
-  {"controllers[]", Kind::kList, "drives units events enclosures phyLinkLimits"},
+  {"controllers[]", Kind::kList, "drives units events enclosures phyLinkLimits vportMapping"},
+  {"controllers[].vportMapping", Kind::kNumber, "[]", 0, 0xFF},
   {"controllers[].parameters", Kind::kAny, "*"},
   {"controllers[].phyLinkLimits", Kind::kNumber, "[]"},
   {"controllers[].compat", Kind::kText, "driverVersion"},
@@ -124,7 +126,7 @@ constexpr SchemaRow kSchema[] = {
   {"controllers[].drives[]", Kind::kNumber,
    "status capacity unit configFlags interface drivePorts connections queuingSupported "
    "queuingEnabled linkSpeedSupported linkSpeed reallocatedSectors powerOnHours temperature "
-   "wwn enclosure slot phy spindleSpeed pendingIo identify"},
+   "wwn enclosure slot phy spindleSpeed pendingIo identify monitorPeriods"},
   {"controllers[].drives[]", Kind::kText, "model serial firmware"},
   {"controllers[].drives[]", Kind::kObject, "statistics storedStatistics"},
   {"controllers[].drives[]", Kind::kList, "counters trace smart longCommands"},
@@ -143,7 +145,7 @@ constexpr SchemaRow kSchema[] = {
   // Two record sets of long commands.
   {"controllers[].drives[].longCommands", Kind::kList, "[]"},
   {"controllers[].drives[].longCommands[]", Kind::kObject, "[]"},
-  {"controllers[].drives[].longCommands[][]", Kind::kNumber, "milliseconds lba"},
+  {"controllers[].drives[].longCommands[][]", Kind::kNumber, "start end timeStamp"},
   {"controllers[].drives[].longCommands[][]", Kind::kList, "command"},
   {"controllers[].drives[].longCommands[][].command", Kind::kNumber, "[]"},
 

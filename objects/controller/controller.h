@@ -91,6 +91,8 @@ class Controller : public Object {
   void showUnitTable();
   /// The port table: header, then each port's row in port-number order.
   void showPortTable();
+  /// "show diag": the diagnostic report (controller_diag.cc).
+  void showDiag();
 
   // Values of the reports (controller_values.cc). Those the capability row
   // does not offer raise error 24 or read "Not Supported".

@@ -50,6 +50,17 @@ struct ControllerCapabilities {
   const char* exportJbodText;
   /// Firmware can be loaded by the shell-wide "update".
   bool firmwareUpdate;
+  /// The diagnostic report adds the controller log, the capture of internal
+  /// events exists, and the drive monitor's tables can be read.
+  bool eventCapture;
+  /// The drive performance monitor can be switched and its statistics
+  /// shown for the controller and cleared per drive.
+  bool performanceMonitor;
+  /// The diagnostic event triggers, their counters and the virtual-port
+  /// map exist.
+  bool diagnosticTriggers;
+  /// The controller's statistics tables leave out ports without a drive.
+  bool statisticsSkipEmptyPorts;
 };
 
 /// The row of an architecture code; null for a code without one.

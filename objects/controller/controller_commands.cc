@@ -20,7 +20,7 @@ void notBuilt(Controller&, const std::string&, std::istream&) {
 const CommandRow<Controller> kCommands[] = {
     {"help", help},
     {"?", help},
-    {"set", notBuilt},
+    {"set", controllerSet},
     {"show", controllerShow},
     {"get", controllerGet},
     {"remove", notBuilt},

@@ -10,6 +10,7 @@ class Controller;
 /// The help topic of every controller command.
 constexpr const char* kControllerHelpTopic = "/cx";
 
+void controllerSet(Controller& controller, const std::string& word, std::istream& words);
 void controllerShow(Controller& controller, const std::string& word, std::istream& words);
 void controllerGet(Controller& controller, const std::string& word, std::istream& words);
 void controllerAdd(Controller& controller, const std::string& word, std::istream& words);

@@ -3,7 +3,10 @@
 #include "mgmt/unit_codes.h"
 #include "objects/command_table.h"
 #include "objects/controller/controller.h"
+#include "objects/controller/controller_capture.h"
 #include "objects/controller/controller_commands.h"
+#include "objects/controller/controller_diag.h"
+#include "objects/controller/controller_pmstat.h"
 #include "objects/controller/controller_tasks.h"
 #include "objects/controller/controller_texts.h"
 #include "objects/enclosure/bbu.h"
@@ -27,15 +30,34 @@ namespace {
 
 /// The first words of "show" whose report another area prints.
 const char* const kRoutedReports[] = {
-    "pmstat",   "dpmstat",        "capture",       "capturemode",   "capture=debug",
     "alarms",   "aens",           "events",        "drvcoercionfactor", "dcf",
     "modepgctl", "autoexport",    "forcehalttimer", "forcepeerread", "pcireset",
-    "diagevt",  "diagevts",       "diagsavemode",  "diagtrigcnt",   "diagevtcnt",
-    "diagevtcnts", "vport",       "vportmapping",
 };
 
 /// Attribute words whose report another area prints.
-const char* const kRoutedAttributes[] = {"diag", "rebuild", "verify", "selftest"};
+const char* const kRoutedAttributes[] = {"rebuild", "verify", "selftest"};
+
+/// The first words of "show" that print a report of their own with the
+/// words after them.
+const CommandRow<Controller> kReports[] = {
+    {"pmstat", [](Controller& c, const std::string&, std::istream& rest) {
+       showPerformanceMonitor(c, rest);
+     }},
+    {"dpmstat", [](Controller& c, const std::string&, std::istream& rest) {
+       showPerformanceMonitor(c, rest);
+     }},
+    {"capture", [](Controller& c, const std::string&, std::istream&) { showCaptureSettings(c); }},
+    {"capturemode",
+     [](Controller& c, const std::string&, std::istream&) { showCaptureSettings(c); }},
+    {"capture=debug",
+     [](Controller& c, const std::string&, std::istream& rest) { showCaptureMask(c, rest); }},
+    {"vport", [](Controller& c, const std::string&, std::istream& rest) {
+       showVportMapping(c, rest);
+     }},
+    {"vportmapping", [](Controller& c, const std::string&, std::istream& rest) {
+       showVportMapping(c, rest);
+     }},
+};
 
 /// The task rate and mode words: task, and whether the word names the rate.
 struct TaskWord {
@@ -93,6 +115,8 @@ void controllerShow(Controller& controller, const std::string&, std::istream& wo
       [&controller](const std::string& first, std::istream& rest) {
         // Those areas are not built yet.
         if (listed(kRoutedReports, first)) refuseControllerOperation();
+        if (runCommandRow(kReports, controller, first, rest)) return;
+        if (showDiagWord(controller, first, rest)) return;
         std::string word = first;
         do {
           controller.showAttribute(word);
@@ -220,6 +244,8 @@ void Controller::showAttribute(const std::string& word) {
     showPendingIo();
   } else if (word == "phy") {
     showPhyTable();
+  } else if (word == "diag") {
+    showDiag();
   } else if (isHelpWord(word)) {
     showObjectHelp(kControllerHelpTopic, "show");
   } else if (const TaskWord* task = findTaskWord(word)) {

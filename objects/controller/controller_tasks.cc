@@ -30,7 +30,7 @@ struct ShellTaskRow {
 const ShellTaskRow kShellTasks[] = {
     {ShellTask::kEvents, notBuilt},
     {ShellTask::kEventsReverse, notBuilt},
-    {ShellTask::kDiag, notBuilt},
+    {ShellTask::kDiag, [](Controller& controller) { controller.showDiag(); }},
     {ShellTask::kRebuildSchedule, notBuilt},
     {ShellTask::kVerifySchedule, notBuilt},
     {ShellTask::kSelftestSchedule, notBuilt},

@@ -83,9 +83,7 @@ void Port::showCommand(std::istream& words) {
   const ShowCommand show{
       kHelpTopic, CliError::kInvalidPortShow, [this] { printPortRow(true); }, [this] { showAll(); },
       [this](const std::string& first, std::istream& rest) {
-        // The drive performance statistics come with the statistics reports.
-        if (first == "pmstat" || first == "dpmstat")
-          throw ZT_Exception(CliError::kFeatureNotSupported);
+        if (first == "pmstat" || first == "dpmstat") return showStatistics(rest);
         std::string word = first;
         do {
           showAttribute(word);

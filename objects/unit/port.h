@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <istream>
 #include <string>
+#include <vector>
 
 #include "objects/object.h"
 #include "objects/unit/port_table.h"
@@ -62,6 +63,27 @@ class Port : public Object {
   /// directly); a failed read raises.
   bool inEnclosureSlot() const;
 
+  // Drive statistics (port_dpmstat.cc).
+  /// "show dpmstat" with its type words, and "set dpmstat=clear" with the
+  /// words after it.
+  void showStatistics(std::istream& words);
+  void clearStatistics(const std::vector<std::string>& words);
+  /// Which averages a statistics row shows.
+  enum class AverageKind { kInstantaneous, kRunning, kRunningOnDisk };
+  /// The instantaneous or running-average row, optionally under its header.
+  /// Without the header (the controller's report) a port without a drive
+  /// prints nothing where the controller's tables skip such ports.
+  void printAverageRow(AverageKind kind, bool withHeader);
+  /// The extended-statistics row, on the same terms.
+  void printExtendedRow(bool withHeader);
+  /// The port name, status and unit cells that begin a statistics row, and
+  /// whether the drive is in a unit, so that its figures mean something.
+  struct StatsPrefix {
+    std::vector<std::string> cells;
+    bool data;
+  };
+  StatsPrefix statsPrefix();
+
  private:
   void showCommand(std::istream& words);
   void showAll();
@@ -71,6 +93,17 @@ class Port : public Object {
   /// The keys of "set" (port_set.cc).
   void setCommand(std::istream& words);
   void updateCommand(std::istream& words);
+  bool skippedInControllerTable(bool withHeader);
+  void printHistogram(bool stored);
+  void printLongCommands(bool stored);
+  void printInstantaneousTable();
+  void printRunningTable();
+  void printRunningOnDiskTable();
+  void printHistogramTable();
+  void printHistogramOnDiskTable();
+  void printLongCommandTable();
+  void printLongCommandOnDiskTable();
+  void printExtendedTable();
 
   PortTableRow tableRow(PortLayout layout);
   std::string enclosureSlotText() const;

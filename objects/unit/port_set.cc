@@ -10,15 +10,15 @@
 
 namespace {
 
-/// What a key's action works on: the port, and whether words followed the
-/// key=value word (no key takes any).
+/// What a key's action works on: the port, and the words after the
+/// key=value word (only the statistics clear takes any).
 struct PortSetting {
   Port& port;
-  bool moreWords;
+  std::vector<std::string> rest;
 };
 
 void setIdentify(PortSetting& setting, const std::string& value) {
-  if ((value != "on" && value != "off") || setting.moreWords)
+  if ((value != "on" && value != "off") || !setting.rest.empty())
     throw ZT_Exception(CliError::kInvalidPortSetIdentify);
   Port& port = setting.port;
   print() << "Setting port Identify on " << port.path() << " to [" << value << std::flush;
@@ -30,9 +30,8 @@ void setIdentify(PortSetting& setting, const std::string& value) {
   finishAction(mgmt_log_identify_port(port.driveId(), value == "on" ? 1 : 0));
 }
 
-/// Clearing the drive statistics comes with the statistics reports.
-void clearStatistics(PortSetting&, const std::string&) {
-  throw ZT_Exception(CliError::kFeatureNotSupported);
+void clearStatistics(PortSetting& setting, const std::string&) {
+  setting.port.clearStatistics(setting.rest);
 }
 
 const SettingRow<PortSetting> kPortSettings[] = {
@@ -52,7 +51,7 @@ void Port::setCommand(std::istream& words) {
   const SettingRow<PortSetting>* row =
       equals == std::string::npos ? nullptr : findSettingRow(kPortSettings, word.substr(0, equals));
   if (row == nullptr) throw ZT_Exception(CliError::kInvalidPortSet);
-  std::string extra;
-  PortSetting setting{*this, static_cast<bool>(words >> extra)};
+  PortSetting setting{*this, {}};
+  for (std::string extra; words >> extra;) setting.rest.push_back(extra);
   applySettingRow(*row, setting, controller_->caps(), word.substr(equals + 1));
 }

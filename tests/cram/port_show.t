@@ -377,10 +377,12 @@ firmware updates, are not part of this build (149).
   
   [1]
   $ run /c0/p5 show pmstat
-  Error: (CLI:149) Feature not supported.
   
+                                 Queue           Xfer         Resp
+  Port   Status           Unit   Depth   IOPs    Rate(MB/s)   Time(ms)
+  ---------------------------------------------------------------------
+  p5     OK               u2     2       1500    64.453       0         
   
-  [1]
   $ run /c0/p5 update force
   Error: (CLI:095) Invalid image filename or update command syntax.
   

@@ -12,6 +12,7 @@
 #include "mgmt/parameter_operations.h"
 #include "mgmt/unit_codes.h"
 #include "vhost/firmware/enclosure_processor.h"
+#include "vhost/firmware/event_capture.h"
 #include "vhost/firmware/parameter_blocks.h"
 #include "vhost/firmware/parameter_layout.h"
 #include "vhost/firmware/parameter_store.h"
@@ -169,7 +170,8 @@ std::vector<int> traceBytes(const json& trace, size_t size) {
   return bytesOf(entries, size);
 }
 
-/// Long-command records: each an object {"command": [bytes...], "milliseconds", "lba"}.
+/// Long-command records: each an object {"command": [bytes...], "start",
+/// "end" (in microseconds), "timeStamp" (seconds since the epoch)}.
 std::vector<int> longCommandBytes(const json& records, size_t size) {
   std::vector<LongCommandRecord> kept(size / sizeof(LongCommandRecord), LongCommandRecord{});
   for (size_t i = 0; records.is_array() && i < records.size() && i < kept.size(); ++i) {
@@ -178,8 +180,9 @@ std::vector<int> longCommandBytes(const json& records, size_t size) {
     const json command = item.value("command", json::array());
     for (size_t b = 0; b < command.size() && b < sizeof record.command; ++b)
       record.command[b] = static_cast<uint8_t>(numberValue(command[b]) & 0xFF);
-    record.milliseconds = number32(item, "milliseconds");
-    record.lba = static_cast<uint64_t>(numberAt(item, "lba"));
+    record.startMicroseconds = number32(item, "start");
+    record.endMicroseconds = number32(item, "end");
+    record.timeStamp = static_cast<uint64_t>(numberAt(item, "timeStamp"));
   }
   return bytesOf(kept, size);
 }
@@ -439,9 +442,36 @@ bool ParameterStore::computedValue(uint16_t table, uint16_t index, int object, s
         return true;
       }
       return false;
-    case kTableEventCapture:
+    case kTableEventCapture: {
+      const uint32_t segmentBytes = number32(controller_, "captureSegmentBytes", 4096);
+      if (index == 4) {
+        *value = captureSegmentCount(controller_, segmentBytes);
+        return true;
+      }
+      if (index == 9) {
+        *value = numberAt(controller_, "captureControl", 0);
+        return true;
+      }
       if (index == 6) {
-        *value = capturedSegment(numberAt(controller_, "captureSegment", 0), size);
+        const int64_t segment = numberAt(controller_, "captureSegment", 0);
+        // A capture the file sizes itself, with no events behind it, reads
+        // as the firmware's fill pattern.
+        if (capturedEvents(controller_).empty())
+          *value = capturedSegment(segment, size);
+        else
+          *value = bytesOf(captureSegmentBytes(controller_, static_cast<uint32_t>(segment), size),
+                           size);
+        return true;
+      }
+      return false;
+    }
+    case kTableDiagnostics:
+      if (index == 7) {
+        *value = diagnosticText(controller_);
+        return true;
+      }
+      if (index == 8) {
+        *value = controllerLogText(controller_);
         return true;
       }
       return false;
@@ -518,6 +548,10 @@ bool ParameterStore::storeComputed(uint16_t table, uint16_t index, int object, c
     case kTableControllerSettings:
       // The lock time is the firmware's to handle (VirtualFirmware::writeParameter).
       return index == 61;
+    case kTableEventCapture:
+      if (index != 9) return false;
+      storeCaptureControl(controller_, static_cast<uint32_t>(getLittle(value, std::min<size_t>(size, 4))));
+      return true;
     case kTablePhys: {
       if (index != 3) return false;
       json limits = json::array();

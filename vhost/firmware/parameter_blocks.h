@@ -1,7 +1,8 @@
 // Byte layouts of the parameters the virtual firmware builds from the system
 // file (checked_parameters.cc) that the product has no struct for: it reads
 // these blocks field by field, or hands them on as bytes. The drive
-// statistics' averages are the product's own DriveStatistics. All fields are
+// statistics' averages and the long-command records are the product's own
+// DriveStatistics and LongCommandRecord. All fields are
 // little-endian.
 #pragma once
 
@@ -65,15 +66,6 @@ struct StatisticsBlock {
   uint32_t histogram[kHistogramCounters];
 };
 
-/// One long-command record (indexes 5 and 6).
-struct LongCommandRecord {
-  uint8_t command[16];  ///< the command descriptor block
-  uint32_t milliseconds;
-  uint8_t reserved20[4];
-  uint64_t lba;
-  uint8_t reserved32[8];
-};
-
 /// The head of a segment of captured event data (table 0x0407, index 6);
 /// the firmware fills the rest with a pattern of its own.
 struct CaptureSegmentHead {
@@ -109,9 +101,6 @@ static_assert(offsetof(DriveStatistics, queueDepth) == 12);
 static_assert(sizeof(StatisticsBlock) == 168);
 static_assert(offsetof(StatisticsBlock, histogram) == 16);
 
-static_assert(sizeof(LongCommandRecord) == kLongCommandBytes);
-static_assert(offsetof(LongCommandRecord, milliseconds) == 16);
-static_assert(offsetof(LongCommandRecord, lba) == 24);
 
 static_assert(sizeof(CaptureSegmentHead) == 16);
 static_assert(offsetof(CaptureSegmentHead, segment) == 12);

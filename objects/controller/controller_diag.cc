@@ -1,0 +1,313 @@
+// "/cN show diag" and the diagnostic event triggers: their settings
+// ("set diagevt=", "diagsavemode=", "diagtrigcnt="), their reports ("show
+// diagevt", ...) and the counter clears ("clear diagevtcnt=").
+#include <sys/utsname.h>
+
+#include <cctype>
+#include <cstring>
+#include <ctime>
+#include <vector>
+
+#include "driver/os.h"
+#include "mgmt/mgmt_frame.h"
+#include "mgmt/operations.h"
+#include "objects/command_table.h"
+#include "objects/controller/controller.h"
+#include "objects/controller/controller_commands.h"
+#include "objects/controller/controller_diag.h"
+#include "objects/controller/controller_tasks.h"
+#include "objects/enclosure/bbu.h"
+#include "objects/mgmt_failure.h"
+#include "objects/output_sink.h"
+#include "shell/shell.h"
+#include "shell/zt_exception.h"
+
+namespace {
+
+/// The largest diagnostic text or controller log the controller hands out.
+constexpr std::size_t kDiagTextBytes = 32768;
+
+const char kEquals74[] = "==========================================================================\n";
+const char kDashes74[] = "--------------------------------------------------------------------------\n";
+
+/// One diagnostic trigger: its command word, the name its setting shows,
+/// the label of its reports, and its requests.
+struct Trigger {
+  const char* word;
+  const char* shownName;
+  const char* label;
+  int (*read)(zt::ObjectId, int*);
+  int (*enable)(zt::ObjectId);
+  int (*disable)(zt::ObjectId);
+  int (*readCounter)(zt::ObjectId, int*);
+  int (*clearCounter)(zt::ObjectId);
+};
+
+const Trigger kTriggers[] = {
+    {"ctlreset", "controller soft reset", "ctlreset (controller soft reset) ",
+     mgmt_get_ctl_trigger_ctlreset, mgmt_enable_ctl_trigger_ctlreset,
+     mgmt_disable_ctl_trigger_ctlreset, mgmt_get_ctl_ctlreset_counter,
+     mgmt_clear_ctl_ctlreset_counter},
+    {"fwassert", "firmware assert", "fwassert (firmware assert) ", mgmt_get_ctl_trigger_fwassert,
+     mgmt_enable_ctl_trigger_fwassert, mgmt_disable_ctl_trigger_fwassert,
+     mgmt_get_ctl_fwassert_counter, mgmt_clear_ctl_fwassert_counter},
+    {"driveerr", "drive error", "driveerr (drive error) ", mgmt_get_ctl_trigger_driveerr,
+     mgmt_enable_ctl_trigger_driveerr, mgmt_disable_ctl_trigger_driveerr,
+     mgmt_get_ctl_driveerr_counter, mgmt_clear_ctl_driveerr_counter},
+};
+
+/// The counter reports name the controller reset "ctlrreset".
+const char* const kCounterNames[] = {"ctlrreset", "fwassert", "driveerr"};
+
+/// The triggers a word's value selects ("all": every one); empty when it
+/// names none.
+std::vector<const Trigger*> selectTriggers(const std::string& value) {
+  std::vector<const Trigger*> selected;
+  for (const Trigger& trigger : kTriggers)
+    if (value == "all" || value == trigger.word) selected.push_back(&trigger);
+  return selected;
+}
+
+/// Every trigger command needs architecture 7 and above and stands last on
+/// its line.
+void checkTriggerCommand(const Controller& controller, std::istream& words) {
+  if (!controller.caps().controller.diagnosticTriggers) refuseControllerOperation();
+  std::string extra;
+  if (words >> extra) throw ZT_Exception(CliError::kInvalidDiagTrigger);
+}
+
+/// The controller's text (diagnostic text or log) with "\r\n" made "\n".
+std::string readControllerText(zt::ObjectId id, int (*read)(zt::ObjectId, char*, std::size_t)) {
+  std::vector<char> buffer(kDiagTextBytes, '\0');
+  mgmtCheck(read(id, buffer.data(), buffer.size()));
+  // The firmware's text is not trusted to end within the buffer.
+  buffer.back() = '\0';
+  std::string text(buffer.data(), strnlen(buffer.data(), buffer.size()));
+  std::string lines;
+  lines.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    lines += text[i];
+  }
+  return lines;
+}
+
+std::string localTimeText(const char* format) {
+  const std::time_t now = zt::os().now();
+  std::tm local{};
+  char text[64] = "";
+  if (localtime_r(&now, &local) != nullptr) std::strftime(text, sizeof text, format, &local);
+  return text;
+}
+
+std::string osVersionText() {
+  struct utsname names {};
+  if (zt::os().uname(&names) != 0) return "";
+  return std::string(names.sysname) + " " + names.release;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------- show diag
+
+void Controller::showDiag() {
+  const std::string text = readControllerText(id_, mgmt_log_get_error_log);
+  const std::string fullName = "//" + shell().hostName() + "/" + name_;
+  print() << '\n'
+          << "### Time Stamp:        " << localTimeText("%H:%M:%S %d-%b-%Y") << '\n'
+          << "### Host Name:         " << shell().hostName() << '\n'
+          << "### Host Architecture: " << "x86_64 (64 bit)" << '\n'
+          << "### OS Version:        " << osVersionText() << '\n';
+  print() << "### Model:             " << getModel() << '\n';
+  print() << "### Serial #:          " << getSerialNumber() << '\n';
+  print() << "### Controller ID:     " << number_ << '\n'
+          << "### CLI Version:       " << "2.00.11.022" << '\n'
+          << "### API Version:       " << mgmt_get_api_version() << '\n';
+  print() << "### Driver Version:    " << getDriverVersion() << '\n';
+  print() << "### Firmware Version:  " << getFirmwareVersion() << '\n';
+  print() << "### BIOS Version:      " << getBiosVersion() << '\n';
+  print() << "### Available Memory:  " << memoryText() << '\n';
+  print() << '\n' << kEquals74 << "Diagnostic Information on Controller " << fullName << " ..."
+          << '\n' << kDashes74;
+  if (basicVerifySupported_) {
+    print() << "Event Trigger and Log Information:\n" << "Triggered Event(s) = ";
+    showDiagTriggers(*this, true);
+    showDiagSaveMode(*this, true);
+    showDiagTriggerCount(*this, true);
+    showDiagEventCounters(*this, true);
+    print() << kDashes74;
+  }
+  print() << '\n' << text << '\n';
+  if (caps().controller.eventCapture && battery_ && battery_->onlineState() == "On") {
+    std::uint32_t word = 0;
+    mgmtCheck(mgmt_get_bbu_status_word(id_, &word));
+    print() << "BBU status word : 0x" << std::hex << word << std::dec << '\n';
+  }
+  if (caps().controller.eventCapture) {
+    const std::string log = readControllerText(id_, mgmt_log_get_error_log2);
+    print() << '\n'
+            << kDashes74 << fullName << " Controller Log Information ..." << '\n'
+            << kDashes74 << '\n'
+            << log << '\n';
+  }
+  outputSink().flush();
+}
+
+// --------------------------------------------------------------- triggers
+
+bool showDiagTriggers(Controller& controller, bool summary) {
+  bool on[3] = {};
+  for (std::size_t i = 0; i < 3; ++i) {
+    int value = 0;
+    // A trigger that cannot be read is taken as switched on.
+    on[i] = kTriggers[i].read(controller.id(), &value) != 0 || value != 0;
+  }
+  if (summary) {
+    print() << '\n';
+    bool any = false;
+    for (std::size_t i = 0; i < 3; ++i) {
+      if (!on[i]) continue;
+      any = true;
+      print() << "    " << kTriggers[i].label << '\n';
+    }
+    if (!any) print() << "    No event configured for trigger." << '\n';
+    return true;
+  }
+  for (std::size_t i = 0; i < 3; ++i)
+    print() << "/" << controller.name() << " " << "trigger event " << kTriggers[i].label << "= "
+            << (on[i] ? "on" : "off") << '\n';
+  return true;
+}
+
+void setDiagTrigger(Controller& controller, const std::string& word, std::istream& words) {
+  if (!controller.caps().controller.diagnosticTriggers) refuseControllerOperation();
+  const std::string event = afterFirstEquals(word);
+  std::string triggerWord;
+  if (!(words >> triggerWord) || !wordContains(triggerWord, "trigger="))
+    throw ZT_Exception(CliError::kInvalidDiagTrigger);
+  std::string extra;
+  if (words >> extra) throw ZT_Exception(CliError::kInvalidDiagTrigger);
+  const std::vector<const Trigger*> selected = selectTriggers(event);
+  if (selected.empty()) throw ZT_Exception(CliError::kInvalidDiagTrigger);
+  const std::string value = afterFirstEquals(triggerWord);
+  if (value != "on" && value != "off") throw ZT_Exception(CliError::kInvalidDiagTrigger);
+  const char* shown = event == "all" ? "all events" : selected.front()->shownName;
+  print() << "Setting trigger event of [" << shown << "] on /" << controller.name() << " to ["
+          << value << "]" << std::flush;
+  // The first refusal ends the switching and is reported.
+  int result = 0;
+  for (const Trigger* trigger : selected) {
+    result = (value == "on" ? trigger->enable : trigger->disable)(controller.id());
+    if (result != 0) break;
+  }
+  print() << " ... ";
+  finishAction(result);
+}
+
+void setDiagSaveMode(Controller& controller, const std::string& word, std::istream& words) {
+  checkTriggerCommand(controller, words);
+  const std::string value = afterFirstEquals(word);
+  if (value != "cont" && value != "once") throw ZT_Exception(CliError::kInvalidDiagTrigger);
+  mgmtCheck(value == "once" ? mgmt_set_ctl_diag_save_mode_once(controller.id())
+                            : mgmt_set_ctl_diag_save_mode_cont(controller.id()));
+  print() << "Setting diagnostic log save mode on " << "/" << controller.name() << " "
+          << " to [" << value << "] ... Done" << '\n';
+}
+
+bool showDiagSaveMode(Controller& controller, bool summary) {
+  int once = 0;
+  if (mgmt_get_ctl_diag_save_mode(controller.id(), &once) != 0) return false;
+  const char* text = once ? "once (first trigger)" : "cont (continuous/last trigger)";
+  if (summary)
+    print() << "Diagnostic log save mode = " << text << '\n';
+  else
+    print() << "/" << controller.name() << " " << "diagnostic log save mode = " << text << '\n';
+  return true;
+}
+
+void setDiagTriggerCount(Controller& controller, const std::string& word, std::istream& words) {
+  checkTriggerCommand(controller, words);
+  const std::string value = afterFirstEquals(word);
+  if (value.empty()) throw ZT_Exception(CliError::kSyntaxError);
+  for (char c : value)
+    if (!std::isdigit(static_cast<unsigned char>(c))) throw ZT_Exception(CliError::kSyntaxError);
+  // Long digit strings are out of range, not overflowed.
+  const long count = value.size() > 6 ? 0 : std::stol(value);
+  if (count < 1 || count > 65535) throw ZT_Exception(CliError::kInvalidDiagTriggerRange);
+  print() << "Setting diagnostic trigger count on /c" << controller.number() << " to [" << count
+          << "]" << std::flush;
+  mgmtCheck(mgmt_set_ctl_diag_trigger_count(controller.id(), static_cast<int>(count)));
+  print() << " ... Done" << '\n';
+}
+
+bool showDiagTriggerCount(Controller& controller, bool summary) {
+  int count = 0;
+  if (mgmt_get_ctl_diag_trigger_count(controller.id(), &count) != 0) return false;
+  if (summary)
+    print() << "Diagnostic event trigger counter = " << count << '\n';
+  else
+    print() << "/c" << controller.number() << " diagnostic log trigger count = " << count << '\n';
+  return true;
+}
+
+void clearDiagEventCounters(Controller& controller, const std::string& word, std::istream& words) {
+  checkTriggerCommand(controller, words);
+  const std::string value = afterFirstEquals(word);
+  const std::vector<const Trigger*> selected = selectTriggers(value);
+  if (selected.empty()) throw ZT_Exception(CliError::kInvalidDiagTrigger);
+  for (const Trigger* trigger : selected) {
+    // For "all" the first line names the reset counter as the reports do.
+    const bool allFirst = value == "all" && trigger == &kTriggers[0];
+    print() << "Setting diagnostic event counter for " << (allFirst ? "ctlrreset" : trigger->word)
+            << " on" << std::flush;
+    const int result = trigger->clearCounter(controller.id());
+    print() << " /c" << controller.number() << " to zero ... ";
+    finishAction(result);
+  }
+}
+
+bool showDiagEventCounters(Controller& controller, bool summary) {
+  int counts[3] = {};
+  if (kTriggers[0].readCounter(controller.id(), &counts[0]) != 0) {
+    for (const char* name : kCounterNames)
+      print() << "Trigger event counter for " << name << " = N/A" << '\n';
+    print() << "Diagnostic trigger event counters are not supported." << '\n';
+    return false;
+  }
+  mgmtCheck(kTriggers[1].readCounter(controller.id(), &counts[1]));
+  mgmtCheck(kTriggers[2].readCounter(controller.id(), &counts[2]));
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (summary)
+      print() << "Trigger event counter for " << kCounterNames[i] << " = " << counts[i] << '\n';
+    else
+      print() << "/c" << controller.number() << " trigger event counter for " << kCounterNames[i]
+              << " = " << counts[i] << '\n';
+  }
+  return true;
+}
+
+// ------------------------------------------------- the "show" and "clear" words
+
+bool showDiagWord(Controller& controller, const std::string& word, std::istream& words) {
+  using Report = bool (*)(Controller&, bool);
+  struct Row {
+    const char* word;
+    Report report;
+  };
+  static const Row kRows[] = {
+      {"diagevt", showDiagTriggers},          {"diagevts", showDiagTriggers},
+      {"diagsavemode", showDiagSaveMode},     {"diagtrigcnt", showDiagTriggerCount},
+      {"diagevtcnt", showDiagEventCounters},  {"diagevtcnts", showDiagEventCounters},
+  };
+  for (const Row& row : kRows) {
+    if (word != row.word) continue;
+    if (!controller.caps().controller.diagnosticTriggers) refuseControllerOperation();
+    // The reports read first; a report that could not read skips the
+    // check that its word stands last.
+    if (!row.report(controller, false)) return true;
+    std::string extra;
+    if (words >> extra) throw ZT_Exception(CliError::kInvalidDiagTrigger);
+    return true;
+  }
+  return false;
+}

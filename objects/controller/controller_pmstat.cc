@@ -1,0 +1,139 @@
+// The drive performance monitor of a controller ("/cN set pmstat=on|off",
+// "/cN show pmstat [type=...]") and the virtual-port map ("show vport").
+#include <cstdio>
+#include <string>
+
+#include "mgmt/operations.h"
+#include "objects/controller/controller.h"
+#include "objects/controller/controller_commands.h"
+#include "objects/controller/controller_pmstat.h"
+#include "objects/controller/controller_tasks.h"
+#include "objects/mgmt_failure.h"
+#include "objects/output_sink.h"
+#include "objects/unit/port.h"
+#include "objects/unit/statistics_tables.h"
+#include "shell/zt_exception.h"
+
+namespace {
+
+/// Port handles from this one up name no port.
+constexpr unsigned kNoPortHandle = 254;
+
+void requireMonitor(const Controller& controller) {
+  if (!controller.caps().controller.performanceMonitor)
+    throw ZT_Exception(CliError::kFeatureNotSupported);
+}
+
+/// The ports in port-number order (the map orders "p10" before "p2").
+template <class Visit>
+void forEachPortInOrder(Controller& controller, Visit visit) {
+  std::size_t seen = 0;
+  for (int number = 0; seen < controller.ports().size() && number < 256; ++number) {
+    auto found = controller.ports().find("p" + std::to_string(number));
+    if (found == controller.ports().end()) continue;
+    ++seen;
+    visit(*found->second);
+  }
+}
+
+/// The monitor's state and configuration; false when a read failed and the
+/// report ended with its note.
+bool printMonitorBlock(Controller& controller) {
+  print() << "Drive Performance Monitor Configuration for /" << controller.name() << " ...\n"
+          << "Performance Monitor: ";
+  int on = 0;
+  if (mgmt_get_ctl_pmstat_state(controller.id(), &on) != 0) {
+    print() << "...API pmstat enable state interface failed." << '\n';
+    return false;
+  }
+  print() << (on != 0 ? "ON" : "OFF") << '\n';
+  PmstatConfig config{};
+  if (mgmt_get_ctl_pmstat_config(controller.id(), &config) != 0) {
+    print() << "API pmstat config interface failed." << '\n';
+    return false;
+  }
+  print() << "Version: " << static_cast<unsigned>(config.version) << '\n';
+  if (config.capability != 0) print() << "Capability: " << config.capability << '\n';
+  print() << "Max commands for averaging: " << config.averagedCommands << '\n'
+          << "Max latency commands to save: " << config.longCommands << '\n';
+  return true;
+}
+
+void showExtended(Controller& controller) {
+  int supported = 0;
+  mgmtCheck(mgmt_supports_ext_drive_stats(controller.id(), &supported));
+  if (supported != 1) throw ZT_Exception(CliError::kFeatureNotSupported);
+  print() << "Extended Drive Statistics for /c" << controller.number() << " ...\n";
+  outputSink().tableHeader(extendedTable(true));
+  forEachPortInOrder(controller, [](Port& port) { port.printExtendedRow(false); });
+}
+
+void showAverages(Controller& controller, bool running) {
+  if (!printMonitorBlock(controller)) return;
+  print() << (running ? "Requested data: Running Average Drive Statistics"
+                      : "Requested data: Instantaneous Drive Statistics")
+          << '\n';
+  outputSink().tableHeader(averagesTable(true));
+  const Port::AverageKind kind =
+      running ? Port::AverageKind::kRunning : Port::AverageKind::kInstantaneous;
+  forEachPortInOrder(controller, [kind](Port& port) {
+    port.printAverageRow(kind, false);
+    outputSink().flush();
+  });
+}
+
+}  // namespace
+
+void setPerformanceMonitor(Controller& controller, const std::string& word, std::istream& words) {
+  requireMonitor(controller);
+  const std::string value = afterFirstEquals(word);
+  std::string extra;
+  if ((value != "on" && value != "off") || words >> extra)
+    throw ZT_Exception(CliError::kInvalidSetArgument);
+  print() << "Setting Drive Performance Monitoring on /" << controller.name() << " to " << "["
+          << value << "]" << std::flush;
+  const int result = value == "on" ? mgmt_enable_ctl_pmstat(controller.id())
+                                   : mgmt_disable_ctl_pmstat(controller.id());
+  // The monitor's switch reports its outcome in the line and raises nothing.
+  print() << (result == 0 ? " ... Done." : " ... Failed.") << '\n';
+}
+
+void showPerformanceMonitor(Controller& controller, std::istream& words) {
+  requireMonitor(controller);
+  std::string kind = "none";
+  std::string word;
+  if (words >> word) {
+    std::string line = word;
+    for (std::string more; words >> more;) line += " " + more;
+    if (line.find("type=") == std::string::npos)
+      throw ZT_Exception(CliError::kInvalidShowArgument);
+    const std::size_t equals = word.find('=');
+    kind = equals == std::string::npos ? word : word.substr(equals + 1);
+  }
+  if (kind == "ext")
+    showExtended(controller);
+  else if (kind == "inst" || kind == "none" || kind == "ra")
+    showAverages(controller, kind == "ra");
+  else
+    throw ZT_Exception(CliError::kInvalidStatisticsType);
+}
+
+void showVportMapping(Controller& controller, std::istream& words) {
+  std::string extra;
+  if (words >> extra) throw ZT_Exception(CliError::kInvalidShowArgument);
+  if (!controller.caps().controller.diagnosticTriggers) refuseControllerOperation();
+  print() << "Vport and porthandle mapping for /" << controller.name() << ":\n" << std::flush;
+  std::uint8_t mapping[kVirtualPorts] = {};
+  mgmtCheck(mgmt_get_ctl_vport_mapping(controller.id(), mapping));
+  print() << "    vport\tporthandle" << '\n' << "    -----\t-----------" << '\n';
+  for (std::size_t port = 0; port < kVirtualPorts; ++port) {
+    const unsigned handle = mapping[port];
+    if (handle >= kNoPortHandle) continue;
+    char line[64];
+    if (handle > 15)
+      std::snprintf(line, sizeof line, "    p%zu\t\t%u (0x%x)\n", port, handle, handle);
+    else
+      std::snprintf(line, sizeof line, "    p%zu\t\t%u  (0x0%x)\n", port, handle, handle);
+    print() << line;
+  }
+}

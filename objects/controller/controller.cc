@@ -61,7 +61,7 @@ void Controller::buildUnits() {
                 << "/" << unitName << "]\n\n";
       continue;
     }
-    units_[unitName] = std::move(object);
+    unitMap_[unitName] = std::move(object);
   }
 }
 
@@ -71,7 +71,7 @@ void Controller::buildPorts() {
   for (int port = 0; port < count; ++port) {
     std::uint64_t driveId = 0;
     mgmtCheck(mgmt_make_drive_id(number_, port, &driveId));
-    ports_["p" + std::to_string(port)] = std::make_unique<Port>(this, port, driveId);
+    portMap_["p" + std::to_string(port)] = std::make_unique<Port>(this, port, driveId);
   }
 }
 
@@ -88,7 +88,7 @@ void Controller::buildPhys() {
   for (int phy = 0; phy < count; ++phy) {
     std::uint64_t phyId = 0;
     mgmtCheck(mgmt_make_phy_id(number_, phy, &phyId));
-    phys_["phy" + std::to_string(phy)] = std::make_unique<Phy>(this, phy, phyId);
+    phyMap_["phy" + std::to_string(phy)] = std::make_unique<Phy>(this, phy, phyId);
   }
 }
 
@@ -107,7 +107,7 @@ void Controller::buildEnclosures() {
     mgmtCheck(mgmt_encl_id_to_number(enclosureId, &index));
     const std::string enclosureName = "e" + std::to_string(index);
     try {
-      enclosures_[enclosureName] =
+      enclosureMap_[enclosureName] =
           std::make_unique<Enclosure6000>(this, enclosureName, index, enclosureId);
     } catch (const std::bad_alloc&) {
       throw ZT_Exception(CliError::kInstantiateFailed);
@@ -119,15 +119,15 @@ void Controller::readBasicVerifySupport() {
   int answer = 0;
   if (mgmt_supports_basic_verify(id_, &answer) != 0) {
     print() << "Basic Verify support inquiry error!\n";
-    basicVerifySupported_ = false;
+    basicVerifyAnswer_ = false;
     return;
   }
-  basicVerifySupported_ = answer == 1;
+  basicVerifyAnswer_ = answer == 1;
 }
 
 bool Controller::basicVerifySupported() {
-  if (!basicVerifySupported_) readBasicVerifySupport();
-  return *basicVerifySupported_;
+  if (!basicVerifyAnswer_) readBasicVerifySupport();
+  return *basicVerifyAnswer_;
 }
 
 // A flag is set before its map is filled: a build that fails ends the
@@ -137,7 +137,7 @@ const Controller::UnitMap& Controller::units() {
     unitsBuilt_ = true;
     buildUnits();
   }
-  return units_;
+  return unitMap_;
 }
 
 const Controller::PortMap& Controller::ports() {
@@ -145,7 +145,7 @@ const Controller::PortMap& Controller::ports() {
     portsBuilt_ = true;
     buildPorts();
   }
-  return ports_;
+  return portMap_;
 }
 
 const Controller::PhyMap& Controller::phys() {
@@ -153,7 +153,7 @@ const Controller::PhyMap& Controller::phys() {
     physBuilt_ = true;
     buildPhys();
   }
-  return phys_;
+  return phyMap_;
 }
 
 const Controller::EnclosureMap& Controller::enclosures() {
@@ -161,12 +161,12 @@ const Controller::EnclosureMap& Controller::enclosures() {
     enclosuresBuilt_ = true;
     buildEnclosures();
   }
-  return enclosures_;
+  return enclosureMap_;
 }
 
 BBU& Controller::batteryUnit() {
-  if (battery_ == nullptr) battery_ = std::make_unique<BBU>(this);
-  return *battery_;
+  if (batteryUnit_ == nullptr) batteryUnit_ = std::make_unique<BBU>(this);
+  return *batteryUnit_;
 }
 
 // ----------------------------------------------------------------- lookups
@@ -193,5 +193,5 @@ Object& Controller::battery() {
 
 void Controller::forgetUnit(const std::string& name) {
   units();
-  units_.erase(name);
+  unitMap_.erase(name);
 }

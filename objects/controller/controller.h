@@ -171,19 +171,20 @@ class Controller : public Object {
   std::uint64_t id_;
   const Capabilities* caps_ = nullptr;
   /// Read on first use; empty = not read yet.
-  std::optional<bool> basicVerifySupported_;
+  std::optional<bool> basicVerifyAnswer_;
   /// Read on first use and kept; 0 = not read yet.
   std::int32_t portCount_ = 0;
   /// In KB; read on first use and kept, 0 = not read yet.
   std::uint32_t memorySize_ = 0;
 
   // Children by name: "u" N, "p" N, "phy" N, "e" N; each map is filled on
-  // first use (the flags say which are).
-  UnitMap units_;
-  PortMap ports_;
-  PhyMap phys_;
-  EnclosureMap enclosures_;
-  std::unique_ptr<BBU> battery_;
+  // first use (the flags say which are), so read them only through units(),
+  // ports(), phys(), enclosures() and batteryUnit().
+  UnitMap unitMap_;
+  PortMap portMap_;
+  PhyMap phyMap_;
+  EnclosureMap enclosureMap_;
+  std::unique_ptr<BBU> batteryUnit_;
   bool unitsBuilt_ = false;
   bool portsBuilt_ = false;
   bool physBuilt_ = false;

@@ -129,7 +129,7 @@ void Controller::showDiag() {
   print() << "### Available Memory:  " << memoryText() << '\n';
   print() << '\n' << kEquals74 << "Diagnostic Information on Controller " << fullName << " ..."
           << '\n' << kDashes74;
-  if (basicVerifySupported_) {
+  if (basicVerifySupported()) {
     print() << "Event Trigger and Log Information:\n" << "Triggered Event(s) = ";
     showDiagTriggers(*this, true);
     showDiagSaveMode(*this, true);
@@ -138,7 +138,7 @@ void Controller::showDiag() {
     print() << kDashes74;
   }
   print() << '\n' << text << '\n';
-  if (caps().controller.eventCapture && battery_ && battery_->onlineState() == "On") {
+  if (caps().controller.eventCapture && batteryUnit().onlineState() == "On") {
     std::uint32_t word = 0;
     mgmtCheck(mgmt_get_bbu_status_word(id_, &word));
     print() << "BBU status word : 0x" << std::hex << word << std::dec << '\n';

@@ -5,15 +5,24 @@
 #include <cstdint>
 #include <istream>
 #include <string>
+#include <vector>
 
 #include "objects/object.h"
 #include "objects/unit/port_table.h"
 
 class Controller;
+struct SettingWords;
+template <class Target>
+struct CommandRow;
 
 class Port : public Object {
  public:
   static constexpr const char* kHelpTopic = "/cx/px";
+
+  /// The first words of a port's command line and the keys of its "set",
+  /// for the completion and the manual.
+  static std::vector<std::string> commandWords();
+  static std::vector<SettingWords> settingWords();
 
   Port(Controller* controller, int number, std::uint64_t driveId);
   ~Port() override;
@@ -63,6 +72,8 @@ class Port : public Object {
   bool inEnclosureSlot() const;
 
  private:
+  static const CommandRow<Port> kCommands[];
+
   void showCommand(std::istream& words);
   void showAll();
   void showAttribute(const std::string& word);

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Checks the Debian packages of a build folder (tools/package.sh makes them):
+# lintian finds no error, they unpack into a scratch root, the installed
+# programs run, the manual pages format and the completion loads.
+#   tools/test_packages.sh [DIR]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+dir=$(realpath -m "${1:-$root/build}")
+debs=("$dir"/packages/*.deb)
+((${#debs[@]} == 2)) || { echo "expected two packages in $dir/packages" >&2; exit 1; }
+
+echo "-- lintian"
+lintian --fail-on error "${debs[@]}"
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+for deb in "${debs[@]}"; do
+  dpkg-deb --field "$deb" Package Version Section Depends
+  dpkg -x "$deb" "$scratch/root"
+done
+usr="$scratch/root/usr"
+for program in sbin/zt_cli bin/zt_cli_sim bin/zt_vhost; do
+  [ -x "$usr/$program" ] || { echo "missing $program" >&2; exit 1; }
+done
+
+echo "-- installed zt_cli_sim show"
+cp "$root/tests/fixtures/unit_tests.json" "$scratch/system.json"
+HOME="$scratch" ZT_CLI_LOG=off ZT_SIM_SYSTEM="$scratch/system.json" "$usr/bin/zt_cli_sim" show
+"$usr/bin/zt_vhost" presets >/dev/null
+
+echo "-- manual pages"
+for page in "$usr"/share/man/man*/*.gz; do
+  lines=$(MANWIDTH=80 man -l -P cat "$page" 2>&1 | tee "$scratch/page" | wc -l)
+  if ((lines < 20)) || grep -q "warning\|error" "$scratch/page"; then
+    echo "$page does not format:" >&2
+    cat "$scratch/page" >&2
+    exit 1
+  fi
+  echo "$(basename "$page"): $lines lines"
+done
+
+echo "-- completion"
+for name in zt_cli zt_cli_sim; do
+  bash -c 'source "$1" && complete -p "$2"' sh "$usr/share/bash-completion/completions/$name" "$name"
+done

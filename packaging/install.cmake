@@ -76,8 +76,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PRODUCT_PACKAGE_NAME zt-cli)
 set(CPACK_DEBIAN_SIMULATOR_PACKAGE_NAME zt-cli-sim)
+# Line editing loads libedit when it is there.
+set(CPACK_DEBIAN_PRODUCT_PACKAGE_RECOMMENDS libedit2)
+set(CPACK_DEBIAN_SIMULATOR_PACKAGE_RECOMMENDS libedit2)
 set(CPACK_COMPONENT_PRODUCT_DESCRIPTION
-  "RAID controller management from the command line\n zt_cli reports and configures the RAID controllers of its family: controllers,\n units, drive ports, phys, battery units and enclosures. It runs one command,\n a file of commands or an interactive shell.")
+  "RAID controller management from the command line\nzt_cli reports and configures the RAID controllers of its family: controllers,\nunits, drive ports, phys, battery units and enclosures. It runs one command,\na file of commands or an interactive shell.")
 set(CPACK_COMPONENT_SIMULATOR_DESCRIPTION
-  "RAID controller management on a virtual host\n zt_cli_sim is zt_cli linked with a virtual host that stands in for the\n kernel drivers and the controller firmware, with its state in a JSON system\n file. zt_vhost makes such files from presets and injects faults, for tests\n and training without hardware.")
+  "RAID controller management on a virtual host\nzt_cli_sim is zt_cli linked with a virtual host that stands in for the\nkernel drivers and the controller firmware, with its state in a JSON system\nfile. zt_vhost makes such files from presets and injects faults, for tests\nand training without hardware.")
 include(CPack)

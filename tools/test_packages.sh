@@ -24,16 +24,18 @@ for program in sbin/zt_cli bin/zt_cli_sim bin/zt_vhost; do
 done
 
 echo "-- installed zt_cli_sim show"
-cp "$root/tests/fixtures/unit_tests.json" "$scratch/system.json"
+"$usr/bin/zt_vhost" create default "$scratch/system.json"
 HOME="$scratch" ZT_CLI_LOG=off ZT_SIM_SYSTEM="$scratch/system.json" "$usr/bin/zt_cli_sim" show
-"$usr/bin/zt_vhost" presets >/dev/null
+# The product runs for root only; its help needs no controller.
+if [ "$(id -u)" -eq 0 ]; then HOME="$scratch" "$usr/sbin/zt_cli" help >/dev/null; fi
 
 echo "-- manual pages"
 for page in "$usr"/share/man/man*/*.gz; do
-  lines=$(MANWIDTH=80 man -l -P cat "$page" 2>&1 | tee "$scratch/page" | wc -l)
-  if ((lines < 20)) || grep -q "warning\|error" "$scratch/page"; then
+  MANWIDTH=80 man -l -P cat "$page" >"$scratch/page" 2>"$scratch/warnings"
+  lines=$(wc -l <"$scratch/page")
+  if ((lines < 20)) || [ -s "$scratch/warnings" ]; then
     echo "$page does not format:" >&2
-    cat "$scratch/page" >&2
+    cat "$scratch/warnings" >&2
     exit 1
   fi
   echo "$(basename "$page"): $lines lines"

@@ -7,7 +7,7 @@ _zt_cli_offer() {
   local cur=$1 word
   shift
   for word; do
-    [[ $word == "$cur"* ]] && COMPREPLY+=("$word")
+    [[ $word == "$cur"* && " ${COMPREPLY[*]} " != *" $word "* ]] && COMPREPLY+=("$word")
   done
 }
 

@@ -214,15 +214,39 @@ std::vector<std::string> settingCandidates(const ObjectWords& object, const std:
   return candidates;
 }
 
-std::vector<std::string> candidatesFor(const std::vector<std::string>& before,
-                                       const std::string& partial) {
+/// The focus as a path that classifyPath reads: below the host part, or
+/// the host itself.
+std::string focusPath(const std::string& focus) {
+  if (!startsWith(focus, "//")) return focus;
+  const std::size_t below = focus.find('/', 2);
+  return below == std::string::npos ? focus : focus.substr(below);
+}
+
+/// The words of the focused object, where the focus names one.
+std::vector<std::string> focusedWords(const std::string& focus) {
+  PathStepKind kind;
+  if (focus.empty() || !classifyPath(focusPath(focus), &kind)) return {};
+  const ObjectWords* object = findObjectWords(kind);
+  return object == nullptr ? std::vector<std::string>() : object->commands;
+}
+
+bool isFocusedWord(const std::string& word, const std::string& focus) {
+  const std::vector<std::string> words = focusedWords(focus);
+  return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+std::vector<std::string> candidatesFor(std::vector<std::string> before,
+                                       const std::string& partial, const std::string& focus) {
   const CommandGrammar& grammar = commandGrammar();
   if (before.empty()) {
     if (!partial.empty() && partial[0] == '/') return completePath(partial);
-    return grammar.firstWords;
+    std::vector<std::string> words = grammar.firstWords;
+    for (const std::string& word : focusedWords(focus)) words.push_back(word);
+    return words;
   }
+  if (isHelpWord(before.front())) return grammar.helpTopics;
+  if (isFocusedWord(before.front(), focus)) before.insert(before.begin(), focusPath(focus));
   const std::string& first = before.front();
-  if (isHelpWord(first)) return grammar.helpTopics;
   if (first == "show") return grammar.showWords;
   if (first == "focus" || first == "cf")
     return before.size() == 1 ? completePath(partial) : std::vector<std::string>();
@@ -254,9 +278,9 @@ const ObjectWords* findObjectWords(PathStepKind kind) {
 }
 
 std::vector<std::string> completeWord(const std::vector<std::string>& before,
-                                      const std::string& partial) {
+                                      const std::string& partial, const std::string& focus) {
   std::vector<std::string> matching;
-  for (const std::string& candidate : candidatesFor(before, partial)) {
+  for (const std::string& candidate : candidatesFor(before, partial, focus)) {
     if (!startsWith(candidate, partial)) continue;
     if (std::find(matching.begin(), matching.end(), candidate) == matching.end())
       matching.push_back(candidate);

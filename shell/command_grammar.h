@@ -46,5 +46,9 @@ const ObjectWords* findObjectWords(PathStepKind kind);
 /// complete words `before` of the line; each starts with `partial`. A path
 /// is completed one component at a time ("/c0/" offers "/c0/u", "/c0/p",
 /// ...), a "set" key with its "=" and then its fixed values ("key=value").
+/// `focus` is the interactive shell's position ("//lab7/c0"; empty: none):
+/// a line that begins with a word of the focused object is completed as the
+/// focus completes it, with the focus's path in front.
 std::vector<std::string> completeWord(const std::vector<std::string>& before,
-                                      const std::string& partial);
+                                      const std::string& partial,
+                                      const std::string& focus = "");

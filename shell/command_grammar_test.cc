@@ -56,6 +56,26 @@ TEST(CommandGrammarTest, CompletesWordsPathsAndKeys) {
         << "'" << row.before << "' + '" << row.partial << "'";
 }
 
+TEST(CommandGrammarTest, CompletesLinesRelativeToTheFocus) {
+  const struct {
+    const char* focus;
+    const char* before;
+    const char* partial;
+    const char* expected;
+  } cases[] = {
+      {"//lab7/c0/phy1", "", "s", "sched show set shutdown"},
+      {"//lab7/c0/phy1", "set", "", "link="},
+      {"//lab7/c0", "", "cl", "clear"},
+      {"//lab7", "show", "a", "alarms aens"},
+      {"//lab7", "", "fl", "flush"},
+      {"//lab7/c0/u0", "help", "/cx/p", "/cx/px /cx/phyx"},
+      {"", "set", "", ""},
+  };
+  for (const auto& row : cases)
+    EXPECT_EQ(joined(completeWord(words(row.before), row.partial, row.focus)), row.expected)
+        << row.focus << ": '" << row.before << "' + '" << row.partial << "'";
+}
+
 TEST(CommandGrammarTest, ExamplesNameTheirKind) {
   for (const ObjectWords& object : commandGrammar().objects) {
     if (object.kind == PathStepKind::kHost) continue;

@@ -20,6 +20,7 @@
 
 #include "objects/output_sink.h"
 #include "shell/command_grammar.h"
+#include "shell/shell.h"
 
 namespace {
 
@@ -86,7 +87,8 @@ char** completeAt(const char* text, int start, int) {
   std::istringstream line(std::string(*e.lineBuffer, static_cast<std::size_t>(start)));
   std::vector<std::string> before;
   for (std::string word; line >> word;) before.push_back(word);
-  candidates = completeWord(before, text);
+  const Shell& running = shell();
+  candidates = completeWord(before, text, running.newInputStyle ? running.focus : std::string());
   // A path component or a key goes on right after its "/" or "=".
   const bool goesOn = candidates.size() == 1 && !candidates[0].empty() &&
                       (candidates[0].back() == '/' || candidates[0].back() == '=');

@@ -29,6 +29,14 @@ HOME="$scratch" ZT_CLI_LOG=off ZT_SIM_SYSTEM="$scratch/system.json" "$usr/bin/zt
 # The product runs for root only; its help needs no controller.
 if [ "$(id -u)" -eq 0 ]; then HOME="$scratch" "$usr/sbin/zt_cli" help >/dev/null; fi
 
+echo "-- cmake --install"
+cmake --install "$dir" --prefix "$scratch/prefix" >/dev/null
+for file in sbin/zt_cli bin/zt_cli_sim bin/zt_vhost share/man/man8/zt_cli.8.gz \
+  share/man/man1/zt_cli_sim.1.gz share/man/man1/zt_vhost.1.gz \
+  share/bash-completion/completions/zt_cli share/bash-completion/completions/zt_cli_sim; do
+  [ -e "$scratch/prefix/$file" ] || { echo "cmake --install left out $file" >&2; exit 1; }
+done
+
 echo "-- manual pages"
 for page in "$usr"/share/man/man*/*.gz; do
   MANWIDTH=80 man -l -P cat "$page" >"$scratch/page" 2>"$scratch/warnings"

@@ -51,14 +51,8 @@ int Port::driveStatus() const {
 // Every word but "show" changes the drive, so it needs one.
 const CommandRow<Port> Port::kCommands[] = {
     {"show", [](Port& port, const std::string&, std::istream& rest) { port.showCommand(rest); }},
-    {"export", [](Port& port, const std::string&, std::istream& rest) {
-       port.requirePresentDrive();
-       port.removeCommand(rest);
-     }},
-    {"remove", [](Port& port, const std::string&, std::istream& rest) {
-       port.requirePresentDrive();
-       port.removeCommand(rest);
-     }},
+    {"export", removeWord},
+    {"remove", removeWord},
     {"set", [](Port& port, const std::string&, std::istream& rest) {
        port.requirePresentDrive();
        port.setCommand(rest);
@@ -68,6 +62,11 @@ const CommandRow<Port> Port::kCommands[] = {
        port.updateCommand(rest);
      }},
 };
+
+void Port::removeWord(Port& port, const std::string&, std::istream& rest) {
+  port.requirePresentDrive();
+  port.removeCommand(rest);
+}
 
 std::vector<std::string> Port::commandWords() {
   return commandRowWords(kCommands);

@@ -73,6 +73,8 @@ class Port : public Object {
 
  private:
   static const CommandRow<Port> kCommands[];
+  /// "export" and "remove".
+  static void removeWord(Port& port, const std::string& word, std::istream& rest);
 
   void showCommand(std::istream& words);
   void showAll();

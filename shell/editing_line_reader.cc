@@ -112,7 +112,11 @@ class EditingLineReader : public LineReader {
     outputSink().flush();
     std::cout.flush();
     char* read = e_.readline(prompt.c_str());
-    if (read == nullptr) return false;
+    if (read == nullptr) {
+      // End of input (Ctrl-D) leaves the terminal on a line of its own.
+      print() << '\n' << std::flush;
+      return false;
+    }
     line = read;
     std::free(read);
     if (line.find_first_not_of(" \t") != std::string::npos) remember(line);

@@ -70,6 +70,30 @@ void applySettingRow(const SettingRow<Target>& row, Target& target, const Capabi
   row.apply(target, value);
 }
 
+/// A "set" key and its fixed values (none when the command checks the value
+/// itself), as the completion and the manual read them from a table.
+struct SettingWords {
+  std::string key;
+  std::vector<std::string> values;
+};
+
+/// The words of a command table, in table order.
+template <class Target, std::size_t N>
+std::vector<std::string> commandRowWords(const CommandRow<Target> (&rows)[N]) {
+  std::vector<std::string> words;
+  for (const CommandRow<Target>& row : rows) words.emplace_back(row.word);
+  return words;
+}
+
+/// The keys of a setting table with their fixed values, in table order.
+template <class Target, std::size_t N>
+std::vector<SettingWords> settingRowWords(const SettingRow<Target> (&rows)[N]) {
+  std::vector<SettingWords> keys;
+  for (const SettingRow<Target>& row : rows)
+    keys.push_back({row.key, std::vector<std::string>(row.values.begin(), row.values.end())});
+  return keys;
+}
+
 /// The shape every object's "show" shares: no word prints the object's
 /// default report; "all" (alone, else `extraAfterAll`) its full report; a
 /// help word (alone, else error 13) its "show" help page; any other word

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstddef>
+#include <iterator>
 
 namespace {
 
@@ -23,6 +24,14 @@ bool isQuitWord(const std::string& word) {
 
 bool isHelpWord(const std::string& word) {
   return isOneOf(word, kHelpWords);
+}
+
+std::vector<std::string> quitWords() {
+  return {std::begin(kQuitWords), std::end(kQuitWords)};
+}
+
+std::vector<std::string> helpWords() {
+  return {std::begin(kHelpWords), std::end(kHelpWords)};
 }
 
 std::string lowerCase(std::string text) {

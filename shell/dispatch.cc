@@ -145,7 +145,25 @@ class ManagerScope {
   std::unique_ptr<ControllerMgr> manager_;
 };
 
+template <std::size_t N>
+void appendRouteWords(const RouteRow (&rows)[N], std::vector<std::string>& words) {
+  for (const RouteRow& row : rows) words.emplace_back(row.word);
+}
+
 }  // namespace
+
+std::vector<std::string> Shell::lineFirstWords() {
+  std::vector<std::string> words;
+  appendRouteWords(kFirstWords, words);
+  appendRouteWords(kSecondStageWords, words);
+  return words;
+}
+
+std::vector<std::string> Shell::commandWords() {
+  std::vector<std::string> words;
+  appendRouteWords(kShellWords, words);
+  return words;
+}
 
 bool Shell::dispatch(const std::string& preparedLine) {
   std::istringstream words(preparedLine);

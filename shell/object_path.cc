@@ -37,15 +37,20 @@ const ElementRule kControllerEnclosureElements[] = {
     {"door", PathStepKind::kDoorLock},
 };
 
-/// A component below a controller, tested in table order: by its first
-/// characters, or (`wholeWord`) only when it is exactly the text.
-struct ControllerChildRule {
+/// A component after the host or below a controller, tested in table order:
+/// by its first characters, or (`wholeWord`) only when it is exactly the text.
+struct ChildRule {
   const char* text;
   bool wholeWord;
   PathStepKind kind;
 };
 
-const ControllerChildRule kControllerChildren[] = {
+const ChildRule kTopLevel[] = {
+    {"c", false, PathStepKind::kController},
+    {"e", false, PathStepKind::kShellEnclosure},
+};
+
+const ChildRule kControllerChildren[] = {
     {"u", false, PathStepKind::kUnit},
     {"phy", false, PathStepKind::kPhy},
     {"e", false, PathStepKind::kControllerEnclosure},
@@ -64,8 +69,9 @@ const ElementRule* findElementRule(const std::string& word, const ElementRule (&
   return nullptr;
 }
 
-const ControllerChildRule* findControllerChildRule(const std::string& word) {
-  for (const ControllerChildRule& rule : kControllerChildren) {
+template <std::size_t N>
+const ChildRule* findChildRule(const std::string& word, const ChildRule (&rules)[N]) {
+  for (const ChildRule& rule : rules) {
     const bool matches = rule.wholeWord ? word == rule.text : startsWith(word, rule.text);
     if (matches) return &rule;
   }
@@ -91,7 +97,7 @@ void addElementPath(PathStepKind enclosureKind, const std::string& enclosure,
 /// `words[at]` is the component after a controller.
 void addControllerChild(const std::vector<std::string>& words, std::size_t at, ParsedPath& parsed) {
   const std::string& word = words[at];
-  const ControllerChildRule* rule = findControllerChildRule(word);
+  const ChildRule* rule = findChildRule(word, kControllerChildren);
   if (rule == nullptr) {
     parsed.errorCode = kSyntaxError;
     return;
@@ -139,7 +145,26 @@ ElementKind elementKindOf(PathStepKind kind) {
   }
 }
 
+template <std::size_t N>
+std::vector<PathChild> childWords(const ChildRule (&rules)[N]) {
+  std::vector<PathChild> children;
+  for (const ChildRule& rule : rules) children.push_back({rule.text, !rule.wholeWord, rule.kind});
+  return children;
+}
+
+template <std::size_t N>
+std::vector<PathChild> childWords(const ElementRule (&rules)[N]) {
+  std::vector<PathChild> children;
+  for (const ElementRule& rule : rules) children.push_back({rule.contained, true, rule.kind});
+  return children;
+}
+
 }  // namespace
+
+PathGrammar objectPathGrammar() {
+  return {childWords(kTopLevel), childWords(kControllerChildren),
+          childWords(kControllerEnclosureElements), childWords(kShellEnclosureElements)};
+}
 
 ParsedPath parseObjectPath(const std::string& path) {
   ParsedPath parsed;
@@ -160,10 +185,11 @@ ParsedPath parseObjectPath(const std::string& path) {
   }
   const std::string& first = words[at++];
   const bool last = at == words.size();
-  if (first[0] == 'c') {
+  const ChildRule* top = findChildRule(first, kTopLevel);
+  if (top != nullptr && top->kind == PathStepKind::kController) {
     parsed.steps.push_back({PathStepKind::kController, first});
     if (!last) addControllerChild(words, at, parsed);
-  } else if (first[0] == 'e') {
+  } else if (top != nullptr) {
     if (last)
       parsed.steps.push_back({PathStepKind::kShellEnclosure, first});
     else

@@ -42,6 +42,25 @@ struct ParsedPath {
   int errorCode = 0;
 };
 
+/// A component a path may have, as the completion offers it: its text, and
+/// whether a number follows it ("u" + number; "bbu" alone).
+struct PathChild {
+  std::string text;
+  bool numbered;
+  PathStepKind kind;
+};
+
+/// The components of paths, by where they stand.
+struct PathGrammar {
+  std::vector<PathChild> topLevel;              ///< after the host or the leading "/"
+  std::vector<PathChild> controllerChildren;    ///< below a controller
+  std::vector<PathChild> controllerEnclosure;   ///< below a controller's enclosure
+  std::vector<PathChild> shellEnclosure;        ///< below a shell-level enclosure
+};
+
+/// The path grammar's components, for the completion and the manual.
+PathGrammar objectPathGrammar();
+
 /// Pure: classifies the components of `path` ("/"-separated; empty
 /// components are skipped). Component kinds go by their first characters or
 /// by text they contain, not by the whole word, so most malformed components

@@ -15,6 +15,7 @@
 #include "shell/command_words.h"
 #include "shell/help.h"
 #include "shell/line_preparation.h"
+#include "shell/line_reader.h"
 #include "shell/zt_exception.h"
 
 namespace {
@@ -111,11 +112,11 @@ void Shell::runCommandFile(const std::string& path) {
 
 void Shell::runInteractive() {
   interactive = true;
+  const std::unique_ptr<LineReader> reader = makeLineReader();
   bool goOn = true;
   while (goOn) {
-    print() << prompt() << std::flush;
     std::string line;
-    if (!std::getline(std::cin, line)) break;
+    if (!reader->readLine(prompt(), line)) break;
     try {
       if (line.size() > kMaxTypedLineLength)
         throw ZT_Exception("Error: Command line longer than " +

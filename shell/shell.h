@@ -35,6 +35,12 @@ class Shell : public Object {
   /// The shell named by its root path "//" + host.
   void handleCommand(std::istream& words) override;
 
+  /// For the completion and the manual: the words a line may begin with
+  /// besides a path (help and quit words aside), and the words after the
+  /// shell's own path.
+  static std::vector<std::string> lineFirstWords();
+  static std::vector<std::string> commandWords();
+
   /// Runs one prepared command line; false when the line asks to quit.
   /// Builds the command's controller manager (kept in `controllerMgr` while
   /// the command runs, destroyed after it also on error) and routes the line

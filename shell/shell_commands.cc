@@ -78,6 +78,12 @@ const ShowKeyword kShowKeywords[] = {
 
 }  // namespace
 
+std::vector<std::string> shellShowWords() {
+  std::vector<std::string> words;
+  for (const ShowKeyword& keyword : kShowKeywords) words.emplace_back(keyword.word);
+  return words;
+}
+
 void shellShow(ControllerMgr& manager, std::istream& words) {
   std::string word;
   if (!(words >> word)) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <istream>
+#include <string>
+#include <vector>
 
 class ControllerMgr;
 
@@ -10,6 +12,9 @@ class ControllerMgr;
 /// "rebuild", "verify", "selftest", "help"). An unknown keyword is error 41
 /// and stops the line; what the keywords before it printed stays printed.
 void shellShow(ControllerMgr& manager, std::istream& words);
+
+/// The keywords of "show", for the completion and the manual.
+std::vector<std::string> shellShowWords();
 
 /// "flush": every controller's flush; another word is error 91.
 void shellFlush(ControllerMgr& manager, std::istream& words);

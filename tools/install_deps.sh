@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, where missing.
 set -euo pipefail
-needed=(cmake ninja-build g++ libgtest-dev nlohmann-json3-dev python3-cram tmux ccache)
+needed=(cmake ninja-build g++ libgtest-dev nlohmann-json3-dev python3-cram tmux ccache
+        scdoc libedit-dev lintian bash-completion man-db dpkg-dev file)
 missing=()
 for package in "${needed[@]}"; do
   dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")

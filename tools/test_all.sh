@@ -10,6 +10,10 @@ echo "== build and test (release) =="
 bash tools/build.sh build
 ctest --test-dir build --output-on-failure -j "$jobs"
 
+echo "== Debian packages (from the release build) =="
+bash tools/package.sh build
+bash tools/test_packages.sh build
+
 echo "== build and test (ASan+UBSan) =="
 bash tools/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DZT_SANITIZE=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

@@ -41,6 +41,10 @@ const CommandRow<Controller> kCommands[] = {
 
 }  // namespace
 
+std::vector<std::string> controllerCommandWords() {
+  return commandRowWords(kCommands);
+}
+
 void Controller::handleCommand(std::istream& words) {
   std::string word;
   if (!(words >> word)) throw ZT_Exception(CliError::kInvalidControllerSyntax);

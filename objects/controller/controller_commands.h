@@ -4,6 +4,7 @@
 
 #include <istream>
 #include <string>
+#include <vector>
 
 class Controller;
 
@@ -17,6 +18,10 @@ void controllerAdd(Controller& controller, const std::string& word, std::istream
 void controllerDel(Controller& controller, const std::string& word, std::istream& words);
 void controllerUpdate(Controller& controller, const std::string& word, std::istream& words);
 void controllerClear(Controller& controller, const std::string& word, std::istream& words);
+
+/// The first words of a controller's command line, for the completion and
+/// the manual.
+std::vector<std::string> controllerCommandWords();
 
 /// The part of a command word after its first "=" ("" without one).
 std::string afterFirstEquals(const std::string& word);

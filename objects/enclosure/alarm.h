@@ -4,15 +4,19 @@
 
 #include <istream>
 #include <string>
+#include <vector>
 
 #include "objects/enclosure/element.h"
 
+struct SettingWords;
 template <class Target>
 struct SettingRow;
 struct AlarmSetting;
 
 class Alarm : public EnclosureElement {
  public:
+  /// The keys of its "set", for the completion and the manual.
+  static std::vector<SettingWords> settingWords();
   Alarm(Enclosure* enclosure, int number, std::uint64_t id);
   ~Alarm() override;
 

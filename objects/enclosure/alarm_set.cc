@@ -39,6 +39,10 @@ const SettingRow<AlarmSetting> Alarm::kSettings[] = {
      }},
 };
 
+std::vector<SettingWords> Alarm::settingWords() {
+  return settingRowWords(kSettings);
+}
+
 bool Alarm::setWord(const std::string& word, std::istream& rest) {
   AlarmSetting setting{*this, rest};
   return applySettingWord(kSettings, setting, caps(), word);

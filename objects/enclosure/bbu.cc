@@ -21,6 +21,10 @@ const CommandRow<BBU> BBU::kCommands[] = {
     {"show", [](BBU& bbu, const std::string&, std::istream& words) { bbu.showCommand(words); }},
 };
 
+std::vector<std::string> BBU::commandWords() {
+  return commandRowWords(kCommands);
+}
+
 BBU::BBU(Controller* controller) : controller_(controller) {
   if (!caps().batteryUnit) return;
   onlineState_ = onlineState();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <istream>
 #include <string>
+#include <vector>
 
 #include "objects/object.h"
 
@@ -20,6 +21,8 @@ extern const char* const kBatteryHelpTopic;
 
 class BBU : public Object {
  public:
+  /// The first words of its command line, for the completion and the manual.
+  static std::vector<std::string> commandWords();
   /// Reads the online state and presence where the architecture has a
   /// battery unit.
   explicit BBU(Controller* controller);

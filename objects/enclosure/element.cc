@@ -28,6 +28,10 @@ const CommandRow<EnclosureElement> EnclosureElement::kCommands[] = {
      [](EnclosureElement& e, const std::string&, std::istream& words) { e.setCommand(words); }},
 };
 
+std::vector<std::string> EnclosureElement::commandWords() {
+  return commandRowWords(kCommands);
+}
+
 void EnclosureElement::handleCommand(std::istream& words) {
   std::string word;
   if (!(words >> word)) throw ZT_Exception(syntaxError());

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <istream>
 #include <string>
+#include <vector>
 
 #include "objects/object.h"
 #include "shell/cli_error.h"
@@ -19,6 +20,8 @@ struct CommandRow;
 /// which words its "show" and "set" take; the command shape is shared.
 class EnclosureElement : public Object {
  public:
+  /// The first words of its command line, for the completion and the manual.
+  static std::vector<std::string> commandWords();
   ~EnclosureElement() override;
   EnclosureElement(const EnclosureElement&) = delete;
   EnclosureElement& operator=(const EnclosureElement&) = delete;

@@ -34,6 +34,10 @@ const SettingRow<Slot> Slot::kSettings[] = {
      [](Slot& slot, const std::string& value) { slot.setIdentify(value); }},
 };
 
+std::vector<SettingWords> Slot::settingWords() {
+  return settingRowWords(kSettings);
+}
+
 bool Slot::setWord(const std::string& word, std::istream&) {
   return applySettingWord(kSettings, *this, caps(), word);
 }
@@ -46,6 +50,10 @@ const SettingRow<Fan> Fan::kSettings[] = {
      [](Fan& fan, const std::string& value) { fan.setSpeed(value); }},
 };
 
+std::vector<SettingWords> Fan::settingWords() {
+  return settingRowWords(kSettings);
+}
+
 bool Fan::setWord(const std::string& word, std::istream&) {
   return ses() && applySettingWord(kSettings, *this, caps(), word);
 }
@@ -57,6 +65,10 @@ const SettingRow<TempSensor> TempSensor::kSettings[] = {
      }},
 };
 
+std::vector<SettingWords> TempSensor::settingWords() {
+  return settingRowWords(kSettings);
+}
+
 bool TempSensor::setWord(const std::string& word, std::istream&) {
   return ses() && applySettingWord(kSettings, *this, caps(), word);
 }
@@ -67,6 +79,10 @@ const SettingRow<PowerSupply> PowerSupply::kSettings[] = {
        supply.setIdentifyTo(value, "Power Supply", mgmt_set_psu_identify);
      }},
 };
+
+std::vector<SettingWords> PowerSupply::settingWords() {
+  return settingRowWords(kSettings);
+}
 
 bool PowerSupply::setWord(const std::string& word, std::istream&) {
   return ses() && applySettingWord(kSettings, *this, caps(), word);

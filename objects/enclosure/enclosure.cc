@@ -88,6 +88,10 @@ const CommandRow<Enclosure> Enclosure::kCommands[] = {
      [](Enclosure& e, const std::string&, std::istream& words) { e.updateCommand(words); }},
 };
 
+std::vector<std::string> Enclosure::commandWords() {
+  return commandRowWords(kCommands);
+}
+
 void Enclosure::handleCommand(std::istream& words) {
   std::string word;
   if (!(words >> word)) throw ZT_Exception(CliError::kInvalidEnclosureSyntax);

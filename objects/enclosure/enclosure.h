@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "mgmt/id_list.h"
 #include "objects/enclosure/alarm.h"
@@ -31,6 +32,8 @@ enum class ElementKind { kSlot, kFan, kTempSensor, kPowerSupply, kAlarm, kDoorLo
 /// never names an element.
 class Enclosure : public Object {
  public:
+  /// The first words of its command line, for the completion and the manual.
+  static std::vector<std::string> commandWords();
   /// Reads the protocol (a failed read raises) and discovers the fans,
   /// slots, power supplies, temperature sensors and alarms; a kind that
   /// cannot be listed is reported on standard output and left empty.

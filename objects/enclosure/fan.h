@@ -3,14 +3,18 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "objects/enclosure/element.h"
 
+struct SettingWords;
 template <class Target>
 struct SettingRow;
 
 class Fan : public EnclosureElement {
  public:
+  /// The keys of its "set", for the completion and the manual.
+  static std::vector<SettingWords> settingWords();
   Fan(Enclosure* enclosure, int number, std::uint64_t id);
   ~Fan() override;
 

@@ -3,14 +3,18 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "objects/enclosure/element.h"
 
+struct SettingWords;
 template <class Target>
 struct SettingRow;
 
 class PowerSupply : public EnclosureElement {
  public:
+  /// The keys of its "set", for the completion and the manual.
+  static std::vector<SettingWords> settingWords();
   PowerSupply(Enclosure* enclosure, int number, std::uint64_t id);
   ~PowerSupply() override;
 

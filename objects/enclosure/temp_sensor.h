@@ -2,14 +2,18 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "objects/enclosure/element.h"
 
+struct SettingWords;
 template <class Target>
 struct SettingRow;
 
 class TempSensor : public EnclosureElement {
  public:
+  /// The keys of its "set", for the completion and the manual.
+  static std::vector<SettingWords> settingWords();
   TempSensor(Enclosure* enclosure, int number, std::uint64_t id);
   ~TempSensor() override;
 

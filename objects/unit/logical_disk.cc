@@ -81,27 +81,37 @@ bool LogicalDisk::isOptimalText(const std::string& statusText) {
 
 // ---------------------------------------------------------------- commands
 
+namespace {
+
+// Maintenance, migration and the unit settings are refused until their
+// commands are built.
+void refuse(LogicalDisk&, const std::string&, std::istream&) {
+  throw ZT_Exception(CliError::kInvalidUnitOperation);
+}
+
+}  // namespace
+
+const CommandRow<LogicalDisk> LogicalDisk::kCommands[] = {
+    {"show", [](LogicalDisk& unit, const std::string&, std::istream& rest) { unit.showCommand(rest); }},
+    {"migrate", refuse},
+    {"flush", refuse},
+    {"export", refuse},
+    {"remove", refuse},
+    {"del", refuse},
+    {"start", refuse},
+    {"stop", refuse},
+    {"pause", refuse},
+    {"resume", refuse},
+    {"set", refuse},
+    // Accepted for compatibility with older scripts; there is nothing to import.
+    {"import", [](LogicalDisk&, const std::string&, std::istream&) {}},
+};
+
+std::vector<std::string> LogicalDisk::commandWords() {
+  return commandRowWords(kCommands);
+}
+
 void LogicalDisk::handleCommand(std::istream& words) {
-  // Maintenance, migration and the unit settings are refused until their
-  // commands are built.
-  const auto refuse = [](LogicalDisk&, const std::string&, std::istream&) {
-    throw ZT_Exception(CliError::kInvalidUnitOperation);
-  };
-  static const CommandRow<LogicalDisk> kCommands[] = {
-      {"show", [](LogicalDisk& unit, const std::string&, std::istream& rest) { unit.showCommand(rest); }},
-      {"migrate", refuse},
-      {"flush", refuse},
-      {"export", refuse},
-      {"remove", refuse},
-      {"del", refuse},
-      {"start", refuse},
-      {"stop", refuse},
-      {"pause", refuse},
-      {"resume", refuse},
-      {"set", refuse},
-      // Accepted for compatibility with older scripts; there is nothing to import.
-      {"import", [](LogicalDisk&, const std::string&, std::istream&) {}},
-  };
   std::string word;
   if (!(words >> word)) throw ZT_Exception(CliError::kInvalidUnitSyntax);
   if (isHelpWord(word)) return showObjectHelp(kHelpTopic, "all");

@@ -23,9 +23,16 @@ enum class UnitRowKind {
   kMigrator,     ///< a migration in progress: its own row, then both halves
 };
 
+template <class Target>
+struct CommandRow;
+
 /// The base of every RAID type's class (raid_types.h).
 class LogicalDisk : public Object {
  public:
+  /// The first words of a unit's command line, for the completion and the
+  /// manual.
+  static std::vector<std::string> commandWords();
+
   /// What a RAID type's class fixes about its units.
   struct Kind {
     int typeCode;
@@ -124,6 +131,8 @@ class LogicalDisk : public Object {
   Kind kind_;
 
  private:
+  static const CommandRow<LogicalDisk> kCommands[];
+
   void showCommand(std::istream& words);
   void showAll();
   std::vector<std::string> showAllWords() const;

@@ -31,11 +31,16 @@ Phy::Phy(Controller* controller, int number, std::uint64_t phyId)
 
 Phy::~Phy() = default;
 
+const CommandRow<Phy> Phy::kCommands[] = {
+    {"show", [](Phy& phy, const std::string&, std::istream& rest) { phy.showCommand(rest); }},
+    {"set", [](Phy& phy, const std::string&, std::istream& rest) { phy.setCommand(rest); }},
+};
+
+std::vector<std::string> Phy::commandWords() {
+  return commandRowWords(kCommands);
+}
+
 void Phy::handleCommand(std::istream& words) {
-  static const CommandRow<Phy> kCommands[] = {
-      {"show", [](Phy& phy, const std::string&, std::istream& rest) { phy.showCommand(rest); }},
-      {"set", [](Phy& phy, const std::string&, std::istream& rest) { phy.setCommand(rest); }},
-  };
   std::string word;
   if (!(words >> word)) throw ZT_Exception(CliError::kInvalidPhyCommand);
   if (isHelpWord(word)) return showObjectHelp(kHelpTopic, "all");

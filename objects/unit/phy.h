@@ -5,15 +5,26 @@
 #include <cstdint>
 #include <istream>
 #include <string>
+#include <vector>
 
 #include "objects/object.h"
 #include "objects/unit/phy_table.h"
 
 class Controller;
+struct SettingWords;
+template <class Target>
+struct CommandRow;
+template <class Target>
+struct SettingRow;
 
 class Phy : public Object {
  public:
   static constexpr const char* kHelpTopic = "/cx/phyx";
+
+  /// The first words of a phy's command line and the keys of its "set",
+  /// for the completion and the manual.
+  static std::vector<std::string> commandWords();
+  static std::vector<SettingWords> settingWords();
 
   Phy(Controller* controller, int number, std::uint64_t phyId);
   ~Phy() override;
@@ -32,6 +43,9 @@ class Phy : public Object {
   void printPhyRow(bool withHeader);
 
  private:
+  static const CommandRow<Phy> kCommands[];
+  static const SettingRow<Phy> kSettings[];
+
   void showCommand(std::istream& words);
   /// The keys of "set" (phy_set.cc).
   void setCommand(std::istream& words);

@@ -10,11 +10,16 @@
 #include "shell/command_words.h"
 #include "shell/zt_exception.h"
 
+const SettingRow<Phy> Phy::kSettings[] = {
+    {"link", {"auto", "1.5", "3.0", "6.0"}, nullptr, CliError::kInvalidPhyCommand,
+     [](Phy& phy, const std::string& value) { phy.setLinkLimit(value); }},
+};
+
+std::vector<SettingWords> Phy::settingWords() {
+  return settingRowWords(kSettings);
+}
+
 void Phy::setCommand(std::istream& words) {
-  static const SettingRow<Phy> kSettings[] = {
-      {"link", {"auto", "1.5", "3.0", "6.0"}, nullptr, CliError::kInvalidPhyCommand,
-       [](Phy& phy, const std::string& value) { phy.setLinkLimit(value); }},
-  };
   std::string word;
   if (!(words >> word)) throw ZT_Exception(CliError::kInvalidPhyCommand);
   if (isHelpWord(word)) return showObjectHelp(kHelpTopic, "set");

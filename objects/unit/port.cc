@@ -48,25 +48,31 @@ int Port::driveStatus() const {
 
 // ---------------------------------------------------------------- commands
 
+// Every word but "show" changes the drive, so it needs one.
+const CommandRow<Port> Port::kCommands[] = {
+    {"show", [](Port& port, const std::string&, std::istream& rest) { port.showCommand(rest); }},
+    {"export", removeWord},
+    {"remove", removeWord},
+    {"set", [](Port& port, const std::string&, std::istream& rest) {
+       port.requirePresentDrive();
+       port.setCommand(rest);
+     }},
+    {"update", [](Port& port, const std::string&, std::istream& rest) {
+       port.requirePresentDrive();
+       port.updateCommand(rest);
+     }},
+};
+
+void Port::removeWord(Port& port, const std::string&, std::istream& rest) {
+  port.requirePresentDrive();
+  port.removeCommand(rest);
+}
+
+std::vector<std::string> Port::commandWords() {
+  return commandRowWords(kCommands);
+}
+
 void Port::handleCommand(std::istream& words) {
-  // Every word but "show" changes the drive, so it needs one.
-  const auto remove = [](Port& port, const std::string&, std::istream& rest) {
-    port.requirePresentDrive();
-    port.removeCommand(rest);
-  };
-  static const CommandRow<Port> kCommands[] = {
-      {"show", [](Port& port, const std::string&, std::istream& rest) { port.showCommand(rest); }},
-      {"export", remove},
-      {"remove", remove},
-      {"set", [](Port& port, const std::string&, std::istream& rest) {
-         port.requirePresentDrive();
-         port.setCommand(rest);
-       }},
-      {"update", [](Port& port, const std::string&, std::istream& rest) {
-         port.requirePresentDrive();
-         port.updateCommand(rest);
-       }},
-  };
   status_ = driveStatus();
   std::string word;
   if (!(words >> word)) throw ZT_Exception(CliError::kInvalidPortSyntax);

@@ -11,10 +11,18 @@
 #include "objects/unit/port_table.h"
 
 class Controller;
+struct SettingWords;
+template <class Target>
+struct CommandRow;
 
 class Port : public Object {
  public:
   static constexpr const char* kHelpTopic = "/cx/px";
+
+  /// The first words of a port's command line and the keys of its "set",
+  /// for the completion and the manual.
+  static std::vector<std::string> commandWords();
+  static std::vector<SettingWords> settingWords();
 
   Port(Controller* controller, int number, std::uint64_t driveId);
   ~Port() override;
@@ -85,6 +93,10 @@ class Port : public Object {
   StatsPrefix statsPrefix();
 
  private:
+  static const CommandRow<Port> kCommands[];
+  /// "export" and "remove".
+  static void removeWord(Port& port, const std::string& word, std::istream& rest);
+
   void showCommand(std::istream& words);
   void showAll();
   void showAttribute(const std::string& word);

@@ -43,6 +43,10 @@ const SettingRow<PortSetting> kPortSettings[] = {
 
 }  // namespace
 
+std::vector<SettingWords> Port::settingWords() {
+  return settingRowWords(kPortSettings);
+}
+
 void Port::setCommand(std::istream& words) {
   std::string word;
   if (!(words >> word)) throw ZT_Exception(CliError::kInvalidControllerSyntax);

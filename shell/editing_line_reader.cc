@@ -1,0 +1,158 @@
+// The editing line reader. libedit is loaded at run time, so that the
+// program itself needs nothing beyond the C++ runtime and edits lines where
+// the library is installed; the build only needs its header for the types.
+#include "shell/line_reader.h"
+
+#ifdef ZT_HAVE_LIBEDIT
+
+#include <dlfcn.h>
+#include <editline/readline.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <sstream>
+#include <utility>
+#include <vector>
+
+#include "objects/output_sink.h"
+#include "shell/command_grammar.h"
+#include "shell/shell.h"
+
+namespace {
+
+/// libedit's entry points and variables that the reader uses.
+struct Editline {
+  decltype(&::readline) readline = nullptr;
+  decltype(&::add_history) addHistory = nullptr;
+  decltype(&::read_history) readHistory = nullptr;
+  decltype(&::write_history) writeHistory = nullptr;
+  decltype(&::rl_completion_matches) completionMatches = nullptr;
+  rl_completion_func_t** attemptedCompletion = nullptr;
+  int* attemptedCompletionOver = nullptr;
+  char** lineBuffer = nullptr;
+  int* appendCharacter = nullptr;
+  const char** wordBreaks = nullptr;
+  char** completerWordBreaks = nullptr;
+  const char** readlineName = nullptr;
+};
+
+template <class T>
+bool lookUp(void* library, const char* name, T& out) {
+  out = reinterpret_cast<T>(::dlsym(library, name));
+  return out != nullptr;
+}
+
+/// Null when the library or one of its names is missing.
+const Editline* loadEditline() {
+  static Editline editline;
+  static const bool loaded = [] {
+    void* library = ::dlopen("libedit.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) return false;
+    Editline& e = editline;
+    return lookUp(library, "readline", e.readline) && lookUp(library, "add_history", e.addHistory) &&
+           lookUp(library, "read_history", e.readHistory) &&
+           lookUp(library, "write_history", e.writeHistory) &&
+           lookUp(library, "rl_completion_matches", e.completionMatches) &&
+           lookUp(library, "rl_attempted_completion_function", e.attemptedCompletion) &&
+           lookUp(library, "rl_attempted_completion_over", e.attemptedCompletionOver) &&
+           lookUp(library, "rl_line_buffer", e.lineBuffer) &&
+           lookUp(library, "rl_completion_append_character", e.appendCharacter) &&
+           lookUp(library, "rl_basic_word_break_characters", e.wordBreaks) &&
+           lookUp(library, "rl_completer_word_break_characters", e.completerWordBreaks) &&
+           lookUp(library, "rl_readline_name", e.readlineName);
+  }();
+  return loaded ? &editline : nullptr;
+}
+
+// Words break at blanks only: a "key=value" or a path is one word.
+char kWordBreaks[] = " \t";
+
+/// The candidates of the completion in progress, handed out one by one.
+std::vector<std::string> candidates;
+std::size_t nextCandidate = 0;
+
+char* nextMatch(const char*, int state) {
+  if (state == 0) nextCandidate = 0;
+  if (nextCandidate >= candidates.size()) return nullptr;
+  return ::strdup(candidates[nextCandidate++].c_str());  // libedit frees it
+}
+
+char** completeAt(const char* text, int start, int) {
+  const Editline& e = *loadEditline();
+  *e.attemptedCompletionOver = 1;  // no file names in place of command words
+  std::istringstream line(std::string(*e.lineBuffer, static_cast<std::size_t>(start)));
+  std::vector<std::string> before;
+  for (std::string word; line >> word;) before.push_back(word);
+  const Shell& running = shell();
+  candidates = completeWord(before, text, running.newInputStyle ? running.focus : std::string());
+  // A path component or a key goes on right after its "/" or "=".
+  const bool goesOn = candidates.size() == 1 && !candidates[0].empty() &&
+                      (candidates[0].back() == '/' || candidates[0].back() == '=');
+  *e.appendCharacter = goesOn ? '\0' : ' ';
+  if (candidates.empty()) return nullptr;
+  return e.completionMatches(text, nextMatch);
+}
+
+class EditingLineReader : public LineReader {
+ public:
+  EditingLineReader(const Editline& editline, std::string historyPath)
+      : e_(editline), historyPath_(std::move(historyPath)) {
+    *e_.readlineName = "zt_cli";
+    *e_.wordBreaks = kWordBreaks;
+    *e_.completerWordBreaks = kWordBreaks;
+    *e_.attemptedCompletion = completeAt;
+    if (!historyPath_.empty()) e_.readHistory(historyPath_.c_str());
+  }
+
+  bool readLine(const std::string& prompt, std::string& line) override {
+    outputSink().flush();
+    std::cout.flush();
+    char* read = e_.readline(prompt.c_str());
+    if (read == nullptr) {
+      // End of input (Ctrl-D) leaves the terminal on a line of its own.
+      print() << '\n' << std::flush;
+      return false;
+    }
+    line = read;
+    std::free(read);
+    if (line.find_first_not_of(" \t") != std::string::npos) remember(line);
+    return true;
+  }
+
+ private:
+  /// Adds the line to the history and writes the history file at once, so
+  /// that a shell that is killed keeps what was typed.
+  void remember(const std::string& line) {
+    e_.addHistory(line.c_str());
+    if (historyPath_.empty()) return;
+    // Typed commands may name hosts and files: only the user reads them.
+    const int fd = ::open(historyPath_.c_str(), O_WRONLY | O_CREAT, 0600);
+    if (fd < 0) return;
+    ::fchmod(fd, 0600);
+    ::close(fd);
+    e_.writeHistory(historyPath_.c_str());
+  }
+
+  const Editline& e_;
+  std::string historyPath_;
+};
+
+}  // namespace
+
+std::unique_ptr<LineReader> makeEditingLineReader(const std::string& historyPath) {
+  const Editline* editline = loadEditline();
+  if (editline == nullptr) return nullptr;
+  return std::make_unique<EditingLineReader>(*editline, historyPath);
+}
+
+#else
+
+std::unique_ptr<LineReader> makeEditingLineReader(const std::string&) {
+  return nullptr;
+}
+
+#endif

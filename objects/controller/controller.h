@@ -68,6 +68,10 @@ class Controller : public Object {
 
   /// Removes a unit from the map and deletes it (after a delete or remove).
   void forgetUnit(const std::string& name);
+  /// Adds the object of a unit the controller has just made.
+  void adoptUnit(int number, std::uint64_t unitId);
+  /// The battery unit object, present or not.
+  BBU& batteryUnit() { return *battery_; }
 
   // Reports (controller_show.cc).
 

@@ -53,7 +53,9 @@ TEST(CreateDescriptor, Raid50Groups) {
   for (const auto& c : cases) {
     int group = 0;
     EXPECT_EQ(raid50GroupSize(c.drives, c.asked, &group), c.error) << c.drives << "/" << c.asked;
-    if (c.error == 0) EXPECT_EQ(group, c.group) << c.drives << "/" << c.asked;
+    if (c.error == 0) {
+      EXPECT_EQ(group, c.group) << c.drives << "/" << c.asked;
+    }
   }
 }
 

@@ -49,7 +49,9 @@ TEST(CreationWords, DriveLists) {
     TextSink sink(printed);
     ScopedOutputSink scope(sink);
     EXPECT_EQ(errorOf([&] { ports = parseDriveList(c.list, 16); }), c.error) << c.list;
-    if (c.error == 0) EXPECT_EQ(ports, c.ports) << c.list;
+    if (c.error == 0) {
+      EXPECT_EQ(ports, c.ports) << c.list;
+    }
     const bool descending = std::string(c.list) == "3-3" || std::string(c.list) == "4-2";
     EXPECT_EQ(printed.str(),
               descending ? "Disks specified in a range must be in ascending order.\n" : "")

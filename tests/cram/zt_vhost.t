@@ -72,6 +72,8 @@ Words that do not make a fault are refused and change nothing.
          zt_vhost fault FILE lock-held host=N [holder=TEXT]
          zt_vhost fault FILE enclosure-failing host=N position=P [pages=LIST]
          zt_vhost clear-faults FILE
+         zt_vhost advance FILE SECONDS
+         zt_vhost pull|insert|fail FILE host=N port=P
   
   fault keys: op=ioctl|open|read|write  path=PATH  request=CODE  parameter=0xTTTT:I
               times=N  and one effect: errno=NAME|NUMBER  driver-status=CODE

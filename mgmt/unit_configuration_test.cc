@@ -87,7 +87,7 @@ TEST(UnitConfiguration, CreateChecksInOrderAndSendNothingWhenRefused) {
             : mgmt_log_create_unit(&list, c.type, c.stripe, 1, &made);
     EXPECT_EQ(result, -1);
     EXPECT_EQ(lastError().apiCode, c.error);
-    EXPECT_EQ(traced("packet 74"), 0u);
+    EXPECT_EQ(traced("packet 0x74"), 0u);
     EXPECT_TRUE(system()["controllers"][0]["units"].empty());
   }
 }

@@ -242,6 +242,15 @@ void addUnit(json& controller, json unit, int number, const EventPoster& post) {
     unit["status"] = "initializing";
     unit["progress"] = 0;
     unit["initialized"] = false;
+    // A RAID 6 reports through its members, a nested unit through its subunits.
+    if (typeOf(unit) == kUnitRaid6)
+      for (json& member : unit["members"])
+        member = {{"port", portOf(member)}, {"status", "initializing"}, {"progress", 0}};
+    if (unit.contains("subunits"))
+      for (json& subunit : unit["subunits"]) {
+        subunit["status"] = "initializing";
+        subunit["progress"] = 0;
+      }
     post(kEventInitializeStarted, kSeverityInformation, unitParam(number));
   }
   units.push_back(unit);

@@ -1,6 +1,7 @@
 // Sending one firmware command packet: open the controller, request 0x108,
-// close it on every path. The unit and drive configuration commands carry
-// no data; parameter and pass-through commands carry a data block.
+// close it on every path. Most unit and drive configuration commands carry
+// no data; create, migrate and split carry a descriptor, and parameter and
+// pass-through commands a data block.
 #pragma once
 
 #include <cstddef>
@@ -28,12 +29,16 @@ constexpr uint8_t kCommandFlushUnit = 0x0E;
 constexpr uint8_t kCommandRescanPorts = 0x06;
 /// Port bitmap in bytes 8..39: take over the units the drives carry.
 constexpr uint8_t kCommandImportUnits = 0x07;
+/// Remove drive: byte 7 is the port; bytes 3 and 6 are 0, which the
+/// firmware reads as "take the drive out of the controller's view". The
+/// drive stays in its bay until it is pulled; a rescan of its port brings it
+/// back into view.
 constexpr uint8_t kCommandRemoveDrive = 0x0A;
 
 /// Packet byte 7 of the delete/export command: what happens to the unit.
 constexpr uint8_t kDeleteUnitDelete = 0x80;
 constexpr uint8_t kDeleteUnitExport = 0x40;
-/// Neither bit ("flag 0"): the controller forgets the unit but, unlike a
+/// Neither bit (mode 0): the controller forgets the unit but, unlike a
 /// delete, leaves its configuration on the drives, as an export does, only
 /// without preparing the host for it. Rescan relies on this: the units it
 /// drops come back from their drives when it imports them again.
@@ -50,11 +55,6 @@ constexpr size_t kPortBitmapOffset = 8;
 constexpr size_t kPortBitmapBytes = 32;
 /// Feature level from which the rescan and import packets are 6 words long.
 constexpr uint32_t kLongScanPacketLevel = 35;
-/// Remove drive (0x0A): byte 7 is the port; bytes 3 and 6 are 0, which the
-/// firmware reads as "take the drive out of the controller's view". The
-/// drive stays in its bay until it is pulled; a rescan of its port brings it
-/// back into view.
-
 /// A packet of `command` with size byte 2, the unit in byte 3 and the
 /// command-specific bytes 6 and 7.
 CommandPacket makeConfigurationPacket(uint8_t command, uint8_t unit, uint8_t byte6,

@@ -25,50 +25,46 @@ int createThrough(OperationId operation, const CreateUnitRequest& request, Objec
                                  [&](BackEnd& b) { return b.createUnit(request, unit); });
 }
 
+CreateUnitRequest createRequest(const IdList* drives, int typeCode, int stripeCode,
+                                int drivesPerSubunit, int makeOsAware,
+                                const uint64_t* volumeSizes = nullptr, int volumeCount = 0) {
+  CreateUnitRequest request;
+  request.drives = drives;
+  request.typeCode = typeCode;
+  request.stripeCode = stripeCode;
+  request.drivesPerSubunit = drivesPerSubunit;
+  request.makeOsAware = makeOsAware;
+  request.volumeSizes = volumeSizes;
+  request.volumeCount = volumeCount;
+  return request;
+}
+
 }  // namespace
 
 int mgmt_create_unit_plain(const IdList* drives, int typeCode, int stripeCode, int makeOsAware,
                            ObjectId* unit) {
-  CreateUnitRequest request;
-  request.drives = drives;
-  request.typeCode = typeCode;
-  request.stripeCode = stripeCode;
-  request.makeOsAware = makeOsAware;
-  return createThrough(OperationId::mgmt_create_unit_plain, request, unit);
+  return createThrough(OperationId::mgmt_create_unit_plain,
+                       createRequest(drives, typeCode, stripeCode, 0, makeOsAware), unit);
 }
 int mgmt_create_unit_plain_grouped(const IdList* drives, int typeCode, int stripeCode,
                                    int drivesPerSubunit, int makeOsAware, ObjectId* unit) {
-  CreateUnitRequest request;
-  request.drives = drives;
-  request.typeCode = typeCode;
-  request.stripeCode = stripeCode;
-  request.drivesPerSubunit = drivesPerSubunit;
-  request.makeOsAware = makeOsAware;
-  return createThrough(OperationId::mgmt_create_unit_plain_grouped, request, unit);
+  return createThrough(
+      OperationId::mgmt_create_unit_plain_grouped,
+      createRequest(drives, typeCode, stripeCode, drivesPerSubunit, makeOsAware), unit);
 }
 int mgmt_create_unit(const IdList* drives, int typeCode, int stripeCode, int makeOsAware,
                      const uint64_t* volumeSizes, int volumeCount, ObjectId* unit) {
-  CreateUnitRequest request;
-  request.drives = drives;
-  request.typeCode = typeCode;
-  request.stripeCode = stripeCode;
-  request.makeOsAware = makeOsAware;
-  request.volumeSizes = volumeSizes;
-  request.volumeCount = volumeCount;
-  return createThrough(OperationId::mgmt_create_unit, request, unit);
+  return createThrough(
+      OperationId::mgmt_create_unit,
+      createRequest(drives, typeCode, stripeCode, 0, makeOsAware, volumeSizes, volumeCount), unit);
 }
 int mgmt_create_unit_grouped(const IdList* drives, int typeCode, int stripeCode,
                              int drivesPerSubunit, int makeOsAware, const uint64_t* volumeSizes,
                              int volumeCount, ObjectId* unit) {
-  CreateUnitRequest request;
-  request.drives = drives;
-  request.typeCode = typeCode;
-  request.stripeCode = stripeCode;
-  request.drivesPerSubunit = drivesPerSubunit;
-  request.makeOsAware = makeOsAware;
-  request.volumeSizes = volumeSizes;
-  request.volumeCount = volumeCount;
-  return createThrough(OperationId::mgmt_create_unit_grouped, request, unit);
+  return createThrough(OperationId::mgmt_create_unit_grouped,
+                       createRequest(drives, typeCode, stripeCode, drivesPerSubunit, makeOsAware,
+                                     volumeSizes, volumeCount),
+                       unit);
 }
 
 int mgmt_delete_unit(ObjectId unit, int makeOsAware) {

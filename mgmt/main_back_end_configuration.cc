@@ -101,6 +101,26 @@ int sendUnitCommand(ObjectId controller, uint8_t command, int unit, uint8_t byte
       controller, makeConfigurationPacket(command, static_cast<uint8_t>(unit), byte6, byte7));
 }
 
+/// The units that are new since `before` (bare drives aside) go to `units`,
+/// and the host is told of them; a unit the host cannot be told of is
+/// still the controller's.
+int listNewUnits(BackEnd& backEnd, ObjectId controller, const std::vector<int>& before,
+                 int makeOsAware, IdList* units) {
+  std::vector<int> after;
+  if (unitNumbers(backEnd, controller, &after) != 0) return -1;
+  emptyIdList(units);
+  for (int made : after) {
+    if (std::find(before.begin(), before.end(), made) != before.end()) continue;
+    const ObjectId id = unitIdFor(idController(controller), made, {});
+    int type = kUnitNoType;
+    if (backEnd.getUnitConfigType(id, &type) != 0) return -1;
+    if (type == kUnitDisk) continue;
+    appendId(units, id);
+    notifyHost(controller, made, type, makeOsAware, kUnitAdded);
+  }
+  return 0;
+}
+
 /// The size byte of the rescan and import packets, by feature level.
 int portScanPacket(ObjectId controller, uint8_t command, CommandPacket* packet) {
   uint32_t level = 0;
@@ -119,9 +139,8 @@ namespace {
 
 /// The checks and descriptor shared by creation and migration. With
 /// `migrating` >= 0, drives of that unit are accepted.
-int prepareConfiguration(MainBackEnd& backEnd, ObjectId controller, const CreateLayout& asked,
-                         int migrating, std::vector<DescriptorNode>* nodes) {
-  (void)backEnd;
+int prepareConfiguration(ObjectId controller, const CreateLayout& asked, int migrating,
+                         std::vector<DescriptorNode>* nodes) {
   CreateLayout layout = asked;
   // 1. What the controller and the first drive allow.
   if (layout.typeCode == kUnitRaid6 && raid6Allowed(controller) != 0) return -1;
@@ -216,7 +235,7 @@ int MainBackEnd::createUnit(const CreateUnitRequest& request, ObjectId* unit) {
   for (int v = 0; v < request.volumeCount && request.volumeSizes != nullptr; ++v)
     if (request.volumeSizes[v] != 0) layout.volumeKilobytes.push_back(request.volumeSizes[v]);
   std::vector<DescriptorNode> nodes;
-  if (prepareConfiguration(*this, controller, layout, -1, &nodes) != 0) return -1;
+  if (prepareConfiguration(controller, layout, -1, &nodes) != 0) return -1;
   int number = 0;
   if (sendDescriptor(controller, kCommandCreateUnit, 0, nodes, &number) != 0) return -1;
   if (number < 0 || number >= kParameterUnits) return failWith(kApiFailedToGetUnitId);
@@ -346,9 +365,10 @@ int MainBackEnd::flushUnit(ObjectId unit) {
 
 // -------------------------------------------------------------- reshaping
 
+// The host sees the same unit before, during and after a migration: there
+// is nothing to tell it, whatever the make-OS-aware flag says.
 int MainBackEnd::migrateUnit(ObjectId unit, const IdList* drives, int typeCode, int stripeCode,
-                             int makeOsAware, int drivesPerSubunit) {
-  (void)makeOsAware;
+                             int /*makeOsAware*/, int drivesPerSubunit) {
   int number = 0;
   if (checkExistingUnit(unit, kApiInvalidUnitId, &number) != 0) return -1;
   const ObjectId controller = controllerOf(unit);
@@ -385,7 +405,7 @@ int MainBackEnd::migrateUnit(ObjectId unit, const IdList* drives, int typeCode, 
   layout.ports = newPorts;
   layout.drivesPerSubunit = drivesPerSubunit;
   std::vector<DescriptorNode> nodes;
-  if (prepareConfiguration(*this, controller, layout, number, &nodes) != 0) return -1;
+  if (prepareConfiguration(controller, layout, number, &nodes) != 0) return -1;
   int answered = 0;
   return sendDescriptor(controller, kCommandReconfigureUnit, number, nodes, &answered);
 }
@@ -406,19 +426,7 @@ int MainBackEnd::splitMirror(ObjectId unit, int makeOsAware, IdList* units) {
   if (sendCommandPacket(controller, packet, buffer.data(), static_cast<uint32_t>(buffer.size())) !=
       0)
     return -1;
-  std::vector<int> after;
-  if (unitNumbers(*this, controller, &after) != 0) return -1;
-  emptyIdList(units);
-  for (int made : after) {
-    if (std::find(before.begin(), before.end(), made) != before.end()) continue;
-    const ObjectId id = unitIdFor(idController(controller), made, {});
-    int madeType = kUnitNoType;
-    if (getUnitConfigType(id, &madeType) != 0) return -1;
-    if (madeType == kUnitDisk) continue;
-    appendId(units, id);
-    notifyHost(controller, made, madeType, makeOsAware, kUnitAdded);
-  }
-  return 0;
+  return listNewUnits(*this, controller, before, makeOsAware, units);
 }
 
 // ----------------------------------------------------------------- drives
@@ -461,20 +469,7 @@ int MainBackEnd::importUnits(const IdList* drives, int makeOsAware, IdList* unit
   std::vector<int> before;
   if (unitNumbers(*this, controller, &before) != 0) return -1;
   if (sendFirmwareCommand(controller, packet) != 0) return -1;
-  std::vector<int> after;
-  if (unitNumbers(*this, controller, &after) != 0) return -1;
-  emptyIdList(units);
-  for (int made : after) {
-    if (std::find(before.begin(), before.end(), made) != before.end()) continue;
-    const ObjectId id = unitIdFor(idController(controller), made, {});
-    int type = kUnitNoType;
-    if (getUnitConfigType(id, &type) != 0) return -1;
-    if (type == kUnitDisk) continue;
-    appendId(units, id);
-    // A unit the host cannot be told of is still taken over.
-    notifyHost(controller, made, type, makeOsAware, kUnitAdded);
-  }
-  return 0;
+  return listNewUnits(*this, controller, before, makeOsAware, units);
 }
 
 int MainBackEnd::rescan(ObjectId controllerId, int makeOsAware, IdList* units, IdList* drives) {

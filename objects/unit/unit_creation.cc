@@ -305,7 +305,7 @@ void setFastResync(const NewUnit& unit) {
   for (const FastResyncWord& row : kFastResyncWords)
     if (row.choice == unit.request.fastResyncChoice) chosen = &row;
   if (chosen == nullptr) return;
-  if (!unit.request.type->redundant && unit.request.type->typeCode != zt::kUnitRaid0) {
+  if (!unit.request.type->redundant) {
     print() << "The Fast Resync Tracking setting cannot be changed " << "for this array type.\n";
     return;
   }

@@ -83,7 +83,7 @@ void VirtualFirmware::createUnit(CommandPacket& packet, uint8_t* data, uint32_t 
   const std::vector<DescriptorNode> nodes = nodesOf(data, length);
   json unit = unitFromDescriptor(nodes.data(), nodes.size());
   const int number = freeUnitNumber(controller_, unitLimit(controller_));
-  if (unit.is_null() || !drivesUsable(controller_, unit)) {
+  if (unit.is_null() || !drivesUsable(controller_, unit) || !drivesFree(controller_, unit)) {
     answer.errorCode = kInvalidPortOperation;
     return;
   }

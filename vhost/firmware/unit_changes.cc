@@ -210,6 +210,16 @@ json unitFromDescriptor(const DescriptorNode* nodes, size_t count) {
   return unit;
 }
 
+bool drivesFree(const json& controller, const json& unit) {
+  const std::vector<int> wanted = memberPorts(unit);
+  for (const json& other : controller.value("units", json::array())) {
+    if (typeOf(other) == kUnitDisk) continue;
+    for (int port : memberPorts(other))
+      if (std::find(wanted.begin(), wanted.end(), port) != wanted.end()) return false;
+  }
+  return true;
+}
+
 int freeUnitNumber(const json& controller, int limit) {
   const json units = controller.value("units", json::array());
   for (int number = 0; number < limit; ++number) {

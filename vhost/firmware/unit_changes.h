@@ -48,6 +48,10 @@ std::string portParam(int64_t port);
 /// null when the nodes do not make a unit.
 nlohmann::json unitFromDescriptor(const DescriptorNode* nodes, size_t count);
 
+/// Whether every drive of the new unit belongs to no unit but, at most, a
+/// bare drive's own: a drive is never a member of two units.
+bool drivesFree(const nlohmann::json& controller, const nlohmann::json& unit);
+
 /// The lowest unit number below `limit` no unit has; -1 when all are taken.
 int freeUnitNumber(const nlohmann::json& controller, int limit);
 

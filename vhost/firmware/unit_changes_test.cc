@@ -114,6 +114,15 @@ TEST(UnitChanges, DescriptorsMakeUnits) {
   EXPECT_TRUE(unitFromDescriptor(nodes, 4).is_null());
 }
 
+TEST(UnitChanges, ADriveJoinsOneUnitOnly) {
+  const json controller = controllerWith({{{"number", 0}, {"type", "raid1"}, {"members", {0, 1}}},
+                                          {{"number", 1}, {"type", "disk"}, {"members", {2}}}});
+  EXPECT_FALSE(drivesFree(controller, {{"type", "raid1"}, {"members", {1, 3}}}));
+  EXPECT_TRUE(drivesFree(controller, {{"type", "raid1"}, {"members", {2, 3}}}))
+      << "a bare drive's own unit gives way";
+  EXPECT_TRUE(drivesFree(controller, {{"type", "spare"}, {"members", {4}}}));
+}
+
 TEST(UnitChanges, AnExportedUnitIsTakenOverOnce) {
   json controller = controllerWith({{{"number", 3}, {"type", "raid1"}, {"members", {0, 1}}}});
   storeOnDrives(controller, 0);

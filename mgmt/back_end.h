@@ -21,6 +21,7 @@
 #include "mgmt/operation_id.h"
 #include "mgmt/operations.h"
 #include "mgmt/unit_codes.h"
+#include "mgmt/unit_configuration_request.h"
 
 namespace zt {
 
@@ -63,6 +64,21 @@ class BackEnd {
   virtual int getUnitParityNumber(ObjectId unit, int* parity);
   /// Sectors of a subunit: its drive's, or its share of a nested unit.
   virtual int getSubunitCapacity(ObjectId subunit, uint64_t* sectors);
+
+  // Unit configuration (main_back_end_configuration.cc).
+  virtual int createUnit(const CreateUnitRequest& request, ObjectId* unit);
+  /// `mode`: kDeleteUnitDelete or kDeleteUnitExport (firmware_command.h).
+  virtual int deleteUnit(ObjectId unit, int makeOsAware, uint8_t mode);
+  virtual int removeUnit(ObjectId unit, int makeOsAware);
+  virtual int verifyUnit(ObjectId unit, bool start);
+  virtual int rebuildUnit(ObjectId unit, const IdList* drives, int ignoreEcc);
+  virtual int migrateUnit(ObjectId unit, const IdList* drives, int typeCode, int stripeCode,
+                          int makeOsAware, int drivesPerSubunit);
+  virtual int splitMirror(ObjectId unit, int makeOsAware, IdList* units);
+  virtual int flushUnit(ObjectId unit);
+  virtual int addDrive(ObjectId port, ObjectId* drive);
+  virtual int importUnits(const IdList* drives, int makeOsAware, IdList* units);
+  virtual int rescan(ObjectId controller, int makeOsAware, IdList* units, IdList* drives);
 
   // Drives and ports.
   virtual int getDriveStatus(ObjectId drive, int* status);

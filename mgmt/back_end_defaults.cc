@@ -21,6 +21,39 @@ int BackEnd::writeText(OperationId, ObjectId, const char*) {
 int BackEnd::getDriverVersion(ObjectId, char*, size_t) {
   return notSupported();
 }
+int BackEnd::createUnit(const CreateUnitRequest&, ObjectId*) {
+  return notSupported();
+}
+int BackEnd::deleteUnit(ObjectId, int, uint8_t) {
+  return notSupported();
+}
+int BackEnd::removeUnit(ObjectId, int) {
+  return notSupported();
+}
+int BackEnd::verifyUnit(ObjectId, bool) {
+  return notSupported();
+}
+int BackEnd::rebuildUnit(ObjectId, const IdList*, int) {
+  return notSupported();
+}
+int BackEnd::migrateUnit(ObjectId, const IdList*, int, int, int, int) {
+  return notSupported();
+}
+int BackEnd::splitMirror(ObjectId, int, IdList*) {
+  return notSupported();
+}
+int BackEnd::flushUnit(ObjectId) {
+  return notSupported();
+}
+int BackEnd::addDrive(ObjectId, ObjectId*) {
+  return notSupported();
+}
+int BackEnd::importUnits(const IdList*, int, IdList*) {
+  return notSupported();
+}
+int BackEnd::rescan(ObjectId, int, IdList*, IdList*) {
+  return notSupported();
+}
 int BackEnd::getUnitIdList(ObjectId, IdList*) {
   return notSupported();
 }

@@ -1,53 +1,137 @@
-// The requests behind the operation-log wrappers. Those that are parameter
-// writes are served here (drive identify lives with the enclosure
-// operations); the unit configuration requests, S.M.A.R.T. data,
-// diagnostic texts, firmware download and phy limits come with their own
-// back ends and answer "not supported" until then.
+// The requests behind the operation-log wrappers: the unit configuration
+// requests (with the create requests of operations.h, which share their
+// back-end work), and those that are parameter writes (drive identify lives
+// with the enclosure operations). S.M.A.R.T. data, diagnostic texts,
+// firmware download and phy limits answer "not supported" until their back
+// ends come.
 #include "mgmt/logged_requests.h"
 
+#include "mgmt/firmware_command.h"
 #include "mgmt/operations.h"
 #include "mgmt/routed_operation.h"
 
 using namespace zt;
 
-int mgmt_delete_unit(ObjectId unit, int) {
-  return routeWithoutBackEnd(OperationId::mgmt_delete_unit, unit);
+namespace {
+
+/// Operations that take a drive list route by the controller of its first drive.
+ObjectId firstDriveOf(const IdList* drives) {
+  return idListSize(*drives) > 0 ? drives->ids[0] : kBlankObjectId;
 }
-int mgmt_export_unit(ObjectId unit, int) {
-  return routeWithoutBackEnd(OperationId::mgmt_export_unit, unit);
+
+int createThrough(OperationId operation, const CreateUnitRequest& request, ObjectId* unit) {
+  if (missingOutput(request.drives, unit)) return failWith(kApiInvalidArgument);
+  return apiDispatcher().forward(operation, firstDriveOf(request.drives),
+                                 [&](BackEnd& b) { return b.createUnit(request, unit); });
 }
-int mgmt_remove_unit(ObjectId unit, int) {
-  return routeWithoutBackEnd(OperationId::mgmt_remove_unit, unit);
+
+CreateUnitRequest createRequest(const IdList* drives, int typeCode, int stripeCode,
+                                int drivesPerSubunit, int makeOsAware,
+                                const uint64_t* volumeSizes = nullptr, int volumeCount = 0) {
+  CreateUnitRequest request;
+  request.drives = drives;
+  request.typeCode = typeCode;
+  request.stripeCode = stripeCode;
+  request.drivesPerSubunit = drivesPerSubunit;
+  request.makeOsAware = makeOsAware;
+  request.volumeSizes = volumeSizes;
+  request.volumeCount = volumeCount;
+  return request;
 }
-int mgmt_rebuild_unit(ObjectId unit, const IdList* drives, int) {
+
+}  // namespace
+
+int mgmt_create_unit_plain(const IdList* drives, int typeCode, int stripeCode, int makeOsAware,
+                           ObjectId* unit) {
+  return createThrough(OperationId::mgmt_create_unit_plain,
+                       createRequest(drives, typeCode, stripeCode, 0, makeOsAware), unit);
+}
+int mgmt_create_unit_plain_grouped(const IdList* drives, int typeCode, int stripeCode,
+                                   int drivesPerSubunit, int makeOsAware, ObjectId* unit) {
+  return createThrough(
+      OperationId::mgmt_create_unit_plain_grouped,
+      createRequest(drives, typeCode, stripeCode, drivesPerSubunit, makeOsAware), unit);
+}
+int mgmt_create_unit(const IdList* drives, int typeCode, int stripeCode, int makeOsAware,
+                     const uint64_t* volumeSizes, int volumeCount, ObjectId* unit) {
+  return createThrough(
+      OperationId::mgmt_create_unit,
+      createRequest(drives, typeCode, stripeCode, 0, makeOsAware, volumeSizes, volumeCount), unit);
+}
+int mgmt_create_unit_grouped(const IdList* drives, int typeCode, int stripeCode,
+                             int drivesPerSubunit, int makeOsAware, const uint64_t* volumeSizes,
+                             int volumeCount, ObjectId* unit) {
+  return createThrough(OperationId::mgmt_create_unit_grouped,
+                       createRequest(drives, typeCode, stripeCode, drivesPerSubunit, makeOsAware,
+                                     volumeSizes, volumeCount),
+                       unit);
+}
+
+int mgmt_delete_unit(ObjectId unit, int makeOsAware) {
+  return apiDispatcher().forward(OperationId::mgmt_delete_unit, unit, [&](BackEnd& b) {
+    return b.deleteUnit(unit, makeOsAware, kDeleteUnitDelete);
+  });
+}
+int mgmt_export_unit(ObjectId unit, int makeOsAware) {
+  return apiDispatcher().forward(OperationId::mgmt_export_unit, unit, [&](BackEnd& b) {
+    return b.deleteUnit(unit, makeOsAware, kDeleteUnitExport);
+  });
+}
+int mgmt_remove_unit(ObjectId unit, int makeOsAware) {
+  return apiDispatcher().forward(OperationId::mgmt_remove_unit, unit,
+                                 [&](BackEnd& b) { return b.removeUnit(unit, makeOsAware); });
+}
+int mgmt_rebuild_unit(ObjectId unit, const IdList* drives, int ignoreEcc) {
   if (missingOutput(drives)) return failWith(kApiInvalidArgument);
-  return routeWithoutBackEnd(OperationId::mgmt_rebuild_unit, unit);
+  return apiDispatcher().forward(OperationId::mgmt_rebuild_unit, unit, [&](BackEnd& b) {
+    return b.rebuildUnit(unit, drives, ignoreEcc);
+  });
 }
 int mgmt_start_unit_verify(ObjectId unit) {
-  return routeWithoutBackEnd(OperationId::mgmt_start_unit_verify, unit);
+  return apiDispatcher().forward(OperationId::mgmt_start_unit_verify, unit,
+                                 [&](BackEnd& b) { return b.verifyUnit(unit, true); });
 }
-int mgmt_migrate_unit(ObjectId unit, const IdList* drives, int, int, int, int) {
+int mgmt_stop_unit_verify(ObjectId unit) {
+  return apiDispatcher().forward(OperationId::mgmt_stop_unit_verify, unit,
+                                 [&](BackEnd& b) { return b.verifyUnit(unit, false); });
+}
+int mgmt_migrate_unit(ObjectId unit, const IdList* drives, int typeCode, int stripeCode,
+                      int makeOsAware, int drivesPerSubunit) {
   if (missingOutput(drives)) return failWith(kApiInvalidArgument);
-  return routeWithoutBackEnd(OperationId::mgmt_migrate_unit, unit);
+  return apiDispatcher().forward(OperationId::mgmt_migrate_unit, unit, [&](BackEnd& b) {
+    return b.migrateUnit(unit, drives, typeCode, stripeCode, makeOsAware, drivesPerSubunit);
+  });
 }
-int mgmt_split_mirror(ObjectId unit, int, IdList* units) {
+int mgmt_split_mirror(ObjectId unit, int makeOsAware, IdList* units) {
   if (missingOutput(units)) return failWith(kApiInvalidArgument);
-  return routeWithoutBackEnd(OperationId::mgmt_split_mirror, unit);
+  return apiDispatcher().forward(OperationId::mgmt_split_mirror, unit, [&](BackEnd& b) {
+    return b.splitMirror(unit, makeOsAware, units);
+  });
 }
 int mgmt_flush_unit(ObjectId unit) {
-  return routeWithoutBackEnd(OperationId::mgmt_flush_unit, unit);
+  return apiDispatcher().forward(OperationId::mgmt_flush_unit, unit,
+                                 [&](BackEnd& b) { return b.flushUnit(unit); });
 }
 int mgmt_add_drive(ObjectId port, ObjectId* drive) {
   if (missingOutput(drive)) return failWith(kApiInvalidArgument);
-  return routeWithoutBackEnd(OperationId::mgmt_add_drive, port);
+  return apiDispatcher().forward(OperationId::mgmt_add_drive, port,
+                                 [&](BackEnd& b) { return b.addDrive(port, drive); });
 }
 int mgmt_remove_drive(ObjectId drive) {
   return apiDispatcher().forward(OperationId::mgmt_remove_drive, drive,
                                  [&](BackEnd& b) { return b.removeDrive(drive); });
 }
-int mgmt_rescan_ctl(ObjectId controller, int, IdList* units, IdList* drives) {
+int mgmt_rescan_ctl(ObjectId controller, int makeOsAware, IdList* units, IdList* drives) {
   if (missingOutput(units, drives)) return failWith(kApiInvalidArgument);
-  return routeWithoutBackEnd(OperationId::mgmt_rescan_ctl, controller);
+  return apiDispatcher().forward(OperationId::mgmt_rescan_ctl, controller, [&](BackEnd& b) {
+    return b.rescan(controller, makeOsAware, units, drives);
+  });
+}
+int mgmt_import_units(const IdList* drives, int makeOsAware, IdList* units) {
+  if (missingOutput(drives, units)) return failWith(kApiInvalidArgument);
+  if (idListSize(*drives) == 0) return failWith(kApiNoDrivesSpecified);
+  return apiDispatcher().forward(OperationId::mgmt_import_units, firstDriveOf(drives),
+                                 [&](BackEnd& b) { return b.importUnits(drives, makeOsAware, units); });
 }
 
 int mgmt_enable_unit_write_cache(ObjectId unit) {

@@ -14,6 +14,10 @@ using zt::IdList;
 using zt::ObjectId;
 
 // Unit configuration.
+int mgmt_create_unit_plain(const IdList* drives, int typeCode, int stripeCode, int makeOsAware,
+                           ObjectId* unit);
+int mgmt_create_unit_plain_grouped(const IdList* drives, int typeCode, int stripeCode,
+                                   int drivesPerSubunit, int makeOsAware, ObjectId* unit);
 int mgmt_delete_unit(ObjectId unit, int makeOsAware);
 int mgmt_export_unit(ObjectId unit, int makeOsAware);
 /// Exports the unit, then removes each of its drives.

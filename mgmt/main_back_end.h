@@ -39,6 +39,19 @@ class MainBackEnd : public BackEnd {
   int getUnitParityNumber(ObjectId unit, int* parity) override;
   int getSubunitCapacity(ObjectId subunit, uint64_t* sectors) override;
 
+  int createUnit(const CreateUnitRequest& request, ObjectId* unit) override;
+  int deleteUnit(ObjectId unit, int makeOsAware, uint8_t mode) override;
+  int removeUnit(ObjectId unit, int makeOsAware) override;
+  int verifyUnit(ObjectId unit, bool start) override;
+  int rebuildUnit(ObjectId unit, const IdList* drives, int ignoreEcc) override;
+  int migrateUnit(ObjectId unit, const IdList* drives, int typeCode, int stripeCode,
+                  int makeOsAware, int drivesPerSubunit) override;
+  int splitMirror(ObjectId unit, int makeOsAware, IdList* units) override;
+  int flushUnit(ObjectId unit) override;
+  int addDrive(ObjectId port, ObjectId* drive) override;
+  int importUnits(const IdList* drives, int makeOsAware, IdList* units) override;
+  int rescan(ObjectId controller, int makeOsAware, IdList* units, IdList* drives) override;
+
   int getDriveStatus(ObjectId drive, int* status) override;
   int getDriveCapacity(ObjectId drive, uint64_t* sectors) override;
   int getDriveUnit(ObjectId drive, ObjectId* unit) override;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "mgmt/last_error.h"
+#include "mgmt/logged_requests.h"
 #include "mgmt/operations.h"
 #include "vhost/presets.h"
 #include "vhost/test_system.h"
@@ -157,8 +158,13 @@ TEST_F(LoggedChanges, EachChangeAppendsOneLine) {
       // Requests whose back end is not part of this build fail, and say so.
       {[] { return mgmt_log_set_auto_rebuild(controller(), 6); }, -1,
        "Set Auto Rebuild (controller=0, policy=6(JBOD, FAILED DISK)): Failed"},
-      {[] { return mgmt_log_delete_unit(unit(3), 1); }, -1,
-       "Delete Unit(controller=0, unit=3, make os aware=yes): Failed"},
+      {[] { return mgmt_log_delete_unit(unit(9), 1); }, -1,
+       "Delete Unit(controller=0, unit=9, make os aware=yes): Failed"},
+      {[] {
+         IdList units, drives;
+         return mgmt_log_rescan(controller(), 0, &units, &drives);
+       },
+       0, "Rescan Controller(controller=0, make os aware=no): Success (nothing found)"},
       {[drive] { return mgmt_log_remove_drive(drive); }, 0,
        "Remove Drive(controller=0, drive=4): Success"},
       {[] {
@@ -168,11 +174,6 @@ TEST_F(LoggedChanges, EachChangeAppendsOneLine) {
        },
        -1,
        "Create Unit(controller=0 drives=0 1 2, type=RAID 5, stripe=64, make os aware=yes): Failed"},
-      {[] {
-         IdList units, drives;
-         return mgmt_log_rescan(controller(), 0, &units, &drives);
-       },
-       -1, "Rescan Controller(controller=0, make os aware=no): Failed"},
   };
   size_t expectedLines = 0;
   for (const auto& c : cases) {
@@ -222,14 +223,16 @@ TEST_F(LoggedChanges, ALogThatCannotBeOpenedLeavesTheResultAlone) {
 }
 
 TEST_F(LoggedChanges, RescanLinesFollowTheRecord) {
-  // The rescan request comes with the unit configuration requests; its
-  // found units and drives are logged from the lists it fills.
+  // Its found units and drives are logged from the lists it fills: a drive
+  // taken out of view comes back, and belongs to no unit.
+  ASSERT_EQ(mgmt_remove_drive(listOf(0, {4}).ids[0]), 0);
   OperationLog log(kOperationLogSource, kOperationLogPath, true);
   IdList units, drives;
-  emptyIdList(&units);
-  emptyIdList(&drives);
-  mgmt_log_rescan(controller(), 1, &units, &drives);
-  EXPECT_EQ(logLines().size(), 1u) << "a failed rescan lists nothing";
+  ASSERT_EQ(mgmt_log_rescan(controller(), 1, &units, &drives), 0);
+  const std::vector<std::string> lines = logLines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].substr(24), " CLI [Rescan Controller(controller=0, make os aware=yes): Success]");
+  EXPECT_EQ(lines[1].substr(24), " CLI [    Rescan found drive on port4]");
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ bool basicVerifySupported(ObjectId controller) {
 
 int mgmt_log_create_unit(const IdList* drives, int typeCode, int stripeCode, int makeOsAware,
                          ObjectId* unit) {
-  const int result = mgmt_create_unit(drives, typeCode, stripeCode, makeOsAware, nullptr, 0, unit);
+  const int result = mgmt_create_unit_plain(drives, typeCode, stripeCode, makeOsAware, unit);
   if (logging()) {
     const bool created = result == 0 && unit != nullptr;
     operationLog()->write(createUnitRecord(created ? controllerOf(*unit) : listController(drives),
@@ -125,8 +125,8 @@ int mgmt_log_create_unit(const IdList* drives, int typeCode, int stripeCode, int
 
 int mgmt_log_create_unit_grouped(const IdList* drives, int typeCode, int stripeCode,
                                  int drivesPerSubunit, int makeOsAware, ObjectId* unit) {
-  const int result = mgmt_create_unit_grouped(drives, typeCode, stripeCode, drivesPerSubunit,
-                                              makeOsAware, nullptr, 0, unit);
+  const int result = mgmt_create_unit_plain_grouped(drives, typeCode, stripeCode,
+                                                    drivesPerSubunit, makeOsAware, unit);
   if (logging()) {
     const bool created = result == 0 && unit != nullptr;
     operationLog()->write(createUnitRecord(

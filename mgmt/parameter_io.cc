@@ -19,11 +19,6 @@ namespace {
 /// The largest value the 16-bit size field of the data block can announce.
 constexpr size_t kLargestParameter = 0xFFFF;
 
-std::string machineName() {
-  struct utsname names {};
-  if (os().uname(&names) != 0) return {};
-  return names.machine;
-}
 
 
 /// A zeroed data block with its header filled; null (API error 7) when memory is short.
@@ -41,6 +36,12 @@ std::unique_ptr<uint8_t[]> makeBlock(uint16_t table, uint16_t index, size_t valu
 }
 
 }  // namespace
+
+std::string machineName() {
+  struct utsname names {};
+  if (os().uname(&names) != 0) return {};
+  return names.machine;
+}
 
 int readParameter(ObjectId controller, uint16_t table, uint16_t index, size_t valueSize,
                   void* buffer) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "mgmt/object_id.h"
 
@@ -25,5 +26,8 @@ int readParameter(ObjectId controller, uint16_t table, uint16_t index, size_t va
 /// Writes valueSize bytes of `value` to table/index. 0 or -1.
 int writeParameter(ObjectId controller, uint16_t table, uint16_t index, size_t valueSize,
                    const void* value);
+
+/// The machine name uname reports; it fixes the scatter-gather entry size.
+std::string machineName();
 
 }  // namespace zt

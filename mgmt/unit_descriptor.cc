@@ -252,7 +252,8 @@ DescriptorAnswer percentAtDepth(const UnitDescriptor& descriptor, const UnitPath
     case kUnitRaid50: {
       if (depth > kMaxNodeDepth) return {0, kApiFailedPercentage};
       const size_t subunits = descriptor.children(index).size();
-      if (subunits == 0) return {0, kApiFailedPercentage};
+      // A nested unit the firmware lists without subunits has done nothing.
+      if (subunits == 0) return {0, 0};
       uint32_t sum = 0;
       for (size_t i = 0; i < subunits; ++i) {
         const UnitPath sub = childOf(path, static_cast<int>(i));

@@ -49,6 +49,15 @@ TEST(UnitDescriptor, NestedStatusFoldsTheSubunits) {
         << std::hex << c.first << " and " << c.second;
 }
 
+TEST(UnitDescriptor, ANestedUnitWithoutSubunitsIsAtZeroPercent) {
+  for (int type : {kUnitRaid10, kUnitRaid50}) {
+    const DescriptorAnswer answer =
+        descriptorPercentComplete(UnitDescriptor::fromNodes({node(0, type, kUnitRebuilding)}), {});
+    EXPECT_EQ(answer.apiError, 0u) << type;
+    EXPECT_EQ(answer.value, 0u) << type;
+  }
+}
+
 TEST(UnitDescriptor, ATypeOfZeroIsRefinedByTheFirstChild) {
   EXPECT_EQ(descriptorConfigType(raid10(0xFF, 0xFF), {}), kUnitRaid10);
   const UnitDescriptor raid50 = UnitDescriptor::fromNodes({

@@ -592,6 +592,31 @@ json arch10() {
   return systemOf("vhost01.lab.example", {arch10Controller(0, "ZC-6216SE", 16, 10)});
 }
 
+/// The controller with every unit gone and every drive free and working: a
+/// bench to build units on.
+json withoutUnits(json controller) {
+  controller["units"] = json::array();
+  for (json& drive : controller["drives"]) {
+    drive.erase("unit");
+    drive["status"] = 0xFF;
+  }
+  return controller;
+}
+
+json blank4() {
+  return systemOf("vhost01.lab.example", {withoutUnits(arch4Controller(0, 4))});
+}
+json blank6() {
+  return systemOf("vhost01.lab.example", {withoutUnits(arch6Controller("zw-5xxx", 0))});
+}
+json blank8() {
+  return systemOf("vhost01.lab.example", {withoutUnits(arch8Controller("zw-sas", 0))});
+}
+json blank10() {
+  return systemOf("vhost01.lab.example",
+                  {withoutUnits(arch10Controller(0, "ZC-6216SE", 16, 12))});
+}
+
 // The oldest series stays out of the default system until its back end
 // answers reports; the arch3 preset has one on its own.
 json mixed() {
@@ -653,6 +678,10 @@ const std::vector<Preset>& presets() {
       {"arch8", "one controller of architecture 8 (zw-sas, sysfs)", arch8},
       {"arch9", "one controller of architecture 9 (zw-nv)", arch9},
       {"arch10", "one controller of architecture 10 (zw-sas, sysfs)", arch10},
+      {"blank4", "arch4 without units, every drive free", blank4},
+      {"blank6", "arch6 without units, every drive free", blank6},
+      {"blank8", "arch8 without units, every drive free", blank8},
+      {"blank10", "arch10 without units, twelve drives free", blank10},
       {"default", "mixed: architectures 10, 8, 6 and 4 on hosts 0..3", mixed},
       {"large", "four controllers of architecture 10 with 128 ports each", large},
       {"two_5200m", "two controllers of architecture 6 with two enclosures each",

@@ -89,8 +89,11 @@ constexpr SchemaRow kSchema[] = {
   {"controllers[]", Kind::kFlag, "captureStarted"},
   {"controllers[]", Kind::kObject, "compat bbu schedules monitor lock"},
   {"controllers[]", Kind::kMap, "parameters"},
-  {"controllers[]", Kind::kList, "drives units events enclosures phyLinkLimits vportMapping"},
+  {"controllers[]", Kind::kList,
+   "drives units events enclosures phyLinkLimits vportMapping pulled"},
   {"controllers[].vportMapping", Kind::kNumber, "[]", 0, 0xFF},
+  // Drives pulled from their bays, kept for "zt_vhost insert".
+  {"controllers[].pulled", Kind::kAny, "[]"},
   {"controllers[].parameters", Kind::kAny, "*"},
   {"controllers[].phyLinkLimits", Kind::kNumber, "[]"},
   {"controllers[].compat", Kind::kText, "driverVersion"},
@@ -128,6 +131,8 @@ constexpr SchemaRow kSchema[] = {
    "queuingEnabled linkSpeedSupported linkSpeed reallocatedSectors powerOnHours temperature "
    "wwn enclosure slot phy spindleSpeed pendingIo identify monitorPeriods"},
   {"controllers[].drives[]", Kind::kText, "model serial firmware"},
+  // An exported unit's configuration, kept on each of its drives.
+  {"controllers[].drives[]", Kind::kAny, "carries"},
   {"controllers[].drives[]", Kind::kObject, "statistics storedStatistics"},
   {"controllers[].drives[]", Kind::kList, "counters trace smart longCommands"},
   {"controllers[].drives[].counters", Kind::kNumber, "[]"},
@@ -155,6 +160,8 @@ constexpr SchemaRow kSchema[] = {
   {"controllers[].units[]", Kind::kNumber,
    "stripe progress flags cachePolicy readCacheKind autoVerify ignoreEcc queuing datasafe "
    "fastResync capacity volumes"},
+  // Seconds of the virtual clock the unit's background task has run.
+  {"controllers[].units[]", Kind::kNumber, "taskSeconds", 0, kHighest},
   {"controllers[].units[]", Kind::kFlag, "paused initialized"},
   {"controllers[].units[]", Kind::kText, "name serial"},
   {"controllers[].units[]", Kind::kList, "members subunits volumeSizes"},

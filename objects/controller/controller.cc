@@ -46,23 +46,29 @@ void Controller::buildUnits() {
   zt::IdList list;
   mgmtCheck(mgmt_get_unit_id_list(id_, &list));
   for (std::uint64_t unitId : idsOf(list)) {
-    int type = 0;
-    mgmtCheck(mgmt_get_unit_config_type(unitId, &type));
-    if (type == -1 || type == zt::kUnitDisk) continue;
     int controller = 0;
     int unit = 0;
     int subunit = 0;
     mgmtCheck(mgmt_decode_unit_id(unitId, &controller, &unit, &subunit));
-    const std::string unitName = "u" + std::to_string(unit);
-    std::unique_ptr<LogicalDisk> object = makeExistingUnit(type, this, unitName, unit, unitId);
-    if (!object) {
-      outputSink().flush();
-      std::cerr << ZT_Exception(CliError::kInvalidUnitConfiguration).message() << "[/" << name_
-                << "/" << unitName << "]\n\n";
-      continue;
-    }
-    unitMap_[unitName] = std::move(object);
+    adoptUnit(unit, unitId);
   }
+}
+
+void Controller::adoptUnit(int number, std::uint64_t unitId) {
+  // A unit made by this command joins the map of those already there.
+  if (!unitsBuilt_) units();
+  int type = 0;
+  mgmtCheck(mgmt_get_unit_config_type(unitId, &type));
+  if (type == -1 || type == zt::kUnitDisk) return;
+  const std::string unitName = "u" + std::to_string(number);
+  std::unique_ptr<LogicalDisk> object = makeExistingUnit(type, this, unitName, number, unitId);
+  if (!object) {
+    outputSink().flush();
+    std::cerr << ZT_Exception(CliError::kInvalidUnitConfiguration).message() << "[/" << name_
+              << "/" << unitName << "]\n\n";
+    return;
+  }
+  unitMap_[unitName] = std::move(object);
 }
 
 void Controller::buildPorts() {

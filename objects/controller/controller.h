@@ -75,6 +75,10 @@ class Controller : public Object {
 
   /// Removes a unit from the map and deletes it (after a delete or remove).
   void forgetUnit(const std::string& name);
+  /// Adds the object of a unit the controller has just made.
+  void adoptUnit(int number, std::uint64_t unitId);
+  /// The battery unit object, present or not; made on first use.
+  BBU& batteryUnit();
 
   // Reports (controller_show.cc).
 
@@ -147,7 +151,6 @@ class Controller : public Object {
   void buildPhys();
   void buildEnclosures();
   void readBasicVerifySupport();
-  BBU& batteryUnit();
 
   // Parts of "show" (controller_show.cc).
   void showControllerBus();

@@ -5,16 +5,16 @@
 #include "objects/controller/controller_schedule.h"
 #include "objects/controller/controller_tasks.h"
 #include "objects/object_help.h"
+#include "objects/unit/unit_creation.h"
 #include "shell/command_words.h"
 #include "shell/zt_exception.h"
 
 namespace {
 
 /// Creates a unit of `type` with the options typed after "add".
-void addUnit(Controller& controller, const std::string& /*options*/, const std::string& type) {
+void addUnit(Controller& controller, const std::string& options, const std::string& type) {
   if (type == "jbod" && !controller.caps().controller.jbodUnits) refuseControllerOperation();
-  // The unit-creation area is not built yet.
-  refuseControllerOperation();
+  createUnit(controller, type, options);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "objects/unit/raid_types.h"
 
+#include <initializer_list>
+
 #include "mgmt/operations.h"
 #include "objects/controller/controller.h"
 #include "objects/mgmt_failure.h"
@@ -47,7 +49,48 @@ const UnitClassRow kUnitClasses[] = {
     {zt::kUnitDead, make<LogicalDiskDead>},
 };
 
+constexpr unsigned stripeCodes(std::initializer_list<int> codes) {
+  unsigned bits = 0;
+  for (int code : codes) bits |= 1u << code;
+  return bits;
+}
+
+constexpr unsigned kStriped16To256 = stripeCodes({5, 7, 9});
+constexpr unsigned kStriped64To1024 = stripeCodes({7, 8, 9, 10, 11});
+constexpr unsigned kRaid6Stripes = stripeCodes({7, 9});
+constexpr unsigned k64Only = stripeCodes({7});
+
+/// Words every type with user data takes.
+constexpr unsigned kDataWords = kWordDisk | kWordNoScan | kWordNoCache | kWordReadCache |
+                                kWordAutoVerify | kWordQueuing | kWordName | kWordDatasafe |
+                                kWordFastResync;
+constexpr unsigned kArrayWords = kDataWords | kWordIgnoreEcc | kWordVolumes;
+
+using R = DriveCountRule;
+// clang-format off
+const CreationType kCreationTypes[] = {
+  // word      alias         type             redund words                                  notice stripe legacy group wc frt count                 stripes           legacyStripes     legacyFirst every raid6
+  {"raid0",  nullptr,      zt::kUnitRaid0,       false, kArrayWords | kWordStripe,              true,  9, 9, 0, 1, 1, R::kAtLeastTwo,       kStriped16To256, kStriped64To1024, false, true,  false},
+  {"raid1",  nullptr,      zt::kUnitRaid1Mirror, true,  kArrayWords,                            false, 0, 0, 0, 1, 0, R::kExactlyTwo,       0,               0,                true,  true,  false},
+  {"raid5",  nullptr,      zt::kUnitRaid5,       true,  kArrayWords | kWordStripe,              false, 9, 7, 0, 1, 0, R::kAtLeastThree,     kStriped16To256, k64Only,          false, true,  false},
+  {"raid6",  nullptr,      zt::kUnitRaid6,       true,  kArrayWords | kWordStripe,              false, 9, 9, 0, 1, 0, R::kAtLeastFive,      kRaid6Stripes,   kRaid6Stripes,    false, false, true},
+  {"raid10", nullptr,      zt::kUnitRaid10,      true,  kArrayWords | kWordStripe,              false, 9, 9, 0, 1, 0, R::kAtLeastFourEven,  kStriped16To256, kStriped64To1024, false, true,  false},
+  {"raid50", nullptr,      zt::kUnitRaid50,      true,  kArrayWords | kWordStripe | kWordGroup, false, 9, 9, 3, 1, 0, R::kRaid50Groups,     kStriped16To256, kStriped16To256,  false, false, false},
+  {"single", "singledisk", zt::kUnitSingle,      false, kDataWords,                             true,  0, 0, 0, 1, 1, R::kExactlyOne,       0,               0,                false, false, false},
+  {"spare",  nullptr,      zt::kUnitSpare,       false, kWordDisk | kWordNoScan | kWordAutoVerify | kWordName | kWordFastResync,
+                                                                                                true,  0, 0, 0, 0, 1, R::kExactlyOne,       0,               0,                false, true,  false},
+  {"jbod",   nullptr,      zt::kUnitJbod,        false, kWordDisk | kWordNoScan | kWordNoCache | kWordAutoVerify | kWordQueuing | kWordName | kWordFastResync,
+                                                                                                true,  0, 0, 0, 1, 1, R::kExactlyOne,       0,               0,                false, true,  false},
+};
+// clang-format on
+
 }  // namespace
+
+const CreationType* findCreationType(const std::string& word) {
+  for (const CreationType& type : kCreationTypes)
+    if (word == type.word || (type.alias != nullptr && word == type.alias)) return &type;
+  return nullptr;
+}
 
 LogicalDiskRaid0::LogicalDiskRaid0(Controller* c, const std::string& n, int m, std::uint64_t id)
     : LogicalDisk(c, n, m, id, kRaid0) {}

@@ -91,6 +91,65 @@ class LogicalDiskMigrator : public LogicalDisk {
   std::unique_ptr<LogicalDisk> destination_;
 };
 
+/// Creation words a type takes (Part of its creation row).
+enum CreationWord : unsigned {
+  kWordStripe = 1u << 0,
+  kWordDisk = 1u << 1,
+  kWordGroup = 1u << 2,
+  kWordNoScan = 1u << 3,
+  kWordNoCache = 1u << 4,
+  kWordReadCache = 1u << 5,
+  kWordAutoVerify = 1u << 6,
+  kWordQueuing = 1u << 7,
+  kWordIgnoreEcc = 1u << 8,
+  kWordName = 1u << 9,
+  kWordDatasafe = 1u << 10,
+  kWordVolumes = 1u << 11,
+  kWordFastResync = 1u << 12,
+};
+
+/// How a type counts its drives before a unit is created.
+enum class DriveCountRule {
+  kAtLeastTwo,
+  kExactlyTwo,
+  kAtLeastThree,
+  kAtLeastFourEven,
+  kAtLeastFive,
+  kRaid50Groups,
+  kExactlyOne,
+};
+
+/// What a RAID type's class fixes about creating a unit of it: the words it
+/// takes, its defaults and its checks.
+struct CreationType {
+  const char* word;     ///< the "type=" word
+  const char* alias;    ///< a second word for the same type, or null
+  int typeCode;
+  bool redundant;
+  /// The words taken, and the Fast Resync words that only print a notice.
+  unsigned words;
+  bool fastResyncNoticeOnly;
+  /// Default stripe code (the oldest series has its own).
+  int stripeCode;
+  int legacyStripeCode;
+  int groupSize;
+  int writeCacheOn;
+  int fastResyncChoice;
+  DriveCountRule count;
+  /// Stripe codes accepted, one bit per code; 0: no stripe check.
+  unsigned stripes;
+  unsigned legacyStripes;
+  /// The oldest series' option check comes before the drive check.
+  bool legacyOptionCheckFirst;
+  /// The type is offered by every controller family, the oldest included.
+  bool everyFamily;
+  /// RAID 6 needs a series that offers it.
+  bool needsRaid6;
+};
+
+/// The creation row of a "type=" word; null for a word that names none.
+const CreationType* findCreationType(const std::string& word);
+
 /// The object for an existing unit of configuration type `typeCode`; null for
 /// a code that has no class (subunit halves of a migration included).
 std::unique_ptr<LogicalDisk> makeExistingUnit(int typeCode, Controller* controller,

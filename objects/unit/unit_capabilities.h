@@ -62,6 +62,23 @@ struct UnitCapabilities {
   bool slotPathNamesController;
   /// A phy's link speed may be limited to 6.0 Gbps.
   bool linkSpeed6Gbps;
+
+  // Unit creation.
+  /// The oldest series' creation rules: its own stripe sizes, and no
+  /// auto-verify, queuing or ignore-ECC choice at creation.
+  bool legacyCreation;
+  /// RAID 6 passes the type's own checks, and the controller creates it.
+  bool raid6Offered;
+  bool raid6Created;
+  /// Units are carved into volumes at creation ("v0=", "vol=").
+  bool volumeWords;
+  /// Fast Resync Tracking is chosen at creation ("fastresync=", "frt=").
+  bool fastResyncWords;
+  /// Drives report in-use flags: a drive in use cannot join a new unit.
+  bool driveInUseFlags;
+  /// Units are limited by the controller's drives per unit, and SATA and
+  /// SAS drives do not mix in one unit.
+  bool driveInterfaces;
 };
 
 /// The row of an architecture code; null for a code without one.

@@ -8,6 +8,10 @@ zt_vhost makes system files from presets and injects and clears faults.
   arch8    one controller of architecture 8 (zw-sas, sysfs)
   arch9    one controller of architecture 9 (zw-nv)
   arch10   one controller of architecture 10 (zw-sas, sysfs)
+  blank4   arch4 without units, every drive free
+  blank6   arch6 without units, every drive free
+  blank8   arch8 without units, every drive free
+  blank10  arch10 without units, twelve drives free
   default  mixed: architectures 10, 8, 6 and 4 on hosts 0..3
   large    four controllers of architecture 10 with 128 ports each
   two_5200m two controllers of architecture 6 with two enclosures each
@@ -68,6 +72,8 @@ Words that do not make a fault are refused and change nothing.
          zt_vhost fault FILE lock-held host=N [holder=TEXT]
          zt_vhost fault FILE enclosure-failing host=N position=P [pages=LIST]
          zt_vhost clear-faults FILE
+         zt_vhost advance FILE SECONDS
+         zt_vhost pull|insert|fail FILE host=N port=P
   
   fault keys: op=ioctl|open|read|write  path=PATH  request=CODE  parameter=0xTTTT:I
               times=N  and one effect: errno=NAME|NUMBER  driver-status=CODE

@@ -67,12 +67,13 @@ TEST(ControllerIndex, TheFirmwareSeesWhatItChanged) {
   ASSERT_NE(firmware.parameters().index().slots().drive(1, 1), nullptr);
   ASSERT_TRUE(firmware.unitExists(0));
 
-  ASSERT_EQ(runCommand(firmware, kCommandRemoveDrive, 0, 5), 0);
-  EXPECT_EQ(firmware.parameters().index().slots().drive(1, 1), nullptr) << "the drive left its slot";
   ASSERT_EQ(runCommand(firmware, kCommandDeleteUnit, 0, kDeleteUnitDelete), 0);
   EXPECT_FALSE(firmware.unitExists(0));
   EXPECT_TRUE(firmware.unitExists(3)) << "the unit after it moved up in the list";
   EXPECT_EQ(firmware.parameters().unit(3), &controller["units"][0]);
+  ASSERT_EQ(runCommand(firmware, kCommandRemoveDrive, 0, 5), 0);
+  EXPECT_EQ(firmware.parameters().index().slots().drive(1, 1), nullptr) << "the drive left its slot";
+  EXPECT_FALSE(firmware.unitExists(3)) << "the spare went with its drive";
 }
 
 }  // namespace

@@ -67,7 +67,15 @@ void fillErrorDetail(CommandArea& area, const FirmwareAnswer& answer) {
 const VirtualFirmware::Command kFirmwareCommands[] = {
     {kCommandReadParameter, &VirtualFirmware::readParameter},
     {kCommandWriteParameter, &VirtualFirmware::writeParameter},
+    {kCommandCreateUnit, &VirtualFirmware::createUnit},
+    {kCommandReconfigureUnit, &VirtualFirmware::reconfigureUnit},
     {kCommandDeleteUnit, &VirtualFirmware::deleteUnit},
+    {kCommandVerifyUnit, &VirtualFirmware::verifyUnit},
+    {kCommandRebuildJoin, &VirtualFirmware::rebuildJoin},
+    {kCommandRebuildStart, &VirtualFirmware::rebuildStart},
+    {kCommandFlushUnit, &VirtualFirmware::flushUnit},
+    {kCommandRescanPorts, &VirtualFirmware::rescanPorts},
+    {kCommandImportUnits, &VirtualFirmware::importUnits},
     {kCommandRemoveDrive, &VirtualFirmware::removeDrive},
     {kCommandScsiPassThrough, &VirtualFirmware::scsiPassThrough},
 };

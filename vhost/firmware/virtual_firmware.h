@@ -21,6 +21,7 @@
 #include <array>
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -118,17 +119,45 @@ class VirtualFirmware {
   void readParameter(CommandPacket& packet, uint8_t* data, uint32_t length, FirmwareAnswer& answer);
   void writeParameter(CommandPacket& packet, uint8_t* data, uint32_t length,
                       FirmwareAnswer& answer);
-  /// 0x15: deletes (byte 7 bit 0x80) or exports (0x40) unit byte 3.
+  /// 0x74: builds the unit of the descriptor; its number goes back in byte 3.
+  void createUnit(CommandPacket& packet, uint8_t* data, uint32_t length, FirmwareAnswer& answer);
+  /// 0x6F: migrates unit byte 3 to the descriptor, or splits the mirror.
+  void reconfigureUnit(CommandPacket& packet, uint8_t* data, uint32_t length,
+                       FirmwareAnswer& answer);
+  /// 0x15: deletes, exports or forgets unit byte 3 (byte 7, firmware_command.h).
   void deleteUnit(CommandPacket& packet, uint8_t* data, uint32_t length, FirmwareAnswer& answer);
-  /// 0x0A: takes the drive of port byte 7 offline; a unit it was a member
+  /// 0x05: starts or stops a verify.
+  void verifyUnit(CommandPacket& packet, uint8_t* data, uint32_t length, FirmwareAnswer& answer);
+  /// 0x09 and 0x17: the replacement joins the degraded unit, the rebuild starts.
+  void rebuildJoin(CommandPacket& packet, uint8_t* data, uint32_t length, FirmwareAnswer& answer);
+  void rebuildStart(CommandPacket& packet, uint8_t* data, uint32_t length, FirmwareAnswer& answer);
+  void flushUnit(CommandPacket& packet, uint8_t* data, uint32_t length, FirmwareAnswer& answer);
+  /// 0x06: drives of the bitmap's ports that sit in their bays come into view.
+  void rescanPorts(CommandPacket& packet, uint8_t* data, uint32_t length, FirmwareAnswer& answer);
+  /// 0x07: takes over the units the drives of the bitmap's ports carry.
+  void importUnits(CommandPacket& packet, uint8_t* data, uint32_t length, FirmwareAnswer& answer);
+  /// 0x0A: takes the drive of port byte 7 out of view; a unit it was a member
   /// of runs degraded without it.
   void removeDrive(CommandPacket& packet, uint8_t* data, uint32_t length, FirmwareAnswer& answer);
+
+  // --- what a tester does (zt_vhost) ------------------------------------
+  /// The virtual clock went forward: background tasks move on.
+  void advanceClock(int64_t seconds);
+  /// The drive leaves its bay; false when the port has none.
+  bool pullDrive(int port);
+  /// A drive goes into an empty bay (the one pulled from it, else a new one
+  /// like the controller's first); false when the bay is taken.
+  bool insertDrive(int port);
+  /// The drive fails in its bay; false when the port has none.
+  bool failDrive(int port);
   /// 0x10: a CDB for target byte 1 (64 + position: an enclosure processor
   /// of the controller's "enclosures").
   void scsiPassThrough(CommandPacket& packet, uint8_t* data, uint32_t length,
                        FirmwareAnswer& answer);
 
  private:
+  /// Posts events into the ring at the caller's time.
+  std::function<void(uint16_t, uint8_t, const std::string&)> poster();
   /// The management lock through table 0x403, index 61 (architecture 10):
   /// a time in 10 ms steps takes it, 0 releases it.
   void writeLockTime(const uint8_t* value, size_t size, FirmwareAnswer& answer);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "vhost/faults.h"
+#include "vhost/firmware/virtual_firmware.h"
 #include "vhost/json_values.h"
 #include "vhost/presets.h"
 #include "vhost/system_file.h"
@@ -24,6 +25,8 @@ constexpr const char* kUsage =
     "       zt_vhost fault FILE lock-held host=N [holder=TEXT]\n"
     "       zt_vhost fault FILE enclosure-failing host=N position=P [pages=LIST]\n"
     "       zt_vhost clear-faults FILE\n"
+    "       zt_vhost advance FILE SECONDS\n"
+    "       zt_vhost pull|insert|fail FILE host=N port=P\n"
     "\n"
     "fault keys: op=ioctl|open|read|write  path=PATH  request=CODE  parameter=0xTTTT:I\n"
     "            times=N  and one effect: errno=NAME|NUMBER  driver-status=CODE\n"
@@ -148,6 +151,55 @@ int clearFaults(const std::string& path) {
   return 0;
 }
 
+/// The virtual clock moves on: every controller's background tasks run
+/// for that long and post their events at the new time.
+int advance(const std::string& path, const std::string& secondsText) {
+  const int64_t seconds = numberValue(json(secondsText), -1);
+  if (seconds < 0) throw std::invalid_argument("bad number of seconds \"" + secondsText + "\"");
+  const SystemFile file(path);
+  json system = file.load();
+  const int64_t clock = numberAt(system["host"], "clock", 0) + seconds;
+  system["host"]["clock"] = clock;
+  for (json& controller : system["controllers"]) {
+    if (textAt(controller, "driver") == "zw-xxxx") continue;
+    VirtualFirmware firmware(controller);
+    firmware.setCaller("zt_vhost", static_cast<time_t>(clock));
+    firmware.advanceClock(seconds);
+  }
+  file.save(system);
+  return 0;
+}
+
+/// What a tester does to one drive bay: pull, insert or fail its drive.
+int bay(const std::string& action, const std::string& path,
+        const std::vector<std::string>& words) {
+  int64_t host = -1;
+  int64_t port = -1;
+  for (const std::string& word : words) {
+    if (word.rfind("host=", 0) == 0)
+      host = numberValue(json(word.substr(5)), -1);
+    else if (word.rfind("port=", 0) == 0)
+      port = numberValue(json(word.substr(5)), -1);
+    else
+      throw std::invalid_argument("unknown word \"" + word + "\"");
+  }
+  if (port < 0 || port > 255) throw std::invalid_argument("give port=P");
+  const SystemFile file(path);
+  json system = file.load();
+  json& controller = controllerOnHost(system, host);
+  VirtualFirmware firmware(controller);
+  firmware.setCaller("zt_vhost", static_cast<time_t>(numberAt(system["host"], "clock", 0)));
+  const int bayPort = static_cast<int>(port);
+  const bool done = action == "pull"     ? firmware.pullDrive(bayPort)
+                    : action == "insert" ? firmware.insertDrive(bayPort)
+                                         : firmware.failDrive(bayPort);
+  if (!done)
+    throw std::invalid_argument(action == "insert" ? "port " + std::to_string(port) + " is taken"
+                                                   : "no drive on port " + std::to_string(port));
+  file.save(system);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -158,6 +210,9 @@ int main(int argc, char** argv) {
     if (args.size() >= 3 && args[0] == "fault")
       return addFault(args[1], std::vector<std::string>(args.begin() + 2, args.end()));
     if (args.size() == 2 && args[0] == "clear-faults") return clearFaults(args[1]);
+    if (args.size() == 3 && args[0] == "advance") return advance(args[1], args[2]);
+    if (args.size() >= 3 && (args[0] == "pull" || args[0] == "insert" || args[0] == "fail"))
+      return bay(args[0], args[1], std::vector<std::string>(args.begin() + 2, args.end()));
   } catch (const std::exception& error) {
     std::cerr << "zt_vhost: " << error.what() << "\n";
     return 1;

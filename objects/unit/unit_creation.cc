@@ -1,0 +1,507 @@
+#include "objects/unit/unit_creation.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "mgmt/operations.h"
+#include "objects/controller/controller.h"
+#include "objects/controller/controller_commands.h"
+#include "objects/enclosure/bbu.h"
+#include "objects/mgmt_failure.h"
+#include "objects/output_sink.h"
+#include "objects/unit/creation_words.h"
+#include "shell/zt_exception.h"
+
+namespace {
+
+constexpr std::size_t kLongestLabel = 20;
+constexpr int kSmallestGroup = 3;
+constexpr int kLargestGroup = 16;
+/// A verify mode of 2: basic verify.
+constexpr int kBasicVerifyMode = 2;
+/// Interface codes: SATA direct or in an enclosure, SAS likewise.
+bool isSata(int code) {
+  return code == 1 || code == 5;
+}
+bool isSas(int code) {
+  return code == 3 || code == 7;
+}
+
+/// Drive count -> drives per subunit when no "group=" was given.
+struct GroupDefault {
+  std::size_t drives;
+  int group;
+};
+constexpr GroupDefault kGroupDefaults[] = {
+    {8, 4},   {10, 5},  {12, 4},  {14, 7},  {15, 5},  {16, 8},  {18, 9},  {20, 10}, {21, 7},
+    {22, 11}, {24, 12}, {26, 13}, {27, 9},  {28, 7},  {30, 15}, {32, 16}, {33, 11},
+};
+/// A RAID 50 divides its drives by one of these.
+constexpr int kRaid50Divisors[] = {2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
+
+struct FastResyncWord {
+  const char* value;
+  int choice;
+  int code;  ///< the setting written: 0 disable, 1 rebuild, 3 all
+};
+constexpr FastResyncWord kFastResyncWords[] = {
+    {"all", 2, 3},
+    {"rebuild", 3, 1},
+    {"disable", 4, 0},
+};
+
+struct DatasafeWord {
+  const char* word;
+  int mode;
+};
+constexpr DatasafeWord kDatasafeWords[] = {
+    {"protect", 0}, {"protection", 0}, {"balance", 1}, {"perform", 2}, {"performance", 2},
+};
+
+const char* onOff(int on) {
+  return on ? "ON" : "OFF";
+}
+
+void requireWord(const UnitRequest& request, unsigned word) {
+  if ((request.type->words & word) == 0) throw ZT_Exception(CliError::kInvalidAddArgument);
+}
+
+bool allDigits(const std::string& text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+void readFastResync(Controller& controller, UnitRequest* request, const std::string& value) {
+  requireWord(*request, kWordFastResync);
+  if (request->type->fastResyncNoticeOnly) {
+    print() << "Fast Resync Tracking is not supported for this " << "array type.\n";
+    return;
+  }
+  if (!controller.caps().unit.fastResyncWords) throw ZT_Exception(CliError::kInvalidAddArgument);
+  const FastResyncWord* chosen = nullptr;
+  for (const FastResyncWord& word : kFastResyncWords)
+    if (value == word.value) chosen = &word;
+  if (chosen == nullptr) throw ZT_Exception(CliError::kInvalidCommand);
+  int supported = 0;
+  if (mgmt_supports_fastresync(controller.id(), &supported) != 0 || supported != 1)
+    throw ZT_Exception(CliError::kFeatureNotSupported);
+  request->fastResyncChoice = chosen->choice;
+}
+
+/// One creation word; refused words raise error 57.
+void readWord(Controller& controller, UnitRequest* request, const std::string& word) {
+  const std::string value = afterFirstEquals(word);
+  if (wordContains(word, "stripe=")) {
+    requireWord(*request, kWordStripe);
+    request->stripeCode = parseStripe(value);
+  } else if (wordContains(word, "disk=")) {
+    requireWord(*request, kWordDisk);
+    request->drivePorts = parseDriveList(value, controller.getPortCount());
+  } else if (wordContains(word, "group=")) {
+    requireWord(*request, kWordGroup);
+    if (!allDigits(value) || value.size() > 2 || std::stoi(value) < kSmallestGroup ||
+        std::stoi(value) > kLargestGroup)
+      throw ZT_Exception(CliError::kInvalidRaid50Group);
+    request->groupSize = std::stoi(value);
+    request->groupGiven = true;
+  } else if (wordContains(word, "name=")) {
+    requireWord(*request, kWordName);
+    request->label = value;
+  } else if (wordContains(word, "datasafe=")) {
+    requireWord(*request, kWordDatasafe);
+    request->datasafeText = value;
+  } else if (wordContains(word, "v0=") || wordContains(word, "vol=")) {
+    requireWord(*request, kWordVolumes);
+    if (!controller.caps().unit.volumeWords) throw ZT_Exception(CliError::kInvalidAddArgument);
+    if (wordContains(word, "v0="))
+      parseFirstVolume(value, &request->volumeSizes);
+    else
+      parseVolumeList(value, &request->volumeSizes);
+  } else if (wordContains(word, "fastresync=") || wordContains(word, "frt=")) {
+    readFastResync(controller, request, value);
+  } else if (word == "noscan") {
+    requireWord(*request, kWordNoScan);
+    request->scanAfterCreate = 0;
+  } else if (word == "nocache" || word == "nowrcache") {
+    requireWord(*request, kWordNoCache);
+    request->writeCacheOn = 0;
+  } else if (word == "nordcache" || word == "rdcachebasic") {
+    requireWord(*request, kWordReadCache);
+    request->readCacheMode = word == "nordcache" ? 1 : 0;
+  } else if (word == "autoverify" || word == "noautoverify") {
+    requireWord(*request, kWordAutoVerify);
+    request->autoVerifyOn = word == "autoverify" ? 1 : 0;
+  } else if (word == "noqpolicy") {
+    requireWord(*request, kWordQueuing);
+    request->queuingOff = 1;
+  } else if (word == "ignoreecc") {
+    requireWord(*request, kWordIgnoreEcc);
+    request->ignoreEccOn = 1;
+  } else {
+    throw ZT_Exception(CliError::kInvalidAddArgument);
+  }
+}
+
+/// The drive count rule of the type; error 10 when it is not met.
+void checkDriveCount(UnitRequest* request) {
+  const std::size_t n = request->drivePorts.size();
+  bool fits = false;
+  switch (request->type->count) {
+    case DriveCountRule::kAtLeastTwo: fits = n >= 2; break;
+    case DriveCountRule::kExactlyTwo: fits = n == 2; break;
+    case DriveCountRule::kAtLeastThree: fits = n >= 3; break;
+    case DriveCountRule::kAtLeastFourEven: fits = n >= 4 && n % 2 == 0; break;
+    case DriveCountRule::kAtLeastFive: fits = n >= 5; break;
+    case DriveCountRule::kExactlyOne: fits = n == 1; break;
+    case DriveCountRule::kRaid50Groups: {
+      fits = n >= 6 && std::any_of(std::begin(kRaid50Divisors), std::end(kRaid50Divisors),
+                                   [n](int d) { return n % static_cast<std::size_t>(d) == 0; });
+      if (!fits) break;
+      if (!request->groupGiven) request->groupSize = defaultRaid50Group(n);
+      const std::size_t group = static_cast<std::size_t>(request->groupSize);
+      fits = group > 0 && n % group == 0 && n >= 2 * group;
+      break;
+    }
+  }
+  if (!fits) throw ZT_Exception(CliError::kInvalidDriveCount);
+}
+
+/// The listed drives against the controller: limits, presence, use and
+/// interface.
+void checkDrives(Controller& controller, const UnitRequest& request) {
+  const std::size_t listed = request.drivePorts.size();
+  if (controller.caps().unit.driveInterfaces) {
+    int most = 0;
+    mgmtCheck(mgmt_get_ctl_max_drives_per_unit(controller.id(), &most));
+    if (listed > static_cast<std::size_t>(most)) throw ZT_Exception(CliError::kTooManyDrivesForUnit);
+  } else {
+    int ports = 0;
+    mgmtCheck(mgmt_get_ctl_num_ports(controller.id(), &ports));
+    if (listed > static_cast<std::size_t>(ports)) throw ZT_Exception(CliError::kInvalidDrives);
+  }
+  std::vector<int> unusable;
+  int unitInterface = 0;  // 1 SATA, 2 SAS, 0 not fixed yet
+  for (int port : request.drivePorts) {
+    std::uint64_t drive = 0;
+    mgmtCheck(mgmt_make_drive_id(controller.number(), port, &drive));
+    int status = 0;
+    mgmtCheck(mgmt_get_drive_status(drive, &status));
+    if ((status & 0x80) == 0) {
+      unusable.push_back(port);
+      break;
+    }
+    if (controller.caps().unit.driveInUseFlags) {
+      int flags = 0;
+      mgmtCheck(mgmt_get_drive_config_flags(drive, &flags));
+      if (flags & 0x01) unusable.push_back(port);
+    }
+    if (controller.caps().unit.driveInterfaces) {
+      int code = 0;
+      mgmtCheck(mgmt_get_drive_interface(drive, &code));
+      const int kind = isSata(code) ? 1 : isSas(code) ? 2 : 0;
+      if (kind != 0 && unitInterface != 0 && kind != unitInterface)
+        throw ZT_Exception(CliError::kMixedDriveInterfaces);
+      if (kind != 0 && unitInterface == 0) unitInterface = kind;
+      if (request.type->typeCode == zt::kUnitJbod && isSas(code))
+        throw ZT_Exception(CliError::kSasJbodUnsupported);
+    }
+  }
+  if (unusable.empty()) return;
+  std::ostringstream list;
+  for (std::size_t i = 0; i < unusable.size(); ++i) list << (i ? ", " : "") << unusable[i];
+  print() << "The following drive(s) cannot be used [" << list.str() << "].\n";
+  throw ZT_Exception(CliError::kInvalidDrives);
+}
+
+/// The oldest series takes no auto-verify, queuing or ignore-ECC choice.
+void checkLegacyOptions(Controller& controller, const UnitRequest& request, bool withEcc) {
+  if (!controller.caps().unit.legacyCreation) return;
+  if (request.autoVerifyOn || request.queuingOff || (withEcc && request.ignoreEccOn))
+    throw ZT_Exception(CliError::kInvalidForArchitectureAndType);
+}
+
+void validate(Controller& controller, UnitRequest* request) {
+  const CreationType& type = *request->type;
+  const bool legacy = controller.caps().unit.legacyCreation;
+  if (type.needsRaid6 && !controller.caps().unit.raid6Offered)
+    throw ZT_Exception(CliError::kInvalidForArchitectureAndType);
+  checkDriveCount(request);
+  const bool singleDrive = type.count == DriveCountRule::kExactlyOne;
+  if (type.legacyOptionCheckFirst) checkLegacyOptions(controller, *request, true);
+  checkDrives(controller, *request);
+  if (request->label.size() > kLongestLabel) throw ZT_Exception(CliError::kUnitNameTooLong);
+  const unsigned stripes = legacy ? type.legacyStripes : type.stripes;
+  if (stripes != 0 && (request->stripeCode < 0 || request->stripeCode > 31 ||
+                       (stripes & (1u << request->stripeCode)) == 0))
+    throw ZT_Exception(CliError::kInvalidStripeSize);
+  if (!type.legacyOptionCheckFirst) checkLegacyOptions(controller, *request, !singleDrive);
+  if (request->parityCount < 2) throw ZT_Exception(CliError::kInvalidParityNumber);
+}
+
+/// The default auto-verify of a new unit on the series that have it.
+void readAutoVerifyDefault(Controller& controller, UnitRequest* request) {
+  if (!controller.caps().unit.unitPolicies) return;
+  int mode = 0;
+  if (mgmt_get_ctl_verify_mode(controller.id(), &mode) != 0) {
+    print() << "get verify state API error.\n";
+    return;
+  }
+  if (!controller.basicVerifySupported()) return;
+  if (request->type->typeCode == zt::kUnitJbod && mode != kBasicVerifyMode) return;
+  request->autoVerifyOn = 1;
+}
+
+/// An action line, the request, then " Done." and a newline; a failure
+/// raises after the line.
+void applyAfterLine(const std::string& line, int (*request)(zt::ObjectId), zt::ObjectId unit) {
+  print() << line << std::flush;
+  mgmtCheck(request(unit));
+  print() << " Done." << "\n";
+}
+
+struct NewUnit {
+  Controller& controller;
+  const UnitRequest& request;
+  zt::ObjectId id;
+  int number;
+  std::string path() const {
+    return "/" + controller.name() + "/u" + std::to_string(number);
+  }
+};
+
+void nameUnit(const NewUnit& unit) {
+  print() << "Naming unit " << unit.path() << " to [" << unit.request.label << "] ... "
+          << std::flush;
+  if (mgmt_log_set_unit_name(unit.id, unit.request.label.c_str()) != 0) {
+    const ZT_Exception error = mgmtError();
+    print() << "Failed.\n";
+    throw error;
+  }
+  print() << "Done.\n";
+}
+
+void setDatasafe(const NewUnit& unit) {
+  const std::string& text = unit.request.datasafeText;
+  const bool byDefault = text.size() < 2;
+  const std::string word = byDefault ? "balance" : text;
+  if (byDefault)
+    print() << "Setting default Datasafe policy to [balance]" << " for the new unit ...";
+  else
+    print() << "Setting Datasafe policy to [" << word << "] for the new unit ...";
+  const DatasafeWord* chosen = nullptr;
+  for (const DatasafeWord& row : kDatasafeWords)
+    if (word == row.word) chosen = &row;
+  if (chosen == nullptr) throw ZT_Exception(CliError::kInvalidUnitSetDatasafe);
+  mgmtCheck(mgmt_log_set_datasafe(unit.id, chosen->mode));
+  print() << " Done.\n";
+  if (word == "perform")
+    print() << "Warning: New unit /c" << unit.controller.number() << "/u" << unit.number
+            << " datasafe policy is set to Performance which "
+            << "may\ncause data loss in the event of power failure." << "\n";
+}
+
+void setFastResync(const NewUnit& unit) {
+  const FastResyncWord* chosen = nullptr;
+  for (const FastResyncWord& row : kFastResyncWords)
+    if (row.choice == unit.request.fastResyncChoice) chosen = &row;
+  if (chosen == nullptr) return;
+  if (!unit.request.type->redundant) {
+    print() << "The Fast Resync Tracking setting cannot be changed " << "for this array type.\n";
+    return;
+  }
+  int current = 0;
+  mgmtCheck(mgmt_get_unit_fastresync(unit.id, &current));
+  if (current == 0) {
+    print() << "Current Fast Resync Tracking state is not changable.\n";
+    return;
+  }
+  print() << "Setting Fast Resync Tracking policy on " << unit.path() << " to [" << chosen->value
+          << "] ... ";
+  mgmt_log_set_fastresync(unit.id, chosen->code);
+  print() << "Done.\n";
+}
+
+void setQueuing(const NewUnit& unit) {
+  const bool off = unit.request.queuingOff != 0;
+  print() << (off ? "Setting Command Queuing policy for unit " :
+                    "Setting default Command Queuing policy for unit ")
+          << unit.path() << " to [" << (off ? "off" : "on") << "] ... " << std::flush;
+  mgmtCheck(off ? mgmt_log_disable_queuing(unit.id) : mgmt_log_enable_queuing(unit.id));
+  print() << "Done." << "\n";
+}
+
+/// The battery unit's state as the write-cache step asks it.
+struct BatteryState {
+  bool present = false;
+  std::string enabled = "-";
+  std::string ready = "-";
+};
+
+BatteryState batteryState(Controller& controller) {
+  BatteryState state;
+  try {
+    BBU& battery = controller.batteryUnit();
+    state.enabled = battery.onlineState();
+    state.present = battery.presentNow();
+    if (state.present) state.ready = battery.readyText();
+  } catch (const ZT_Exception&) {
+    state.present = false;
+  }
+  return state;
+}
+
+void setWriteCache(const NewUnit& unit) {
+  int on = 0;
+  mgmtCheck(mgmt_get_unit_write_cache(unit.id, &on));
+  const int wanted = unit.request.writeCacheOn;
+  if ((on != 0) == (wanted != 0)) return;
+  const BatteryState battery = batteryState(unit.controller);
+  if (battery.present && battery.enabled == "On" && battery.ready != "Yes") {
+    print() << "Setting write cache=" << onOff(wanted) << " for the new unit ...Failed\n.";
+    print() << "  BBU is not ready. ";
+    print() << "Use /c" << unit.controller.number() << "/u" << unit.number << " set cache="
+            << onOff(wanted) << " command " << "\n";
+    print() << "  to change the write cache policy when the BBU is ready." << "\n";
+    return;
+  }
+  applyAfterLine(std::string("Setting write cache = ") + onOff(wanted) + " for the new unit ...",
+                 wanted ? mgmt_log_enable_write_cache : mgmt_log_disable_write_cache, unit.id);
+  if (!wanted) return;
+  const BatteryState now = batteryState(unit.controller);
+  if (!now.present || now.enabled == "Off" || now.enabled == "-")
+    print() << "Warning: You do not have a battery backup unit for /c" << unit.controller.number()
+            << "/u" << unit.number << " and the enabled" << "\n"
+            << "write cache (default) may cause data loss in the event of power failure."
+            << "\n";
+}
+
+void setReadCache(const NewUnit& unit) {
+  const int mode = unit.request.readCacheMode;
+  if (mode != 0 && mode != 1) return;
+  int supported = 0;
+  if (mgmt_supports_read_cache(unit.controller.id(), &supported) != 0 || supported != 1) return;
+  const char* value = mode == 1 ? "off" : "basic";
+  print() << "Setting read cache = " << value << " for the new unit ...";
+  mgmtCheck(mode == 1 ? mgmt_log_disable_read_cache(unit.id)
+                      : mgmt_log_enable_basic_read_cache(unit.id));
+  print() << " Done.\n";
+}
+
+/// The settings the create request does not carry, in their order.
+void applyFollowUps(const NewUnit& unit) {
+  const UnitCapabilities& caps = unit.controller.caps().unit;
+  const UnitRequest& request = unit.request;
+  if (caps.unitPolicies) {
+    int on = 0;
+    mgmtCheck(mgmt_get_unit_autoverify(unit.id, &on));
+    if ((on != 0) != (request.autoVerifyOn != 0))
+      applyAfterLine(std::string("Setting AutoVerify=") + onOff(request.autoVerifyOn) +
+                         " for the new unit ...",
+                     request.autoVerifyOn ? mgmt_log_enable_autoverify : mgmt_log_disable_autoverify,
+                     unit.id);
+  }
+  if (caps.unitPolicies && request.type->redundant) {
+    int on = 0;
+    mgmtCheck(mgmt_get_unit_ignore_ecc(unit.id, &on));
+    if ((on != 0) != (request.ignoreEccOn != 0))
+      applyAfterLine(std::string("Setting IgnoreECC=") + onOff(request.ignoreEccOn) +
+                         " for the new unit ...",
+                     request.ignoreEccOn ? mgmt_log_continue_on_ecc : mgmt_log_halt_on_ecc,
+                     unit.id);
+  }
+  if (caps.datasafe) setDatasafe(unit);
+  if (request.fastResyncChoice >= 2) setFastResync(unit);
+  if (caps.queuing) setQueuing(unit);
+  setWriteCache(unit);
+  setReadCache(unit);
+}
+
+/// Sends the create request; the new unit's id.
+zt::ObjectId sendCreate(Controller& controller, const UnitRequest& request) {
+  zt::IdList drives;
+  zt::emptyIdList(&drives);
+  for (int port : request.drivePorts) {
+    std::uint64_t drive = 0;
+    mgmtCheck(mgmt_make_drive_id(controller.number(), port, &drive));
+    zt::appendId(&drives, drive);
+  }
+  const int type = request.type->typeCode;
+  const bool grouped = type == zt::kUnitRaid50;
+  std::vector<std::uint64_t> volumes;
+  for (std::uint64_t size : request.volumeSizes) {
+    if (size == 0) break;
+    volumes.push_back(size);
+  }
+  zt::ObjectId unit = 0;
+  int result = 0;
+  if (!volumes.empty())
+    result = grouped ? mgmt_create_unit_grouped(&drives, type, request.stripeCode,
+                                                request.groupSize, request.scanAfterCreate,
+                                                volumes.data(), static_cast<int>(volumes.size()),
+                                                &unit)
+                     : mgmt_create_unit(&drives, type, request.stripeCode, request.scanAfterCreate,
+                                        volumes.data(), static_cast<int>(volumes.size()), &unit);
+  else
+    result = grouped ? mgmt_log_create_unit_grouped(&drives, type, request.stripeCode,
+                                                    request.groupSize, request.scanAfterCreate,
+                                                    &unit)
+                     : mgmt_log_create_unit(&drives, type, request.stripeCode,
+                                            request.scanAfterCreate, &unit);
+  mgmtCheck(result);
+  return unit;
+}
+
+}  // namespace
+
+int defaultRaid50Group(std::size_t drives) {
+  for (const GroupDefault& row : kGroupDefaults)
+    if (row.drives == drives) return row.group;
+  return kSmallestGroup;
+}
+
+UnitRequest prepareUnitRequest(Controller& controller, const std::string& typeWord,
+                               const std::string& options) {
+  const CreationType* type = findCreationType(typeWord);
+  if (type == nullptr ||
+      (!type->everyFamily && controller.caps().controller.family == ControllerFamily::k2100))
+    throw ZT_Exception(CliError::kInvalidRaidType);
+  UnitRequest request;
+  request.type = type;
+  const bool legacy = controller.caps().unit.legacyCreation;
+  request.stripeCode = legacy ? type->legacyStripeCode : type->stripeCode;
+  request.groupSize = type->groupSize;
+  request.writeCacheOn = type->writeCacheOn;
+  request.fastResyncChoice = type->fastResyncChoice;
+  request.volumeSizes.assign(kVolumeSlots, 0);
+  readAutoVerifyDefault(controller, &request);
+  std::istringstream words(options);
+  std::string word;
+  while (words >> word) readWord(controller, &request, word);
+  validate(controller, &request);
+  return request;
+}
+
+void createUnit(Controller& controller, const std::string& typeWord, const std::string& options) {
+  const UnitRequest request = prepareUnitRequest(controller, typeWord, options);
+  if (request.type->needsRaid6 && !controller.caps().unit.raid6Created)
+    throw ZT_Exception(CliError::kInvalidRaidType);
+  int most = 0;
+  mgmtCheck(mgmt_get_ctl_max_units(controller.id(), &most));
+  if (controller.getUnitCount() >= most) throw ZT_Exception(CliError::kUnitLimitReached);
+  print() << "Creating new unit on controller /c" << controller.number() << " ... " << std::flush;
+  const zt::ObjectId id = sendCreate(controller, request);
+  int controllerNumber = 0;
+  int number = 0;
+  int subunit = 0;
+  mgmtCheck(mgmt_decode_unit_id(id, &controllerNumber, &number, &subunit));
+  controller.adoptUnit(number, id);
+  print() << "Done. " << "The new unit is /c" << controller.number() << "/u" << number << ".\n";
+  const NewUnit unit{controller, request, id, number};
+  if (controller.caps().unit.unitIdentity && !request.label.empty()) nameUnit(unit);
+  if (request.type->typeCode == zt::kUnitSpare) {
+    print() << "WARNING: This Spare unit may replace failed drive of " << "same interface type only."
+            << "\n";
+    return;
+  }
+  applyFollowUps(unit);
+}

@@ -1,0 +1,51 @@
+// Creating a unit: "/cN add type=... disk=..." picks the type's creation
+// row (raid_types.h), reads the creation words into a request, checks it
+// against the type and the controller, sends it, and applies the settings
+// the create request does not carry.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "objects/unit/raid_types.h"
+
+class Controller;
+
+/// A unit about to be created: the type's defaults, then the words typed.
+struct UnitRequest {
+  const CreationType* type = nullptr;
+  int stripeCode = 0;
+  int groupSize = 0;
+  bool groupGiven = false;
+  int scanAfterCreate = 1;
+  std::vector<int> drivePorts;
+  std::string label;
+  int writeCacheOn = 1;
+  /// 0 basic, 1 off, 2 leave the controller's choice.
+  int readCacheMode = 2;
+  int autoVerifyOn = 0;
+  int ignoreEccOn = 0;
+  int queuingOff = 0;
+  std::string datasafeText;
+  /// 0 or 1 leave it; 2 all, 3 rebuild, 4 disable.
+  int fastResyncChoice = 0;
+  /// KB per volume; a zero entry ends the list.
+  std::vector<std::uint64_t> volumeSizes;
+  int parityCount = 2;
+};
+
+/// The request a type word and the option text (each word preceded by a
+/// blank) describe on this controller; raises the catalog error of a word
+/// the type does not take or a request it refuses. Nothing is sent but the
+/// reads of the checks.
+UnitRequest prepareUnitRequest(Controller& controller, const std::string& typeWord,
+                               const std::string& options);
+
+/// Creates the unit and applies its follow-up settings, printing the
+/// action lines; raises on the first failure.
+void createUnit(Controller& controller, const std::string& typeWord, const std::string& options);
+
+/// The drives per RAID-50 subunit that `drives` drives use when no group
+/// size was asked for (3 unless the count names another).
+int defaultRaid50Group(std::size_t drives);

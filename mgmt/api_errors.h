@@ -41,6 +41,10 @@ enum ApiError : uint32_t {
   kApiAlarmMissing = 0x63,
   kApiSlotMissing = 0x64,
   kApiNotConnectedToSlot = 0x65,
+  // Controller firmware images.
+  kApiInvalidImageSize = 0x66,
+  kApiInvalidImageMagic = 0x67,
+  kApiIncompatibleImageArchitecture = 0x68,
   kApiArchitectureMismatch = 0x6A,
   kApiInvalidTemperatureSensorId = 0x6E,
   kApiSensorMissing = 0x6F,

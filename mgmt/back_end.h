@@ -107,6 +107,9 @@ class BackEnd {
   virtual int getPhyLinkLimit(ObjectId phy, int* limit);
   virtual int setPhyLinkLimit(ObjectId phy, int limit);
 
+  /// Sends a controller firmware image to the controller's flash.
+  virtual int downloadFirmware(ObjectId controller, const char* path);
+
   // Events: request 0x102..0x105 (newest, oldest, after, before).
   virtual int getEvent(ObjectId controller, uint32_t request, EventRecord* event);
 

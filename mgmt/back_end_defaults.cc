@@ -78,6 +78,9 @@ int BackEnd::getNumConnections(ObjectId, int*) {
 int BackEnd::getPendingIo(ObjectId, uint32_t*, uint16_t*, size_t) {
   return notSupported();
 }
+int BackEnd::downloadFirmware(ObjectId, const char*) {
+  return notSupported();
+}
 int BackEnd::getEvent(ObjectId, uint32_t, EventRecord*) {
   return notSupported();
 }

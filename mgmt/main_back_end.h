@@ -51,6 +51,9 @@ class MainBackEnd : public BackEnd {
   int getPhyLinkLimit(ObjectId phy, int* limit) override;
   int setPhyLinkLimit(ObjectId phy, int limit) override;
 
+  /// In pieces under the management lock (controller_image_operations.cc).
+  int downloadFirmware(ObjectId controller, const char* path) override;
+
   int getEvent(ObjectId controller, uint32_t request, EventRecord* event) override;
   int supports(ObjectId controller, LevelFeature feature, int* supported) override;
 

@@ -5,10 +5,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "mgmt/object_id.h"
 
 namespace zt {
+
+/// The machine name uname reports ("x86_64"): it sets the size of the
+/// scatter-gather entries a packet with data announces.
+std::string machineName();
 
 /// Clears `buffer` (valueSize bytes), then reads the value of table/index
 /// into it; valueSize is the size the firmware's layout gives the

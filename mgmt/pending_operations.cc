@@ -6,10 +6,6 @@
 
 using namespace zt;
 
-int mgmt_check_firmware_image(ObjectId controller, const char*, FirmwareImageCheck* result) {
-  if (missingOutput(result)) return failWith(kApiInvalidArgument);
-  return routeWithoutBackEnd(OperationId::mgmt_check_firmware_image, controller);
-}
 int mgmt_check_drive_firmware_image(ObjectId drive, const char*, int* comparison, char* current,
                                     size_t, char* image, size_t) {
   if (missingOutput(comparison, current, image)) return failWith(kApiInvalidArgument);

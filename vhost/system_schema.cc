@@ -84,7 +84,7 @@ constexpr SchemaRow kSchema[] = {
    "verifyMode rebuildRate verifyRate selftestFlags basicVerifyPref rebuildTaskMode "
    "verifyTaskMode autoCarve autoRebuild exportJbod avMode lbaReorder ignoreFuaWrite "
    "cacheOffOnDegrade forceDriveCacheOn"},
-  {"controllers[]", Kind::kObject, "compat bbu schedules monitor lock"},
+  {"controllers[]", Kind::kObject, "compat bbu schedules monitor lock stagedFirmware"},
   {"controllers[]", Kind::kMap, "parameters"},
   {"controllers[]", Kind::kList, "drives units events enclosures phyLinkLimits"},
   {"controllers[].parameters", Kind::kAny, "*"},
@@ -96,6 +96,10 @@ constexpr SchemaRow kSchema[] = {
   {"controllers[].compat.highest", Kind::kNumber, "[]"},
   {"controllers[].compat.lowest", Kind::kNumber, "[]"},
   {"controllers[].compat.firmware", Kind::kNumber, "[]"},
+  // A firmware image taken whole, run from the next restart on.
+  {"controllers[].stagedFirmware", Kind::kText, "version"},
+  {"controllers[].stagedFirmware", Kind::kList, "level"},
+  {"controllers[].stagedFirmware.level", Kind::kNumber, "[]", 0, 0xFFFF},
   {"controllers[].lock", Kind::kText, "holder"},
   {"controllers[].lock", Kind::kNumber, "expires time"},
   {"controllers[].monitor", Kind::kNumber,

@@ -68,6 +68,9 @@ Words that do not make a fault are refused and change nothing.
          zt_vhost fault FILE lock-held host=N [holder=TEXT]
          zt_vhost fault FILE enclosure-failing host=N position=P [pages=LIST]
          zt_vhost clear-faults FILE
+         zt_vhost image controller FILE [version=TEXT] [arch=N] [srl=N] [srl2=N]
+                  [branch=N] [build=N] [size=BYTES] [corrupt=checksum|size|family]
+         zt_vhost restart FILE host=N
   
   fault keys: op=ioctl|open|read|write  path=PATH  request=CODE  parameter=0xTTTT:I
               times=N  and one effect: errno=NAME|NUMBER  driver-status=CODE

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "mgmt/controller_image.h"
 #include "mgmt/firmware_command.h"
 #include "mgmt/parameter_directory.h"
 #include "vhost/firmware/scsi_pass_through.h"
@@ -69,6 +70,7 @@ const VirtualFirmware::Command kFirmwareCommands[] = {
     {kCommandDeleteUnit, &VirtualFirmware::deleteUnit},
     {kCommandRemoveDrive, &VirtualFirmware::removeDrive},
     {kCommandScsiPassThrough, &VirtualFirmware::scsiPassThrough},
+    {kCommandDownloadPiece, &VirtualFirmware::downloadPiece},
 };
 const size_t kFirmwareCommandCount = sizeof kFirmwareCommands / sizeof kFirmwareCommands[0];
 
@@ -160,6 +162,7 @@ uint32_t VirtualFirmware::takeLock(uint32_t timeout, const std::string& client, 
   nlohmann::json lock{{"holder", client}};
   if (timeout != 0) lock["expires"] = static_cast<int64_t>(now) + (timeout + 999) / 1000;
   controller_["lock"] = lock;
+  image_.clear();
   return kDriverStatusOk;
 }
 
@@ -170,6 +173,7 @@ uint32_t VirtualFirmware::releaseLock(const std::string& client, time_t now) {
   const bool expired = expires >= 0 && expires <= now;
   const bool mine = textAt(*held, "holder") == client;
   if (expired || mine) controller_.erase("lock");
+  if (mine) image_.clear();
   return mine && !expired ? kDriverStatusOk : kDriverStatusNotLocked;
 }
 

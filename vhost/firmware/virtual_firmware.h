@@ -127,6 +127,9 @@ class VirtualFirmware {
   /// of the controller's "enclosures").
   void scsiPassThrough(CommandPacket& packet, uint8_t* data, uint32_t length,
                        FirmwareAnswer& answer);
+  /// 0x56: one piece of a controller firmware image (image_staging.h).
+  void downloadPiece(CommandPacket& packet, uint8_t* data, uint32_t length,
+                     FirmwareAnswer& answer);
 
  private:
   /// The management lock through table 0x403, index 61 (architecture 10):
@@ -139,6 +142,9 @@ class VirtualFirmware {
   ParameterStore parameters_;
   std::string client_ = "local";
   time_t now_ = 0;
+  /// The pieces of the image download under way; a lock taken or let go
+  /// starts over.
+  std::string image_;
 };
 
 /// The command table execute() walks.

@@ -1,12 +1,16 @@
 // zt_vhost: makes and changes system files for the virtual host.
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <iostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "vhost/faults.h"
+#include "vhost/firmware/image_staging.h"
+#include "vhost/image_writer.h"
 #include "vhost/json_values.h"
 #include "vhost/presets.h"
 #include "vhost/system_file.h"
@@ -24,6 +28,9 @@ constexpr const char* kUsage =
     "       zt_vhost fault FILE lock-held host=N [holder=TEXT]\n"
     "       zt_vhost fault FILE enclosure-failing host=N position=P [pages=LIST]\n"
     "       zt_vhost clear-faults FILE\n"
+    "       zt_vhost image controller FILE [version=TEXT] [arch=N] [srl=N] [srl2=N]\n"
+    "                [branch=N] [build=N] [size=BYTES] [corrupt=checksum|size|family]\n"
+    "       zt_vhost restart FILE host=N\n"
     "\n"
     "fault keys: op=ioctl|open|read|write  path=PATH  request=CODE  parameter=0xTTTT:I\n"
     "            times=N  and one effect: errno=NAME|NUMBER  driver-status=CODE\n"
@@ -113,8 +120,8 @@ void failEnclosure(json& system, const std::vector<std::string>& words) {
         enclosure["failing"] = failing;
         return;
       }
-  throw std::invalid_argument("no enclosure at position " + std::to_string(position) +
-                              " on host " + std::to_string(host));
+  throw std::invalid_argument("no enclosure at position " + std::to_string(position) + " on host " +
+                              std::to_string(host));
 }
 
 int addFault(const std::string& path, const std::vector<std::string>& words) {
@@ -148,6 +155,31 @@ int clearFaults(const std::string& path) {
   return 0;
 }
 
+/// Writes a firmware image file for the virtual firmware.
+int writeImage(const std::string& kind, const std::string& path,
+               const std::vector<std::string>& words) {
+  const std::string image = makeImage(imageRecipeFromWords(kind, words));
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(image.data(), static_cast<std::streamsize>(image.size()));
+  out.close();
+  if (!out) throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
+  return 0;
+}
+
+/// Restarts the controller on SCSI host N: a staged firmware image runs from now on.
+int restart(const std::string& path, const std::vector<std::string>& words) {
+  int64_t host = -1;
+  for (const std::string& word : words) {
+    if (word.rfind("host=", 0) != 0) throw std::invalid_argument("unknown word \"" + word + "\"");
+    host = numberValue(json(word.substr(5)), -1);
+  }
+  const SystemFile file(path);
+  json system = file.load();
+  restartFirmware(controllerOnHost(system, host));
+  file.save(system);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -158,6 +190,10 @@ int main(int argc, char** argv) {
     if (args.size() >= 3 && args[0] == "fault")
       return addFault(args[1], std::vector<std::string>(args.begin() + 2, args.end()));
     if (args.size() == 2 && args[0] == "clear-faults") return clearFaults(args[1]);
+    if (args.size() >= 3 && args[0] == "image")
+      return writeImage(args[1], args[2], std::vector<std::string>(args.begin() + 3, args.end()));
+    if (args.size() >= 3 && args[0] == "restart")
+      return restart(args[1], std::vector<std::string>(args.begin() + 2, args.end()));
   } catch (const std::exception& error) {
     std::cerr << "zt_vhost: " << error.what() << "\n";
     return 1;

@@ -62,7 +62,11 @@ enum ApiError : uint32_t {
   kApiEnclosureMissing = 0x82,
   kApiToneNotSupported = 0x84,
   kApiLinkSpeedNotSupported = 0x86,
+  // Drive firmware images.
+  kApiDriveFirmwareNotSupported = 0x8D,
+  kApiInvalidDriveImage = 0x8E,
   kApiDriveNotPresent = 0x8F,
+  kApiDriveInterfaceUnknown = 0x90,
 };
 
 }  // namespace zt

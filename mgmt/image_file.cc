@@ -85,7 +85,11 @@ bool readImageStart(const char* path, void* buffer, size_t length, uint32_t shor
 bool readImageFile(const char* path, uint64_t largest, uint32_t badSizeCode, std::string* image) {
   uint64_t size = 0;
   if (!imageFileSize(path, &size)) return false;
-  if (size == 0 || size > largest) {
+  if (size > largest) {
+    failWithFileError(EFBIG, path);
+    return false;
+  }
+  if (size == 0) {
     failWithApiError(badSizeCode);
     return false;
   }

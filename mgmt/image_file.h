@@ -30,8 +30,9 @@ bool readImageStart(const char* path, void* buffer, size_t length, uint32_t shor
 
 /// The whole file, whose size must be 1..`largest` bytes; false with the
 /// error recorded: the OS error of stat, open or read, ENOMEM when memory
-/// is short (each naming the file), API error `badSizeCode` for an empty
-/// or too large file or one that delivers fewer bytes than its size.
+/// is short, EFBIG beyond `largest` (each naming the file), API error
+/// `badSizeCode` for an empty file or one that delivers fewer bytes than
+/// its size.
 bool readImageFile(const char* path, uint64_t largest, uint32_t badSizeCode, std::string* image);
 
 }  // namespace zt

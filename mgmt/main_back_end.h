@@ -110,6 +110,11 @@ class ExtendedBackEnd : public MainBackEnd {
   int setFanSpeed(ObjectId fan, int step) override;
   int getSlotDrive(ObjectId slot, ObjectId* drive) override;
 
+  // Drive firmware images, sent through the SCSI pass-through
+  // (drive_image_operations.cc).
+  int checkDriveImage(ObjectId drive, const char* path, DriveImageCheck* check) override;
+  int downloadDriveImage(ObjectId drive, const char* path, int force) override;
+
  protected:
   const ParameterOperation* parameterOperation(OperationId operation) const override;
 };

@@ -11,14 +11,18 @@ namespace zt::vhost {
 /// What an image is made of; every field has a value that the presets'
 /// controllers take.
 struct ImageRecipe {
-  std::string kind = "controller";
-  std::string version = "FE9X 4.10.00.030";
+  std::string kind = "controller";  ///< "controller" or "drive"
+  /// The version (controller) or revision (drive) the image carries; empty:
+  /// a newer one than the presets' controllers or drives run.
+  std::string version;
+  /// The drive model a drive image is for.
+  std::string model = "Halvard HV1000-S2";
   int64_t arch = 10;  ///< the architecture id the image is for
   int64_t srl = 36;
   int64_t secondSrl = 28;
   int64_t branch = 1;
   int64_t build = 30;
-  int64_t size = 26000;  ///< bytes of the whole image
+  int64_t size = 0;  ///< bytes of the whole image; 0: a size of the kind's
   /// "" (a sound image), "checksum", "size" (the header claims one byte
   /// more than the file holds) or "family" (not this family's signature).
   std::string corrupt;

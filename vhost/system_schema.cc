@@ -127,7 +127,7 @@ constexpr SchemaRow kSchema[] = {
    "status capacity unit configFlags interface drivePorts connections queuingSupported "
    "queuingEnabled linkSpeedSupported linkSpeed reallocatedSectors powerOnHours temperature "
    "wwn enclosure slot phy spindleSpeed pendingIo identify"},
-  {"controllers[].drives[]", Kind::kText, "model serial firmware"},
+  {"controllers[].drives[]", Kind::kText, "model serial firmware stagedFirmware"},
   {"controllers[].drives[]", Kind::kObject, "statistics storedStatistics"},
   {"controllers[].drives[]", Kind::kList, "counters trace smart longCommands"},
   {"controllers[].drives[].counters", Kind::kNumber, "[]"},

@@ -70,6 +70,8 @@ Words that do not make a fault are refused and change nothing.
          zt_vhost clear-faults FILE
          zt_vhost image controller FILE [version=TEXT] [arch=N] [srl=N] [srl2=N]
                   [branch=N] [build=N] [size=BYTES] [corrupt=checksum|size|family]
+         zt_vhost image drive FILE [model=TEXT] [version=TEXT] [size=BYTES]
+                  [corrupt=checksum|size|family]
          zt_vhost restart FILE host=N
   
   fault keys: op=ioctl|open|read|write  path=PATH  request=CODE  parameter=0xTTTT:I

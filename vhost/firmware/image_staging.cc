@@ -43,6 +43,14 @@ uint16_t takeImagePiece(json& controller, std::string& image) {
 
 bool restartFirmware(json& controller) {
   controller.erase("lock");
+  // Drives restart with the controller and run what they were given.
+  const auto drives = controller.find("drives");
+  if (drives != controller.end() && drives->is_array())
+    for (json& drive : *drives) {
+      if (!drive.is_object() || !drive.contains("stagedFirmware")) continue;
+      drive["firmware"] = textAt(drive, "stagedFirmware");
+      drive.erase("stagedFirmware");
+    }
   const auto staged = controller.find("stagedFirmware");
   if (staged == controller.end() || !staged->is_object()) return false;
   controller["firmwareVersion"] = textAt(*staged, "version");

@@ -6,6 +6,7 @@
 #include "mgmt/controller_image.h"
 #include "mgmt/firmware_command.h"
 #include "mgmt/parameter_directory.h"
+#include "vhost/firmware/drive_images.h"
 #include "vhost/firmware/scsi_pass_through.h"
 #include "vhost/json_values.h"
 
@@ -198,14 +199,22 @@ uint32_t VirtualFirmware::execute(CommandArea& area, uint8_t* data, uint32_t len
 
 void VirtualFirmware::scsiPassThrough(CommandPacket& packet, uint8_t* data, uint32_t length,
                                       FirmwareAnswer& answer) {
+  const ScsiRequest request = decodeScsiRequest(packet);
+  if (request.target < kEnclosureTargetBase) {
+    const ScsiAnswer scsi = answerDriveRequest(parameters_.index().drive(request.target), request,
+                                               data, length, driveImages_[request.target]);
+    answer.errorCode = scsi.firmwareError;
+    answer.hasSense = scsi.hasSense;
+    answer.sense = scsi.sense;
+    return;
+  }
   uint8_t protocol = 0;
   if (parameters_.read(kTableEnclosureSupport, kEnclosureProtocolIndex, &protocol, 1) !=
       kParameterOk) {
     answer.errorCode = kEnclosureNotPresent;
     return;
   }
-  const ScsiAnswer scsi =
-      answerScsiRequest(parameters_.index(), protocol, decodeScsiRequest(packet), data, length);
+  const ScsiAnswer scsi = answerScsiRequest(parameters_.index(), protocol, request, data, length);
   answer.errorCode = scsi.firmwareError;
   answer.hasSense = scsi.hasSense;
   answer.sense = scsi.sense;

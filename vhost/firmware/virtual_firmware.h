@@ -21,6 +21,7 @@
 #include <array>
 #include <cstdint>
 #include <ctime>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -124,7 +125,7 @@ class VirtualFirmware {
   /// of runs degraded without it.
   void removeDrive(CommandPacket& packet, uint8_t* data, uint32_t length, FirmwareAnswer& answer);
   /// 0x10: a CDB for target byte 1 (64 + position: an enclosure processor
-  /// of the controller's "enclosures").
+  /// of the controller's "enclosures"; below 64: the drive of that port).
   void scsiPassThrough(CommandPacket& packet, uint8_t* data, uint32_t length,
                        FirmwareAnswer& answer);
   /// 0x56: one piece of a controller firmware image (image_staging.h).
@@ -145,6 +146,8 @@ class VirtualFirmware {
   /// The pieces of the image download under way; a lock taken or let go
   /// starts over.
   std::string image_;
+  /// The pieces of drive images under way, by port.
+  std::map<int, std::string> driveImages_;
 };
 
 /// The command table execute() walks.

@@ -30,6 +30,8 @@ constexpr const char* kUsage =
     "       zt_vhost clear-faults FILE\n"
     "       zt_vhost image controller FILE [version=TEXT] [arch=N] [srl=N] [srl2=N]\n"
     "                [branch=N] [build=N] [size=BYTES] [corrupt=checksum|size|family]\n"
+    "       zt_vhost image drive FILE [model=TEXT] [version=TEXT] [size=BYTES]\n"
+    "                [corrupt=checksum|size|family]\n"
     "       zt_vhost restart FILE host=N\n"
     "\n"
     "fault keys: op=ioctl|open|read|write  path=PATH  request=CODE  parameter=0xTTTT:I\n"
@@ -120,8 +122,8 @@ void failEnclosure(json& system, const std::vector<std::string>& words) {
         enclosure["failing"] = failing;
         return;
       }
-  throw std::invalid_argument("no enclosure at position " + std::to_string(position) + " on host " +
-                              std::to_string(host));
+  throw std::invalid_argument("no enclosure at position " + std::to_string(position) +
+                              " on host " + std::to_string(host));
 }
 
 int addFault(const std::string& path, const std::vector<std::string>& words) {

@@ -33,13 +33,16 @@ bool decodeImageHeader(const void* bytes, size_t size, ControllerImageHeader* he
   return true;
 }
 
-uint32_t imageChecksum(const void* image, size_t size) {
+uint32_t byteSumWithout(const void* image, size_t size, size_t fieldOffset) {
   const auto* bytes = static_cast<const uint8_t*>(image);
-  constexpr size_t kField = offsetof(ControllerImageHeader, checksum);
   uint32_t sum = 0;
   for (size_t i = 0; i < size; ++i)
-    if (i < kField || i >= kField + sizeof(uint32_t)) sum += bytes[i];
+    if (i < fieldOffset || i >= fieldOffset + sizeof(uint32_t)) sum += bytes[i];
   return sum;
+}
+
+uint32_t imageChecksum(const void* image, size_t size) {
+  return byteSumWithout(image, size, offsetof(ControllerImageHeader, checksum));
 }
 
 bool imageNeedsFeatureWord(const ControllerImageHeader& header) {

@@ -91,6 +91,9 @@ static_assert(offsetof(FirmwareImageCheck, newFirmware) == 195);
 /// The header at the start of `bytes`; false when fewer than 64 bytes.
 bool decodeImageHeader(const void* bytes, size_t size, ControllerImageHeader* header);
 
+/// The sum of the image's bytes with the four at `fieldOffset` (the
+/// checksum field itself) taken as zero.
+uint32_t byteSumWithout(const void* image, size_t size, size_t fieldOffset);
 /// The checksum the header's field must hold for this image.
 uint32_t imageChecksum(const void* image, size_t size);
 

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cstring>
 
+#include "mgmt/controller_image.h"
+
 namespace zt {
 namespace {
 
@@ -30,12 +32,7 @@ bool decodeDriveImageHeader(const void* bytes, size_t size, DriveImageHeader* he
 }
 
 uint32_t driveImageChecksum(const void* image, size_t size) {
-  const auto* bytes = static_cast<const uint8_t*>(image);
-  constexpr size_t kField = offsetof(DriveImageHeader, checksum);
-  uint32_t sum = 0;
-  for (size_t i = 0; i < size; ++i)
-    if (i < kField || i >= kField + sizeof(uint32_t)) sum += bytes[i];
-  return sum;
+  return byteSumWithout(image, size, offsetof(DriveImageHeader, checksum));
 }
 
 std::string driveImageModel(const DriveImageHeader& header) {

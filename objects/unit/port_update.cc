@@ -4,6 +4,7 @@
 
 #include "mgmt/operations.h"
 #include "objects/controller/controller.h"
+#include "objects/image_comparison.h"
 #include "objects/mgmt_failure.h"
 #include "objects/object_help.h"
 #include "objects/output_helpers.h"
@@ -36,16 +37,6 @@ const TableLayout kDriveImageTable{
     62,
     false,
     Overflow::kCut};
-
-struct ComparisonRow {
-  int comparison;
-  const char* text;
-};
-const ComparisonRow kComparisons[] = {
-    {1, "\nDownload version is newer than current.\n"},
-    {2, "\nDownload version is older than current.\n"},
-    {3, "\nBoth versions are the same.\n"},
-};
 
 }  // namespace
 
@@ -90,16 +81,12 @@ void Port::examineImage(const std::string& fileName) {
                                       sizeof current, image, sizeof image) != 0)
     comparison = 0;
   std::string imageText(image, strnlen(image, sizeof image));
-  bool known = false;
-  for (const ComparisonRow& row : kComparisons)
-    if (row.comparison == comparison) {
-      print() << row.text;
-      known = true;
-    }
+  const char* said = imageComparisonText(comparison);
+  if (said != nullptr) print() << said;
   if (comparison == 0) {
     print() << '\n' << managementErrorText() << "\n\n";
     imageText = "Not Reportable                \n";
-  } else if (!known) {
+  } else if (said == nullptr) {
     print() << "version not known.\n";
   }
   char running[kFirmwareTextBytes + 1] = {};

@@ -65,6 +65,10 @@ enum ApiError : uint32_t {
   kApiAlarmMissing = 0x63,
   kApiSlotMissing = 0x64,
   kApiNotConnectedToSlot = 0x65,
+  // Controller firmware images.
+  kApiInvalidImageSize = 0x66,
+  kApiInvalidImageMagic = 0x67,
+  kApiIncompatibleImageArchitecture = 0x68,
   kApiArchitectureMismatch = 0x6A,
   kApiInvalidTemperatureSensorId = 0x6E,
   kApiSensorMissing = 0x6F,
@@ -82,7 +86,11 @@ enum ApiError : uint32_t {
   kApiEnclosureMissing = 0x82,
   kApiToneNotSupported = 0x84,
   kApiLinkSpeedNotSupported = 0x86,
+  // Drive firmware images.
+  kApiDriveFirmwareNotSupported = 0x8D,
+  kApiInvalidDriveImage = 0x8E,
   kApiDriveNotPresent = 0x8F,
+  kApiDriveInterfaceUnknown = 0x90,
 };
 
 }  // namespace zt

@@ -25,6 +25,13 @@
 
 namespace zt {
 
+/// What a drive image check found (texts NUL-terminated).
+struct DriveImageCheck {
+  int comparison;  ///< 1 newer, 2 older, 3 the same
+  char current[32];
+  char image[32];
+};
+
 class BackEnd {
  public:
   virtual ~BackEnd() = default;
@@ -122,6 +129,12 @@ class BackEnd {
   // Phys: the link speed limit, 0 auto, 1 1.5, 2 3.0, 4 6.0 Gb/s.
   virtual int getPhyLinkLimit(ObjectId phy, int* limit);
   virtual int setPhyLinkLimit(ObjectId phy, int limit);
+
+  /// Sends a controller firmware image to the controller's flash.
+  virtual int downloadFirmware(ObjectId controller, const char* path);
+  /// Compares a drive image with the drive's firmware (drive_image_operations.cc).
+  virtual int checkDriveImage(ObjectId drive, const char* path, DriveImageCheck* check);
+  virtual int downloadDriveImage(ObjectId drive, const char* path, int force);
 
   // Events: request 0x102..0x105 (newest, oldest, after, before).
   virtual int getEvent(ObjectId controller, uint32_t request, EventRecord* event);

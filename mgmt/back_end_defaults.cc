@@ -111,6 +111,15 @@ int BackEnd::getNumConnections(ObjectId, int*) {
 int BackEnd::getPendingIo(ObjectId, uint32_t*, uint16_t*, size_t) {
   return notSupported();
 }
+int BackEnd::downloadFirmware(ObjectId, const char*) {
+  return notSupported();
+}
+int BackEnd::checkDriveImage(ObjectId, const char*, DriveImageCheck*) {
+  return notSupported();
+}
+int BackEnd::downloadDriveImage(ObjectId, const char*, int) {
+  return notSupported();
+}
 int BackEnd::getEvent(ObjectId, uint32_t, EventRecord*) {
   return notSupported();
 }

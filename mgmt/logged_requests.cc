@@ -247,10 +247,6 @@ int mgmt_enable_bbu(ObjectId controller) {
 int mgmt_disable_bbu(ObjectId controller) {
   return routeWriteValue(OperationId::mgmt_disable_bbu, controller, 0);
 }
-int mgmt_download_ctl_firmware(ObjectId controller, const char* path) {
-  if (missingOutput(path)) return failWith(kApiInvalidArgument);
-  return routeWithoutBackEnd(OperationId::mgmt_download_ctl_firmware, controller);
-}
 int mgmt_set_phy_link_limit(ObjectId phy, int limit) {
   return apiDispatcher().forward(OperationId::mgmt_set_phy_link_limit, phy,
                                  [&](BackEnd& b) { return b.setPhyLinkLimit(phy, limit); });

@@ -64,6 +64,9 @@ class MainBackEnd : public BackEnd {
   int getPhyLinkLimit(ObjectId phy, int* limit) override;
   int setPhyLinkLimit(ObjectId phy, int limit) override;
 
+  /// In pieces under the management lock (controller_image_operations.cc).
+  int downloadFirmware(ObjectId controller, const char* path) override;
+
   int getEvent(ObjectId controller, uint32_t request, EventRecord* event) override;
   int supports(ObjectId controller, LevelFeature feature, int* supported) override;
 
@@ -119,6 +122,11 @@ class ExtendedBackEnd : public MainBackEnd {
   int setAlarmTone(ObjectId alarm, int tone) override;
   int setFanSpeed(ObjectId fan, int step) override;
   int getSlotDrive(ObjectId slot, ObjectId* drive) override;
+
+  // Drive firmware images, sent through the SCSI pass-through
+  // (drive_image_operations.cc).
+  int checkDriveImage(ObjectId drive, const char* path, DriveImageCheck* check) override;
+  int downloadDriveImage(ObjectId drive, const char* path, int force) override;
 
  protected:
   const ParameterOperation* parameterOperation(OperationId operation) const override;

@@ -118,9 +118,10 @@ TEST_P(LockedSettings, AFailedWriteStillReleasesAndKeepsItsError) {
 
 INSTANTIATE_TEST_SUITE_P(
     ByArchitecture, LockedSettings,
-    ::testing::Values(LockCase{"arch8", " 0x106 ", " 0x107 ", "0x106 -> status 0x1002"},
-                      LockCase{"arch10", "0x0403:61", "0x0403:61", "0x0403:61 -> status 0x1002"},
-                      LockCase{"arch6", " 0x106 ", " 0x107 ", "0x106 -> status 0x1002"}));
+    ::testing::Values(
+        LockCase{"arch8", " 0x106 ", " 0x107 ", "0x106 timeout 5000 -> status 0x1002"},
+        LockCase{"arch10", "0x0403:61", "0x0403:61", "0x0403:61 -> status 0x1002"},
+        LockCase{"arch6", " 0x106 ", " 0x107 ", "0x106 timeout 5000 -> status 0x1002"}));
 
 TEST(ReadCache, SettingsFollowTheirBitSequence) {
   vhost::testing::install(vhost::findPreset("arch7")->build());

@@ -21,6 +21,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "mgmt/controller_image.h"
 #include "mgmt/event_record.h"
 #include "mgmt/id_list.h"
 #include "mgmt/last_error.h"
@@ -30,6 +31,7 @@
 #include "mgmt/parameter_directory.h"
 
 using zt::EventRecord;
+using zt::FirmwareImageCheck;
 using zt::IdList;
 using zt::ObjectId;
 
@@ -179,8 +181,10 @@ int mgmt_silence_alarm(ObjectId alarm);
 // ---------------------------------------------------------------------------
 // Firmware images.
 
-/// What the controller image check found, for the firmware update report.
-struct FirmwareImageCheck;
+/// What the controller image check found, for the firmware update report
+/// (mgmt/controller_image.h). Examines the image file against the
+/// controller, its driver and this interface; sends nothing that changes
+/// the controller.
 int mgmt_check_firmware_image(ObjectId controller, const char* path, FirmwareImageCheck* result);
 /// `comparison`: 1 the image is newer, 2 older, 3 the same.
 int mgmt_check_drive_firmware_image(ObjectId drive, const char* path, int* comparison,

@@ -14,11 +14,12 @@
 #include "mgmt/request_cache.h"
 
 namespace zt {
+
+
 namespace {
 
 /// The largest value the 16-bit size field of the data block can announce.
 constexpr size_t kLargestParameter = 0xFFFF;
-
 
 
 /// A zeroed data block with its header filled; null (API error 7) when memory is short.

@@ -11,6 +11,10 @@
 
 namespace zt {
 
+/// The machine name uname reports ("x86_64"): it sets the size of the
+/// scatter-gather entries a packet with data announces.
+std::string machineName();
+
 /// Clears `buffer` (valueSize bytes), then reads the value of table/index
 /// into it; valueSize is the size the firmware's layout gives the
 /// parameter. 0, or -1 with the last-error record filled by the failing layer.

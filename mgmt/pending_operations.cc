@@ -6,18 +6,6 @@
 
 using namespace zt;
 
-int mgmt_check_firmware_image(ObjectId controller, const char*, FirmwareImageCheck* result) {
-  if (missingOutput(result)) return failWith(kApiInvalidArgument);
-  return routeWithoutBackEnd(OperationId::mgmt_check_firmware_image, controller);
-}
-int mgmt_check_drive_firmware_image(ObjectId drive, const char*, int* comparison, char* current,
-                                    size_t, char* image, size_t) {
-  if (missingOutput(comparison, current, image)) return failWith(kApiInvalidArgument);
-  return routeWithoutBackEnd(OperationId::mgmt_check_drive_firmware_image, drive);
-}
-int mgmt_download_drive_firmware(ObjectId drive, const char*, int) {
-  return routeWithoutBackEnd(OperationId::mgmt_download_drive_firmware, drive);
-}
 int mgmt_check_expander_image(ObjectId enclosure, int, const char*, int* comparison) {
   if (missingOutput(comparison)) return failWith(kApiInvalidArgument);
   return routeWithoutBackEnd(OperationId::mgmt_check_expander_image, enclosure);

@@ -43,6 +43,8 @@ constexpr RoutingRow kRowBasicVerify{"mgmt_supports_basic_verify", {Own, Own, N,
 constexpr RoutingRow kRowElementIdentify{"mgmt_get_element_identify_support", {X, X, Own, Own, Own, _, Own}, _};
 constexpr RoutingRow kRowLegacyOnly{"mgmt_pause_unit_rebuild", {O, X, X, X, X, X, X}, X};
 constexpr RoutingRow kRowBusInfo{"mgmt_get_ctl_bus_info", {X, X, S, S, S, S, S}, _};
+// Own: the controller's firmware cannot reach the drive's (API error 0x8D).
+constexpr RoutingRow kRowDriveImage{"mgmt_check_drive_firmware_image", {X, X, Own, Own, S, _, S}, _};
 // Requests whose back end is not part of this build on any architecture.
 constexpr RoutingRow kRowUnsupported{"unsupported", {X, X, X, X, X, X, X}, X};
 // clang-format on

@@ -66,6 +66,18 @@ Cdb makeWriteBufferCdb(uint16_t parameterLength) {
   return cdb;
 }
 
+Cdb makeMicrocodeWriteBufferCdb(uint8_t mode, uint8_t bufferId, uint32_t offset, uint32_t length) {
+  Cdb cdb{};
+  cdb.bytes[0] = kScsiWriteBuffer;
+  cdb.bytes[1] = mode & 0x1F;
+  cdb.bytes[2] = bufferId;
+  for (int i = 0; i < 3; ++i) {
+    cdb.bytes[3 + i] = static_cast<uint8_t>(offset >> (16 - 8 * i));
+    cdb.bytes[6 + i] = static_cast<uint8_t>(length >> (16 - 8 * i));
+  }
+  return cdb;
+}
+
 CommandPacket makeScsiPassThroughPacket(int target, int lun, const Cdb& cdb) {
   ScsiPassThroughPacket passThrough{};
   passThrough.opcode = kCommandScsiPassThrough;

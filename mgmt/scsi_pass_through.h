@@ -36,6 +36,15 @@ Cdb makeReadBufferCdb(uint8_t bufferId, uint16_t allocationLength);
 /// Mode 1, parameter list length MSB first at bytes 7..8.
 Cdb makeWriteBufferCdb(uint16_t parameterLength);
 
+/// Largest offset + 1 the 24-bit fields of a microcode WRITE BUFFER reach:
+/// images of 16 MiB or more cannot be described.
+constexpr uint32_t kMicrocodeOffsetLimit = 1u << 24;
+/// WRITE BUFFER carrying one piece of a firmware image: `mode` in the low 5
+/// bits of byte 1, the buffer id, the piece's offset (bytes 3..5) and
+/// length (bytes 6..8), both 24-bit, most significant byte first. Offsets
+/// and lengths of kMicrocodeOffsetLimit or more are the caller's to refuse.
+Cdb makeMicrocodeWriteBufferCdb(uint8_t mode, uint8_t bufferId, uint32_t offset, uint32_t length);
+
 /// The whole firmware packet for `cdb` to `target`/`lun`; for a target of
 /// 64 or more the LUN is written into CDB byte 1 bits 5..7 as well.
 CommandPacket makeScsiPassThroughPacket(int target, int lun, const Cdb& cdb);

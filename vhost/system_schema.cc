@@ -87,7 +87,7 @@ constexpr SchemaRow kSchema[] = {
    "verifyTaskMode autoCarve autoRebuild exportJbod avMode lbaReorder ignoreFuaWrite "
    "cacheOffOnDegrade forceDriveCacheOn"},
   {"controllers[]", Kind::kFlag, "captureStarted"},
-  {"controllers[]", Kind::kObject, "compat bbu schedules monitor lock"},
+  {"controllers[]", Kind::kObject, "compat bbu schedules monitor lock stagedFirmware"},
   {"controllers[]", Kind::kMap, "parameters"},
   {"controllers[]", Kind::kList,
    "drives units events enclosures phyLinkLimits vportMapping pulled"},
@@ -103,6 +103,10 @@ constexpr SchemaRow kSchema[] = {
   {"controllers[].compat.highest", Kind::kNumber, "[]"},
   {"controllers[].compat.lowest", Kind::kNumber, "[]"},
   {"controllers[].compat.firmware", Kind::kNumber, "[]"},
+  // A firmware image taken whole, run from the next restart on.
+  {"controllers[].stagedFirmware", Kind::kText, "version"},
+  {"controllers[].stagedFirmware", Kind::kList, "level"},
+  {"controllers[].stagedFirmware.level", Kind::kNumber, "[]", 0, 0xFFFF},
   {"controllers[].lock", Kind::kText, "holder"},
   {"controllers[].lock", Kind::kNumber, "expires time"},
   {"controllers[].monitor", Kind::kNumber,
@@ -130,7 +134,7 @@ constexpr SchemaRow kSchema[] = {
    "status capacity unit configFlags interface drivePorts connections queuingSupported "
    "queuingEnabled linkSpeedSupported linkSpeed reallocatedSectors powerOnHours temperature "
    "wwn enclosure slot phy spindleSpeed pendingIo identify monitorPeriods"},
-  {"controllers[].drives[]", Kind::kText, "model serial firmware"},
+  {"controllers[].drives[]", Kind::kText, "model serial firmware stagedFirmware"},
   // An exported unit's configuration, kept on each of its drives.
   {"controllers[].drives[]", Kind::kAny, "carries"},
   {"controllers[].drives[]", Kind::kObject, "statistics storedStatistics"},

@@ -32,7 +32,12 @@ std::string describeCommand(uint32_t request, const CommandPacket& packet, const
       text += " " + describeScsiRequest(decodeScsiRequest(packet), data, length);
     } else {
       text += " packet " + hex2(packet.opcode);
+      if (length > 0) text += " " + std::to_string(length) + " bytes";
     }
+  } else if (request == kRequestTakeLock && length >= sizeof(LockRequestData)) {
+    LockRequestData lock;
+    std::memcpy(&lock, data, sizeof lock);
+    text += " timeout " + std::to_string(lock.timeout);
   } else if ((request == kRequestNextEvent || request == kRequestPreviousEvent) && length >= 4) {
     uint32_t sequence = 0;
     std::memcpy(&sequence, data, sizeof sequence);

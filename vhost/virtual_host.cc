@@ -116,6 +116,8 @@ int VirtualHost::injectedErrno(const char* op, const std::string& path) {
 int VirtualHost::open(const char* rawPath, int flags, mode_t mode) {
   const std::string path = VirtualTree::normalize(rawPath);
   if (!VirtualTree::covers(path)) {
+    // Real files (firmware images, command files) can be made to fail too.
+    if (const int error = injectedErrno("open", path)) return failWith(error);
     if (isUnder(path, "/var/log") && !systemPath_.empty()) {
       std::error_code ignored;
       std::filesystem::create_directories(varLogDirectory(), ignored);

@@ -48,10 +48,6 @@ void runShellTask(Controller& controller, ShellTask task) {
   refuseControllerOperation();
 }
 
-void updateFirmware(Controller&, const std::string&, bool, bool) {
-  refuseControllerOperation();
-}
-
 void refuseControllerOperation() {
   throw ZT_Exception(CliError::kInvalidControllerOperation);
 }

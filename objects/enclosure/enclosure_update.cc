@@ -6,6 +6,7 @@
 #include "mgmt/operations.h"
 #include "objects/capabilities.h"
 #include "objects/enclosure/enclosure.h"
+#include "objects/image_comparison.h"
 #include "objects/mgmt_failure.h"
 #include "objects/object_help.h"
 #include "objects/output_helpers.h"
@@ -16,17 +17,6 @@
 namespace {
 
 constexpr std::size_t kVendorTextBytes = 64;
-
-/// What the comparison of the image with the SEP's firmware says.
-struct ComparisonRow {
-  int comparison;
-  const char* text;
-};
-const ComparisonRow kComparisons[] = {
-    {1, "\nDownload version is newer than current.\n"},
-    {2, "\nDownload version is older than current.\n"},
-    {3, "\nBoth versions are the same.\n"},
-};
 
 }  // namespace
 
@@ -59,12 +49,9 @@ bool Enclosure::examineImage(const ExpanderUpdateRequest& request) {
   std::string newFirmware = "UNKNOWN";
   if (compared) {
     print() << "Done.\n";
-    bool known = comparison == 0;
-    for (const ComparisonRow& row : kComparisons) {
-      if (row.comparison != comparison) continue;
-      print() << row.text;
-      known = true;
-    }
+    const char* said = imageComparisonText(comparison);
+    if (said != nullptr) print() << said;
+    const bool known = comparison == 0 || said != nullptr;
     if (comparison == 0) {
       print() << '\n' << managementErrorText() << "\n\n";
       newFirmware = "Not Reportable                \n";

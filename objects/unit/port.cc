@@ -520,27 +520,3 @@ void Port::remove(bool quiet) {
   finishAction(mgmt_log_remove_drive(driveId_));
   print() << '\n';
 }
-
-void Port::updateCommand(std::istream& words) {
-  std::string word;
-  std::string fileName;
-  bool any = false;
-  while (words >> word) {
-    any = true;
-    if (word.find("fw=") != std::string::npos) {
-      fileName = word.substr(word.find('=') + 1);
-    } else if (word == "force") {
-    } else if (isHelpWord(word)) {
-      return showObjectHelp(kHelpTopic, "update");
-    } else {
-      throw ZT_Exception(CliError::kInvalidUpdateSyntax);
-    }
-  }
-  if (!any) throw ZT_Exception(CliError::kInvalidControllerSyntax);
-  if (fileName.empty()) throw ZT_Exception(CliError::kInvalidUpdateSyntax);
-  if (!controller_->caps().unit.driveDetails)
-    throw ZT_Exception(CliError::kInvalidControllerOperation);
-  // Drive firmware images are examined and downloaded by the firmware image
-  // support, which this build does not have yet.
-  throw ZT_Exception(CliError::kFeatureNotSupported);
-}

@@ -104,6 +104,7 @@ class Port : public Object {
   void remove(bool quiet);
   /// The keys of "set" (port_set.cc).
   void setCommand(std::istream& words);
+  /// Drive firmware (port_update.cc).
   void updateCommand(std::istream& words);
   bool skippedInControllerTable(bool withHeader);
   void printHistogram(bool stored);
@@ -116,6 +117,9 @@ class Port : public Object {
   void printLongCommandTable();
   void printLongCommandOnDiskTable();
   void printExtendedTable();
+  /// Compares the image with the drive's firmware and shows both; never
+  /// stops the update by itself.
+  void examineImage(const std::string& fileName);
 
   PortTableRow tableRow(PortLayout layout);
   std::string enclosureSlotText() const;

@@ -522,11 +522,12 @@ enclosure slot has none (N/A); a drive in a slot keeps the setting.
   /c0/p0 Identify Status = off
   
 
-Drive firmware is loaded by the firmware image support, which this build
-does not have; from architecture 6 on the request ends there (149).
+Drive firmware comes from an image file (drive_update.t); one that is not
+there is named in the error.
 
   $ run /c0/p0 update fw=drive.img force
-  Error: (CLI:149) Feature not supported.
+  
+  Downloading the drive firmware from file [drive.img] ... (0x09:0x0002): No such file or directory: drive.img
   
   
   [1]

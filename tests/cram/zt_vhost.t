@@ -74,6 +74,11 @@ Words that do not make a fault are refused and change nothing.
          zt_vhost clear-faults FILE
          zt_vhost advance FILE SECONDS
          zt_vhost pull|insert|fail FILE host=N port=P
+         zt_vhost image controller FILE [version=TEXT] [arch=N] [srl=N] [srl2=N]
+                  [branch=N] [build=N] [size=BYTES] [corrupt=checksum|size|family]
+         zt_vhost image drive FILE [model=TEXT] [version=TEXT] [size=BYTES]
+                  [corrupt=checksum|size|family]
+         zt_vhost restart FILE host=N
   
   fault keys: op=ioctl|open|read|write  path=PATH  request=CODE  parameter=0xTTTT:I
               times=N  and one effect: errno=NAME|NUMBER  driver-status=CODE

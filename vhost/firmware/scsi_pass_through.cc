@@ -32,6 +32,9 @@ constexpr ScsiCommandRow kScsiCommands[] = {
 };
 // clang-format on
 
+/// WRITE BUFFER mode of the processors' commands.
+constexpr uint8_t kBufferModeCommand = 0x01;
+
 const ScsiCommandRow* commandRow(uint8_t opcode) {
   for (const ScsiCommandRow& row : kScsiCommands)
     if (row.opcode == opcode) return &row;
@@ -39,6 +42,10 @@ const ScsiCommandRow* commandRow(uint8_t opcode) {
 }
 
 }  // namespace
+
+uint32_t bigEndian24(const uint8_t* bytes) {
+  return static_cast<uint32_t>(bytes[0]) << 16 | static_cast<uint32_t>(bytes[1]) << 8 | bytes[2];
+}
 
 ScsiRequest decodeScsiRequest(const CommandPacket& packet) {
   ScsiPassThroughPacket head;
@@ -79,7 +86,15 @@ std::string describeScsiRequest(const ScsiRequest& request, const uint8_t* data,
       if (hasData) text += " page " + std::to_string(data[0]);
       break;
     case Detail::kCommandInData:
-      if (hasData) text += " " + hexText(data[0], 2);
+      // Mode 1 carries a processor command in its first byte; the microcode
+      // modes carry a piece of an image.
+      if ((request.cdb[1] & 0x1F) != kBufferModeCommand)
+        text += " mode " + std::to_string(request.cdb[1] & 0x1F) + " buffer " +
+                hexText(request.cdb[2], 2) + " offset " +
+                std::to_string(bigEndian24(&request.cdb[3])) + " length " +
+                std::to_string(bigEndian24(&request.cdb[6]));
+      else if (hasData)
+        text += " " + hexText(data[0], 2);
       break;
   }
   return text;

@@ -27,6 +27,10 @@ struct ScsiRequest {
 
 ScsiRequest decodeScsiRequest(const CommandPacket& packet);
 
+/// A 24-bit CDB field, most significant byte first (WRITE BUFFER offsets
+/// and lengths).
+uint32_t bigEndian24(const uint8_t* bytes);
+
 /// Bytes the CDB moves (allocation or parameter list length); 0 for an
 /// opcode the processors do not know.
 size_t scsiTransferLength(const ScsiRequest& request);

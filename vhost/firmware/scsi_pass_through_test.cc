@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "vhost/firmware/drive_images.h"
 #include "vhost/firmware/parameter_store.h"
 #include "vhost/presets.h"
 #include "vhost/test_system.h"
@@ -118,7 +119,7 @@ TEST(ScsiPassThrough, RoutesToTheProcessorAtTheTargetsPosition) {
   const std::vector<Case> cases = {
       {64 + 5, 0, 0, 0x0D},  {64 + 5, 1, 0, 0x7F},  {64 + 9, 0, 0, 0x0D},
       {64 + 4, 0, kEnclosureNotPresent, 0},  // no processor at position 4
-      {2, 0, kEnclosureNotPresent, 0},       // a drive's port is no processor
+      {2, 0, kTargetSenseData, 0},           // a drive: it takes firmware images only
       {64 + 16, 0, kEnclosureNotPresent, 0},
   };
   for (const Case& c : cases) {

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "mgmt/controller_image.h"
 #include "mgmt/firmware_command.h"
 #include "mgmt/parameter_directory.h"
+#include "vhost/firmware/drive_images.h"
 #include "vhost/firmware/scsi_pass_through.h"
 #include "vhost/json_values.h"
 
@@ -78,6 +80,7 @@ const VirtualFirmware::Command kFirmwareCommands[] = {
     {kCommandImportUnits, &VirtualFirmware::importUnits},
     {kCommandRemoveDrive, &VirtualFirmware::removeDrive},
     {kCommandScsiPassThrough, &VirtualFirmware::scsiPassThrough},
+    {kCommandDownloadPiece, &VirtualFirmware::downloadPiece},
 };
 const size_t kFirmwareCommandCount = sizeof kFirmwareCommands / sizeof kFirmwareCommands[0];
 
@@ -169,6 +172,7 @@ uint32_t VirtualFirmware::takeLock(uint32_t timeout, const std::string& client, 
   nlohmann::json lock{{"holder", client}};
   if (timeout != 0) lock["expires"] = static_cast<int64_t>(now) + (timeout + 999) / 1000;
   controller_["lock"] = lock;
+  image_.clear();
   return kDriverStatusOk;
 }
 
@@ -179,6 +183,7 @@ uint32_t VirtualFirmware::releaseLock(const std::string& client, time_t now) {
   const bool expired = expires >= 0 && expires <= now;
   const bool mine = textAt(*held, "holder") == client;
   if (expired || mine) controller_.erase("lock");
+  if (mine) image_.clear();
   return mine && !expired ? kDriverStatusOk : kDriverStatusNotLocked;
 }
 
@@ -203,14 +208,22 @@ uint32_t VirtualFirmware::execute(CommandArea& area, uint8_t* data, uint32_t len
 
 void VirtualFirmware::scsiPassThrough(CommandPacket& packet, uint8_t* data, uint32_t length,
                                       FirmwareAnswer& answer) {
+  const ScsiRequest request = decodeScsiRequest(packet);
+  if (request.target < kEnclosureTargetBase) {
+    const ScsiAnswer scsi = answerDriveRequest(parameters_.index().drive(request.target), request,
+                                               data, length, driveImages_[request.target]);
+    answer.errorCode = scsi.firmwareError;
+    answer.hasSense = scsi.hasSense;
+    answer.sense = scsi.sense;
+    return;
+  }
   uint8_t protocol = 0;
   if (parameters_.read(kTableEnclosureSupport, kEnclosureProtocolIndex, &protocol, 1) !=
       kParameterOk) {
     answer.errorCode = kEnclosureNotPresent;
     return;
   }
-  const ScsiAnswer scsi =
-      answerScsiRequest(parameters_.index(), protocol, decodeScsiRequest(packet), data, length);
+  const ScsiAnswer scsi = answerScsiRequest(parameters_.index(), protocol, request, data, length);
   answer.errorCode = scsi.firmwareError;
   answer.hasSense = scsi.hasSense;
   answer.sense = scsi.sense;

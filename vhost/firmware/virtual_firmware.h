@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <ctime>
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -151,9 +152,12 @@ class VirtualFirmware {
   /// The drive fails in its bay; false when the port has none.
   bool failDrive(int port);
   /// 0x10: a CDB for target byte 1 (64 + position: an enclosure processor
-  /// of the controller's "enclosures").
+  /// of the controller's "enclosures"; below 64: the drive of that port).
   void scsiPassThrough(CommandPacket& packet, uint8_t* data, uint32_t length,
                        FirmwareAnswer& answer);
+  /// 0x56: one piece of a controller firmware image (image_staging.h).
+  void downloadPiece(CommandPacket& packet, uint8_t* data, uint32_t length,
+                     FirmwareAnswer& answer);
 
  private:
   /// Posts events into the ring at the caller's time.
@@ -168,6 +172,11 @@ class VirtualFirmware {
   ParameterStore parameters_;
   std::string client_ = "local";
   time_t now_ = 0;
+  /// The pieces of the image download under way; a lock taken or let go
+  /// starts over.
+  std::string image_;
+  /// The pieces of drive images under way, by port.
+  std::map<int, std::string> driveImages_;
 };
 
 /// The command table execute() walks.

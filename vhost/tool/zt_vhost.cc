@@ -1,6 +1,8 @@
 // zt_vhost: makes and changes system files for the virtual host.
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -8,6 +10,8 @@
 
 #include "vhost/faults.h"
 #include "vhost/firmware/virtual_firmware.h"
+#include "vhost/firmware/image_staging.h"
+#include "vhost/image_writer.h"
 #include "vhost/json_values.h"
 #include "vhost/presets.h"
 #include "vhost/system_file.h"
@@ -27,6 +31,11 @@ constexpr const char* kUsage =
     "       zt_vhost clear-faults FILE\n"
     "       zt_vhost advance FILE SECONDS\n"
     "       zt_vhost pull|insert|fail FILE host=N port=P\n"
+    "       zt_vhost image controller FILE [version=TEXT] [arch=N] [srl=N] [srl2=N]\n"
+    "                [branch=N] [build=N] [size=BYTES] [corrupt=checksum|size|family]\n"
+    "       zt_vhost image drive FILE [model=TEXT] [version=TEXT] [size=BYTES]\n"
+    "                [corrupt=checksum|size|family]\n"
+    "       zt_vhost restart FILE host=N\n"
     "\n"
     "fault keys: op=ioctl|open|read|write  path=PATH  request=CODE  parameter=0xTTTT:I\n"
     "            times=N  and one effect: errno=NAME|NUMBER  driver-status=CODE\n"
@@ -200,6 +209,31 @@ int bay(const std::string& action, const std::string& path,
   return 0;
 }
 
+/// Writes a firmware image file for the virtual firmware.
+int writeImage(const std::string& kind, const std::string& path,
+               const std::vector<std::string>& words) {
+  const std::string image = makeImage(imageRecipeFromWords(kind, words));
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(image.data(), static_cast<std::streamsize>(image.size()));
+  out.close();
+  if (!out) throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
+  return 0;
+}
+
+/// Restarts the controller on SCSI host N: a staged firmware image runs from now on.
+int restart(const std::string& path, const std::vector<std::string>& words) {
+  int64_t host = -1;
+  for (const std::string& word : words) {
+    if (word.rfind("host=", 0) != 0) throw std::invalid_argument("unknown word \"" + word + "\"");
+    host = numberValue(json(word.substr(5)), -1);
+  }
+  const SystemFile file(path);
+  json system = file.load();
+  restartFirmware(controllerOnHost(system, host));
+  file.save(system);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -213,6 +247,10 @@ int main(int argc, char** argv) {
     if (args.size() == 3 && args[0] == "advance") return advance(args[1], args[2]);
     if (args.size() >= 3 && (args[0] == "pull" || args[0] == "insert" || args[0] == "fail"))
       return bay(args[0], args[1], std::vector<std::string>(args.begin() + 2, args.end()));
+    if (args.size() >= 3 && args[0] == "image")
+      return writeImage(args[1], args[2], std::vector<std::string>(args.begin() + 3, args.end()));
+    if (args.size() >= 3 && args[0] == "restart")
+      return restart(args[1], std::vector<std::string>(args.begin() + 2, args.end()));
   } catch (const std::exception& error) {
     std::cerr << "zt_vhost: " << error.what() << "\n";
     return 1;

@@ -111,8 +111,11 @@ const ItemSource kEnclosureSources[] = {
 
 const char* const kStateNames[] = {"OK", "WARNING", "CRITICAL", "UNKNOWN"};
 
+/// The first line of an error's text, without the blanks some end in.
 std::string firstLine(const std::string& text) {
-  return text.substr(0, text.find('\n'));
+  std::string line = text.substr(0, text.find('\n'));
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  return line;
 }
 
 /// Runs `line` with its output collected; a failure is kept as "path:
@@ -280,12 +283,12 @@ std::string checkLine(const HealthSnapshot& snapshot) {
     }
   }
   return std::string("ZT ") + kStateNames[static_cast<int>(state)] + " - " + summary +
-         "|controllers=" + std::to_string(snapshot.controllers.size()) +
+         " | controllers=" + std::to_string(snapshot.controllers.size()) +
          " units=" + std::to_string(units) + " units_optimal=" + std::to_string(optimal) +
          " critical=" + std::to_string(counts[2]) + " warning=" + std::to_string(counts[1]) +
          " unknown=" + std::to_string(counts[3]) + "\n";
 }
 
 std::string unknownCheckLine(const std::string& message) {
-  return "ZT UNKNOWN - " + firstLine(message) + "|controllers=0\n";
+  return "ZT UNKNOWN - " + firstLine(message) + " | controllers=0\n";
 }

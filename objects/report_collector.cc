@@ -41,7 +41,15 @@ void ReportCollector::tableRow(const TableLayout& table, const std::vector<std::
   std::vector<std::string> keys;
   for (const Column& column : table.columns) keys.push_back(columnKey(column));
   if (report_.tables.empty() || report_.tables.back().keys != keys) startTable(table);
-  report_.tables.back().rows.push_back(cells);
+  // Some rows pad their own cells; the padding is layout, not data.
+  std::vector<std::string> trimmed;
+  for (const std::string& cell : cells) {
+    const std::size_t first = cell.find_first_not_of(' ');
+    trimmed.push_back(first == std::string::npos
+                          ? std::string()
+                          : cell.substr(first, cell.find_last_not_of(' ') - first + 1));
+  }
+  report_.tables.back().rows.push_back(std::move(trimmed));
 }
 
 void ReportCollector::startTable(const TableLayout& table) {

@@ -58,6 +58,9 @@ bool isNumber(const std::string& cell) {
   const std::size_t whole = point == std::string::npos ? cell.size() : point;
   if (!allDigits(cell, 0, whole)) return false;
   if (whole > 1 && cell[0] == '0') return false;
+  // Longer digit strings are identifiers (addresses, serials), and a JSON
+  // reader's double would round them.
+  if (whole > 15) return false;
   return point == std::string::npos || allDigits(cell, point + 1, cell.size());
 }
 
@@ -128,7 +131,8 @@ std::string tableJson(const CollectedTable& table, const std::string& base) {
   // Keys made from titles could repeat; later ones get a number.
   std::vector<std::string> keys;
   std::map<std::string, int> seen;
-  for (const std::string& key : table.keys) {
+  for (const std::string& title : table.keys) {
+    const std::string key = title.empty() ? "column_" + std::to_string(keys.size() + 1) : title;
     const int count = ++seen[key];
     keys.push_back(count == 1 ? key : key + "_" + std::to_string(count));
   }

@@ -2,6 +2,8 @@
 # Installs the Debian packages the build and the tests need, where missing.
 set -euo pipefail
 needed=(cmake ninja-build g++ libgtest-dev nlohmann-json3-dev python3-cram tmux ccache)
+# The machine-readable outputs' tests: the JSON schema check and promtool.
+needed+=(python3-jsonschema prometheus)
 missing=()
 for package in "${needed[@]}"; do
   dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")

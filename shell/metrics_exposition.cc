@@ -7,14 +7,15 @@
 
 namespace {
 
-/// One family of state gauges: every item of `kind`.
-struct StateFamily {
+/// A family of gauges over the items of one kind.
+struct MetricFamily {
   const char* kind;
   const char* metric;
   const char* help;
 };
 
-const StateFamily kStateFamilies[] = {
+/// Each item's state by the check's rules.
+const MetricFamily kStateFamilies[] = {
     {"unit", "zt_unit_state", "Unit state by the check's rules"},
     {"drive", "zt_drive_state", "Drive state by the check's rules"},
     {"battery", "zt_battery_state", "Battery unit state by the check's rules"},
@@ -25,14 +26,8 @@ const StateFamily kStateFamilies[] = {
     {"alarm", "zt_alarm_state", "Alarm state by the check's rules"},
 };
 
-/// A family of measurements: the items of `kind` that report one.
-struct MeasurementFamily {
-  const char* kind;
-  const char* metric;
-  const char* help;
-};
-
-const MeasurementFamily kMeasurementFamilies[] = {
+/// The measurement of the items that report one.
+const MetricFamily kMeasurementFamilies[] = {
     {"fan", "zt_fan_speed_rpm", "Fan speed in revolutions per minute"},
     {"temperature", "zt_temperature_celsius", "Temperature sensor reading in degrees Celsius"},
 };
@@ -73,7 +68,7 @@ std::string metricsText(const HealthSnapshot& snapshot) {
     out += "zt_controller_info{controller=" + labelValue(controller.name) +
            ",model=" + labelValue(controller.model) + "} 1\n";
 
-  for (const StateFamily& state : kStateFamilies) {
+  for (const MetricFamily& state : kStateFamilies) {
     bool first = true;
     for (const HealthItem& item : snapshot.items) {
       if (item.kind != state.kind) continue;
@@ -96,7 +91,7 @@ std::string metricsText(const HealthSnapshot& snapshot) {
            std::to_string(percent % 10) + "\n";
   }
 
-  for (const MeasurementFamily& measurement : kMeasurementFamilies) {
+  for (const MetricFamily& measurement : kMeasurementFamilies) {
     first = true;
     for (const HealthItem& item : snapshot.items) {
       if (item.kind != measurement.kind || item.measurement.empty()) continue;

@@ -167,9 +167,10 @@ std::string tableJson(const CollectedTable& table, const std::string& base) {
 }
 
 /// One command's report: its line, its tables and its free-text lines
-/// (attribute lines and the outcome of change commands).
-std::string commandJson(const std::string& line, const CollectedReport& report) {
-  const std::string base = commandPath(line);
+/// (attribute lines and the outcome of change commands). `base` is the path
+/// the line names, completed with the focus it ran under.
+std::string commandJson(const std::string& line, const std::string& base,
+                        const CollectedReport& report) {
   std::string out = "{\"command\":" + jsonString(line) + ",\"tables\":[";
   for (std::size_t i = 0; i < report.tables.size(); ++i)
     out += (i ? "," : "") + tableJson(report.tables[i], base);
@@ -213,15 +214,17 @@ int runJson(const std::vector<std::string>& words) {
         while (goOn && std::getline(file, line)) {
           const std::string prepared = prepareLine(line);
           if (prepared.empty()) continue;
+          const std::string base = commandPath(shell->applyFocus(prepared));
           goOn = shell->dispatch(prepared);
-          commands.push_back(commandJson(prepared, collector.take()));
+          commands.push_back(commandJson(prepared, base, collector.take()));
         }
       } else if (!words.empty()) {
         std::string line;
         for (const std::string& word : words) line += word + ' ';
         const std::string prepared = prepareTypedLine(line);
+        const std::string base = commandPath(shell->applyFocus(prepared));
         shell->dispatch(prepared);
-        commands.push_back(commandJson(prepared, collector.take()));
+        commands.push_back(commandJson(prepared, base, collector.take()));
       } else {
         throw ZT_Exception("Error: --json needs a command or -f and a command file.");
       }

@@ -133,15 +133,29 @@ A change command answers with its action line.
   command: /c0/p0 set identify=on
     line "Setting port Identify on /c0/p0 to [on] ... Done."
 
-A command file: one entry per command, in order.
+A command file: one entry per command, in order; rows name their objects'
+paths also when a line is completed with the focus.
 
-  $ printf '/c0/u0 show status\n\n/c0/p0 show identify\n' > commands
+  $ printf '/c0/u0 show status\n\n/c0/p0 show identify\ncf /c0\n./p4 show\nshow\n' > commands
   $ json -f commands
   valid zt_cli/1
   command: /c0/u0 show status
     line "/c0/u0 status = OK"
   command: /c0/p0 show identify
     line "/c0/p0 Identify Status = on"
+  command: cf /c0
+  command: ./p4 show
+    table vport status unit size type phy encl_slot model (1 rows)
+      {"path": "/c0/p4", "vport": "p4", "status": "REBUILDING", "status_key": "rebuilding", "unit": "u1", "size": "3.63 TB", "size_bytes": 3991227208827, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt4", "model": "Brennic BX4T-SAS6"}
+  command: show
+    table unit unittype status rcmpl v_i_m stripe size_gb cache avrfy (3 rows)
+      {"path": "/c0/u0", "unit": "u0", "unittype": "RAID-5", "status": "OK", "status_key": "ok", "rcmpl": null, "v_i_m": null, "stripe": "64K", "size_gb": 11178.1, "size_bytes": 12002393482854, "cache": "RiW", "avrfy": "OFF"}
+      {"path": "/c0/u1", "unit": "u1", "unittype": "RAID-10", "status": "REBUILDING", "status_key": "rebuilding", "rcmpl": 73, "v_i_m": null, "stripe": "64K", "size_gb": 7452.05, "size_bytes": 8001577759539, "cache": "RiW", "avrfy": "OFF"}
+    table vport status unit size type phy encl_slot model (10 rows)
+      {"path": "/c0/p0", "vport": "p0", "status": "OK", "status_key": "ok", "unit": "u0", "size": "3.63 TB", "size_bytes": 3991227208827, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt0", "model": "Brennic BX4T-SAS6"}
+      {"path": "/c0/p1", "vport": "p1", "status": "OK", "status_key": "ok", "unit": "u0", "size": "3.63 TB", "size_bytes": 3991227208827, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt1", "model": "Brennic BX4T-SAS6"}
+    table name onlinestate bbuready status volt temp hours lastcaptest (1 rows)
+      {"path": "/c0/bbu", "name": "bbu", "onlinestate": "On", "bbuready": "Yes", "status": "OK", "status_key": "ok", "volt": "OK", "temp": "OK", "hours": 255, "lastcaptest": "14-Nov-2025"}
 
 Errors come as a document on standard output with exit status 1: the
 catalog's (CLI), and the management interface's (API) with the firmware's

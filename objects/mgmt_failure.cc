@@ -13,7 +13,7 @@ unsigned mgmtErrorApiCode() {
 }
 
 ZT_Exception mgmtError() {
-  return ZT_Exception(managementErrorText());
+  return managementError();
 }
 
 void reportOnStandardError(const ZT_Exception& error) {

@@ -1,5 +1,7 @@
 #include "objects/report_table.h"
 
+#include <cctype>
+
 std::string padCell(const std::string& text, std::size_t width, Align align, Overflow overflow) {
   // A column of width 0 is not padded; a text of exactly the width fills its
   // column and is never cut.
@@ -41,4 +43,21 @@ std::string tableRowText(const TableLayout& table, const std::vector<std::string
     }
   }
   return row + "\n";
+}
+
+std::string columnKey(const Column& column) {
+  if (column.key != nullptr) return column.key;
+  std::string key;
+  bool gap = false;
+  for (const char* c = column.title; *c != '\0'; ++c) {
+    const unsigned char ch = static_cast<unsigned char>(*c);
+    if (std::isalnum(ch) == 0) {
+      gap = true;
+      continue;
+    }
+    if (gap && !key.empty()) key += '_';
+    gap = false;
+    key += static_cast<char>(std::tolower(ch));
+  }
+  return key;
 }

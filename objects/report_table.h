@@ -25,6 +25,9 @@ struct Column {
   /// Width of the title in the header when the report gives it another
   /// width than its cells; 0: the cells' width.
   std::size_t titleWidth = 0;
+  /// The column's name in machine-readable output; null: made from the
+  /// title (see columnKey), which is stable as long as the title is.
+  const char* key = nullptr;
 };
 
 struct TableLayout {
@@ -53,6 +56,11 @@ std::string tableHeaderText(const TableLayout& table);
 /// The cells padded to their columns' widths (the last one padded too, as
 /// the fixed reports do), ending in a newline. Missing cells print as empty.
 std::string tableRowText(const TableLayout& table, const std::vector<std::string>& cells);
+
+/// The column's machine-readable name: its key, or its title in lower case
+/// with every run of other characters than letters and digits made one "_"
+/// ("%V/I/M" -> "v_i_m", "Size(GB)" -> "size_gb").
+std::string columnKey(const Column& column);
 
 /// One cell padded to `width` with the given alignment and overflow rule.
 std::string padCell(const std::string& text, std::size_t width, Align align, Overflow overflow);

@@ -7,10 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "shell/machine_output.h"
 #include "shell/shell.h"
 #include "shell/zt_exception.h"
 
 int main(int argc, char** argv) {
+  // --json, --check and --metrics answer everything, errors too, in their
+  // own form and exit status.
+  if (argc > 1 && isMachineOutputOption(argv[1]))
+    return runMachineOutput(std::vector<std::string>(argv + 1, argv + argc));
   std::unique_ptr<Shell> theShell;
   try {
     theShell = std::make_unique<Shell>();

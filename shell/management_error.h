@@ -3,6 +3,12 @@
 
 #include <string>
 
+#include "shell/zt_exception.h"
+
+/// The management interface's last failure as a ZT_Exception: its
+/// last-error text, unchanged, and the code of the layer that failed.
+ZT_Exception managementError();
+
 /// Raises the management interface's last-error text, unchanged, as a
 /// ZT_Exception. Call right after an operation returned -1.
 [[noreturn]] void raiseManagementError();

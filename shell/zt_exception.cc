@@ -22,3 +22,10 @@ ZT_Exception::ZT_Exception(const char* text) : message_(freeText(text) + '\n') {
 ZT_Exception::ZT_Exception(const std::string& text) : ZT_Exception(text.c_str()) {}
 
 ZT_Exception::~ZT_Exception() = default;
+
+ZT_Exception ZT_Exception::fromManagementInterface(const std::string& text, std::uint32_t code) {
+  ZT_Exception error(text);
+  error.code_ = static_cast<std::int32_t>(code);
+  error.fromManagement_ = true;
+  return error;
+}

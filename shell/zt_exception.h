@@ -22,6 +22,10 @@ class ZT_Exception {
   explicit ZT_Exception(const std::string& text);
   virtual ~ZT_Exception();
 
+  /// A management-interface failure: its last-error text and the code of
+  /// the layer that failed (machine-readable output reports it as such).
+  static ZT_Exception fromManagementInterface(const std::string& text, std::uint32_t code);
+
   ZT_Exception(const ZT_Exception&) = default;
   ZT_Exception& operator=(const ZT_Exception&) = default;
 
@@ -29,6 +33,8 @@ class ZT_Exception {
   const std::string& message() const { return message_; }
   /// The catalog code; 0 for a free-text error.
   int code() const { return code_; }
+  /// Whether the management interface raised it; code() is then its code.
+  bool fromManagement() const { return fromManagement_; }
 
  private:
   std::string message_;
@@ -38,4 +44,5 @@ class ZT_Exception {
   std::string detail2_;
   std::int32_t auxiliary_ = 0;
   std::int32_t code_ = 0;
+  bool fromManagement_ = false;
 };

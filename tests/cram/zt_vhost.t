@@ -79,6 +79,7 @@ Words that do not make a fault are refused and change nothing.
          zt_vhost image drive FILE [model=TEXT] [version=TEXT] [size=BYTES]
                   [corrupt=checksum|size|family]
          zt_vhost restart FILE host=N
+         zt_vhost set FILE /POINTER=VALUE...
   
   fault keys: op=ioctl|open|read|write  path=PATH  request=CODE  parameter=0xTTTT:I
               times=N  and one effect: errno=NAME|NUMBER  driver-status=CODE
@@ -93,3 +94,19 @@ Words that do not make a fault are refused and change nothing.
   [false, false, false, false, false]
   $ show '[e.get("failing") for c in d["controllers"] for e in c.get("enclosures", [])]'
   [null, null, null]
+
+"set" puts a value (JSON, or a bare word as text) at a JSON pointer, for
+states no preset makes; a word that does not apply, or a result that is no
+longer a system, changes nothing.
+
+  $ zt_vhost set system.json /controllers/0/bbu/status=WeakBat '/controllers/0/units/0/name="big store"'
+  $ show '[d["controllers"][0]["bbu"]["status"], d["controllers"][0]["units"][0]["name"]]'
+  ["WeakBat", "big store"]
+  $ zt_vhost set system.json /controllers/0/bbu/status=OK /controllers/0/host=oops
+  zt_vhost: controllers[0].host: * (glob)
+  [1]
+  $ zt_vhost set system.json controllers=[]
+  zt_vhost: expected /POINTER=VALUE: "controllers=[]"
+  [1]
+  $ show 'd["controllers"][0]["bbu"]["status"]'
+  "WeakBat"

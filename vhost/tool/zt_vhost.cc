@@ -36,6 +36,7 @@ constexpr const char* kUsage =
     "       zt_vhost image drive FILE [model=TEXT] [version=TEXT] [size=BYTES]\n"
     "                [corrupt=checksum|size|family]\n"
     "       zt_vhost restart FILE host=N\n"
+    "       zt_vhost set FILE /POINTER=VALUE...\n"
     "\n"
     "fault keys: op=ioctl|open|read|write  path=PATH  request=CODE  parameter=0xTTTT:I\n"
     "            times=N  and one effect: errno=NAME|NUMBER  driver-status=CODE\n"
@@ -234,6 +235,27 @@ int restart(const std::string& path, const std::vector<std::string>& words) {
   return 0;
 }
 
+/// Puts values at JSON pointers, for states no preset or fault word makes
+/// (a degraded unit, a failed fan). Nothing is saved unless every word
+/// applies and the result is still a valid system.
+int setValues(const std::string& path, const std::vector<std::string>& words) {
+  const SystemFile file(path);
+  json system = file.load();
+  for (const std::string& word : words) {
+    const size_t equals = word.find('=');
+    if (word.empty() || word[0] != '/' || equals == std::string::npos)
+      throw std::invalid_argument("expected /POINTER=VALUE: \"" + word + "\"");
+    const std::string text = word.substr(equals + 1);
+    json value = json::parse(text, nullptr, false);
+    if (value.is_discarded()) value = text;
+    system[json::json_pointer(word.substr(0, equals))] = value;
+  }
+  if (const SchemaProblem problem = checkSystem(system); !problem.reason.empty())
+    throw std::invalid_argument(problem.key + ": " + problem.reason);
+  file.save(system);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -251,6 +273,8 @@ int main(int argc, char** argv) {
       return writeImage(args[1], args[2], std::vector<std::string>(args.begin() + 3, args.end()));
     if (args.size() >= 3 && args[0] == "restart")
       return restart(args[1], std::vector<std::string>(args.begin() + 2, args.end()));
+    if (args.size() >= 3 && args[0] == "set")
+      return setValues(args[1], std::vector<std::string>(args.begin() + 2, args.end()));
   } catch (const std::exception& error) {
     std::cerr << "zt_vhost: " << error.what() << "\n";
     return 1;

@@ -1,0 +1,65 @@
+#include "objects/report_collector.h"
+
+#include <utility>
+
+std::string CollectedTable::cell(std::size_t row, std::string_view key) const {
+  if (row >= rows.size()) return {};
+  for (std::size_t i = 0; i < keys.size(); ++i)
+    if (keys[i] == key) return i < rows[row].size() ? rows[row][i] : std::string();
+  return {};
+}
+
+const CollectedTable* CollectedReport::findTable(std::string_view key) const {
+  const std::vector<const CollectedTable*> found = findTables(key);
+  return found.empty() ? nullptr : found.front();
+}
+
+std::vector<const CollectedTable*> CollectedReport::findTables(std::string_view key) const {
+  std::vector<const CollectedTable*> found;
+  for (const CollectedTable& table : tables)
+    if (!table.keys.empty() && table.keys.front() == key) found.push_back(&table);
+  return found;
+}
+
+void ReportCollector::text(std::string_view text) {
+  pending_ += text;
+  std::size_t start = 0;
+  for (std::size_t end = pending_.find('\n'); end != std::string::npos;
+       end = pending_.find('\n', start)) {
+    const std::string line = pending_.substr(start, end - start);
+    if (line.find_first_not_of(' ') != std::string::npos) report_.lines.push_back(line);
+    start = end + 1;
+  }
+  pending_.erase(0, start);
+}
+
+void ReportCollector::tableHeader(const TableLayout& table) {
+  startTable(table);
+}
+
+void ReportCollector::tableRow(const TableLayout& table, const std::vector<std::string>& cells) {
+  std::vector<std::string> keys;
+  for (const Column& column : table.columns) keys.push_back(columnKey(column));
+  if (report_.tables.empty() || report_.tables.back().keys != keys) startTable(table);
+  // Some rows pad their own cells; the padding is layout, not data.
+  std::vector<std::string> trimmed;
+  for (const std::string& cell : cells) {
+    const std::size_t first = cell.find_first_not_of(' ');
+    trimmed.push_back(first == std::string::npos
+                          ? std::string()
+                          : cell.substr(first, cell.find_last_not_of(' ') - first + 1));
+  }
+  report_.tables.back().rows.push_back(std::move(trimmed));
+}
+
+void ReportCollector::startTable(const TableLayout& table) {
+  CollectedTable collected;
+  for (const Column& column : table.columns) collected.keys.push_back(columnKey(column));
+  report_.tables.push_back(std::move(collected));
+}
+
+CollectedReport ReportCollector::take() {
+  text("\n");
+  pending_.clear();
+  return std::exchange(report_, CollectedReport{});
+}

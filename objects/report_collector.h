@@ -1,0 +1,54 @@
+// A sink that keeps a command's report as data instead of printing it: the
+// tables as rows of cells under their columns' keys, and the free text as
+// lines. The machine-readable outputs (JSON, the health check, metrics) are
+// all made from what it collects, so they show what the text reports show.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "objects/output_sink.h"
+
+struct CollectedTable {
+  /// The columns' keys (columnKey), in column order.
+  std::vector<std::string> keys;
+  std::vector<std::vector<std::string>> rows;
+
+  /// The cell of row `row` under `key`; empty when the table has no such
+  /// column or the row leaves the cell out.
+  std::string cell(std::size_t row, std::string_view key) const;
+};
+
+struct CollectedReport {
+  std::vector<CollectedTable> tables;
+  /// Each non-blank line of free text, without its newline.
+  std::vector<std::string> lines;
+
+  /// The first table whose first column has `key`; null when none.
+  const CollectedTable* findTable(std::string_view key) const;
+  /// Every table whose first column has `key`.
+  std::vector<const CollectedTable*> findTables(std::string_view key) const;
+};
+
+class ReportCollector : public OutputSink {
+ public:
+  void text(std::string_view text) override;
+  void tableHeader(const TableLayout& table) override;
+  /// A row after a header of the same columns joins its table; any other
+  /// starts a table of its own (the summary rows that follow the first
+  /// one's header come so).
+  void tableRow(const TableLayout& table, const std::vector<std::string>& cells) override;
+  void flush() override {}
+
+  /// What was collected so far; the collector starts empty again.
+  CollectedReport take();
+
+ private:
+  void startTable(const TableLayout& table);
+
+  CollectedReport report_;
+  /// Text after the last newline, waiting for the rest of its line.
+  std::string pending_;
+};

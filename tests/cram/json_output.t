@@ -1,0 +1,188 @@
+"--json" prints one document per run, made from the report's own tables and
+lines, and every document is checked against docs/json-schema.json. Each
+report level shows its tables' columns and first rows.
+
+  $ use() { zt_vhost create "$1" system.json && export ZT_SIM_SYSTEM=$PWD/system.json; }
+  $ json() { zt_cli_sim --json "$@" < /dev/null > out.json; status=$?; python3 "$TESTDIR/../json_report.py" < out.json; return $status; }
+
+The shell summary: controllers and enclosures, numbers as numbers, each row
+with its object's path.
+
+  $ use default
+  $ json show
+  valid zt_cli/1
+  command: show
+    table ctl model v_ports drives units notopt rrate vrate bbu (4 rows)
+      {"path": "/c0", "ctl": "c0", "model": "ZC-6216SE", "v_ports": 10, "drives": 10, "units": 3, "notopt": 1, "rrate": 4, "vrate": 2, "bbu": "OK"}
+      {"path": "/c1", "ctl": "c1", "model": "ZC-6016S", "v_ports": 14, "drives": 14, "units": 4, "notopt": 3, "rrate": 4, "vrate": 2, "bbu": "WeakBat"}
+    table enclosure slots drives fans tsunits psunits alarms (2 rows)
+      {"path": "/c0/e0", "enclosure": "/c0/e0", "slots": 12, "drives": 10, "fans": 3, "tsunits": 3, "psunits": 2, "alarms": 1}
+      {"path": "/c1/e16", "enclosure": "/c1/e16", "slots": 16, "drives": 12, "fans": 4, "tsunits": 3, "psunits": 2, "alarms": 1}
+    table encls slots drives fans tsunits psunits (1 rows)
+      {"path": "/e0", "encls": "e0", "slots": 16, "drives": 14, "fans": 3, "tsunits": 3, "psunits": 2}
+
+Controller, unit, port, phy, battery unit, enclosure and element reports.
+
+  $ use arch10
+  $ json /c0 show
+  valid zt_cli/1
+  command: /c0 show
+    table unit unittype status rcmpl v_i_m stripe size_gb cache avrfy (3 rows)
+      {"path": "/c0/u0", "unit": "u0", "unittype": "RAID-5", "status": "OK", "status_key": "ok", "rcmpl": null, "v_i_m": null, "stripe": "64K", "size_gb": 11178.1, "size_bytes": 12002393482854, "cache": "RiW", "avrfy": "OFF"}
+      {"path": "/c0/u1", "unit": "u1", "unittype": "RAID-10", "status": "REBUILDING", "status_key": "rebuilding", "rcmpl": 73, "v_i_m": null, "stripe": "64K", "size_gb": 7452.05, "size_bytes": 8001577759539, "cache": "RiW", "avrfy": "OFF"}
+    table vport status unit size type phy encl_slot model (10 rows)
+      {"path": "/c0/p0", "vport": "p0", "status": "OK", "status_key": "ok", "unit": "u0", "size": "3.63 TB", "size_bytes": 3991227208827, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt0", "model": "Brennic BX4T-SAS6"}
+      {"path": "/c0/p1", "vport": "p1", "status": "OK", "status_key": "ok", "unit": "u0", "size": "3.63 TB", "size_bytes": 3991227208827, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt1", "model": "Brennic BX4T-SAS6"}
+    table name onlinestate bbuready status volt temp hours lastcaptest (1 rows)
+      {"path": "/c0/bbu", "name": "bbu", "onlinestate": "On", "bbuready": "Yes", "status": "OK", "status_key": "ok", "volt": "OK", "temp": "OK", "hours": 255, "lastcaptest": "14-Nov-2025"}
+  $ json /c0/u1 show
+  valid zt_cli/1
+  command: /c0/u1 show
+    table unit unittype status rcmpl v_i_m vport stripe size_gb (8 rows)
+      {"path": "/c0/u1", "unit": "u1", "unittype": "RAID-10", "status": "REBUILDING", "status_key": "rebuilding", "rcmpl": 73, "v_i_m": null, "vport": null, "stripe": "64K", "size_gb": 7452.05, "size_bytes": 8001577759539}
+      {"path": null, "unit": "u1-0", "unittype": "RAID-1", "status": "OK", "status_key": "ok", "rcmpl": null, "v_i_m": null, "vport": null, "stripe": null, "size_gb": null}
+  $ json /c0/u1 show all
+  valid zt_cli/1
+  command: /c0/u1 show all
+    table unit unittype status rcmpl v_i_m vport stripe size_gb (8 rows)
+      {"path": "/c0/u1", "unit": "u1", "unittype": "RAID-10", "status": "REBUILDING", "status_key": "rebuilding", "rcmpl": 73, "v_i_m": null, "vport": null, "stripe": "64K", "size_gb": 7452.05, "size_bytes": 8001577759539}
+      {"path": null, "unit": "u1-0", "unittype": "RAID-1", "status": "OK", "status_key": "ok", "rcmpl": null, "v_i_m": null, "vport": null, "stripe": null, "size_gb": null}
+    line "/c0/u1 status = REBUILDING"
+    line "/c0/u1 is rebuilding with percent completion = 73%"
+    line "/c0/u1 is not verifying, its current state is REBUILDING"
+    line "/c0/u1 is initialized."
+    line "/c0/u1 Write Cache = on"
+    line "/c0/u1 Read Cache = Intelligent"
+    line "/c0/u1 volume(s) = 1"
+    line "/c0/u1 name =                      "
+    line "/c0/u1 serial number = U0000101             "
+    line "/c0/u1 Ignore ECC policy = off       "
+    line "/c0/u1 Auto Verify Policy = off       "
+    line "/c0/u1 Datasafe Policy = protection  "
+    line "/c0/u1 Command Queuing Policy = on        "
+    line "/c0/u1 Fast Resync Tracking setting = rebuild"
+  $ json /c0/p4 show
+  valid zt_cli/1
+  command: /c0/p4 show
+    table vport status unit size type phy encl_slot model (1 rows)
+      {"path": "/c0/p4", "vport": "p4", "status": "REBUILDING", "status_key": "rebuilding", "unit": "u1", "size": "3.63 TB", "size_bytes": 3991227208827, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt4", "model": "Brennic BX4T-SAS6"}
+  $ json /c0/phy0 show
+  valid zt_cli/1
+  command: /c0/phy0 show
+    table phy sas_address type device supported enabled control (1 rows)
+      {"path": "/c0/phy0", "phy": "phy0", "sas_address": "5000c50000000000", "type": "ENCL", "device": "N/A", "supported": "1.5-6.0", "enabled": 6.0, "control": "Auto"}
+  $ json /c0/bbu show
+  valid zt_cli/1
+  command: /c0/bbu show
+    table name onlinestate bbuready status volt temp hours lastcaptest (1 rows)
+      {"path": "/c0/bbu", "name": "bbu", "onlinestate": "On", "bbuready": "Yes", "status": "OK", "status_key": "ok", "volt": "OK", "temp": "OK", "hours": 255, "lastcaptest": "14-Nov-2025"}
+  $ json /c0/bbu show all
+  valid zt_cli/1
+  command: /c0/bbu show all
+    line "/c0/bbu Firmware Version          = -"
+    line "/c0/bbu Serial Number             = BB0031337"
+    line "/c0/bbu Online State              = On"
+    line "/c0/bbu BBU Ready                 = Yes"
+    line "/c0/bbu BBU Status                = OK"
+    line "/c0/bbu Battery Voltage status    = OK"
+    line "/c0/bbu Battery Temperature Status= OK"
+    line "/c0/bbu Battery Temperature Value = 28 deg C"
+    line "/c0/bbu Estimated Backup Capacity = 255 Hours"
+    line "/c0/bbu Last Capacity Test        = 14-Nov-2025"
+    line "/c0/bbu Battery Installation Date = 06-Mar-2025"
+    line "/c0/bbu Bootloader Version        = -"
+    line "/c0/bbu PCB Revision              = R4"
+  $ json /c0/e0 show
+  valid zt_cli/1
+  command: /c0/e0 show
+    table encl status (1 rows)
+      {"path": "/c0/e0", "encl": "/c0/e0", "status": "OK", "status_key": "ok"}
+    table fan status state step rpm identify (3 rows)
+      {"path": "/c0/e0/fan0", "fan": "fan0", "status": "OK", "status_key": "ok", "state": "ON", "step": 3, "rpm": 3000, "identify": "N/A"}
+      {"path": "/c0/e0/fan1", "fan": "fan1", "status": "OK", "status_key": "ok", "state": "ON", "step": 3, "rpm": 3000, "identify": "N/A"}
+    table tempsensor status temperature identify (3 rows)
+      {"path": "/c0/e0/temp0", "tempsensor": "temp0", "status": "OK", "status_key": "ok", "temperature": "31C(87F)", "identify": "N/A"}
+      {"path": "/c0/e0/temp1", "tempsensor": "temp1", "status": "OK", "status_key": "ok", "temperature": "34C(93F)", "identify": "N/A"}
+    table powersupply status state voltage current identify (2 rows)
+      {"path": "/c0/e0/pwrs0", "powersupply": "pwrs0", "status": "OK", "status_key": "ok", "state": "on", "voltage": "OK", "current": "OK", "identify": "N/A"}
+      {"path": "/c0/e0/pwrs1", "powersupply": "pwrs1", "status": "OK", "status_key": "ok", "state": "on", "voltage": "OVER-VOLTAGE", "current": "OK", "identify": "N/A"}
+    table slot status v_port identify (12 rows)
+      {"path": "/c0/e0/slot0", "slot": "slot0", "status": "OK", "status_key": "ok", "v_port": "/c0/p0", "identify": "Off"}
+      {"path": "/c0/e0/slot1", "slot": "slot1", "status": "OK", "status_key": "ok", "v_port": "/c0/p1", "identify": "Off"}
+    table alarm status state audibility (1 rows)
+      {"path": "/c0/e0/alm0", "alarm": "alm0", "status": "OK", "status_key": "ok", "state": "OFF", "audibility": "UNMUTE"}
+  $ json /c0/e0/fan2 show
+  valid zt_cli/1
+  command: /c0/e0/fan2 show
+    table fan status state step rpm identify (1 rows)
+      {"path": "/c0/e0/fan2", "fan": "fan2", "status": "OFF", "status_key": "off", "state": "OFF", "step": 0, "rpm": 0, "identify": "N/A"}
+
+The older output style does not change the documents: they always come
+from the tables.
+
+  $ ZT_CLI_STYLE=OLD json /c0/p4 show
+  valid zt_cli/1
+  command: /c0/p4 show
+    table vport status unit size type phy encl_slot model (1 rows)
+      {"path": "/c0/p4", "vport": "p4", "status": "REBUILDING", "status_key": "rebuilding", "unit": "u1", "size": "3.63 TB", "size_bytes": 3991227208827, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt4", "model": "Brennic BX4T-SAS6"}
+
+A change command answers with its action line.
+
+  $ json /c0/p0 set identify=on
+  valid zt_cli/1
+  command: /c0/p0 set identify=on
+    line "Setting port Identify on /c0/p0 to [on] ... Done."
+
+A command file: one entry per command, in order; rows name their objects'
+paths also when a line is completed with the focus.
+
+  $ printf '/c0/u0 show status\n\n/c0/p0 show identify\ncf /c0\n./p4 show\nshow\n' > commands
+  $ json -f commands
+  valid zt_cli/1
+  command: /c0/u0 show status
+    line "/c0/u0 status = OK"
+  command: /c0/p0 show identify
+    line "/c0/p0 Identify Status = on"
+  command: cf /c0
+  command: ./p4 show
+    table vport status unit size type phy encl_slot model (1 rows)
+      {"path": "/c0/p4", "vport": "p4", "status": "REBUILDING", "status_key": "rebuilding", "unit": "u1", "size": "3.63 TB", "size_bytes": 3991227208827, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt4", "model": "Brennic BX4T-SAS6"}
+  command: show
+    table unit unittype status rcmpl v_i_m stripe size_gb cache avrfy (3 rows)
+      {"path": "/c0/u0", "unit": "u0", "unittype": "RAID-5", "status": "OK", "status_key": "ok", "rcmpl": null, "v_i_m": null, "stripe": "64K", "size_gb": 11178.1, "size_bytes": 12002393482854, "cache": "RiW", "avrfy": "OFF"}
+      {"path": "/c0/u1", "unit": "u1", "unittype": "RAID-10", "status": "REBUILDING", "status_key": "rebuilding", "rcmpl": 73, "v_i_m": null, "stripe": "64K", "size_gb": 7452.05, "size_bytes": 8001577759539, "cache": "RiW", "avrfy": "OFF"}
+    table vport status unit size type phy encl_slot model (10 rows)
+      {"path": "/c0/p0", "vport": "p0", "status": "OK", "status_key": "ok", "unit": "u0", "size": "3.63 TB", "size_bytes": 3991227208827, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt0", "model": "Brennic BX4T-SAS6"}
+      {"path": "/c0/p1", "vport": "p1", "status": "OK", "status_key": "ok", "unit": "u0", "size": "3.63 TB", "size_bytes": 3991227208827, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt1", "model": "Brennic BX4T-SAS6"}
+    table name onlinestate bbuready status volt temp hours lastcaptest (1 rows)
+      {"path": "/c0/bbu", "name": "bbu", "onlinestate": "On", "bbuready": "Yes", "status": "OK", "status_key": "ok", "volt": "OK", "temp": "OK", "hours": 255, "lastcaptest": "14-Nov-2025"}
+
+Errors come as a document on standard output with exit status 1: the
+catalog's (CLI), and the management interface's (API) with the firmware's
+code. The commands before a failing line of a file stay in the document.
+
+  $ json /c9 show
+  valid zt_cli/1
+  error: {"source": "CLI", "code": 3, "message": "Error: (CLI:003) Specified controller does not exist."}
+  [1]
+  $ zt_vhost fault system.json parameter=0x8006:65 firmware-error=0x0101
+  $ json /c0/bbu show
+  valid zt_cli/1
+  error: {"source": "API", "code": 257, "message": "(0x03:0x0101): Invalid command opcode "}
+  [1]
+  $ printf '/c0/u0 show status\n/c0/bbu show\n' > commands
+  $ zt_vhost fault system.json parameter=0x8006:65 firmware-error=0x0101
+  $ json -f commands
+  valid zt_cli/1
+  command: /c0/u0 show status
+    line "/c0/u0 status = OK"
+  error: {"source": "API", "code": 257, "message": "(0x03:0x0101): Invalid command opcode "}
+  [1]
+  $ json -f missing
+  valid zt_cli/1
+  error: {"source": "CLI", "code": 0, "message": "Failed to open input command file"}
+  [1]
+  $ json
+  valid zt_cli/1
+  error: {"source": "CLI", "code": 0, "message": "Error: --json needs a command or -f and a command file."}
+  [1]

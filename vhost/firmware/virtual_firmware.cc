@@ -5,6 +5,7 @@
 
 #include "mgmt/firmware_command.h"
 #include "mgmt/parameter_directory.h"
+#include "vhost/firmware/legacy_tables.h"
 #include "vhost/firmware/scsi_pass_through.h"
 #include "vhost/json_values.h"
 
@@ -299,10 +300,16 @@ void VirtualFirmware::executeLegacy(LegacyPacket& packet, uint8_t* data, uint32_
     uint16_t error = kParameterOk;
     if (head.valueSize > length - sizeof head)
       code = kLegacySglSizeMismatch;
-    else if (packet.opcode == kCommandReadParameter)
-      error = parameters_.read(head.table, head.index, data + sizeof head, head.valueSize);
-    else
+    else if (packet.opcode == kCommandReadParameter) {
+      if (!readLegacyTable(controller_, head.table, head.index, data + sizeof head,
+                           head.valueSize))
+        error = parameters_.read(head.table, head.index, data + sizeof head, head.valueSize);
+    } else if (writeLegacyTable(controller_, head.table, head.index, data + sizeof head,
+                                head.valueSize)) {
+      parameters_.index().invalidate();
+    } else {
       error = parameters_.write(head.table, head.index, data + sizeof head, head.valueSize);
+    }
     if (error == kNoSuchTable) code = kLegacyNoSuchTable;
     if (error == kNoSuchIndex) code = kLegacyNoSuchIndex;
   }

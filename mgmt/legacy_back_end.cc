@@ -256,6 +256,16 @@ int LegacyBackEnd::writeValue(OperationId operation, ObjectId id, uint64_t value
   return writeLegacyParameter(id, unit, table, row->index, bytes, row->size);
 }
 
+int LegacyBackEnd::getDriverVersion(ObjectId controller, char* text, size_t size) {
+  if (size > 0) text[0] = '\0';
+  char field[32] = {};
+  if (readLegacyParameter(controller, 0, kLegacyTableInfo, kLegacyDriverVersionIndex, field,
+                          sizeof field) != 0)
+    return -1;
+  copyText(field, sizeof field, text, size);
+  return 0;
+}
+
 int LegacyBackEnd::getUnitIdList(ObjectId controller, IdList* units) {
   uint8_t present[kLegacyUnits] = {};
   if (readLegacyParameter(controller, 0, kLegacyTableUnits, kLegacyUnitPresenceIndex, present,

@@ -17,6 +17,10 @@ class LegacyBackEnd final : public BackEnd {
   int readText(OperationId operation, ObjectId id, char* text, size_t size) override;
   int writeValue(OperationId operation, ObjectId id, uint64_t value) override;
 
+  /// The legacy driver has no compatibility request: it puts its version
+  /// in the information table.
+  int getDriverVersion(ObjectId controller, char* text, size_t size) override;
+
   int getUnitIdList(ObjectId controller, IdList* units) override;
   int getSubunitIdList(ObjectId unit, IdList* subunits) override;
   int getUnitDriveList(ObjectId unit, IdList* drives) override;

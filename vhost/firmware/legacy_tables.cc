@@ -14,6 +14,7 @@ namespace {
 using nlohmann::json;
 
 constexpr uint8_t kNoPort = 0xFF;
+constexpr const char* kLegacyDriverVersion = "1.02.00.037";
 /// Flags byte bit 0: the host sees the unit.
 constexpr uint8_t kHostSees = 0x01;
 
@@ -117,6 +118,12 @@ bool readLegacyTable(const json& controller, uint16_t table, uint8_t index, uint
       return true;
     }
     return false;
+  }
+  if (table == kLegacyTableInfo && index == kLegacyDriverVersionIndex) {
+    const json compat = controller.value("compat", json::object());
+    const std::string version = textAt(compat, "driverVersion", kLegacyDriverVersion);
+    std::memcpy(value, version.data(), std::min(version.size(), size > 0 ? size - 1 : 0));
+    return true;
   }
   if (table == kLegacyTablePercent && index == kLegacyPercentIndex) {
     for (const json& unit : controller.value("units", json::array())) {

@@ -424,3 +424,194 @@ int LegacyBackEnd::getEvent(ObjectId controller, uint32_t, EventRecord* event) {
 }
 
 }  // namespace zt
+
+namespace zt {
+namespace {
+
+ObjectId driveIdOf(ObjectId controller, int port) {
+  return withIdByte(blankIdFor(kTagDrive, idController(controller)), kIdPort,
+                    static_cast<uint8_t>(port));
+}
+
+bool isBareDrive(int type) {
+  return type == kUnitDisk || type == kUnitSpare;
+}
+
+}  // namespace
+
+int LegacyBackEnd::checkedUnit(ObjectId unit, LegacyUnitDescriptor* raw) {
+  if (idTag(unit) != kTagUnit || idByte(unit, kIdUnitDepth) > 1) return failWith(kApiInvalidUnitId);
+  return readLegacyDescriptor(unit, raw);
+}
+
+int LegacyBackEnd::taskControl(ObjectId unit, uint8_t a, uint8_t b, uint8_t c) {
+  LegacyPacket packet = makeLegacyTaskPacket(idByte(unit, kIdUnit), a, b, c);
+  return sendLegacyPacket(unit, &packet, nullptr, 0);
+}
+
+int LegacyBackEnd::createUnit(const IdList& drives, int type, int stripeCode, ObjectId* unit) {
+  if (drives.count == 0 || drives.count > kIdListCapacity) return failWith(kApiNoDrivesSpecified);
+  const ObjectId controller = controllerOf(drives.ids[0]);
+  uint8_t statuses[kLegacyPorts] = {};
+  if (readLegacyParameter(controller, 0, kLegacyTablePorts, kLegacyPortStatusIndex, statuses,
+                          sizeof statuses) != 0)
+    return -1;
+  std::vector<LegacyCreateDrive> members;
+  std::vector<int> bareUnits;
+  for (uint32_t i = 0; i < drives.count; ++i) {
+    const ObjectId drive = drives.ids[i];
+    int port = 0;
+    if (checkDriveId(drive, &port) != 0) return -1;
+    if (port >= kLegacyPorts) return failWith(kApiInvalidDriveId);
+    if (idController(drive) != idController(controller)) return failWith(kApiDrivesNotSameController);
+    for (const LegacyCreateDrive& seen : members)
+      if (seen.port == port) return failWith(kApiDuplicateDrive);
+    if (statuses[port] != kLegacyPortUsable) return failWith(kApiLegacyPortEmpty);
+    ObjectId owner = 0;
+    if (getDriveUnit(drive, &owner) != 0) return -1;
+    if (idByte(owner, kIdUnit) != kLegacyNoUnit) {
+      int ownerType = -1;
+      if (getUnitConfigType(owner, &ownerType) != 0) return -1;
+      if (ownerType != kUnitDisk) return failWith(kApiDriveInOtherUnit);
+      bareUnits.push_back(idByte(owner, kIdUnit));
+    }
+    uint64_t sectors = 0;
+    if (getDriveCapacity(drive, &sectors) != 0) return -1;
+    members.push_back({port, sectors});
+  }
+  const LegacyCreatePlan plan = planLegacyCreate(type, stripeCode, members);
+  if (plan.apiError != 0) return failWith(plan.apiError);
+  for (int bare : bareUnits)
+    if (deleteUnit(unitIdFor(idController(controller), bare, {}), false) != 0) return -1;
+  std::vector<uint8_t> data(plan.nodes.size() * sizeof(LegacyConfigNode));
+  std::memcpy(data.data(), plan.nodes.data(), data.size());
+  LegacyPacket packet = makeLegacyCommandPacket(kLegacyCreateUnit, 4, 0, 0, 0);
+  if (sendLegacyPacket(controller, &packet, data.data(), static_cast<uint32_t>(data.size())) != 0)
+    return -1;
+  *unit = unitIdFor(idController(controller), packet.unit, {});
+  if (!isBareDrive(type)) return setWriteCache(*unit, true);
+  return 0;
+}
+
+int LegacyBackEnd::deleteUnit(ObjectId unit, bool keep) {
+  LegacyUnitDescriptor raw{};
+  if (checkedUnit(unit, &raw) != 0) return -1;
+  LegacyPacket packet = makeLegacyCommandPacket(kLegacyDeleteUnit, 2, idByte(unit, kIdUnit), 0,
+                                                keep ? 0 : kLegacyDeleteFlag);
+  return sendLegacyPacket(unit, &packet, nullptr, 0);
+}
+
+int LegacyBackEnd::rebuildUnit(ObjectId unit, const IdList& drives, bool ignoreEcc) {
+  if (drives.count == 0 || drives.count > kIdListCapacity) return failWith(kApiNoDrivesSpecified);
+  LegacyUnitDescriptor raw{};
+  if (checkedUnit(unit, &raw) != 0) return -1;
+  if (raw.status == kUnitOk) return failWith(kApiUnitIsOk);
+  int member = -1;
+  uint8_t subunit = 0;
+  if (raw.type == kUnitRaid1 || raw.type == kUnitRaid1Mirror || raw.type == kUnitRaid5) {
+    if (raw.status == kUnitRebuilding) return failWith(kApiUnitIsRebuilding);
+    member = lowestSetBit(raw.bitmap);
+    if (member < 0) return failWith(kApiUnitIsOk);
+  } else if (raw.type == kUnitRaid10) {
+    const size_t records = raw.records < kLegacyRecordLimit ? raw.records : kLegacyRecordLimit;
+    int degraded = -1;
+    bool rebuilding = false;
+    for (size_t r = 0; r < records && degraded < 0; ++r) {
+      if ((raw.recordStatus[r] | 3) == kUnitDegraded) degraded = static_cast<int>(r);
+      if ((raw.recordStatus[r] | 3) == kUnitRebuilding) rebuilding = true;
+    }
+    if (degraded < 0) return failWith(rebuilding ? kApiUnitIsRebuilding : kApiUnitIsOk);
+    const LegacyUnitRecord& record = raw.record[degraded];
+    const int j = lowestSetBit(record.bitmap);
+    if (j < 0) return failWith(kApiUnitIsOk);
+    subunit = static_cast<uint8_t>(degraded);
+    member = record.memberCount * degraded + j;
+  } else {
+    return failWith(kApiRebuildInvalidConfig);
+  }
+  // The replacement: a drive of no unit becomes a bare disk unit first.
+  const ObjectId replacement = drives.ids[0];
+  ObjectId owner = 0;
+  if (getDriveUnit(replacement, &owner) != 0) return -1;
+  if (idByte(owner, kIdUnit) == kLegacyNoUnit) {
+    IdList single;
+    emptyIdList(&single);
+    appendId(&single, replacement);
+    if (createUnit(single, kUnitDisk, 0, &owner) != 0) return -1;
+  } else {
+    int ownerType = -1;
+    if (getUnitConfigType(owner, &ownerType) != 0) return -1;
+    if (!isBareDrive(ownerType)) return failWith(kApiReplacementInvalid);
+  }
+  uint64_t sectors = 0;
+  if (getDriveCapacity(replacement, &sectors) != 0) return -1;
+  // Every present member must fit on the replacement.
+  const UnitDescriptor tree = legacyDescriptorTree(raw);
+  for (int leaf : tree.leaves(0)) {
+    const uint8_t port = tree.node(leaf)->port;
+    if (port >= kLegacyPorts) continue;
+    uint64_t present = 0;
+    if (getDriveCapacity(driveIdOf(unit, port), &present) != 0) return -1;
+    if (sectors < 2048 || sectors - 2048 < present - (present < 2048 ? present : 2048))
+      return failWith(kApiReplacementTooSmall);
+  }
+  LegacyPacket packet =
+      makeLegacyCommandPacket(kLegacyRebuild, 2, idByte(unit, kIdUnit),
+                              idByte(owner, kIdUnit), static_cast<uint8_t>(member));
+  if (sendLegacyPacket(unit, &packet, nullptr, 0) != 0) return -1;
+  return taskControl(unit, kLegacyTaskResume, ignoreEcc ? 3 : 2,
+                     raw.type == kUnitRaid10 ? subunit : 0);
+}
+
+int LegacyBackEnd::pauseRebuild(ObjectId unit) {
+  LegacyUnitDescriptor raw{};
+  if (checkedUnit(unit, &raw) != 0) return -1;
+  if (raw.status != kUnitRebuilding) return failWith(kApiUnitNotRebuilding);
+  return taskControl(unit, kLegacyTaskPause, 0, 0);
+}
+
+int LegacyBackEnd::resumeRebuild(ObjectId unit) {
+  LegacyUnitDescriptor raw{};
+  if (checkedUnit(unit, &raw) != 0) return -1;
+  if (raw.status != kUnitRebuilding) return failWith(kApiUnitNotRebuilding);
+  return taskControl(unit, kLegacyTaskResume, 0, 0);
+}
+
+int LegacyBackEnd::flushUnit(ObjectId unit) {
+  LegacyUnitDescriptor raw{};
+  if (checkedUnit(unit, &raw) != 0) return -1;
+  if (isBareDrive(raw.type)) return failWith(kApiWriteCacheNotSupported);
+  LegacyPacket packet = makeLegacyCommandPacket(kLegacyFlush, 2, idByte(unit, kIdUnit), 0, 0);
+  return sendLegacyPacket(unit, &packet, nullptr, 0);
+}
+
+int LegacyBackEnd::setWriteCache(ObjectId unit, bool on) {
+  LegacyUnitDescriptor raw{};
+  if (checkedUnit(unit, &raw) != 0) return -1;
+  if (isBareDrive(raw.type)) return failWith(kApiWriteCacheNotSupported);
+  const uint8_t value = on ? 1 : 0;
+  const uint8_t number = idByte(unit, kIdUnit);
+  return writeLegacyParameter(unit, number, static_cast<uint16_t>(kLegacyTableUnitBase + number),
+                              kLegacyUnitCacheIndex, &value, 1);
+}
+
+int LegacyBackEnd::rescanPort(ObjectId controller, int port) {
+  if (port < 0 || port >= kLegacyPorts) return failWith(kApiInvalidPortId);
+  LegacyPacket packet = makeLegacyWordPacket(kLegacyRescanPorts, 1u << port);
+  return sendLegacyPacket(controller, &packet, nullptr, 0);
+}
+
+int LegacyBackEnd::downloadFirmware(ObjectId controller, const void* image, uint32_t size) {
+  std::vector<uint8_t> copy(static_cast<const uint8_t*>(image),
+                            static_cast<const uint8_t*>(image) + size);
+  LegacyPacket packet = makeLegacyCommandPacket(kLegacyDownload, 4, 0, kLegacyDownloadWhole, 0);
+  if (sendLegacyPacket(controller, &packet, copy.data(), size) == 0) return 0;
+  // The firmware waits for a next buffer, but the image was whole.
+  if (legacyFirmwareCode(packet) == kLegacyNextImageBuffer) {
+    clearLastError();
+    return 0;
+  }
+  return -1;
+}
+
+}  // namespace zt

@@ -38,6 +38,29 @@ class LegacyBackEnd final : public BackEnd {
 
   /// The next event of the firmware's queue (reading removes it); `request` is not used.
   int getEvent(ObjectId controller, uint32_t request, EventRecord* event) override;
+
+  // Unit configuration and maintenance of the oldest series. Each returns
+  // 0, or -1 with the API or firmware error recorded.
+
+  /// Builds a unit of `type` (0, 2, 5, 6, 12, 13, 15) over the drives; a
+  /// drive that is a bare disk unit has that unit deleted first.
+  int createUnit(const IdList& drives, int type, int stripeCode, ObjectId* unit);
+  /// `keep`: export (the drives keep the configuration) instead of delete.
+  int deleteUnit(ObjectId unit, bool keep);
+  /// Rebuilds the unit's degraded member onto the first drive of `drives`.
+  int rebuildUnit(ObjectId unit, const IdList& drives, bool ignoreEcc);
+  int pauseRebuild(ObjectId unit);
+  int resumeRebuild(ObjectId unit);
+  int flushUnit(ObjectId unit);
+  int setWriteCache(ObjectId unit, bool on);
+  /// Looks for a drive on the port.
+  int rescanPort(ObjectId controller, int port);
+  /// The whole image in one request; no management lock is taken.
+  int downloadFirmware(ObjectId controller, const void* image, uint32_t size);
+
+ private:
+  int checkedUnit(ObjectId unit, LegacyUnitDescriptor* raw);
+  int taskControl(ObjectId unit, uint8_t a, uint8_t b, uint8_t c);
 };
 
 /// Sends one legacy packet (request 0x1F) with its data; 0, or -1 with the

@@ -76,6 +76,9 @@ constexpr SchemaRow kSchema[] = {
   {"controllers[]", Kind::kNumber, "host node", 0, 0x7FFFFFFF},
   {"controllers[]", Kind::kNumber, "major", 0, 0xFFF},
   {"controllers[]", Kind::kNumber, "ports", 0, 0xFFFF},
+  // The oldest series' task rates and the size of the last image it took.
+  {"controllers[]", Kind::kNumber, "rebuildRate verifyRate", 0, 0xFF},
+  {"controllers[]", Kind::kNumber, "legacyImageBytes"},
   {"controllers[]", Kind::kNumber,
    "archId featureWord featureLevel memorySize phys enclosureProtocol enclosureKinds pendingIo "
    "monitorOn controllerLimits spinup stagger driveCoercion carveSize sataLinkLimit "
@@ -153,7 +156,7 @@ constexpr SchemaRow kSchema[] = {
   {"controllers[].units[]", Kind::kNumber,
    "stripe progress flags cachePolicy readCacheKind autoVerify ignoreEcc queuing datasafe "
    "fastResync capacity volumes"},
-  {"controllers[].units[]", Kind::kFlag, "paused initialized"},
+  {"controllers[].units[]", Kind::kFlag, "paused initialized writeCache"},
   {"controllers[].units[]", Kind::kText, "name serial"},
   {"controllers[].units[]", Kind::kList, "members subunits volumeSizes"},
   {"controllers[].units[].volumeSizes", Kind::kNumber, "[]"},

@@ -5,6 +5,7 @@
 
 #include "mgmt/firmware_command.h"
 #include "mgmt/parameter_directory.h"
+#include "vhost/firmware/legacy_commands.h"
 #include "vhost/firmware/legacy_tables.h"
 #include "vhost/firmware/scsi_pass_through.h"
 #include "vhost/json_values.h"
@@ -292,7 +293,8 @@ void VirtualFirmware::executeLegacy(LegacyPacket& packet, uint8_t* data, uint32_
   uint16_t code = 0;
   LegacyParameterHeader head{};
   if (packet.opcode != kCommandReadParameter && packet.opcode != kCommandWriteParameter) {
-    code = kLegacyUnsupportedOpcode;
+    code = executeLegacyCommand(controller_, packet, data, length);
+    parameters_.index().invalidate();
   } else if (data == nullptr || length < sizeof head) {
     code = kLegacySglSizeMismatch;
   } else {

@@ -28,7 +28,7 @@ namespace {
 /// The first words of "show" whose report another area prints.
 const char* const kRoutedReports[] = {
     "pmstat",   "dpmstat",        "capture",       "capturemode",   "capture=debug",
-    "alarms",   "aens",           "events",        "drvcoercionfactor", "dcf",
+    "drvcoercionfactor", "dcf",
     "modepgctl", "autoexport",    "forcehalttimer", "forcepeerread", "pcireset",
     "diagevt",  "diagevts",       "diagsavemode",  "diagtrigcnt",   "diagevtcnt",
     "diagevtcnts", "vport",       "vportmapping",
@@ -91,6 +91,16 @@ void controllerShow(Controller& controller, const std::string&, std::istream& wo
       [&controller] { controller.showSummary(); },
       [&controller] { controller.showAll(); },
       [&controller](const std::string& first, std::istream& rest) {
+        if (first == "alarms" || first == "aens" || first == "events") {
+          std::string next;
+          if (!(rest >> next))
+            showControllerEvents(controller);
+          else if (next == "reverse")
+            showControllerEventsReverse(controller);  // later words are ignored
+          else
+            throw ZT_Exception(CliError::kInvalidControllerCommand);
+          return;
+        }
         // Those areas are not built yet.
         if (listed(kRoutedReports, first)) refuseControllerOperation();
         std::string word = first;

@@ -61,6 +61,16 @@ unit, p6 and p7 are empty.
   p4     REBUILDING       u1     931.51 GB   1953525168    HV0001004           
   
 
+Its events come from a queue that reading empties, listed newest first
+without dates; a loop, not one stack frame per event, collects them.
+
+  $ run /c0 show alarms
+  c0   -                           ERROR     (0x0F:0x0002): Unit degraded: Unit #1
+  c0   -                           INFO      (0x0F:0x0001): Soft reset occurred
+  
+  $ run /c0 show alarms
+  
+
 The older words in the new input style: "info", "alarms", "maint" and
 "sched" are first words of any line, the other older words are not.
 

@@ -563,18 +563,19 @@ int LegacyBackEnd::rebuildUnit(ObjectId unit, const IdList& drives, bool ignoreE
                      raw.type == kUnitRaid10 ? subunit : 0);
 }
 
-int LegacyBackEnd::pauseRebuild(ObjectId unit) {
+int LegacyBackEnd::rebuildTask(ObjectId unit, uint8_t a) {
   LegacyUnitDescriptor raw{};
   if (checkedUnit(unit, &raw) != 0) return -1;
   if (raw.status != kUnitRebuilding) return failWith(kApiUnitNotRebuilding);
-  return taskControl(unit, kLegacyTaskPause, 0, 0);
+  return taskControl(unit, a, 0, 0);
+}
+
+int LegacyBackEnd::pauseRebuild(ObjectId unit) {
+  return rebuildTask(unit, kLegacyTaskPause);
 }
 
 int LegacyBackEnd::resumeRebuild(ObjectId unit) {
-  LegacyUnitDescriptor raw{};
-  if (checkedUnit(unit, &raw) != 0) return -1;
-  if (raw.status != kUnitRebuilding) return failWith(kApiUnitNotRebuilding);
-  return taskControl(unit, kLegacyTaskResume, 0, 0);
+  return rebuildTask(unit, kLegacyTaskResume);
 }
 
 int LegacyBackEnd::flushUnit(ObjectId unit) {

@@ -61,6 +61,8 @@ class LegacyBackEnd final : public BackEnd {
  private:
   int checkedUnit(ObjectId unit, LegacyUnitDescriptor* raw);
   int taskControl(ObjectId unit, uint8_t a, uint8_t b, uint8_t c);
+  /// Pause (a = 2) or resume (a = 4) of a unit that is rebuilding.
+  int rebuildTask(ObjectId unit, uint8_t a);
 };
 
 /// Sends one legacy packet (request 0x1F) with its data; 0, or -1 with the

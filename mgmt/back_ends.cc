@@ -1,17 +1,10 @@
 // The back-end objects of the process.
 #include "mgmt/back_end.h"
 #include "mgmt/last_error.h"
+#include "mgmt/legacy_back_end.h"
 #include "mgmt/main_back_end.h"
 
 namespace zt {
-namespace {
-
-class LegacyBackEnd final : public BackEnd {
- public:
-  const char* name() const override { return "LegacyBackEnd"; }
-};
-
-}  // namespace
 
 int BackEnd::notSupported() {
   failWithApiError(kApiNotSupported);

@@ -11,6 +11,7 @@
 #include "shell/focus.h"
 #include "shell/help.h"
 #include "shell/object_path.h"
+#include "shell/older_commands.h"
 #include "shell/shell.h"
 #include "shell/shell_commands.h"
 #include "shell/zt_exception.h"
@@ -31,11 +32,14 @@ const RouteRow* findRoute(const std::string& word, const RouteRow* begin, const 
   return nullptr;
 }
 
-// The older command syntax arrives with its own commands; until then its
-// words are not shell commands.
-void olderCommand(Shell&, ControllerMgr&, std::istream&) {
-  throw ZT_Exception(CliError::kInvalidShellCommand);
+template <const char* Word>
+void olderMaintWord(Shell& shell, ControllerMgr& manager, std::istream& words) {
+  ::olderMaintWord(Word, shell, manager, words);
 }
+constexpr char kCommit[] = "commit", kShutdown[] = "shutdown", kFlush[] = "flush",
+               kRemove[] = "remove", kExport[] = "export", kDeleteUnit[] = "deleteunit",
+               kCreateUnit[] = "createunit", kRebuild[] = "rebuild", kVerify[] = "verify",
+               kMediaScan[] = "mediascan";
 
 void focusCommand(Shell& shell, ControllerMgr&, std::istream& words) {
   shell.focusCommand(words);
@@ -78,14 +82,21 @@ void commitOrOlder(Shell& shell, ControllerMgr& manager, std::istream& words) {
   if (lineAsksForHelp(shell))
     shellCommit(manager, words);
   else
-    olderCommand(shell, manager, words);
+    olderMaintWord<kCommit>(shell, manager, words);
+}
+
+void shutdownOrOlder(Shell& shell, ControllerMgr& manager, std::istream& words) {
+  if (lineAsksForHelp(shell))
+    shellCommit(manager, words);
+  else
+    olderMaintWord<kShutdown>(shell, manager, words);
 }
 
 void flushOrOlder(Shell& shell, ControllerMgr& manager, std::istream& words) {
   if (lineAsksForHelp(shell))
     shellFlush(manager, words);
   else
-    olderCommand(shell, manager, words);
+    olderMaintWord<kFlush>(shell, manager, words);
 }
 
 void shellHelp(Shell& shell, ControllerMgr&, std::istream& words) {
@@ -95,33 +106,33 @@ void shellHelp(Shell& shell, ControllerMgr&, std::istream& words) {
 // First words of a line that need the controller manager but are not
 // completed with the focus.
 const RouteRow kFirstWords[] = {
-    {"info", olderCommand},  {"alarms", olderCommand}, {"maint", olderCommand},
-    {"sched", olderCommand}, {"focus", focusCommand},  {"cf", focusCommand},
+    {"info", olderInfo},   {"alarms", olderAlarms},  {"maint", olderMaint},
+    {"sched", olderSched}, {"focus", focusCommand},  {"cf", focusCommand},
 };
 
 // First words after completion with the focus. In the new input style every
 // such line begins with a path, so these act only in the old one.
 const RouteRow kSecondStageWords[] = {
     {"show", show},
-    {"set", olderCommand},
+    {"set", olderSet},
     {"update", updateThenNewline},
     {"rescan", rescanLegacyThenNewline},
     {"commit", commitOrOlder},
-    {"shutdown", commitOrOlder},
+    {"shutdown", shutdownOrOlder},
     {"flush", flushOrOlder},
-    {"remove", olderCommand},
-    {"export", olderCommand},
-    {"deleteunit", olderCommand},
-    {"createunit", olderCommand},
-    {"rebuild", olderCommand},
-    {"verify", olderCommand},
-    {"mediascan", olderCommand},
+    {"remove", olderMaintWord<kRemove>},
+    {"export", olderMaintWord<kExport>},
+    {"deleteunit", olderMaintWord<kDeleteUnit>},
+    {"createunit", olderMaintWord<kCreateUnit>},
+    {"rebuild", olderMaintWord<kRebuild>},
+    {"verify", olderMaintWord<kVerify>},
+    {"mediascan", olderMaintWord<kMediaScan>},
 };
 
 // The words after the shell's own path, "//" + host.
 const RouteRow kShellWords[] = {
     {"show", show},        {"flush", flush},   {"rescan", rescan},  {"commit", commit},
-    {"set", olderCommand}, {"update", update}, {"help", shellHelp}, {"?", shellHelp},
+    {"set", olderSet}, {"update", update}, {"help", shellHelp}, {"?", shellHelp},
 };
 
 template <std::size_t N>

@@ -334,9 +334,18 @@ void seatDrives(json& controller, int position, int firstPort, int count, int fi
 
 json legacyController(int host) {
   json c = controllerBase("zw-xxxx", host, 0, 0, 0, "ZC-2208", 8);
-  addDrives(c, kSata1T, host, 0, 4);
+  addDrives(c, kSata1T, host, 0, 6);
   c["units"].push_back(unitOf(host, 0, "raid1", {{"members", {0, 1}}, {"name", "boot"}}));
-  for (json& drive : c["drives"]) drive["unit"] = drive["port"].get<int>() < 2 ? 0 : 255;
+  c["units"].push_back(
+      unitOf(host, 1, "raid5",
+             {{"stripe", 64},
+              {"status", "rebuilding"},
+              {"progress", 37},
+              {"members", {2, 3, {{"port", 4}, {"status", "rebuilding"}, {"progress", 37}}}}}));
+  for (json& drive : c["drives"]) {
+    const int port = drive["port"].get<int>();
+    drive["unit"] = port < 2 ? 0 : port < 5 ? 1 : 255;
+  }
   return c;
 }
 
@@ -617,12 +626,10 @@ json blank10() {
                   {withoutUnits(arch10Controller(0, "ZC-6216SE", 16, 12))});
 }
 
-// The oldest series stays out of the default system until its back end
-// answers reports; the arch3 preset has one on its own.
 json mixed() {
   return systemOf("vhost01.lab.example",
                   {arch10Controller(0, "ZC-6216SE", 16, 10), arch8Controller("zw-sas", 1),
-                   arch6Controller("zw-5xxx", 2), arch4Controller(3, 5)});
+                   arch6Controller("zw-5xxx", 2), arch4Controller(3, 5), legacyController(4)});
 }
 
 /// A controller of architecture code 6 with two enclosures: a single shelf
@@ -682,7 +689,7 @@ const std::vector<Preset>& presets() {
       {"blank6", "arch6 without units, every drive free", blank6},
       {"blank8", "arch8 without units, every drive free", blank8},
       {"blank10", "arch10 without units, twelve drives free", blank10},
-      {"default", "mixed: architectures 10, 8, 6 and 4 on hosts 0..3", mixed},
+      {"default", "mixed: architectures 10, 8, 6, 4 and 3 on hosts 0..4", mixed},
       {"large", "four controllers of architecture 10 with 128 ports each", large},
       {"two_5200m", "two controllers of architecture 6 with two enclosures each",
        twoControllersOfCode6},

@@ -29,7 +29,7 @@ TEST(Presets, EachDiscoversItsControllersWithTheirCodes) {
       {"blank6", {{0, 6}}},
       {"blank8", {{0, 8}}},
       {"blank10", {{0, 10}}},
-      {"default", {{0, 10}, {1, 8}, {2, 6}, {3, 4}}},
+      {"default", {{0, 10}, {1, 8}, {2, 6}, {3, 4}, {4, 3}}},
       {"large", {{0, 10}, {1, 10}, {2, 10}, {3, 10}}},
       {"two_5200m", {{0, 6}, {1, 6}}},
       {"vm", {{0, 8}, {1, 6}}},

@@ -76,6 +76,9 @@ constexpr SchemaRow kSchema[] = {
   {"controllers[]", Kind::kNumber, "host node", 0, 0x7FFFFFFF},
   {"controllers[]", Kind::kNumber, "major", 0, 0xFFF},
   {"controllers[]", Kind::kNumber, "ports", 0, 0xFFFF},
+  // The oldest series' task rates and the size of the last image it took.
+  {"controllers[]", Kind::kNumber, "rebuildRate verifyRate", 0, 0xFF},
+  {"controllers[]", Kind::kNumber, "legacyImageBytes"},
   {"controllers[]", Kind::kNumber,
    "archId featureWord featureLevel memorySize phys enclosureProtocol enclosureKinds pendingIo "
    "monitorOn controllerLimits spinup stagger driveCoercion carveSize sataLinkLimit "
@@ -166,7 +169,7 @@ constexpr SchemaRow kSchema[] = {
    "fastResync capacity volumes"},
   // Seconds of the virtual clock the unit's background task has run.
   {"controllers[].units[]", Kind::kNumber, "taskSeconds", 0, kHighest},
-  {"controllers[].units[]", Kind::kFlag, "paused initialized"},
+  {"controllers[].units[]", Kind::kFlag, "paused initialized writeCache"},
   {"controllers[].units[]", Kind::kText, "name serial"},
   {"controllers[].units[]", Kind::kList, "members subunits volumeSizes"},
   {"controllers[].units[].volumeSizes", Kind::kNumber, "[]"},

@@ -91,6 +91,9 @@ class Controller : public Object {
   void showAll();
   /// One attribute word of "show"; an unknown word is reported, not raised.
   void showAttribute(const std::string& word);
+  /// The older "info" command with the words after the controller's name.
+  void legacyInfo(std::istream& words);
+
   /// The unit table: header, then each unit's row in unit-number order.
   void showUnitTable();
   /// The port table: header, then each port's row in port-number order.
@@ -163,6 +166,10 @@ class Controller : public Object {
   /// unit and port tables.
   void showLegacyUnitList();
   void showLegacyPortList();
+  /// The old-style controller report: version lines, unit and port lists.
+  void showLegacyReport();
+  /// "info cN pM" (controller_info.cc).
+  void showLegacyPortInfo(int number, std::istream& words);
   std::string memoryText();
   std::string autoCarveText();
   std::string exportJbodText();

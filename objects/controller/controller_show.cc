@@ -30,7 +30,7 @@ namespace {
 
 /// The first words of "show" whose report another area prints.
 const char* const kRoutedReports[] = {
-    "alarms",   "aens",           "events",        "drvcoercionfactor", "dcf",
+    "drvcoercionfactor", "dcf",
     "modepgctl", "autoexport",    "forcehalttimer", "forcepeerread", "pcireset",
 };
 
@@ -113,6 +113,16 @@ void controllerShow(Controller& controller, const std::string&, std::istream& wo
       [&controller] { controller.showSummary(); },
       [&controller] { controller.showAll(); },
       [&controller](const std::string& first, std::istream& rest) {
+        if (first == "alarms" || first == "aens" || first == "events") {
+          std::string next;
+          if (!(rest >> next))
+            showControllerEvents(controller);
+          else if (next == "reverse")
+            showControllerEventsReverse(controller);  // later words are ignored
+          else
+            throw ZT_Exception(CliError::kInvalidControllerCommand);
+          return;
+        }
         // Those areas are not built yet.
         if (listed(kRoutedReports, first)) refuseControllerOperation();
         if (runCommandRow(kReports, controller, first, rest)) return;

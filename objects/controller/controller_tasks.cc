@@ -28,8 +28,8 @@ struct ShellTaskRow {
 };
 
 const ShellTaskRow kShellTasks[] = {
-    {ShellTask::kEvents, notBuilt},
-    {ShellTask::kEventsReverse, notBuilt},
+    {ShellTask::kEvents, showControllerEvents},
+    {ShellTask::kEventsReverse, showControllerEventsReverse},
     {ShellTask::kDiag, [](Controller& controller) { controller.showDiag(); }},
     {ShellTask::kRebuildSchedule, notBuilt},
     {ShellTask::kVerifySchedule, notBuilt},

@@ -31,3 +31,9 @@ void updateFirmware(Controller& controller, const std::string& file, bool force,
 /// Raises error 24: an operation this controller does not carry out (or
 /// whose area is not built yet).
 [[noreturn]] void refuseControllerOperation();
+
+/// The controller's events (controller_events.cc): the newer families list
+/// their log under a header, oldest first or (Reverse) newest first; the
+/// oldest series empties its queue, newest first or (Reverse) as read.
+void showControllerEvents(Controller& controller);
+void showControllerEventsReverse(Controller& controller);

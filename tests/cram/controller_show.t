@@ -578,10 +578,14 @@ does not carry out (24).
   
   [1]
   $ run /c0 show alarms
-  Error: (CLI:024) Invalid operation for the specified controller.
   
+  Ctl  Date                        Severity  AEN Message
+  ------------------------------------------------------------------------------
+  c0   [Wed Dec 31 2025 00:00:00]  INFO      (0x04:0x0001): Controller reset occurred
+  c0   [Wed Dec 31 2025 22:00:00]  WARNING   Drive removed: port=5
+  c0   [Wed Dec 31 2025 22:01:40]  INFO      Drive inserted: port=5
+  c0   [Wed Dec 31 2025 23:00:00]  INFO      (0x04:0x000B): Rebuild started: unit=1
   
-  [1]
   $ run /c0 rescan
   Error: (CLI:024) Invalid operation for the specified controller.
   

@@ -163,6 +163,7 @@ the shell-level ones, under one header.
   c1    ZC-6016S     14        14       4       3       4       2      WeakBat  
   c2    ZC-5216M     16        15       6       2       4       2      Charging 
   c3    ZC-5108      8         7        3       1       4       2      OK       
+  c4    ZC-2208      8         6        2       1       3       -      -        
   
   Enclosure     Slots  Drives  Fans  TSUnits  PSUnits  Alarms   
   --------------------------------------------------------------

@@ -52,7 +52,7 @@ Critical problems come first; every problem is named.
 
   $ use default
   $ check
-  ZT CRITICAL - /c1/u2 INOPERABLE, /c1/bbu WeakBat, /c2/u0 DEGRADED, /c1/e16/pwrs1 FAIL, /c0/u1 REBUILDING 73%, /c1/u4 RECOVERY, /c3/u1 REBUILDING 34%, /c3/p6 READ-FAILURE, /c0/e0/temp2 OVER-WARNING, /c1/e16/alm0 ACTIVATED | controllers=4 units=16 units_optimal=9 critical=4 warning=6 unknown=0
+  ZT CRITICAL - /c1/u2 INOPERABLE, /c1/bbu WeakBat, /c2/u0 DEGRADED, /c1/e16/pwrs1 FAIL, /c0/u1 REBUILDING 73%, /c1/u4 RECOVERY, /c3/u1 REBUILDING 34%, /c3/p6 READ-FAILURE, /c4/u1 REBUILDING 37%, /c0/e0/temp2 OVER-WARNING, /c1/e16/alm0 ACTIVATED | controllers=5 units=18 units_optimal=10 critical=4 warning=7 unknown=0
   [2]
 
 No controller, a controller the interface cannot read, an object that

@@ -12,7 +12,7 @@ with its object's path.
   $ json show
   valid zt_cli/1
   command: show
-    table ctl model v_ports drives units notopt rrate vrate bbu (4 rows)
+    table ctl model v_ports drives units notopt rrate vrate bbu (5 rows)
       {"path": "/c0", "ctl": "c0", "model": "ZC-6216SE", "v_ports": 10, "drives": 10, "units": 3, "notopt": 1, "rrate": 4, "vrate": 2, "bbu": "OK"}
       {"path": "/c1", "ctl": "c1", "model": "ZC-6016S", "v_ports": 14, "drives": 14, "units": 4, "notopt": 3, "rrate": 4, "vrate": 2, "bbu": "WeakBat"}
     table enclosure slots drives fans tsunits psunits alarms (2 rows)

@@ -123,16 +123,17 @@ Each command's help word shows its page instead.
     rescan [noscan]
   
 
-The older command syntax is not understood yet: its words are not shell
-commands.
+The older command syntax: "info" is a first word of any line and shows the
+(here empty) summary; "set" looks its controller up; "createunit" is a shell
+command only in the old input style.
 
   $ run info
-  Error: (CLI:041) Invalid shell command.
   
+  No controller found.
+  Make sure appropriate Norvik/zelto device driver(s) are loaded.
   
-  [1]
   $ run set rebuild c0 2
-  Error: (CLI:041) Invalid shell command.
+  Error: (CLI:003) Specified controller does not exist.
   
   
   [1]
@@ -199,7 +200,7 @@ The shell-level words are the dispatcher's own; there is no focus.
 anywhere in the line they are the shell's.
 
   $ run commit
-  Error: (CLI:041) Invalid shell command.
+  Error: (CLI:003) Specified controller does not exist.
   
   
   [1]

@@ -12,7 +12,7 @@ zt_vhost makes system files from presets and injects and clears faults.
   blank6   arch6 without units, every drive free
   blank8   arch8 without units, every drive free
   blank10  arch10 without units, twelve drives free
-  default  mixed: architectures 10, 8, 6 and 4 on hosts 0..3
+  default  mixed: architectures 10, 8, 6, 4 and 3 on hosts 0..4
   large    four controllers of architecture 10 with 128 ports each
   two_5200m two controllers of architecture 6 with two enclosures each
   vm       two controllers behind virtual-machine drivers (zw-sas_vm50, zw-5xxx_vm40)
@@ -23,7 +23,7 @@ zt_vhost makes system files from presets and injects and clears faults.
   $ zt_vhost create default system.json
   $ show() { python3 -c "import json,sys; d=json.load(open('system.json')); print(json.dumps(eval(sys.argv[1]), sort_keys=True))" "$1"; }
   $ show '[(c["driver"], c["host"], c.get("archId")) for c in d["controllers"]]'
-  [["zw-sas", 0, 10], ["zw-sas", 1, 8], ["zw-5xxx", 2, 6], ["zw-5xxx", 3, 5]]
+  [["zw-sas", 0, 10], ["zw-sas", 1, 8], ["zw-5xxx", 2, 6], ["zw-5xxx", 3, 5], ["zw-xxxx", 4, null]]
 
 Faults are written into the file, one object each.
 
@@ -91,7 +91,7 @@ Words that do not make a fault are refused and change nothing.
 
   $ zt_vhost clear-faults system.json
   $ show '["faults" in d] + ["lock" in c for c in d["controllers"]]'
-  [false, false, false, false, false]
+  [false, false, false, false, false, false]
   $ show '[e.get("failing") for c in d["controllers"] for e in c.get("enclosures", [])]'
   [null, null, null]
 

@@ -8,6 +8,8 @@
 #include "mgmt/firmware_command.h"
 #include "mgmt/parameter_directory.h"
 #include "vhost/firmware/drive_images.h"
+#include "vhost/firmware/legacy_commands.h"
+#include "vhost/firmware/legacy_tables.h"
 #include "vhost/firmware/scsi_pass_through.h"
 #include "vhost/json_values.h"
 
@@ -315,7 +317,8 @@ void VirtualFirmware::executeLegacy(LegacyPacket& packet, uint8_t* data, uint32_
   uint16_t code = 0;
   LegacyParameterHeader head{};
   if (packet.opcode != kCommandReadParameter && packet.opcode != kCommandWriteParameter) {
-    code = kLegacyUnsupportedOpcode;
+    code = executeLegacyCommand(controller_, packet, data, length);
+    parameters_.index().invalidate();
   } else if (data == nullptr || length < sizeof head) {
     code = kLegacySglSizeMismatch;
   } else {
@@ -323,10 +326,16 @@ void VirtualFirmware::executeLegacy(LegacyPacket& packet, uint8_t* data, uint32_
     uint16_t error = kParameterOk;
     if (head.valueSize > length - sizeof head)
       code = kLegacySglSizeMismatch;
-    else if (packet.opcode == kCommandReadParameter)
-      error = parameters_.read(head.table, head.index, data + sizeof head, head.valueSize);
-    else
+    else if (packet.opcode == kCommandReadParameter) {
+      if (!readLegacyTable(controller_, head.table, head.index, data + sizeof head,
+                           head.valueSize))
+        error = parameters_.read(head.table, head.index, data + sizeof head, head.valueSize);
+    } else if (writeLegacyTable(controller_, head.table, head.index, data + sizeof head,
+                                head.valueSize)) {
+      parameters_.index().invalidate();
+    } else {
       error = parameters_.write(head.table, head.index, data + sizeof head, head.valueSize);
+    }
     if (error == kNoSuchTable) code = kLegacyNoSuchTable;
     if (error == kNoSuchIndex) code = kLegacyNoSuchIndex;
   }

@@ -1,0 +1,102 @@
+// "show alarms" (also "aens", "events") of a controller: the event log of
+// the newer families, read oldest to newest or back, and the destructive
+// event queue of the oldest series.
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "mgmt/operations.h"
+#include "objects/controller/controller.h"
+#include "objects/controller/controller_tasks.h"
+#include "objects/mgmt_failure.h"
+#include "objects/output_helpers.h"
+#include "objects/output_sink.h"
+
+namespace {
+
+/// Events at most listed from the oldest series' queue in reading order.
+constexpr int kQueueListLimit = 1000;
+constexpr int kDebugSeverity = 4;
+/// Listed by the oldest series only.
+constexpr int kHiddenEventCode = 0x31;
+
+struct SeverityName {
+  int severity;
+  const char* padded;  ///< newer families
+  const char* plain;   ///< the oldest series
+};
+constexpr SeverityName kSeverityNames[] = {
+    {1, "ERROR   ", "ERROR"}, {2, "WARNING ", "WARNING"}, {3, "INFO    ", "INFO"},
+    {4, "DEBUG   ", "DEBUG"},
+};
+
+std::string severityName(int severity, bool padded) {
+  for (const SeverityName& row : kSeverityNames)
+    if (row.severity == severity) return padded ? row.padded : row.plain;
+  return padded ? "UNKNOWN " : "UNKNOWN";
+}
+
+std::string dateColumn(std::uint32_t seconds) {
+  const std::time_t time = seconds;
+  std::tm parts{};
+  gmtime_r(&time, &parts);
+  char text[64] = {};
+  std::strftime(text, sizeof text, "%a %b %d %Y %H:%M:%S", &parts);
+  return std::string("[") + text + "]";
+}
+
+bool isQueue(const Controller& controller) {
+  return controller.caps().controller.family == ControllerFamily::k2100;
+}
+
+void printEvent(const Controller& controller, const zt::EventRecord& event) {
+  const bool queue = isQueue(controller);
+  print() << padText(controller.name(), 5) << padText(queue ? "-" : dateColumn(event.timeStamp), 28)
+          << padText(severityName(event.severity, !queue), 10) << event.message << '\n';
+}
+
+void printLogHeader() {
+  print() << "\nCtl  Date                        Severity  AEN Message\n"
+          << std::string(57, '-') << "---------------------\n";
+}
+
+/// The newer families' log, from one end to the other.
+void walkLog(Controller& controller, bool reverse) {
+  printLogHeader();
+  zt::EventRecord event{};
+  mgmtCheck(reverse ? mgmt_get_aen_newest(controller.id(), &event)
+                    : mgmt_get_aen_oldest(controller.id(), &event));
+  while (event.code != 0) {
+    if (event.severity != kDebugSeverity && event.code != kHiddenEventCode)
+      printEvent(controller, event);
+    mgmtCheck(reverse ? mgmt_get_aen_before(controller.id(), &event)
+                      : mgmt_get_aen_after(controller.id(), &event));
+  }
+}
+
+}  // namespace
+
+void showControllerEvents(Controller& controller) {
+  if (!isQueue(controller)) return walkLog(controller, false);
+  // The queue is read to its end first and listed newest first. Collected
+  // in a loop: a long queue must not cost one stack frame per event.
+  std::vector<zt::EventRecord> events;
+  for (;;) {
+    zt::EventRecord event{};
+    mgmtCheck(mgmt_get_aen_oldest(controller.id(), &event));
+    if (event.code == 0) break;
+    events.push_back(event);
+  }
+  for (auto event = events.rbegin(); event != events.rend(); ++event)
+    printEvent(controller, *event);
+}
+
+void showControllerEventsReverse(Controller& controller) {
+  if (!isQueue(controller)) return walkLog(controller, true);
+  for (int listed = 0; listed < kQueueListLimit; ++listed) {
+    zt::EventRecord event{};
+    mgmtCheck(mgmt_get_aen_oldest(controller.id(), &event));
+    if (event.code == 0) break;
+    printEvent(controller, event);
+  }
+}

@@ -1,0 +1,141 @@
+#include "shell/older_commands.h"
+
+#include <sstream>
+#include <string>
+
+#include "objects/controller/controller.h"
+#include "objects/controller/controller_tasks.h"
+#include "objects/output_sink.h"
+#include "objects/unit/logical_disk.h"
+#include "shell/command_words.h"
+#include "shell/controller_mgr.h"
+#include "shell/help.h"
+#include "shell/shell.h"
+#include "shell/zt_exception.h"
+
+namespace {
+
+std::string restOf(std::istream& words) {
+  std::string rest;
+  std::getline(words, rest);
+  return rest;
+}
+
+/// Runs `command` + the rest of the line on the controller.
+void controllerCommand(Controller& controller, const std::string& command, std::istream& words) {
+  std::istringstream line(command + " " + restOf(words));
+  controller.handleCommand(line);
+}
+
+Controller& nextController(ControllerMgr& manager, std::istream& words) {
+  std::string name;
+  words >> name;
+  return manager.findController(name);  // an empty or unknown name: error 3
+}
+
+/// The words of a maintenance command, after the command word.
+void maintenance(const std::string& word, Shell& shell, ControllerMgr& manager,
+                 std::istream& words) {
+  if (word == "rescan") {
+    manager.rescanLegacy(words);
+    print() << '\n';
+    return;
+  }
+  if (word == "commit" || word == "shutdown" || word == "flush" || word == "remove" ||
+      word == "export" || word == "deleteunit" || word == "createunit") {
+    controllerCommand(nextController(manager, words), word, words);
+    return;
+  }
+  if (word == "rebuild" || word == "verify") {
+    Controller& controller = nextController(manager, words);
+    std::string unit;
+    words >> unit;
+    controller.findUnit(unit);  // error 6 when the controller has no such unit
+    // The unit's older rebuild and verify arrive with the unit maintenance commands.
+    refuseControllerOperation();
+  }
+  if (word == "mediascan") {
+    nextController(manager, words);
+    // The older media scan arrives with the controller maintenance commands.
+    refuseControllerOperation();
+  }
+  if (isHelpWord(word)) {
+    shell.help()->showTopic("maint");
+    return;
+  }
+  throw ZT_Exception(CliError::kInvalidMaintArgument);
+}
+
+}  // namespace
+
+void olderInfo(Shell& shell, ControllerMgr& manager, std::istream& words) {
+  std::string word;
+  if (!(words >> word)) {
+    manager.showControllerTable();
+    return;
+  }
+  if (isHelpWord(word)) {
+    shell.help()->showTopic("info");
+    return;
+  }
+  if (word[0] != 'c') throw ZT_Exception(CliError::kInvalidInfoArgument);
+  manager.findController(word).legacyInfo(words);
+}
+
+void olderAlarms(Shell&, ControllerMgr& manager, std::istream& words) {
+  std::string word;
+  if (words >> word) throw ZT_Exception(CliError::kInvalidAlarmsArgument);
+  manager.showEvents();
+}
+
+void olderSched(Shell&, ControllerMgr& manager, std::istream& words) {
+  std::string kind;
+  words >> kind;
+  if (kind != "rebuild" && kind != "verify" && kind != "selftest")
+    throw ZT_Exception(CliError::kInvalidSchedArgument);
+  Controller& controller = nextController(manager, words);
+  if (!controller.caps().controller.policies) refuseControllerOperation();
+  // The older schedule commands arrive with the schedule settings.
+  refuseControllerOperation();
+}
+
+void olderMaint(Shell& shell, ControllerMgr& manager, std::istream& words) {
+  std::string word;
+  if (!(words >> word)) throw ZT_Exception(CliError::kInvalidMaintArgument);
+  maintenance(word, shell, manager, words);
+}
+
+void olderMaintWord(const std::string& word, Shell& shell, ControllerMgr& manager,
+                    std::istream& words) {
+  maintenance(word, shell, manager, words);
+}
+
+void olderSet(Shell& shell, ControllerMgr& manager, std::istream& words) {
+  std::string form;
+  std::string name;
+  words >> form;
+  if (form == "?") {
+    shell.help()->showTopic("set");
+    return;
+  }
+  if (!(words >> name)) throw ZT_Exception(CliError::kInvalidSetArgument);
+  Controller& controller = manager.findController(name);
+  if (form == "rebuild" || form == "verify") {
+    controllerCommand(controller, "set " + form + "rate=", words);
+  } else if (form == "cache" || form == "autoverify" || form == "overwriteecc") {
+    std::string unit;
+    std::string value;
+    std::string extra;
+    words >> unit;
+    LogicalDisk& disk = controller.findUnit(unit);
+    if (!(words >> value) || (value != "on" && value != "off") || (words >> extra))
+      throw ZT_Exception(CliError::kInvalidSetArgument);
+    if (form != "cache" && !controller.caps().controller.policies) refuseControllerOperation();
+    // Unit settings arrive with the unit configuration commands.
+    std::istringstream line("set " + form + "=" + value + " quiet");
+    disk.handleCommand(line);
+  } else {
+    throw ZT_Exception(CliError::kInvalidSetArgument);
+  }
+  print() << '\n';
+}

@@ -1,0 +1,219 @@
+The oldest series (architecture 3) through its own driver family: its
+reports, the older command words and the old output style.
+
+  $ run() { zt_cli_sim "$@" < /dev/null; }
+  $ use() { zt_vhost create "$1" system.json && export ZT_SIM_SYSTEM=$PWD/system.json; }
+  $ use arch3
+
+A RAID 1 and a RAID 5 37 percent through a rebuild; p5 holds a drive of no
+unit, p6 and p7 are empty.
+
+  $ run show
+  
+  Ctl   Model        (V)Ports  Drives   Units   NotOpt  RRate   VRate  BBU
+  ------------------------------------------------------------------------
+  c0    ZC-2208      8         6        2       1       3       -      -        
+  
+  $ run /c0 show
+  
+  Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
+  ------------------------------------------------------------------------------
+  u0    RAID-1    OK             -       -       -       931.513   ON     -      
+  u1    RAID-5    REBUILDING     37%     -       64K     1863.03   ON     -      
+  
+  Port   Status           Unit   Size        Blocks        Serial
+  ---------------------------------------------------------------
+  p0     OK               u0     931.51 GB   1953525168    HV0001000           
+  p1     OK               u0     931.51 GB   1953525168    HV0001001           
+  p2     REBUILDING       u1     931.51 GB   1953525168    HV0001002           
+  p3     REBUILDING       u1     931.51 GB   1953525168    HV0001003           
+  p4     REBUILDING       u1     931.51 GB   1953525168    HV0001004           
+  p5     OK               -      931.51 GB   1953525168    HV0001005           
+  p6     NOT-PRESENT      -      -           -             -
+  p7     NOT-PRESENT      -      -           -             -
+  
+  $ run /c0/u1 show
+  
+  Unit     UnitType  Status         %RCmpl  %V/I/M  Port  Stripe  Size(GB)
+  ------------------------------------------------------------------------
+  u1       RAID-5    REBUILDING     37%     -       -     64K     1863.03   
+  u1-0     DISK      OK             -       -       p2    -       931.513   
+  u1-1     DISK      OK             -       -       p3    -       931.513   
+  u1-2     DISK      REBUILDING     -       -       p4    -       931.513   
+  
+  $ run /c0/u0 show all
+  /c0/u0 status = OK
+  /c0/u0 is not rebuilding, its current state is OK
+  /c0/u0 is not verifying, its current state is OK
+  /c0/u0 is not initializing. Its current state is OK
+  /c0/u0 Write Cache = on
+  
+  Unit     UnitType  Status         %RCmpl  %V/I/M  Port  Stripe  Size(GB)
+  ------------------------------------------------------------------------
+  u0       RAID-1    OK             -       -       -     -       931.513   
+  u0-0     DISK      OK             -       -       p0    -       931.513   
+  u0-1     DISK      OK             -       -       p1    -       931.513   
+  
+  $ run /c0/p4 show
+  
+  Port   Status           Unit   Size        Blocks        Serial
+  ---------------------------------------------------------------
+  p4     REBUILDING       u1     931.51 GB   1953525168    HV0001004           
+  
+
+Its events come from a queue that reading empties, listed newest first
+without dates; a loop, not one stack frame per event, collects them.
+
+  $ run /c0 show alarms
+  c0   -                           ERROR     (0x0F:0x0002): Unit degraded: Unit #1
+  c0   -                           INFO      (0x0F:0x0001): Soft reset occurred
+  
+  $ run /c0 show alarms
+  
+
+The older words in the new input style: "info", "alarms", "maint" and
+"sched" are first words of any line, the other older words are not.
+
+  $ run info
+  
+  Ctl   Model        (V)Ports  Drives   Units   NotOpt  RRate   VRate  BBU
+  ------------------------------------------------------------------------
+  c0    ZC-2208      8         6        2       1       3       -      -        
+  
+  $ run info c0
+  
+  Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
+  ------------------------------------------------------------------------------
+  u0    RAID-1    OK             -       -       -       931.513   ON     -      
+  u1    RAID-5    REBUILDING     37%     -       64K     1863.03   ON     -      
+  
+  Port   Status           Unit   Size        Blocks        Serial
+  ---------------------------------------------------------------
+  p0     OK               u0     931.51 GB   1953525168    HV0001000           
+  p1     OK               u0     931.51 GB   1953525168    HV0001001           
+  p2     REBUILDING       u1     931.51 GB   1953525168    HV0001002           
+  p3     REBUILDING       u1     931.51 GB   1953525168    HV0001003           
+  p4     REBUILDING       u1     931.51 GB   1953525168    HV0001004           
+  p5     OK               -      931.51 GB   1953525168    HV0001005           
+  p6     NOT-PRESENT      -      -           -             -
+  p7     NOT-PRESENT      -      -           -             -
+  
+  $ run info x
+  Error: (CLI:012) Invalid argument in info command.
+  
+  
+  [1]
+  $ run info c9
+  Error: (CLI:003) Specified controller does not exist.
+  
+  
+  [1]
+  $ run createunit c0
+  Error: (CLI:041) Invalid shell command.
+  
+  
+  [1]
+  $ run alarms c0
+  Error: (CLI:015) Invalid argument in alarms command.
+  
+  
+  [1]
+  $ run maint
+  Error: (CLI:016) Invalid argument in maint command.
+  
+  
+  [1]
+  $ run maint rebuild c0 u9
+  Error: (CLI:006) Specified unit does not exist.
+  
+  
+  [1]
+  $ run sched foo c0
+  Error: (CLI:017) Invalid argument in sched command.
+  
+  
+  [1]
+  $ run sched rebuild c9
+  Error: (CLI:003) Specified controller does not exist.
+  
+  
+  [1]
+
+The old input style: "commit" without a controller name.
+
+  $ ZT_CLI_INPUT_STYLE=OLD run commit
+  Error: (CLI:003) Specified controller does not exist.
+  
+  
+  [1]
+
+The old output style: the controller report with its unit and port lists,
+a port's report, and the lists as "show" attributes.
+
+  $ export ZT_CLI_STYLE=OLD
+  $ run info c0
+  Controller: c0
+  -------------
+  Driver:   1.02.00.037
+  Model:    ZC-2208
+  FW:       FE7X 1.05.00.032
+  BIOS:     BG7X 1.04.00.011
+  Monitor:  BE7X 1.08.00.002
+  Serial #: ZL0004711
+  PCB:      Rev 032
+  PCHIP:    1.60
+  ACHIP:    3.20
+  
+  # of units: 2
+  \tUnit 0: RAID 1 931.51 GB ( 1953525168 blocks): OK (esc)
+  \tUnit 1: RAID 5 1.82 TB ( 3907050336 blocks): REBUILDING (37%) (esc)
+  
+  # of ports: 8
+  \tPort 0: Halvard HV1000-S2 HV0001000 931.51 GB (1953525168 blocks): OK(unit 0) (esc)
+  \tPort 1: Halvard HV1000-S2 HV0001001 931.51 GB (1953525168 blocks): OK(unit 0) (esc)
+  \tPort 2: Halvard HV1000-S2 HV0001002 931.51 GB (1953525168 blocks): OK(unit 1) (esc)
+  \tPort 3: Halvard HV1000-S2 HV0001003 931.51 GB (1953525168 blocks): OK(unit 1) (esc)
+  \tPort 4: Halvard HV1000-S2 HV0001004 931.51 GB (1953525168 blocks): OK(unit 1) (esc)
+  \tPort 5: Halvard HV1000-S2 HV0001005 931.51 GB (1953525168 blocks): OK(NO UNIT) (esc)
+  \tPort 6: NOT-PRESENT (esc)
+  \tPort 7: NOT-PRESENT (esc)
+  
+  $ run info c0 p4
+  Controller 0, Port 4
+  ----------------------
+  Status:    OK
+  Model:     Halvard HV1000-S2
+  Size:      931.51 GB (1953525168 blocks)
+  Serial #:  HV0001004
+  FW:        HV2.17
+  Unit:      1
+  
+  $ run info c0 p6
+  Error: (CLI:020) Invalid operation for the current state of the specified port.
+  
+  
+  [1]
+  $ run info c0 p8
+  Error: (CLI:009) Invalid port specified.
+  
+  
+  [1]
+  $ run info c0 p4x
+  Error: (CLI:009) Invalid port specified.
+  
+  
+  [1]
+  $ run /c0 show unitstatus drivestatus
+  # of units: 2
+  \tUnit 0: RAID 1 931.51 GB ( 1953525168 blocks): OK (esc)
+  \tUnit 1: RAID 5 1.82 TB ( 3907050336 blocks): REBUILDING (37%) (esc)
+  # of ports: 8
+  \tPort 0: Halvard HV1000-S2 HV0001000 931.51 GB (1953525168 blocks): OK(unit 0) (esc)
+  \tPort 1: Halvard HV1000-S2 HV0001001 931.51 GB (1953525168 blocks): OK(unit 0) (esc)
+  \tPort 2: Halvard HV1000-S2 HV0001002 931.51 GB (1953525168 blocks): OK(unit 1) (esc)
+  \tPort 3: Halvard HV1000-S2 HV0001003 931.51 GB (1953525168 blocks): OK(unit 1) (esc)
+  \tPort 4: Halvard HV1000-S2 HV0001004 931.51 GB (1953525168 blocks): OK(unit 1) (esc)
+  \tPort 5: Halvard HV1000-S2 HV0001005 931.51 GB (1953525168 blocks): OK(NO UNIT) (esc)
+  \tPort 6: NOT-PRESENT (esc)
+  \tPort 7: NOT-PRESENT (esc)
+  

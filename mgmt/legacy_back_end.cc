@@ -606,13 +606,9 @@ int LegacyBackEnd::downloadFirmware(ObjectId controller, const void* image, uint
   std::vector<uint8_t> copy(static_cast<const uint8_t*>(image),
                             static_cast<const uint8_t*>(image) + size);
   LegacyPacket packet = makeLegacyCommandPacket(kLegacyDownload, 4, 0, kLegacyDownloadWhole, 0);
-  if (sendLegacyPacket(controller, &packet, copy.data(), size) == 0) return 0;
-  // The firmware waits for a next buffer, but the image was whole.
-  if (legacyFirmwareCode(packet) == kLegacyNextImageBuffer) {
-    clearLastError();
-    return 0;
-  }
-  return -1;
+  // The whole image goes in one buffer: a firmware that still asks for a
+  // next buffer (0x0231) did not take it, and that is a failed update.
+  return sendLegacyPacket(controller, &packet, copy.data(), size);
 }
 
 }  // namespace zt

@@ -14,6 +14,7 @@
 #include "mgmt/unit_codes.h"
 #include "vhost/presets.h"
 #include "vhost/test_system.h"
+#include "vhost/virtual_host.h"
 
 namespace zt {
 namespace {
@@ -158,6 +159,15 @@ TEST_F(OldestSeries, FlushWriteCacheAndFirmware) {
             0);
   EXPECT_EQ(fileController()["legacyImageBytes"], 3000);
   EXPECT_EQ(backEnd().rescanPort(controller_, 3), 0);
+}
+
+TEST_F(OldestSeries, AFirmwareWaitingForMoreOfAWholeImageFailsTheDownload) {
+  vhost::virtualHost().injectFault(
+      {{"request", 0x1F}, {"legacyStatus", 0x31}, {"legacyFlags", 0x02}});
+  const std::vector<uint8_t> image(3000, 0x5A);
+  EXPECT_EQ(backEnd().downloadFirmware(controller_, image.data(),
+                                       static_cast<uint32_t>(image.size())),
+            -1);
 }
 
 }  // namespace

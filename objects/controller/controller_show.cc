@@ -7,6 +7,7 @@
 #include "objects/controller/controller_commands.h"
 #include "objects/controller/controller_diag.h"
 #include "objects/controller/controller_pmstat.h"
+#include "objects/controller/controller_settings.h"
 #include "objects/controller/controller_tasks.h"
 #include "objects/controller/controller_texts.h"
 #include "objects/enclosure/bbu.h"
@@ -30,8 +31,7 @@ namespace {
 
 /// The first words of "show" whose report another area prints.
 const char* const kRoutedReports[] = {
-    "drvcoercionfactor", "dcf",
-    "modepgctl", "autoexport",    "forcehalttimer", "forcepeerread", "pcireset",
+    "autoexport",    "forcehalttimer", "forcepeerread", "pcireset",
 };
 
 /// Attribute words whose report another area prints.
@@ -51,6 +51,15 @@ const CommandRow<Controller> kReports[] = {
      [](Controller& c, const std::string&, std::istream&) { showCaptureSettings(c); }},
     {"capture=debug",
      [](Controller& c, const std::string&, std::istream& rest) { showCaptureMask(c, rest); }},
+    {"dcf", [](Controller& c, const std::string&, std::istream& rest) {
+       showCoercionFactor(c, rest);
+     }},
+    {"drvcoercionfactor", [](Controller& c, const std::string&, std::istream& rest) {
+       showCoercionFactor(c, rest);
+     }},
+    {"modepgctl", [](Controller& c, const std::string&, std::istream& rest) {
+       showModePageControl(c, rest);
+     }},
     {"vport", [](Controller& c, const std::string&, std::istream& rest) {
        showVportMapping(c, rest);
      }},

@@ -573,10 +573,8 @@ does not carry out (24).
   
   [1]
   $ run /c0 set rebuildrate=2
-  Error: (CLI:024) Invalid operation for the specified controller.
+  Setting Rebuild task rate on /c0 to [2] (Faster I/O) ... Done.
   
-  
-  [1]
   $ run /c0 show alarms
   
   Ctl  Date                        Severity  AEN Message

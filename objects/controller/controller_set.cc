@@ -11,6 +11,7 @@
 #include "objects/controller/controller_commands.h"
 #include "objects/controller/controller_diag.h"
 #include "objects/controller/controller_pmstat.h"
+#include "objects/controller/controller_schedule.h"
 #include "objects/controller/controller_settings.h"
 #include "objects/controller/controller_tasks.h"
 #include "objects/mgmt_failure.h"
@@ -235,11 +236,13 @@ void setTaskMode(Controller& controller, const Task& task, const std::string& va
   print() << " ... Done\n";
 }
 
+using ScheduleSetting = void (*)(Controller&, const std::string&, std::istream&);
+
 /// "rebuild=N" / "verify=N": the rate; other values are schedule words.
 void setRateOrSchedule(Controller& controller, const Task& task, const std::string& word,
-                       std::istream& words, CliError otherwise) {
+                       std::istream& words, ScheduleSetting schedule) {
   const std::string value = afterFirstEquals(word);
-  if (value.empty() || value[0] < '0' || value[0] > '9') throw ZT_Exception(otherwise);
+  if (value.empty() || value[0] < '0' || value[0] > '9') return schedule(controller, value, words);
   if (!allDigits(value)) throw ZT_Exception(CliError::kInvalidRate);
   requireLastWord(words, CliError::kInvalidSetArgument);
   setTaskRate(controller, task, value);
@@ -247,12 +250,12 @@ void setRateOrSchedule(Controller& controller, const Task& task, const std::stri
 
 void setRebuild(Controller& controller, const std::string& word, std::istream& words) {
   requirePolicies(controller);
-  setRateOrSchedule(controller, kRebuildTask, word, words, CliError::kInvalidSetRebuild);
+  setRateOrSchedule(controller, kRebuildTask, word, words, setRebuildSchedule);
 }
 
 void setVerify(Controller& controller, const std::string& word, std::istream& words) {
   requirePolicies(controller);
-  setRateOrSchedule(controller, kVerifyTask, word, words, CliError::kInvalidSetVerify);
+  setRateOrSchedule(controller, kVerifyTask, word, words, setVerifySchedule);
 }
 
 void setRebuildRate(Controller& controller, const std::string& word, std::istream& words) {
@@ -374,7 +377,10 @@ const CommandRow<Controller> kSetKeys[] = {
     {"verify=", setVerify},
     {"verifymode", setVerifyMode},
     {"verifyrate", setVerifyRate},
-    {"selftest=", notBuilt},
+    {"selftest=",
+     [](Controller& c, const std::string& word, std::istream& words) {
+       setSelftestSchedule(c, afterFirstEquals(word), words);
+     }},
     {"ignorefuawrite=", setIgnoreFuaWrite},
     {"forcedrivecacheon=", setForceDriveCacheOn},
     {"avmode", setAvMode},

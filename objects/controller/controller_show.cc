@@ -7,6 +7,7 @@
 #include "objects/controller/controller_commands.h"
 #include "objects/controller/controller_diag.h"
 #include "objects/controller/controller_pmstat.h"
+#include "objects/controller/controller_schedule.h"
 #include "objects/controller/controller_settings.h"
 #include "objects/controller/controller_tasks.h"
 #include "objects/controller/controller_texts.h"
@@ -33,9 +34,6 @@ namespace {
 const char* const kRoutedReports[] = {
     "autoexport",    "forcehalttimer", "forcepeerread", "pcireset",
 };
-
-/// Attribute words whose report another area prints.
-const char* const kRoutedAttributes[] = {"rebuild", "verify", "selftest"};
 
 /// The first words of "show" that print a report of their own with the
 /// words after them.
@@ -269,9 +267,7 @@ void Controller::showAttribute(const std::string& word) {
     showObjectHelp(kControllerHelpTopic, "show");
   } else if (const TaskWord* task = findTaskWord(word)) {
     showTaskRateMode(task->task, task->rate, false);
-  } else if (listed(kRoutedAttributes, word)) {
-    // Those areas are not built yet.
-    refuseControllerOperation();
+  } else if (showSchedule(*this, word)) {
   } else {
     print() << "'" << word << "'" << " is not a valid controller parameter of the show command.\n";
   }

@@ -568,7 +568,8 @@ does not carry out (24).
   
   [1]
   $ run /c0 del rebuild=1 bogus
-  Error: (CLI:024) Invalid operation for the specified controller.
+  Removing scheduled rebuild slot [1] ... Done.
+  Error: (CLI:033) Invalid controller command value.
   
   
   [1]

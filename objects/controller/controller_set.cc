@@ -258,28 +258,16 @@ void setVerify(Controller& controller, const std::string& word, std::istream& wo
   setRateOrSchedule(controller, kVerifyTask, word, words, setVerifySchedule);
 }
 
-void setRebuildRate(Controller& controller, const std::string& word, std::istream& words) {
+/// "rebuildrate=", "verifyrate=", "rebuildmode=", "verifymode=": the last
+/// word of the line (error 31 otherwise).
+template <const Task* task, bool rate>
+void setTaskWord(Controller& controller, const std::string& word, std::istream& words) {
   requirePolicies(controller);
   requireLastWord(words, CliError::kInvalidControllerCommand);
-  setTaskRate(controller, kRebuildTask, afterFirstEquals(word));
-}
-
-void setVerifyRate(Controller& controller, const std::string& word, std::istream& words) {
-  requirePolicies(controller);
-  requireLastWord(words, CliError::kInvalidControllerCommand);
-  setTaskRate(controller, kVerifyTask, afterFirstEquals(word));
-}
-
-void setRebuildMode(Controller& controller, const std::string& word, std::istream& words) {
-  requirePolicies(controller);
-  requireLastWord(words, CliError::kInvalidControllerCommand);
-  setTaskMode(controller, kRebuildTask, afterFirstEquals(word));
-}
-
-void setVerifyMode(Controller& controller, const std::string& word, std::istream& words) {
-  requirePolicies(controller);
-  requireLastWord(words, CliError::kInvalidControllerCommand);
-  setTaskMode(controller, kVerifyTask, afterFirstEquals(word));
+  if (rate)
+    setTaskRate(controller, *task, afterFirstEquals(word));
+  else
+    setTaskMode(controller, *task, afterFirstEquals(word));
 }
 
 // ------------------------------------------------------ on/off policies
@@ -372,11 +360,11 @@ const CommandRow<Controller> kSetKeys[] = {
     {"autocarve", setAutoCarve},
     {"autorebuild=", setAutoRebuild},
     {"rebuild=", setRebuild},
-    {"rebuildmode", setRebuildMode},
-    {"rebuildrate", setRebuildRate},
+    {"rebuildmode", (setTaskWord<&kRebuildTask, false>)},
+    {"rebuildrate", (setTaskWord<&kRebuildTask, true>)},
     {"verify=", setVerify},
-    {"verifymode", setVerifyMode},
-    {"verifyrate", setVerifyRate},
+    {"verifymode", (setTaskWord<&kVerifyTask, false>)},
+    {"verifyrate", (setTaskWord<&kVerifyTask, true>)},
     {"selftest=",
      [](Controller& c, const std::string& word, std::istream& words) {
        setSelftestSchedule(c, afterFirstEquals(word), words);

@@ -41,8 +41,8 @@ int mgmt_get_ctl_spinup(ObjectId controller, int* drives) {
 int mgmt_get_ctl_stagger(ObjectId controller, int* seconds) {
   return routeReadValue(OperationId::mgmt_get_ctl_stagger, controller, seconds);
 }
-int mgmt_get_ctl_carve_size(ObjectId controller, uint64_t* gigabytes) {
-  return routeReadValue(OperationId::mgmt_get_ctl_carve_size, controller, gigabytes);
+int mgmt_get_ctl_carve_size(ObjectId controller, uint64_t* sectorsLessOne) {
+  return routeReadValue(OperationId::mgmt_get_ctl_carve_size, controller, sectorsLessOne);
 }
 int mgmt_get_ctl_mode_page_control(ObjectId controller, int* ignore) {
   return routeReadValue(OperationId::mgmt_get_ctl_mode_page_control, controller, ignore);
@@ -90,55 +90,55 @@ int mgmt_get_ctl_export_jbod(ObjectId controller, int* on) {
   return routeReadValue(OperationId::mgmt_get_ctl_export_jbod, controller, on);
 }
 int mgmt_enable_ctl_export_jbod(ObjectId controller) {
-  return routeWithoutBackEnd(OperationId::mgmt_enable_ctl_export_jbod, controller);
+  return routeWriteValue(OperationId::mgmt_enable_ctl_export_jbod, controller, 1);
 }
 int mgmt_disable_ctl_export_jbod(ObjectId controller) {
-  return routeWithoutBackEnd(OperationId::mgmt_disable_ctl_export_jbod, controller);
+  return routeWriteValue(OperationId::mgmt_disable_ctl_export_jbod, controller, 0);
 }
 int mgmt_get_ctl_av_mode(ObjectId controller, int* on) {
   return routeReadValue(OperationId::mgmt_get_ctl_av_mode, controller, on);
 }
 int mgmt_enable_ctl_av_mode(ObjectId controller) {
-  return routeWithoutBackEnd(OperationId::mgmt_enable_ctl_av_mode, controller);
+  return routeWriteValue(OperationId::mgmt_enable_ctl_av_mode, controller, 1);
 }
 int mgmt_disable_ctl_av_mode(ObjectId controller) {
-  return routeWithoutBackEnd(OperationId::mgmt_disable_ctl_av_mode, controller);
+  return routeWriteValue(OperationId::mgmt_disable_ctl_av_mode, controller, 0);
 }
 int mgmt_get_ctl_lba_reorder(ObjectId controller, int* on) {
   return routeReadValue(OperationId::mgmt_get_ctl_lba_reorder, controller, on);
 }
 int mgmt_enable_ctl_lba_reorder(ObjectId controller) {
-  return routeWithoutBackEnd(OperationId::mgmt_enable_ctl_lba_reorder, controller);
+  return routeWriteValue(OperationId::mgmt_enable_ctl_lba_reorder, controller, 1);
 }
 int mgmt_disable_ctl_lba_reorder(ObjectId controller) {
-  return routeWithoutBackEnd(OperationId::mgmt_disable_ctl_lba_reorder, controller);
+  return routeWriteValue(OperationId::mgmt_disable_ctl_lba_reorder, controller, 0);
 }
 int mgmt_get_ctl_ignore_fua_write(ObjectId controller, int* on) {
   return routeReadValue(OperationId::mgmt_get_ctl_ignore_fua_write, controller, on);
 }
 int mgmt_enable_ctl_ignore_fua_write(ObjectId controller) {
-  return routeWithoutBackEnd(OperationId::mgmt_enable_ctl_ignore_fua_write, controller);
+  return routeWriteValue(OperationId::mgmt_enable_ctl_ignore_fua_write, controller, 1);
 }
 int mgmt_disable_ctl_ignore_fua_write(ObjectId controller) {
-  return routeWithoutBackEnd(OperationId::mgmt_disable_ctl_ignore_fua_write, controller);
+  return routeWriteValue(OperationId::mgmt_disable_ctl_ignore_fua_write, controller, 0);
 }
 int mgmt_get_ctl_cache_on_degrade(ObjectId controller, int* follow) {
   return routeReadValue(OperationId::mgmt_get_ctl_cache_on_degrade, controller, follow);
 }
 int mgmt_set_ctl_cache_follow_on_degrade(ObjectId controller) {
-  return routeWithoutBackEnd(OperationId::mgmt_set_ctl_cache_follow_on_degrade, controller);
+  return routeWriteValue(OperationId::mgmt_set_ctl_cache_follow_on_degrade, controller, 0);
 }
 int mgmt_set_ctl_cache_off_on_degrade(ObjectId controller) {
-  return routeWithoutBackEnd(OperationId::mgmt_set_ctl_cache_off_on_degrade, controller);
+  return routeWriteValue(OperationId::mgmt_set_ctl_cache_off_on_degrade, controller, 1);
 }
 int mgmt_get_ctl_force_drive_cache_on(ObjectId controller, int* on) {
   return routeReadValue(OperationId::mgmt_get_ctl_force_drive_cache_on, controller, on);
 }
 int mgmt_enable_ctl_force_drive_cache_on(ObjectId controller) {
-  return routeWithoutBackEnd(OperationId::mgmt_enable_ctl_force_drive_cache_on, controller);
+  return routeWriteValue(OperationId::mgmt_enable_ctl_force_drive_cache_on, controller, 1);
 }
 int mgmt_disable_ctl_force_drive_cache_on(ObjectId controller) {
-  return routeWithoutBackEnd(OperationId::mgmt_disable_ctl_force_drive_cache_on, controller);
+  return routeWriteValue(OperationId::mgmt_disable_ctl_force_drive_cache_on, controller, 0);
 }
 int mgmt_get_ctl_driver_version(ObjectId controller, char* text, size_t size) {
   if (missingOutput(text) || size == 0) return failWith(kApiInvalidArgument);

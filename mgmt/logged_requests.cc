@@ -186,17 +186,18 @@ int mgmt_set_ctl_verify_task_mode(ObjectId controller, int mode) {
   return routeWriteValue(OperationId::mgmt_set_ctl_verify_task_mode, controller,
                          static_cast<uint64_t>(mode));
 }
-int mgmt_set_ctl_auto_rebuild(ObjectId controller, int) {
-  return routeWithoutBackEnd(OperationId::mgmt_set_ctl_auto_rebuild, controller);
+int mgmt_set_ctl_auto_rebuild(ObjectId controller, int policy) {
+  return routeWriteValue(OperationId::mgmt_set_ctl_auto_rebuild, controller,
+                         static_cast<uint64_t>(policy));
 }
 int mgmt_enable_ctl_auto_carve(ObjectId controller) {
-  return routeWithoutBackEnd(OperationId::mgmt_enable_ctl_auto_carve, controller);
+  return routeWriteValue(OperationId::mgmt_enable_ctl_auto_carve, controller, 1);
 }
 int mgmt_disable_ctl_auto_carve(ObjectId controller) {
-  return routeWithoutBackEnd(OperationId::mgmt_disable_ctl_auto_carve, controller);
+  return routeWriteValue(OperationId::mgmt_disable_ctl_auto_carve, controller, 0);
 }
-int mgmt_set_ctl_carve_size(ObjectId controller, uint64_t gigabytes) {
-  return routeWriteValue(OperationId::mgmt_set_ctl_carve_size, controller, gigabytes);
+int mgmt_set_ctl_carve_size(ObjectId controller, uint64_t sectorsLessOne) {
+  return routeWriteValue(OperationId::mgmt_set_ctl_carve_size, controller, sectorsLessOne);
 }
 int mgmt_enable_ctl_rebuild_schedule(ObjectId controller) {
   return routeWriteValue(OperationId::mgmt_enable_ctl_rebuild_schedule, controller, 1);

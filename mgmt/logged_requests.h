@@ -55,7 +55,7 @@ int mgmt_set_ctl_verify_task_mode(ObjectId controller, int mode);
 int mgmt_set_ctl_auto_rebuild(ObjectId controller, int policy);
 int mgmt_enable_ctl_auto_carve(ObjectId controller);
 int mgmt_disable_ctl_auto_carve(ObjectId controller);
-int mgmt_set_ctl_carve_size(ObjectId controller, uint64_t gigabytes);
+int mgmt_set_ctl_carve_size(ObjectId controller, uint64_t sectorsLessOne);
 int mgmt_enable_ctl_rebuild_schedule(ObjectId controller);
 int mgmt_disable_ctl_rebuild_schedule(ObjectId controller);
 /// 0 off, 1 advanced, 2 basic.

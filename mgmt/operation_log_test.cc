@@ -150,14 +150,15 @@ TEST_F(LoggedChanges, EachChangeAppendsOneLine) {
        "Set Stagger Time(controller=0, stagger time=3): Success"},
       {[] { return mgmt_log_set_spinups(controller(), 4); }, 0,
        "Set Number Spinups Allowed(controller=0, spinups allowed=4): Success"},
-      {[] { return mgmt_log_set_lun_size(controller(), 1024); }, 0,
-       "Set LUN Size(controller=0, size=1024): Success"},
+      // 2048 GB: the sector count passes 32 bits.
+      {[] { return mgmt_log_set_lun_size(controller(), 4294967295ULL); }, 0,
+       "Set LUN Size(controller=0, size=4294967295): Success"},
       {[] { return mgmt_log_start_bbu_test(controller()); }, 0,
        "Start BBU Battery Test(controller=0): Success"},
       {[] { return mgmt_log_disable_bbu(controller()); }, 0, "Disable BBU(controller=0): Success"},
+      {[] { return mgmt_log_set_auto_rebuild(controller(), 6); }, 0,
+       "Set Auto Rebuild (controller=0, policy=6(JBOD, FAILED DISK)): Success"},
       // Requests whose back end is not part of this build fail, and say so.
-      {[] { return mgmt_log_set_auto_rebuild(controller(), 6); }, -1,
-       "Set Auto Rebuild (controller=0, policy=6(JBOD, FAILED DISK)): Failed"},
       {[] { return mgmt_log_delete_unit(unit(9), 1); }, -1,
        "Delete Unit(controller=0, unit=9, make os aware=yes): Failed"},
       {[] {

@@ -281,9 +281,13 @@ int mgmt_log_disable_multi_lun(ObjectId controller) {
   return logControllerRequest("Disable Multi-Lun Policy", controller,
                               mgmt_disable_ctl_auto_carve(controller));
 }
-int mgmt_log_set_lun_size(ObjectId controller, int gigabytes) {
-  return logControllerValue("Set LUN Size", "size", controller, gigabytes,
-                            mgmt_set_ctl_carve_size(controller, static_cast<uint64_t>(gigabytes)));
+int mgmt_log_set_lun_size(ObjectId controller, uint64_t sectorsLessOne) {
+  const int result = mgmt_set_ctl_carve_size(controller, sectorsLessOne);
+  // The size passes 32 bits from 2048 GB on: logged whole.
+  if (logging())
+    logRecord("Set LUN Size(controller=%d, size=%llu): %s", controllerOf(controller),
+              static_cast<unsigned long long>(sectorsLessOne), outcomeText(result));
+  return result;
 }
 int mgmt_log_enable_rebuild_schedule(ObjectId controller) {
   return logControllerRequest("Enable Rebuild Schedule", controller,

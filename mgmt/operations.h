@@ -510,7 +510,7 @@ int mgmt_get_ctl_spinup(ObjectId controller, int* drives);
 /// Seconds.
 int mgmt_get_ctl_stagger(ObjectId controller, int* seconds);
 /// GB.
-int mgmt_get_ctl_carve_size(ObjectId controller, uint64_t* gigabytes);
+int mgmt_get_ctl_carve_size(ObjectId controller, uint64_t* sectorsLessOne);
 int mgmt_get_ctl_auto_carve(ObjectId controller, int* on);
 /// Policy bits: 0x01 CBOD, 0x02 JBOD, 0x04 failed disk; 0xFF all.
 int mgmt_get_ctl_auto_rebuild(ObjectId controller, int* policy);
@@ -583,8 +583,8 @@ int mgmt_log_set_verify_mode(ObjectId controller, int mode);
 int mgmt_log_set_auto_rebuild(ObjectId controller, int policy);
 int mgmt_log_enable_multi_lun(ObjectId controller);
 int mgmt_log_disable_multi_lun(ObjectId controller);
-/// GB.
-int mgmt_log_set_lun_size(ObjectId controller, int gigabytes);
+/// The carving size as the controller keeps it: a sector count less one.
+int mgmt_log_set_lun_size(ObjectId controller, uint64_t sectorsLessOne);
 int mgmt_log_enable_rebuild_schedule(ObjectId controller);
 int mgmt_log_disable_rebuild_schedule(ObjectId controller);
 /// Controllers with basic verify: advanced verify on.

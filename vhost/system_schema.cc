@@ -129,7 +129,8 @@ constexpr SchemaRow kSchema[] = {
   {"controllers[].bbu", Kind::kText, "serial firmwareVersion bootloaderVersion pcbRevision "
                                      "extraText installDate lastTestDate"},
   {"controllers[].bbu", Kind::kNumber, "voltageStatus temperatureStatus capacityHours "
-                                       "chargeLevel highCurrentVoltage temperature voltage"},
+                                       "chargeLevel highCurrentVoltage temperature voltage "
+                                       "stepSeconds"},
 
   {"controllers[].drives", Kind::kObject, "[]"},
   {"controllers[].drives[]", Kind::kNumber, "port", 0, 0xFFFF},

@@ -61,6 +61,9 @@ struct ControllerCapabilities {
   bool diagnosticTriggers;
   /// The controller's statistics tables leave out ports without a drive.
   bool statisticsSkipEmptyPorts;
+  /// The largest spin-up count and stagger time (seconds) it accepts.
+  int maxSpinup;
+  int maxStagger;
 };
 
 /// The row of an architecture code; null for a code without one.

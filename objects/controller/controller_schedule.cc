@@ -1,14 +1,174 @@
 #include "objects/controller/controller_schedule.h"
 
+#include <cctype>
+#include <cstdio>
+#include <sstream>
+
+#include "mgmt/operations.h"
 #include "objects/controller/controller.h"
 #include "objects/controller/controller_commands.h"
 #include "objects/controller/controller_tasks.h"
+#include "objects/mgmt_failure.h"
+#include "objects/output_sink.h"
 #include "shell/zt_exception.h"
 
 namespace {
 
+/// Starts above this one read as free in the tables; adding a slot takes
+/// 10066 and above as free (a week has 10080 minutes).
+constexpr int kLastShownStart = 10064;
+constexpr int kFirstFreeStartWhenAdding = 10066;
+constexpr int kMinutesPerDay = 1440;
+
+const char* const kDayNames[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+const char* const kFullDayNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                     "Thursday", "Friday", "Saturday"};
+
+/// One schedule: its word, its kind for the requests and its slot writer.
+struct Schedule {
+  const char* word;  ///< "rebuild", "verify", "selftest"
+  const char* title;  ///< "Rebuild", ...
+  int kind;
+  bool withDuration;
+};
+
+const Schedule kSchedules[] = {
+    {"rebuild", "Rebuild", zt::kScheduleRebuild, true},
+    {"verify", "Verify", zt::kScheduleVerify, true},
+    {"selftest", "Selftest", zt::kScheduleSelftest, false},
+};
+
+const Schedule& scheduleOf(const std::string& task) {
+  for (const Schedule& schedule : kSchedules)
+    if (task == schedule.word) return schedule;
+  return kSchedules[0];
+}
+
 void requireSlots(const Controller& controller) {
   if (!controller.caps().controller.policies) throw ZT_Exception(CliError::kInvalidAddArgument);
+}
+
+/// "11:00PM": the hour on a 12-hour clock; `upper` picks "AM"/"PM" over
+/// "am"/"pm".
+std::string hourText(int hour, bool upper) {
+  const int shown = hour % 12 == 0 ? 12 : hour % 12;
+  const char* half = hour < 12 ? (upper ? "AM" : "am") : (upper ? "PM" : "pm");
+  return std::to_string(shown) + ":00" + half;
+}
+
+int dayOf(int start) { return (start / kMinutesPerDay) % 7; }
+int hourOf(int start) { return start % kMinutesPerDay / 60; }
+
+ScheduleTable readTable(const Controller& controller, const Schedule& schedule) {
+  ScheduleTable table{};
+  mgmtCheck(mgmt_get_ctl_schedule_table(controller.id(), schedule.kind, &table));
+  return table;
+}
+
+bool verifyBasicMode(Controller& controller, int* mode) {
+  mgmtCheck(mgmt_get_ctl_verify_mode(controller.id(), mode));
+  return controller.basicVerifySupported() && *mode == 2;
+}
+
+/// The seven rows of a rebuild or verify table.
+void printSlotRows(const ScheduleTable& table, const std::string& status, bool withDuration) {
+  for (int slot = 0; slot < zt::kScheduleSlots; ++slot) {
+    const int start = table.start[slot];
+    print() << slot + 1;
+    if (start > kLastShownStart) {
+      print() << "\t-  \t-   \t\t" << (withDuration ? "-          \t" : "") << status << '\n';
+      continue;
+    }
+    print() << '\t' << kDayNames[dayOf(start)] << '\t' << hourText(hourOf(start), false) << "\t\t";
+    if (withDuration) {
+      char hours[8];
+      std::snprintf(hours, sizeof hours, "%2d", table.duration[slot] / 60);
+      print() << hours << " hr(s)" << '\t';
+    }
+    print() << status << '\n';
+  }
+}
+
+const char kEquals56[] = "========================================================\n";
+const char kDashes56[] = "--------------------------------------------------------\n";
+
+void showRebuildTable(Controller& controller) {
+  int state = 0;
+  mgmtCheck(mgmt_get_ctl_rebuild_schedule_state(controller.id(), &state));
+  const ScheduleTable table = readTable(controller, kSchedules[0]);
+  print() << '\n'
+          << "Rebuild Schedule for Controller /c" << controller.number() << '\n'
+          << kEquals56 << "Slot\tDay\tHour\t\tDuration\tStatus\n"
+          << kDashes56;
+  printSlotRows(table, state == 0 || state == 2 ? "disabled" : "enabled", true);
+}
+
+void showVerifyTable(Controller& controller) {
+  int mode = 0;
+  mgmtCheck(mgmt_get_ctl_verify_mode(controller.id(), &mode));
+  const ScheduleTable table = readTable(controller, kSchedules[1]);
+  const bool basic = controller.basicVerifySupported();
+  std::string status = mode == 1 ? "enabled" : "disabled";
+  if (basic) {
+    if (mode == 2) {
+      int start = 0;
+      mgmtCheck(mgmt_get_ctl_basic_verify_pref(controller.id(), &start));
+      print() << "/c" << controller.number() << " basic verify weekly " << "preferred start: "
+              << kFullDayNames[dayOf(start)] << ", " << hourText(hourOf(start), true) << '\n';
+      return;
+    }
+    status = mode == 1 ? "on" : "";
+  }
+  print() << "\nVerify Schedule for Controller /c" << controller.number() << '\n'
+          << kEquals56
+          << (basic ? "Slot\tDay\tHour\t\tDuration\tAdvVerify\n"
+                    : "Slot\tDay\tHour\t\tDuration\tStatus\n")
+          << kDashes56;
+  printSlotRows(table, status, true);
+  print() << '\n';
+}
+
+void showSelftestTable(Controller& controller) {
+  int flags = 0;
+  mgmtCheck(mgmt_get_ctl_selftest_flags(controller.id(), &flags));
+  const ScheduleTable table = readTable(controller, kSchedules[2]);
+  print() << '\n'
+          << "Selftest Schedule for Controller /c" << controller.number() << '\n'
+          << "===========================================\n"
+          << "Slot\tDay\tHour\t\tSMART\n"
+          << "-------------------------------------------\n";
+  printSlotRows(table, (flags & 0x02) != 0 ? "enabled" : "disabled", false);
+}
+
+int writeSlot(const Controller& controller, const Schedule& schedule, int slot, int start,
+              int duration) {
+  switch (schedule.kind) {
+    case zt::kScheduleRebuild:
+      return mgmt_log_set_rebuild_task(controller.id(), slot, start, duration);
+    case zt::kScheduleVerify:
+      return mgmt_log_set_verify_task(controller.id(), slot, start, duration);
+    default:
+      return mgmt_log_set_selftest_task(controller.id(), slot, start);
+  }
+}
+
+/// A day word ("sun".."sat", any case); error 61 otherwise.
+int parseDay(std::string word) {
+  for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  static const char* const kDays[] = {"sun", "mon", "tue", "wed", "thu", "fri", "sat"};
+  for (int day = 0; day < 7; ++day)
+    if (word == kDays[day]) return day;
+  throw ZT_Exception(CliError::kInvalidTaskDay);
+}
+
+/// A whole number in [low, high]; error 49 otherwise.
+int parseTimeNumber(const std::string& text, int low, int high) {
+  if (text.empty() || text.size() > 3) throw ZT_Exception(CliError::kInvalidTaskTime);
+  for (char c : text)
+    if (!std::isdigit(static_cast<unsigned char>(c))) throw ZT_Exception(CliError::kInvalidTaskTime);
+  const int number = std::stoi(text);
+  if (number < low || number > high) throw ZT_Exception(CliError::kInvalidTaskTime);
+  return number;
 }
 
 }  // namespace
@@ -20,13 +180,176 @@ const char* scheduleTask(const std::string& word) {
   return nullptr;
 }
 
-// The schedule area is not built yet.
-void addScheduleSlot(Controller& controller, const std::string&, const std::string&) {
-  requireSlots(controller);
-  refuseControllerOperation();
+bool showSchedule(Controller& controller, const std::string& word) {
+  if (word != "rebuild" && word != "verify" && word != "selftest") return false;
+  if (!controller.caps().controller.policies) refuseControllerOperation();
+  if (word == "rebuild") showRebuildTable(controller);
+  if (word == "verify") showVerifyTable(controller);
+  if (word == "selftest") showSelftestTable(controller);
+  return true;
 }
 
-void deleteScheduleSlot(Controller& controller, int, const std::string&) {
+void addScheduleSlot(Controller& controller, const std::string& value, const std::string& task) {
   requireSlots(controller);
-  refuseControllerOperation();
+  const Schedule& schedule = scheduleOf(task);
+  if (value.empty()) throw ZT_Exception(CliError::kInvalidTaskSlot);
+  std::string spaced = value;
+  for (char& c : spaced)
+    if (c == ':') c = ' ';
+  std::istringstream parts(spaced);
+  std::string dayWord, hourWord, durationWord, extra;
+  parts >> dayWord >> hourWord;
+  if (schedule.withDuration) parts >> durationWord;
+  const int hour = parseTimeNumber(hourWord, 0, 23);
+  const int hours = schedule.withDuration ? parseTimeNumber(durationWord, 1, 24) : 0;
+  if (parts >> extra) throw ZT_Exception(CliError::kInvalidSchedArgument);
+  const int day = parseDay(dayWord);
+  if (schedule.kind == zt::kScheduleVerify) {
+    int mode = 0;
+    if (verifyBasicMode(controller, &mode))
+      print() << "WARNING: A background verify task will be added "
+              << "to the schedule,\nhowever, this operation is associated "
+              << "with Advanced Verify only,\nand not Basic Verify.\n\n";
+  }
+  const ScheduleTable table = readTable(controller, schedule);
+  int slot = 0;
+  while (slot < zt::kScheduleSlots && table.start[slot] < kFirstFreeStartWhenAdding) ++slot;
+  if (slot == zt::kScheduleSlots) {
+    print() << schedule.title << " schedule full - "
+            << "delete one or more slots before adding.\n\n";
+    return;
+  }
+  print() << "Adding scheduled " << schedule.word << " to slot " << slot + 1 << " for "
+          << std::flush;
+  mgmtCheck(writeSlot(controller, schedule, slot + 1, day * kMinutesPerDay + hour * 60,
+                      hours * 60));
+  print() << '[' << kDayNames[day] << ", " << hourText(hour, true);
+  if (schedule.withDuration) print() << ", " << hours << "hr(s)";
+  print() << "] ... Done." << '\n';
+}
+
+void deleteScheduleSlot(Controller& controller, int slot, const std::string& task) {
+  requireSlots(controller);
+  const Schedule& schedule = scheduleOf(task);
+  if (slot < 1 || slot > zt::kScheduleSlots) throw ZT_Exception(CliError::kInvalidTaskSlot);
+  if (schedule.kind == zt::kScheduleVerify) {
+    int mode = 0;
+    if (verifyBasicMode(controller, &mode))
+      print() << "WARNING: A background verify task may be deleted "
+              << "from the schedule,\nhowever, this operation is associated "
+              << "with Advanced Verify only,\nand not Basic Verify.\n\n";
+    if (controller.basicVerifySupported()) {
+      const ScheduleTable table = readTable(controller, schedule);
+      if (table.start[slot - 1] >= kFirstFreeStartWhenAdding) {
+        print() << "Task has already been deleted.\n";
+        return;
+      }
+      int used = 0;
+      for (int i = 0; i < zt::kScheduleSlots; ++i)
+        if (table.start[i] < kFirstFreeStartWhenAdding) ++used;
+      if (used == 1) {
+        print() << "Cannot delete last scheduled task. At least one task must remain.\n";
+        return;
+      }
+      print() << "Removing scheduled verify slot [" << slot << "]... " << std::flush;
+    } else {
+      print() << "Removing scheduled verify slot " << slot << " ... " << std::flush;
+    }
+  } else {
+    print() << "Removing scheduled " << schedule.word << " slot [" << slot << "] ... "
+            << std::flush;
+  }
+  mgmtCheck(writeSlot(controller, schedule, slot, 0xFFFF, 0));
+  print() << "Done." << '\n';
+}
+
+void setRebuildSchedule(Controller& controller, const std::string& value, std::istream& words) {
+  if (value != "enable" && value != "disable") throw ZT_Exception(CliError::kInvalidSetRebuild);
+  std::string extra;
+  if (words >> extra) throw ZT_Exception(CliError::kInvalidSetRebuild);
+  const bool enable = value == "enable";
+  print() << (enable ? "Enabling" : "Disabling") << " scheduled rebuilds on controller /c"
+          << controller.number() << " ..." << std::flush;
+  const int result = enable ? mgmt_log_enable_rebuild_schedule(controller.id())
+                            : mgmt_log_disable_rebuild_schedule(controller.id());
+  if (result != 0) {
+    print() << "Failed." << '\n';
+    throw mgmtError();
+  }
+  print() << " Done." << '\n';
+}
+
+namespace {
+
+/// "verify=basic [pref=day:hour]": basic verify with its preferred start.
+void setBasicVerify(Controller& controller, std::istream& words) {
+  int start = 6 * kMinutesPerDay + 1;  // Saturday, the controller's own default
+  std::string word;
+  if (words >> word) {
+    const std::string pref = afterFirstEquals(word);
+    const std::size_t colon = pref.rfind(':');
+    if (word.rfind("pref=", 0) != 0 || colon == std::string::npos || colon > 4 ||
+        pref.size() == 4)
+      throw ZT_Exception(CliError::kInvalidSetVerify);
+    const int day = parseDay(pref.substr(0, colon));
+    const int hour = parseTimeNumber(pref.substr(colon + 1), 0, 23);
+    start = day * kMinutesPerDay + hour * 60;
+    std::string extra;
+    if (words >> extra) throw ZT_Exception(CliError::kInvalidSchedArgument);
+  }
+  mgmtCheck(mgmt_log_disable_verify_schedule(controller.id()));
+  print() << "Setting /c" << controller.number() << " basic verify preferred" << " time to ["
+          << std::flush;
+  mgmtCheck(mgmt_set_ctl_basic_verify_pref(controller.id(), start));
+  print() << kDayNames[dayOf(start)] << ", " << hourText(hourOf(start), true) << "] ... Done.\n";
+}
+
+}  // namespace
+
+void setVerifySchedule(Controller& controller, const std::string& value, std::istream& words) {
+  const bool basicSupported = controller.basicVerifySupported();
+  if (value == "basic" || value == "advanced") {
+    if (!basicSupported) throw ZT_Exception(CliError::kVerifyModeUnsupported);
+    if (value == "basic") return setBasicVerify(controller, words);
+  } else if (value != "enable" && value != "disable") {
+    throw ZT_Exception(CliError::kInvalidSetVerify);
+  }
+  std::string extra;
+  if (words >> extra) throw ZT_Exception(CliError::kInvalidSetVerify);
+  const bool enable = value != "disable";
+  print() << (enable ? "Enabling" : "Disabling") << " scheduled verifies on controller /c"
+          << controller.number() << " ... " << std::flush;
+  // With basic verify, switching advanced verify off means basic verify;
+  // without it, plain off.
+  mgmtCheck(enable ? mgmt_log_enable_verify_schedule(controller.id())
+                   : mgmt_log_disable_verify_schedule(controller.id()));
+  print() << " Done." << '\n';
+}
+
+void setSelftestSchedule(Controller& controller, const std::string& value, std::istream& words) {
+  if (!controller.caps().controller.policies) refuseControllerOperation();
+  if (value != "enable" && value != "disable") throw ZT_Exception(CliError::kInvalidSetSelftest);
+  int bits = 0x03;
+  const char* which = "all selftests";
+  std::string word;
+  if (words >> word) {
+    if (word == "task=udma") {
+      bits = 0x01;
+      which = "UDMA selftest";
+    } else if (word == "task=smart") {
+      bits = 0x02;
+      which = "SMART selftest";
+    } else {
+      throw ZT_Exception(CliError::kInvalidSetSelftest);
+    }
+    std::string extra;
+    if (words >> extra) throw ZT_Exception(CliError::kInvalidSchedArgument);
+  }
+  const bool enable = value == "enable";
+  print() << "Sending commands to " << value << " " << which << " ... " << std::flush;
+  int flags = 0;
+  mgmtCheck(mgmt_get_ctl_selftest_flags(controller.id(), &flags));
+  flags = enable ? (flags | bits) : (flags & ~bits);
+  mgmtCheck(mgmt_log_set_selftest_flags(controller.id(), flags));
+  print() << (enable ? "Done. \n" : "Done.  \n") << '\n';
 }

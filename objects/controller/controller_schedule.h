@@ -2,6 +2,7 @@
 // them ("rebuild=...", "verify=...", "selftest=...").
 #pragma once
 
+#include <istream>
 #include <string>
 
 class Controller;
@@ -15,3 +16,15 @@ void addScheduleSlot(Controller& controller, const std::string& value, const std
 /// Deletes a slot ("del rebuild=N"); error 57 on a controller without
 /// schedule slots.
 void deleteScheduleSlot(Controller& controller, int slot, const std::string& task);
+
+/// "show rebuild", "show verify", "show selftest": the schedule table;
+/// false for another word.
+bool showSchedule(Controller& controller, const std::string& word);
+
+/// "set rebuild=enable|disable" (error 63 otherwise or with a further word).
+void setRebuildSchedule(Controller& controller, const std::string& value, std::istream& words);
+/// "set verify=enable|disable|advanced|basic [pref=day:hour]" (error 64
+/// otherwise, 148 for basic/advanced without basic verify).
+void setVerifySchedule(Controller& controller, const std::string& value, std::istream& words);
+/// "set selftest=enable|disable [task=udma|smart]" (error 65 otherwise).
+void setSelftestSchedule(Controller& controller, const std::string& value, std::istream& words);

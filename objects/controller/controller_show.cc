@@ -7,6 +7,8 @@
 #include "objects/controller/controller_commands.h"
 #include "objects/controller/controller_diag.h"
 #include "objects/controller/controller_pmstat.h"
+#include "objects/controller/controller_schedule.h"
+#include "objects/controller/controller_settings.h"
 #include "objects/controller/controller_tasks.h"
 #include "objects/controller/controller_texts.h"
 #include "objects/enclosure/bbu.h"
@@ -30,12 +32,8 @@ namespace {
 
 /// The first words of "show" whose report another area prints.
 const char* const kRoutedReports[] = {
-    "drvcoercionfactor", "dcf",
-    "modepgctl", "autoexport",    "forcehalttimer", "forcepeerread", "pcireset",
+    "autoexport",    "forcehalttimer", "forcepeerread", "pcireset",
 };
-
-/// Attribute words whose report another area prints.
-const char* const kRoutedAttributes[] = {"rebuild", "verify", "selftest"};
 
 /// The first words of "show" that print a report of their own with the
 /// words after them.
@@ -51,6 +49,15 @@ const CommandRow<Controller> kReports[] = {
      [](Controller& c, const std::string&, std::istream&) { showCaptureSettings(c); }},
     {"capture=debug",
      [](Controller& c, const std::string&, std::istream& rest) { showCaptureMask(c, rest); }},
+    {"dcf", [](Controller& c, const std::string&, std::istream& rest) {
+       showCoercionFactor(c, rest);
+     }},
+    {"drvcoercionfactor", [](Controller& c, const std::string&, std::istream& rest) {
+       showCoercionFactor(c, rest);
+     }},
+    {"modepgctl", [](Controller& c, const std::string&, std::istream& rest) {
+       showModePageControl(c, rest);
+     }},
     {"vport", [](Controller& c, const std::string&, std::istream& rest) {
        showVportMapping(c, rest);
      }},
@@ -260,9 +267,7 @@ void Controller::showAttribute(const std::string& word) {
     showObjectHelp(kControllerHelpTopic, "show");
   } else if (const TaskWord* task = findTaskWord(word)) {
     showTaskRateMode(task->task, task->rate, false);
-  } else if (listed(kRoutedAttributes, word)) {
-    // Those areas are not built yet.
-    refuseControllerOperation();
+  } else if (showSchedule(*this, word)) {
   } else {
     print() << "'" << word << "'" << " is not a valid controller parameter of the show command.\n";
   }

@@ -167,12 +167,13 @@ std::string Controller::getAutoRebuild() {
 
 std::string Controller::getCarveSize() {
   if (!caps().controller.policies) refuseControllerOperation();
-  std::uint64_t gigabytes = 0;
-  if (mgmt_get_ctl_carve_size(id_, &gigabytes) != 0) {
+  std::uint64_t sectorsLessOne = 0;
+  if (mgmt_get_ctl_carve_size(id_, &sectorsLessOne) != 0) {
     reportOnStandardError(mgmtError());
     return "";
   }
-  return carveSizeText(gigabytes);
+  // Kept as a sector count less one; 2^21 sectors of 512 bytes are 1 GB.
+  return carveSizeText((sectorsLessOne + 1) >> 21);
 }
 
 std::int32_t Controller::getMaxConnections() {

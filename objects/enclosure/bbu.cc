@@ -15,10 +15,14 @@
 
 const char* const kBatteryHelpTopic = "/cx/bbu";
 
-// Enabling, disabling and the battery tests come with the battery unit's
-// test commands; until then their words are error 51 like any other.
+// "start" and "stop" (the high-current test and stopping a test) are not
+// built yet; their words are error 51 like any other.
 const CommandRow<BBU> BBU::kCommands[] = {
     {"show", [](BBU& bbu, const std::string&, std::istream& words) { bbu.showCommand(words); }},
+    {"enable", [](BBU& bbu, const std::string&, std::istream& words) { bbu.enableCommand(words); }},
+    {"disable",
+     [](BBU& bbu, const std::string&, std::istream& words) { bbu.disableCommand(words); }},
+    {"test", [](BBU& bbu, const std::string&, std::istream& words) { bbu.testCommand(words); }},
 };
 
 std::vector<std::string> BBU::commandWords() {

@@ -75,6 +75,15 @@ class BBU : public Object {
   /// (error 24).
   void showVoltage(std::istream& words);
 
+  // The commands (bbu_commands.cc).
+
+  /// "test [q|quiet|help]": asks, then starts the capacity test.
+  void testCommand(std::istream& words);
+  /// "enable [help]".
+  void enableCommand(std::istream& words);
+  /// "disable [quiet|help]": asks, then disables the unit.
+  void disableCommand(std::istream& words);
+
   Controller* controller_;
   std::string onlineState_;
   std::uint8_t present_ = 0;

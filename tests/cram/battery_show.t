@@ -235,9 +235,8 @@ get; the temperature value raises; the texts show "-".
   
   $ zt_vhost clear-faults system.json
 
-The command words around "show": none is error 52, an unknown one error 51
-(the test and enable commands among them for now), help with a further
-word error 13.
+The command words around "show": none is error 52, an unknown one error 51,
+help with a further word error 13.
 
   $ run /c0/bbu
   Error: (CLI:052) Invalid BBU command syntax.
@@ -250,15 +249,13 @@ word error 13.
   
   [1]
   $ run /c0/bbu enable
-  Error: (CLI:051) Invalid BBU command.
+  Sending enable BBU message to /c0/bbu ... Done.
   
-  
-  [1]
   $ run /c0/bbu test quiet
-  Error: (CLI:051) Invalid BBU command.
+  Sending battery capacity test message to /c0/bbu ... Done.
+  The write cache will be resumed when the test is completed
+  with no error.
   
-  
-  [1]
   $ run /c0/bbu help status
   Error: (CLI:013) Invalid argument in help command.
   

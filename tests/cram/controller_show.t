@@ -568,15 +568,14 @@ does not carry out (24).
   
   [1]
   $ run /c0 del rebuild=1 bogus
-  Error: (CLI:024) Invalid operation for the specified controller.
+  Removing scheduled rebuild slot [1] ... Done.
+  Error: (CLI:033) Invalid controller command value.
   
   
   [1]
   $ run /c0 set rebuildrate=2
-  Error: (CLI:024) Invalid operation for the specified controller.
+  Setting Rebuild task rate on /c0 to [2] (Faster I/O) ... Done.
   
-  
-  [1]
   $ run /c0 show alarms
   
   Ctl  Date                        Severity  AEN Message

@@ -8,6 +8,7 @@
 #include "mgmt/firmware_command.h"
 #include "mgmt/unit_codes.h"
 #include "vhost/firmware/background_tasks.h"
+#include "vhost/firmware/battery_testing.h"
 #include "vhost/firmware/parameter_store.h"
 #include "vhost/firmware/unit_changes.h"
 #include "vhost/firmware/unit_configuration.h"
@@ -287,6 +288,7 @@ void VirtualFirmware::removeDrive(CommandPacket& packet, uint8_t*, uint32_t, Fir
 
 void VirtualFirmware::advanceClock(int64_t seconds) {
   advanceTasks(controller_, seconds, poster());
+  advanceBatteryTest(controller_, seconds, now_, poster());
   parameters_.index().invalidate();
 }
 

@@ -34,7 +34,8 @@ constexpr FieldRow kFieldRows[] = {
   {kTableControllerSettings,     8, Ctl, "stagger",                2, nullptr},
   {kTableControllerSettings,    21, Ctl, "driveCoercion",          1, nullptr},
   {kTableControllerSettings,    26, Ctl, "featureWord",            0, nullptr},
-  {kTableControllerSettings,    29, Ctl, "carveSize",           2048, nullptr},
+  // 2048 GB as the controller keeps it: sectors less one.
+  {kTableControllerSettings,    29, Ctl, "carveSize",     4294967295, nullptr},
   {kTableControllerSettings,    30, Ctl, "autoCarve",              0, nullptr},
   {kTableControllerSettings,    31, Ctl, "autoRebuild",            0, nullptr},
   {kTableControllerSettings,    32, Ctl, "exportJbod",             0, nullptr},

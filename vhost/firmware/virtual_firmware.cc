@@ -7,6 +7,7 @@
 #include "mgmt/controller_image.h"
 #include "mgmt/firmware_command.h"
 #include "mgmt/parameter_directory.h"
+#include "vhost/firmware/battery_testing.h"
 #include "vhost/firmware/drive_images.h"
 #include "vhost/firmware/legacy_commands.h"
 #include "vhost/firmware/legacy_tables.h"
@@ -291,7 +292,7 @@ void VirtualFirmware::afterWrite(uint16_t table, uint16_t index, const uint8_t* 
   uint32_t word = 0;
   std::memcpy(&word, value, std::min(size, sizeof word));
   if (table == kTableBattery && index == kBatteryStatusIndex && (word & kBatteryStartTest)) {
-    controller_["bbu"]["status"] = "Testing";
+    startBatteryTest(controller_);
     recordEvent(kEventBatteryTestStarted, kSeverityInfo, "", "");
   }
 }

@@ -1,0 +1,103 @@
+// The battery unit's commands: the capacity test, enabling and disabling.
+// Each asks first where it can leave the write cache unprotected.
+#include <cctype>
+#include <iostream>
+#include <string>
+
+#include "mgmt/operations.h"
+#include "objects/controller/controller.h"
+#include "objects/enclosure/bbu.h"
+#include "objects/mgmt_failure.h"
+#include "objects/object_help.h"
+#include "objects/output_sink.h"
+#include "shell/command_words.h"
+#include "shell/zt_exception.h"
+
+namespace {
+
+/// The longest answer read; the rest of a longer line is dropped.
+constexpr std::size_t kAnswerChars = 254;
+
+/// Writes `message` and the question until the answer is yes or no (an
+/// empty answer or the end of input is no).
+bool askToContinue(const std::string& message) {
+  for (;;) {
+    print() << message << "Do you want to continue? Y|N [N]: " << std::flush;
+    std::string answer;
+    std::getline(std::cin, answer);
+    if (answer.size() > kAnswerChars) answer.resize(kAnswerChars);
+    for (char& c : answer) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (answer.empty() || answer == "n" || answer == "no") return false;
+    if (answer == "y" || answer == "yes") return true;
+  }
+}
+
+/// "help"/"?" shows the help page `topic`; nothing may follow it.
+void showCommandHelp(const char* topic, std::istream& words) {
+  std::string extra;
+  if (words >> extra) throw ZT_Exception(CliError::kInvalidHelpArgument);
+  showObjectHelp(kBatteryHelpTopic, topic);
+}
+
+}  // namespace
+
+void BBU::testCommand(std::istream& words) {
+  bool quiet = false;
+  std::string word;
+  if (words >> word) {
+    if (isHelpWord(word)) return showCommandHelp("test", words);
+    if (word != "q" && word != "quiet") throw ZT_Exception(CliError::kInvalidBbuSyntax);
+    quiet = true;
+    std::string extra;
+    if (words >> extra) throw ZT_Exception(CliError::kInvalidBbuSyntax);
+  }
+  if (present_ == 0) throw ZT_Exception(CliError::kBbuAbsent);
+  const std::string name = controller_->name();
+  if (!quiet && !askToContinue("Depending on the Datasafe setting, performing the "
+                               "battery capacity test may\ndisable the write cache "
+                               "on controller /" + name + " for up to 24 hours.\n")) {
+    print() << "Command aborted.  The battery capacity test command" << " on controller /"
+            << name << " is not issued.\n";
+    return;
+  }
+  print() << "Sending battery capacity test message to /" << name << "/bbu ... " << std::flush;
+  mgmtCheck(mgmt_log_start_bbu_test(id()));
+  print() << "Done.\n"
+          << "The write cache will be resumed when the test is completed\n"
+          << "with no error." << '\n';
+}
+
+void BBU::enableCommand(std::istream& words) {
+  std::string word;
+  if (words >> word) {
+    if (isHelpWord(word)) return showCommandHelp("enable", words);
+    throw ZT_Exception(CliError::kInvalidBbuSyntax);
+  }
+  print() << "Sending enable BBU message to /" << controller_->name() << "/bbu ... "
+          << std::flush;
+  mgmtCheck(mgmt_log_enable_bbu(id()));
+  print() << "Done." << '\n';
+}
+
+void BBU::disableCommand(std::istream& words) {
+  bool quiet = false;
+  std::string word;
+  while (words >> word) {
+    if (isHelpWord(word)) return showCommandHelp("disable", words);
+    // "q" is not taken here, unlike the test's.
+    if (word != "quiet") throw ZT_Exception(CliError::kInvalidBbuSyntax);
+    quiet = true;
+  }
+  const std::string name = controller_->name();
+  if (!quiet && !askToContinue("Disabling BBU will leave the write cache on controller /" +
+                               name + " unprotected\nagainst power failure.\n")) {
+    print() << "Command aborted.  The BBU is not disabled on " << "controller /" << name
+            << ".\n";
+    return;
+  }
+  print() << "Sending disable BBU message to /" << name << "/bbu ... " << std::flush;
+  mgmtCheck(mgmt_log_disable_bbu(id()));
+  print() << "Done." << '\n'
+          << "Disabling of all unit write caching on controller /" << name
+          << " is recommended." << '\n';
+}

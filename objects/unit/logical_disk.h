@@ -82,6 +82,21 @@ class LogicalDisk : public Object {
   /// The " Datasafe Policy = " line.
   virtual void printDatasafe();
 
+  // Maintenance (unit_flush.cc, unit_start.cc). Each prints its action line
+  // and "Done.", or "Failed." and raises the interface's error.
+
+  void flushCache();
+  /// Error 19 for a unit that is verifying, initializing, inoperable, or
+  /// (but RAID 6) degraded or rebuilding.
+  void startVerify();
+  void stopVerify();
+  /// Rebuilds onto the drives of `ports` (error 10 when empty).
+  void startRebuild(const std::vector<int>& ports, bool ignoreEcc);
+  /// Only where the controller pauses rebuilds on command; else error 24.
+  void pauseOrResumeRebuild(bool pause);
+  /// The unit's ignore-ECC setting, where a rebuild takes it over; else off.
+  bool currentIgnoreEcc() const;
+
   /// The status texts the controller counts as optimal.
   static bool isOptimalText(const std::string& statusText);
 

@@ -84,8 +84,7 @@ bool LogicalDisk::isOptimalText(const std::string& statusText) {
 
 namespace {
 
-// Migration and the unit settings are refused until their commands are
-// built.
+// Migration is refused until its command is built.
 void refuse(LogicalDisk&, const std::string&, std::istream&) {
   throw ZT_Exception(CliError::kInvalidUnitOperation);
 }
@@ -103,7 +102,7 @@ const CommandRow<LogicalDisk> LogicalDisk::kCommands[] = {
     {"stop", unitTaskWord},
     {"pause", unitTaskWord},
     {"resume", unitTaskWord},
-    {"set", refuse},
+    {"set", unitSet},
     // Accepted for compatibility with older scripts; there is nothing to import.
     {"import", [](LogicalDisk&, const std::string&, std::istream&) {}},
 };

@@ -26,6 +26,12 @@ enum class UnitRowKind {
 template <class Target>
 struct CommandRow;
 
+/// How a unit setting asks and reports: "confirm" asks the questions that
+/// guard risky values; "quiet" (the "q"/"quiet" word) does not;
+/// "quiet no message" also leaves out the write cache's action line and
+/// "Done." (a split mirror takes over its settings that way).
+enum class UnitSetMode { kConfirm, kQuiet, kQuietNoMessage };
+
 /// The base of every RAID type's class (raid_types.h).
 class LogicalDisk : public Object {
  public:
@@ -96,6 +102,13 @@ class LogicalDisk : public Object {
   void pauseOrResumeRebuild(bool pause);
   /// The unit's ignore-ECC setting, where a rebuild takes it over; else off.
   bool currentIgnoreEcc() const;
+
+  // Settings shared with other commands (unit_set.cc).
+
+  /// Asks first, without a battery, when switching it on in kConfirm mode.
+  void setWriteCache(bool on, UnitSetMode mode);
+  /// The interface's result; error 149 where units have no such policy.
+  int setAutoVerify(bool on);
 
   /// The status texts the controller counts as optimal.
   static bool isOptimalText(const std::string& statusText);

@@ -17,3 +17,4 @@ void unitRemove(LogicalDisk& unit, const std::string& word, std::istream& words)
 void unitFlush(LogicalDisk& unit, const std::string& word, std::istream& words);
 /// "start", "stop", "pause" and "resume".
 void unitTaskWord(LogicalDisk& unit, const std::string& word, std::istream& words);
+void unitSet(LogicalDisk& unit, const std::string& word, std::istream& words);

@@ -100,6 +100,11 @@ class LogicalDisk : public Object {
   void startRebuild(const std::vector<int>& ports, bool ignoreEcc);
   /// Only where the controller pauses rebuilds on command; else error 24.
   void pauseOrResumeRebuild(bool pause);
+  /// The older "verify" (nothing or "start", else "stop") and "rebuild"
+  /// ("pause", "resume", or a drive list "p..." and "ignoreecc"); any other
+  /// word is error 16.
+  void legacyVerify(std::istream& words);
+  void legacyRebuild(std::istream& words);
   /// The unit's ignore-ECC setting, where a rebuild takes it over; else off.
   bool currentIgnoreEcc() const;
 

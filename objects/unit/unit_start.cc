@@ -110,6 +110,25 @@ void LogicalDisk::pauseOrResumeRebuild(bool pause) {
   finishAction(pause ? mgmt_pause_unit_rebuild(unitId_) : mgmt_resume_unit_rebuild(unitId_));
 }
 
+void LogicalDisk::legacyVerify(std::istream& words) {
+  std::string word;
+  if (!(words >> word) || word == "start") return startVerify();
+  if (word == "stop") return stopVerify();
+  throw ZT_Exception(CliError::kInvalidMaintArgument);
+}
+
+void LogicalDisk::legacyRebuild(std::istream& words) {
+  std::string word;
+  words >> word;
+  if (word == "pause" || word == "resume") return pauseOrResumeRebuild(word == "pause");
+  if (word.empty() || word[0] != 'p') throw ZT_Exception(CliError::kInvalidMaintArgument);
+  const std::vector<int> ports = parseDriveList(word.substr(1), controller_->getPortCount());
+  std::string flag;
+  if (!(words >> flag)) return startRebuild(ports, currentIgnoreEcc());
+  if (flag != "ignoreecc") throw ZT_Exception(CliError::kInvalidMaintArgument);
+  startRebuild(ports, true);
+}
+
 namespace {
 
 /// "start rebuild" words: "disk=" + list and "ignoreecc".

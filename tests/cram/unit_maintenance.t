@@ -91,6 +91,9 @@ for it keep working.
   Deleting unit c0/u0 ...Done.
   
   
+  $ old help maint | tail -2
+    6. remove, export and deleteunit act without asking for confirmation,
+       as they always have, so that existing scripts keep working.
   $ run /c0 show unitstatus
   
   Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
@@ -194,6 +197,27 @@ Flush, verify and rebuild.
   
   $ run /c0/u0 stop verify
   Error: (CLI:019) Invalid operation for the current state of the specified unit.
+  
+  
+  [1]
+  $ old maint verify c0 u0
+  Sending start verify message to /c0/u0 ... Done.
+  
+  $ old maint verify c0 u0 stop
+  Stopped verify on /c0/u0
+  
+  $ old maint verify c0 u0 go
+  Error: (CLI:016) Invalid argument in maint command.
+  
+  
+  [1]
+  $ old maint rebuild c0 u0 pause
+  Error: (CLI:024) Invalid operation for the specified controller.
+  
+  
+  [1]
+  $ old maint rebuild c0 u0 p15 now
+  Error: (CLI:016) Invalid argument in maint command.
   
   
   [1]
@@ -353,6 +377,7 @@ after the retries, which wait on the virtual clock.
    CLI [Flush Write Cache(controller=0, unit=0): Success]
    CLI [Flush Write Cache(controller=0, unit=0): Success]
    CLI [Flush Write Cache(controller=0, unit=0): Success]
+   CLI [Verify Unit(controller=0, unit=0): Success]
    CLI [Verify Unit(controller=0, unit=0): Success]
    CLI [Rebuild Unit(controller=0, unit=0, drives=15, ignore ecc=yes): Success]
    CLI [Rebuild Unit(controller=0, unit=0, drives=15, ignore ecc=yes): Failed]

@@ -131,6 +131,8 @@ const std::vector<HelpTopic>& helpCommandTopics() {
              {"  4. Without a unit list, flush writes the cache of every unit except", "", kOld},
              {"     spares to the drives.", "", kOld},
              {"  5. noscan leaves the operating system uninformed of the change.", "", kOld},
+             {"  6. remove, export and deleteunit act without asking for confirmation,", "", kOld},
+             {"     as they always have, so that existing scripts keep working.", "", kOld},
          }}}},
       {"sched", kNone, true, true,
        {{"", kEverywhere,

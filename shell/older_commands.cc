@@ -50,9 +50,9 @@ void maintenance(const std::string& word, Shell& shell, ControllerMgr& manager,
     Controller& controller = nextController(manager, words);
     std::string unit;
     words >> unit;
-    controller.findUnit(unit);  // error 6 when the controller has no such unit
-    // The unit's older rebuild and verify arrive with the unit maintenance commands.
-    refuseControllerOperation();
+    LogicalDisk& disk = controller.findUnit(unit);  // error 6 for an unknown unit
+    if (word == "verify") return disk.legacyVerify(words);
+    return disk.legacyRebuild(words);
   }
   if (word == "mediascan") {
     nextController(manager, words);

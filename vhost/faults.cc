@@ -50,6 +50,7 @@ bool matches(const nlohmann::json& fault, const FaultSite& site) {
       return false;
     if (table != site.table || index != site.index) return false;
   }
+  if (fault.contains("access") && textAt(fault, "access") != site.access) return false;
   return true;
 }
 
@@ -64,6 +65,7 @@ constexpr WordKey kWordKeys[] = {
     {"path", "path", true},
     {"request", "request", false},
     {"parameter", "parameter", true},
+    {"access", "access", true},
     {"times", "times", false},
     {"errno", "errno", true},
     {"driver-status", "driverStatus", false},
@@ -162,6 +164,9 @@ SchemaProblem checkFault(const nlohmann::json& fault) {
   int index = 0;
   if (fault.contains("parameter") && !parseParameter(textAt(fault, "parameter"), &table, &index))
     return {"parameter", "expected 0xTTTT:I, not " + fault["parameter"].dump()};
+  if (fault.contains("access") && textAt(fault, "access") != "read" &&
+      textAt(fault, "access") != "write")
+    return {"access", "expected read or write, not " + fault["access"].dump()};
   if (!hasEffect(fault))
     return {"", "no effect: give errno, driverStatus, firmwareError or legacyStatus"};
   return {};

@@ -31,6 +31,7 @@ struct FaultSite {
   long request = -1;  ///< ioctl request code
   int table = -1;     ///< parameter commands: table id (without its flag bit)
   int index = -1;
+  std::string access;  ///< parameter commands: "read" or "write"
 };
 
 class FaultInjector {

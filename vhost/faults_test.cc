@@ -58,4 +58,13 @@ TEST(Faults, TakeMatchesConsumesAndRemoves) {
 }
 
 }  // namespace
+TEST(FaultInjector, AccessPicksTheParameterWrite) {
+  nlohmann::json system = {
+      {"faults", {{{"parameter", "0x0300:30"}, {"access", "write"}, {"firmwareError", 0x101}}}}};
+  FaultInjector faults(system);
+  EXPECT_FALSE(faults.take(FaultSite{"ioctl", "/dev/ztl0", 0x108, 0x0300, 30, "read"}));
+  EXPECT_TRUE(faults.take(FaultSite{"ioctl", "/dev/ztl0", 0x108, 0x0300, 30, "write"}));
+  EXPECT_EQ(checkFault({{"access", "both"}, {"errno", "EIO"}}).key, "access");
+}
+
 }  // namespace zt::vhost

@@ -63,7 +63,7 @@ constexpr SchemaRow kSchema[] = {
   {"dev", Kind::kText, "*"},
   {"scsiDevices", Kind::kText, "[]"},
   {"faults", Kind::kObject, "[]"},
-  {"faults[]", Kind::kText, "op path parameter"},
+  {"faults[]", Kind::kText, "op path parameter access"},
   {"faults[]", Kind::kCode, "errno"},
   {"faults[]", Kind::kNumber, "request driverStatus firmwareError legacyStatus legacyFlags"},
   {"faults[]", Kind::kNumber, "times", 1, kHighest},

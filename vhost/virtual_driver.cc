@@ -26,6 +26,7 @@ std::string describeCommand(uint32_t request, const CommandPacket& packet, const
       std::memcpy(&head, data, sizeof head);
       site->table = tableOfRequest(head.table);
       site->index = head.index;
+      site->access = packet.opcode == kCommandReadParameter ? "read" : "write";
       text += (packet.opcode == kCommandReadParameter ? " read " : " write ") +
               hexText(static_cast<uint64_t>(site->table)) + ":" + std::to_string(site->index);
     } else if (packet.opcode == kCommandScsiPassThrough) {

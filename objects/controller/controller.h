@@ -73,6 +73,16 @@ class Controller : public Object {
   const PhyMap& phys();
   const EnclosureMap& enclosures();
 
+  /// Takes a unit offline: exports it alone (`exportOnly`) or removes it
+  /// with its drives, telling the operating system when `informOs` is set;
+  /// asks first unless `skipConfirmation`. A declined answer changes nothing.
+  void removeUnit(const std::string& unitName, bool informOs, bool exportOnly,
+                  bool skipConfirmation);
+  /// Deletes a unit and its data; asks first unless `skipConfirmation`.
+  void deleteUnit(const std::string& unitName, bool informOs, bool skipConfirmation);
+  /// Asks the controller for its units and drives and lists what it found.
+  void rescan(bool informOs);
+
   /// Removes a unit from the map and deletes it (after a delete or remove).
   void forgetUnit(const std::string& name);
   /// Adds the object of a unit the controller has just made.

@@ -17,6 +17,12 @@ void controllerGet(Controller& controller, const std::string& word, std::istream
 void controllerAdd(Controller& controller, const std::string& word, std::istream& words);
 void controllerDel(Controller& controller, const std::string& word, std::istream& words);
 void controllerUpdate(Controller& controller, const std::string& word, std::istream& words);
+/// The older "remove"/"export" and "deleteunit": no confirmation asked.
+void controllerRemove(Controller& controller, const std::string& word, std::istream& words);
+void controllerDeleteUnit(Controller& controller, const std::string& word, std::istream& words);
+void controllerFlush(Controller& controller, const std::string& word, std::istream& words);
+void controllerCommit(Controller& controller, const std::string& word, std::istream& words);
+void controllerRescan(Controller& controller, const std::string& word, std::istream& words);
 void controllerClear(Controller& controller, const std::string& word, std::istream& words);
 
 /// The first words of a controller's command line, for the completion and

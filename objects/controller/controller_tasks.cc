@@ -36,8 +36,8 @@ const ShellTaskRow kShellTasks[] = {
     {ShellTask::kSelftestSchedule, notBuilt},
     {ShellTask::kFlush, wordAlone<kFlushWord>},
     {ShellTask::kCommit, wordAlone<kCommitWord>},
-    {ShellTask::kRescan, notBuilt},
-    {ShellTask::kRescanNoScan, notBuilt},
+    {ShellTask::kRescan, [](Controller& controller) { controller.rescan(true); }},
+    {ShellTask::kRescanNoScan, [](Controller& controller) { controller.rescan(false); }},
 };
 
 }  // namespace

@@ -9,13 +9,14 @@
 #include "objects/output_sink.h"
 #include "objects/unit/id_list.h"
 #include "objects/unit/port_texts.h"
+#include "objects/unit/unit_commands.h"
 #include "shell/command_words.h"
 #include "shell/shell.h"
 #include "shell/zt_exception.h"
 
 namespace {
 
-constexpr const char* kHelpTopic = "/cx/ux";
+constexpr const char* kHelpTopic = kUnitHelpTopic;
 
 /// Volumes a unit can be carved into.
 constexpr int kMaxUnitVolumes = 64;
@@ -83,8 +84,7 @@ bool LogicalDisk::isOptimalText(const std::string& statusText) {
 
 namespace {
 
-// Maintenance, migration and the unit settings are refused until their
-// commands are built.
+// Migration is refused until its command is built.
 void refuse(LogicalDisk&, const std::string&, std::istream&) {
   throw ZT_Exception(CliError::kInvalidUnitOperation);
 }
@@ -94,15 +94,15 @@ void refuse(LogicalDisk&, const std::string&, std::istream&) {
 const CommandRow<LogicalDisk> LogicalDisk::kCommands[] = {
     {"show", [](LogicalDisk& unit, const std::string&, std::istream& rest) { unit.showCommand(rest); }},
     {"migrate", refuse},
-    {"flush", refuse},
-    {"export", refuse},
-    {"remove", refuse},
-    {"del", refuse},
-    {"start", refuse},
-    {"stop", refuse},
-    {"pause", refuse},
-    {"resume", refuse},
-    {"set", refuse},
+    {"flush", unitFlush},
+    {"export", unitRemove},
+    {"remove", unitRemove},
+    {"del", unitDel},
+    {"start", unitTaskWord},
+    {"stop", unitTaskWord},
+    {"pause", unitTaskWord},
+    {"resume", unitTaskWord},
+    {"set", unitSet},
     // Accepted for compatibility with older scripts; there is nothing to import.
     {"import", [](LogicalDisk&, const std::string&, std::istream&) {}},
 };

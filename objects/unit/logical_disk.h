@@ -26,6 +26,12 @@ enum class UnitRowKind {
 template <class Target>
 struct CommandRow;
 
+/// How a unit setting asks and reports: "confirm" asks the questions that
+/// guard risky values; "quiet" (the "q"/"quiet" word) does not;
+/// "quiet no message" also leaves out the write cache's action line and
+/// "Done." (a split mirror takes over its settings that way).
+enum class UnitSetMode { kConfirm, kQuiet, kQuietNoMessage };
+
 /// The base of every RAID type's class (raid_types.h).
 class LogicalDisk : public Object {
  public:
@@ -81,6 +87,33 @@ class LogicalDisk : public Object {
   virtual void legacyShow(std::istream& words);
   /// The " Datasafe Policy = " line.
   virtual void printDatasafe();
+
+  // Maintenance (unit_flush.cc, unit_start.cc). Each prints its action line
+  // and "Done.", or "Failed." and raises the interface's error.
+
+  void flushCache();
+  /// Error 19 for a unit that is verifying, initializing, inoperable, or
+  /// (but RAID 6) degraded or rebuilding.
+  void startVerify();
+  void stopVerify();
+  /// Rebuilds onto the drives of `ports` (error 10 when empty).
+  void startRebuild(const std::vector<int>& ports, bool ignoreEcc);
+  /// Only where the controller pauses rebuilds on command; else error 24.
+  void pauseOrResumeRebuild(bool pause);
+  /// The older "verify" (nothing or "start", else "stop") and "rebuild"
+  /// ("pause", "resume", or a drive list "p..." and "ignoreecc"); any other
+  /// word is error 16.
+  void legacyVerify(std::istream& words);
+  void legacyRebuild(std::istream& words);
+  /// The unit's ignore-ECC setting, where a rebuild takes it over; else off.
+  bool currentIgnoreEcc() const;
+
+  // Settings shared with other commands (unit_set.cc).
+
+  /// Asks first, without a battery, when switching it on in kConfirm mode.
+  void setWriteCache(bool on, UnitSetMode mode);
+  /// The interface's result; error 149 where units have no such policy.
+  int setAutoVerify(bool on);
 
   /// The status texts the controller counts as optimal.
   static bool isOptimalText(const std::string& statusText);

@@ -79,6 +79,12 @@ struct UnitCapabilities {
   /// Units are limited by the controller's drives per unit, and SATA and
   /// SAS drives do not mix in one unit.
   bool driveInterfaces;
+
+  // Unit maintenance.
+  /// The oldest series' maintenance: rebuilds are paused and resumed on
+  /// command, a verify starts without reading the initialization state, and
+  /// a rebuild does not take over the unit's ignore-ECC setting.
+  bool legacyMaintenance;
 };
 
 /// The row of an architecture code; null for a code without one.

@@ -166,52 +166,6 @@ void checkDriveCount(UnitRequest* request) {
   if (!fits) throw ZT_Exception(CliError::kInvalidDriveCount);
 }
 
-/// The listed drives against the controller: limits, presence, use and
-/// interface.
-void checkDrives(Controller& controller, const UnitRequest& request) {
-  const std::size_t listed = request.drivePorts.size();
-  if (controller.caps().unit.driveInterfaces) {
-    int most = 0;
-    mgmtCheck(mgmt_get_ctl_max_drives_per_unit(controller.id(), &most));
-    if (listed > static_cast<std::size_t>(most)) throw ZT_Exception(CliError::kTooManyDrivesForUnit);
-  } else {
-    int ports = 0;
-    mgmtCheck(mgmt_get_ctl_num_ports(controller.id(), &ports));
-    if (listed > static_cast<std::size_t>(ports)) throw ZT_Exception(CliError::kInvalidDrives);
-  }
-  std::vector<int> unusable;
-  int unitInterface = 0;  // 1 SATA, 2 SAS, 0 not fixed yet
-  for (int port : request.drivePorts) {
-    std::uint64_t drive = 0;
-    mgmtCheck(mgmt_make_drive_id(controller.number(), port, &drive));
-    int status = 0;
-    mgmtCheck(mgmt_get_drive_status(drive, &status));
-    if ((status & 0x80) == 0) {
-      unusable.push_back(port);
-      break;
-    }
-    if (controller.caps().unit.driveInUseFlags) {
-      int flags = 0;
-      mgmtCheck(mgmt_get_drive_config_flags(drive, &flags));
-      if (flags & 0x01) unusable.push_back(port);
-    }
-    if (controller.caps().unit.driveInterfaces) {
-      int code = 0;
-      mgmtCheck(mgmt_get_drive_interface(drive, &code));
-      const int kind = isSata(code) ? 1 : isSas(code) ? 2 : 0;
-      if (kind != 0 && unitInterface != 0 && kind != unitInterface)
-        throw ZT_Exception(CliError::kMixedDriveInterfaces);
-      if (kind != 0 && unitInterface == 0) unitInterface = kind;
-      if (request.type->typeCode == zt::kUnitJbod && isSas(code))
-        throw ZT_Exception(CliError::kSasJbodUnsupported);
-    }
-  }
-  if (unusable.empty()) return;
-  std::ostringstream list;
-  for (std::size_t i = 0; i < unusable.size(); ++i) list << (i ? ", " : "") << unusable[i];
-  print() << "The following drive(s) cannot be used [" << list.str() << "].\n";
-  throw ZT_Exception(CliError::kInvalidDrives);
-}
 
 /// The oldest series takes no auto-verify, queuing or ignore-ECC choice.
 void checkLegacyOptions(Controller& controller, const UnitRequest& request, bool withEcc) {
@@ -228,7 +182,7 @@ void validate(Controller& controller, UnitRequest* request) {
   checkDriveCount(request);
   const bool singleDrive = type.count == DriveCountRule::kExactlyOne;
   if (type.legacyOptionCheckFirst) checkLegacyOptions(controller, *request, true);
-  checkDrives(controller, *request);
+  checkDrives(controller, request->drivePorts, request->type->typeCode);
   if (request->label.size() > kLongestLabel) throw ZT_Exception(CliError::kUnitNameTooLong);
   const unsigned stripes = legacy ? type.legacyStripes : type.stripes;
   if (stripes != 0 && (request->stripeCode < 0 || request->stripeCode > 31 ||
@@ -452,6 +406,51 @@ zt::ObjectId sendCreate(Controller& controller, const UnitRequest& request) {
 }
 
 }  // namespace
+
+void checkDrives(Controller& controller, const std::vector<int>& ports, int typeCode) {
+  const std::size_t listed = ports.size();
+  if (controller.caps().unit.driveInterfaces) {
+    int most = 0;
+    mgmtCheck(mgmt_get_ctl_max_drives_per_unit(controller.id(), &most));
+    if (listed > static_cast<std::size_t>(most)) throw ZT_Exception(CliError::kTooManyDrivesForUnit);
+  } else {
+    int portCount = 0;
+    mgmtCheck(mgmt_get_ctl_num_ports(controller.id(), &portCount));
+    if (listed > static_cast<std::size_t>(portCount)) throw ZT_Exception(CliError::kInvalidDrives);
+  }
+  std::vector<int> unusable;
+  int unitInterface = 0;  // 1 SATA, 2 SAS, 0 not fixed yet
+  for (int port : ports) {
+    std::uint64_t drive = 0;
+    mgmtCheck(mgmt_make_drive_id(controller.number(), port, &drive));
+    int status = 0;
+    mgmtCheck(mgmt_get_drive_status(drive, &status));
+    if ((status & 0x80) == 0) {
+      unusable.push_back(port);
+      break;
+    }
+    if (controller.caps().unit.driveInUseFlags) {
+      int flags = 0;
+      mgmtCheck(mgmt_get_drive_config_flags(drive, &flags));
+      if (flags & 0x01) unusable.push_back(port);
+    }
+    if (controller.caps().unit.driveInterfaces) {
+      int code = 0;
+      mgmtCheck(mgmt_get_drive_interface(drive, &code));
+      const int kind = isSata(code) ? 1 : isSas(code) ? 2 : 0;
+      if (kind != 0 && unitInterface != 0 && kind != unitInterface)
+        throw ZT_Exception(CliError::kMixedDriveInterfaces);
+      if (kind != 0 && unitInterface == 0) unitInterface = kind;
+      if (typeCode == zt::kUnitJbod && isSas(code))
+        throw ZT_Exception(CliError::kSasJbodUnsupported);
+    }
+  }
+  if (unusable.empty()) return;
+  std::ostringstream list;
+  for (std::size_t i = 0; i < unusable.size(); ++i) list << (i ? ", " : "") << unusable[i];
+  print() << "The following drive(s) cannot be used [" << list.str() << "].\n";
+  throw ZT_Exception(CliError::kInvalidDrives);
+}
 
 int defaultRaid50Group(std::size_t drives) {
   for (const GroupDefault& row : kGroupDefaults)

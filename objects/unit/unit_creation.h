@@ -46,6 +46,11 @@ UnitRequest prepareUnitRequest(Controller& controller, const std::string& typeWo
 /// action lines; raises on the first failure.
 void createUnit(Controller& controller, const std::string& typeWord, const std::string& options);
 
+/// The listed drives against the controller: limits, presence, use and
+/// interface (`typeCode` is the unit's, for the JBOD rule); raises the
+/// catalog error of the first fault.
+void checkDrives(Controller& controller, const std::vector<int>& ports, int typeCode);
+
 /// The drives per RAID-50 subunit that `drives` drives use when no group
 /// size was asked for (3 unless the count names another).
 int defaultRaid50Group(std::size_t drives);

@@ -585,7 +585,7 @@ does not carry out (24).
   c0   [Wed Dec 31 2025 22:01:40]  INFO      Drive inserted: port=5
   c0   [Wed Dec 31 2025 23:00:00]  INFO      (0x04:0x000B): Rebuild started: unit=1
   
-  $ run /c0 rescan
+  $ run /c0 start mediascan
   Error: (CLI:024) Invalid operation for the specified controller.
   
   

@@ -563,12 +563,7 @@ area this build does not carry out (25).
   [1]
   $ run /c0/u0 import
   
-  $ run /c0/u0 flush
-  Error: (CLI:025) Invalid operation(s) for the specified unit.
-  
-  
-  [1]
-  $ run /c0/u0 set cache=off
+  $ run /c0/u0 migrate type=raid5
   Error: (CLI:025) Invalid operation(s) for the specified unit.
   
   

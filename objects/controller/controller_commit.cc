@@ -1,0 +1,21 @@
+// "/cN commit" and "/cN shutdown": writes the pending configuration before
+// the machine goes down.
+#include "mgmt/operations.h"
+#include "objects/controller/controller.h"
+#include "objects/controller/controller_commands.h"
+#include "objects/mgmt_failure.h"
+#include "objects/object_help.h"
+#include "objects/output_sink.h"
+#include "shell/command_words.h"
+
+void controllerCommit(Controller& controller, const std::string&, std::istream& words) {
+  std::string word;
+  if (words >> word && isHelpWord(word)) return showObjectHelp(kControllerHelpTopic, "commit");
+  print() << "Committing transactions on controller /c" << controller.number() << " ...";
+  outputSink().flush();
+  if (mgmt_commit_ctl(controller.id()) != 0) {
+    print() << "Failed.\n";
+    throw mgmtError();
+  }
+  print() << "Done.\n\n";
+}

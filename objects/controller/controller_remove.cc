@@ -1,0 +1,94 @@
+// Removing, exporting and deleting units: the operations the unit's own
+// "remove", "export" and "del" share with the controller's older "remove",
+// "export" and "deleteunit" words.
+#include <cctype>
+
+#include "mgmt/operations.h"
+#include "objects/controller/controller.h"
+#include "objects/controller/controller_commands.h"
+#include "objects/mgmt_failure.h"
+#include "objects/output_helpers.h"
+#include "objects/output_sink.h"
+#include "shell/zt_exception.h"
+
+void Controller::removeUnit(const std::string& unitName, bool informOs, bool exportOnly,
+                            bool skipConfirmation) {
+  LogicalDisk& unit = findUnit(unitName);
+  const std::string path = "/" + name() + "/" + unitName;
+  if (!skipConfirmation) {
+    std::string question = "Removing " + path + " will take the unit offline.";
+    if (unit.statusText() == "INOPERABLE")
+      question += "\nAny unflushed cache associated with this unit will be deleted.";
+    if (!confirm(question)) return;
+  }
+  print() << "Removing " << path << " ... ";
+  outputSink().flush();
+  const int inform = informOs ? 1 : 0;
+  mgmtCheck(exportOnly ? mgmt_log_export_unit(unit.unitId(), inform)
+                       : mgmt_log_remove_unit(unit.unitId(), inform));
+  forgetUnit(unitName);
+  print() << "Done.\n\n";
+}
+
+void Controller::deleteUnit(const std::string& unitName, bool informOs, bool skipConfirmation) {
+  LogicalDisk& unit = findUnit(unitName);
+  if (!skipConfirmation &&
+      !confirm("Deleting /" + name() + "/" + unitName +
+               " will cause the data on the unit to be permanently lost."))
+    return;
+  print() << "Deleting unit c" << number() << "/" << unitName << " ...";
+  outputSink().flush();
+  if (mgmt_log_delete_unit(unit.unitId(), informOs ? 1 : 0) != 0) {
+    print() << "Failed.\n";
+    throw mgmtError();
+  }
+  forgetUnit(unitName);
+  print() << "Done.\n\n";
+}
+
+namespace {
+
+/// "u" followed by digits only.
+bool isUnitWord(const std::string& word) {
+  if (word.size() < 2 || word[0] != 'u' || !std::isdigit(static_cast<unsigned char>(word[1])))
+    return false;
+  for (char c : word)
+    if (c != 'u' && !std::isdigit(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+/// The inform flag of an older command's optional last word: on, or off
+/// after "noscan"; any other word is error 16.
+bool olderInformFlag(std::istream& words) {
+  std::string word;
+  if (!(words >> word)) return true;
+  if (word != "noscan") throw ZT_Exception(CliError::kInvalidMaintArgument);
+  std::string extra;
+  if (words >> extra) throw ZT_Exception(CliError::kInvalidMaintArgument);
+  return false;
+}
+
+}  // namespace
+
+// The older syntax removes without asking, so that scripts written for it
+// keep working; its "export" removes too.
+void controllerRemove(Controller& controller, const std::string&, std::istream& words) {
+  std::string word;
+  if (!(words >> word)) throw ZT_Exception(CliError::kInvalidMaintArgument);
+  if (isUnitWord(word)) {
+    const bool inform = olderInformFlag(words);
+    return controller.removeUnit(word, inform, false, true);
+  }
+  if (!word.empty() && word[0] == 'p') {
+    return controller.findPort(word).removeQuietly();
+  }
+  throw ZT_Exception(CliError::kInvalidMaintArgument);
+}
+
+// As "remove": the older syntax deletes without asking.
+void controllerDeleteUnit(Controller& controller, const std::string&, std::istream& words) {
+  std::string word;
+  if (!(words >> word)) throw ZT_Exception(CliError::kInvalidMaintArgument);
+  const bool inform = olderInformFlag(words);
+  controller.deleteUnit(word, inform, true);
+}

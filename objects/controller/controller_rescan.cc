@@ -1,0 +1,71 @@
+// "/cN rescan [noscan]": asks the controller for the units and drives it has
+// now and lists what it found.
+#include <sstream>
+
+#include "mgmt/object_id.h"
+#include "mgmt/operations.h"
+#include "objects/controller/controller.h"
+#include "objects/controller/controller_commands.h"
+#include "objects/mgmt_failure.h"
+#include "objects/object_help.h"
+#include "objects/output_sink.h"
+#include "objects/unit/id_list.h"
+#include "shell/command_words.h"
+#include "shell/zt_exception.h"
+
+namespace {
+
+/// "/c0/u0, /c0/u2" or "none".
+std::string pathList(const std::string& controllerName, const char* prefix,
+                     const std::vector<int>& numbers) {
+  if (numbers.empty()) return "none";
+  std::ostringstream text;
+  for (std::size_t i = 0; i < numbers.size(); ++i)
+    text << (i ? ", " : "") << "/" << controllerName << "/" << prefix << numbers[i];
+  return text.str();
+}
+
+}  // namespace
+
+void Controller::rescan(bool informOs) {
+  print() << "Rescanning controller /" << name() << " for units and drives ...";
+  outputSink().flush();
+  zt::IdList units;
+  zt::IdList drives;
+  if (mgmt_log_rescan(id(), informOs ? 1 : 0, &units, &drives) != 0) {
+    print() << "Failed.\n";
+    throw mgmtError();
+  }
+  print() << "Done.\n";
+  std::vector<int> unitNumbers;
+  for (std::uint64_t unitId : idsOf(units)) {
+    int controller = 0;
+    int unit = 0;
+    int subunit = 0;
+    mgmtCheck(mgmt_decode_unit_id(unitId, &controller, &unit, &subunit));
+    unitNumbers.push_back(unit);
+  }
+  std::vector<int> portNumbers;
+  for (std::uint64_t driveId : idsOf(drives)) {
+    int controller = 0;
+    int port = 0;
+    mgmtCheck(mgmt_decode_drive_id(driveId, &controller, &port));
+    portNumbers.push_back(port);
+  }
+  print() << "Found the following unit(s): [" << pathList(name(), "u", unitNumbers) << "].\n";
+  print() << "Found the following drive(s): [" << pathList(name(), "p", portNumbers) << "].\n";
+}
+
+void controllerRescan(Controller& controller, const std::string&, std::istream& words) {
+  bool informOs = true;
+  for (std::string word; words >> word;) {
+    if (wordContains(word, "noscan")) {
+      informOs = false;
+    } else if (isHelpWord(word)) {
+      return showObjectHelp(kControllerHelpTopic, "rescan");
+    } else {
+      throw ZT_Exception(CliError::kInvalidControllerSyntax);
+    }
+  }
+  controller.rescan(informOs);
+}

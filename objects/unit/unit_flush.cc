@@ -1,0 +1,22 @@
+// "/cN/uM flush": writes the unit's cached data to its drives.
+#include "mgmt/operations.h"
+#include "objects/command_table.h"
+#include "objects/object_help.h"
+#include "objects/output_sink.h"
+#include "objects/unit/logical_disk.h"
+#include "objects/unit/unit_commands.h"
+#include "shell/command_words.h"
+#include "shell/zt_exception.h"
+
+void LogicalDisk::flushCache() {
+  print() << "Flushing write-cache on unit " << path() << " ...";
+  outputSink().flush();
+  finishAction(mgmt_log_flush_unit(unitId_));
+}
+
+void unitFlush(LogicalDisk& unit, const std::string&, std::istream& words) {
+  std::string word;
+  if (!(words >> word)) return unit.flushCache();
+  if (!isHelpWord(word)) throw ZT_Exception(CliError::kInvalidFlushCommand);
+  showObjectHelp(kUnitHelpTopic, "flush");
+}

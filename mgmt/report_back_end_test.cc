@@ -19,8 +19,7 @@ using nlohmann::json;
 
 /// Installs a preset; its one controller is controller 0.
 json& install(const char* preset) {
-  vhost::testing::install(vhost::findPreset(preset)->build());
-  return const_cast<json&>(vhost::virtualHost().system())["controllers"][0];
+  return vhost::testing::installPreset(preset);
 }
 
 ObjectId unit(int number, int subunit = 0xFF, int member = 0xFF) {

@@ -20,8 +20,7 @@ namespace {
 using nlohmann::json;
 
 json& install(const char* preset) {
-  vhost::testing::install(vhost::findPreset(preset)->build());
-  return const_cast<json&>(vhost::virtualHost().system())["controllers"][0];
+  return vhost::testing::installPreset(preset);
 }
 
 const json& system() {

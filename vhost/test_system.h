@@ -10,6 +10,7 @@
 #include <string>
 
 #include "driver/driver_table.h"
+#include "vhost/presets.h"
 #include "vhost/virtual_host.h"
 
 namespace zt::vhost::testing {
@@ -41,6 +42,13 @@ inline nlohmann::json systemWith(std::initializer_list<nlohmann::json> controlle
 inline void install(const nlohmann::json& system) {
   virtualHost().replaceSystem(system);
   drv_init();
+}
+
+/// Installs the preset named `name` and returns its first controller in
+/// the live state, for tests that read or change the firmware's view.
+inline nlohmann::json& installPreset(const char* name) {
+  install(findPreset(name)->build());
+  return const_cast<nlohmann::json&>(virtualHost().system())["controllers"][0];
 }
 
 /// A folder of its own under the test's temporary directory, removed with it.

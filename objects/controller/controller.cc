@@ -136,37 +136,31 @@ bool Controller::basicVerifySupported() {
   return *basicVerifyAnswer_;
 }
 
-// A flag is set before its map is filled: a build that fails ends the
+// The flag is set before the map is filled: a build that fails ends the
 // command, and a partly filled map is never built a second time.
+void Controller::buildOnce(bool& built, void (Controller::*build)()) {
+  if (built) return;
+  built = true;
+  (this->*build)();
+}
+
 const Controller::UnitMap& Controller::units() {
-  if (!unitsBuilt_) {
-    unitsBuilt_ = true;
-    buildUnits();
-  }
+  buildOnce(unitsBuilt_, &Controller::buildUnits);
   return unitMap_;
 }
 
 const Controller::PortMap& Controller::ports() {
-  if (!portsBuilt_) {
-    portsBuilt_ = true;
-    buildPorts();
-  }
+  buildOnce(portsBuilt_, &Controller::buildPorts);
   return portMap_;
 }
 
 const Controller::PhyMap& Controller::phys() {
-  if (!physBuilt_) {
-    physBuilt_ = true;
-    buildPhys();
-  }
+  buildOnce(physBuilt_, &Controller::buildPhys);
   return phyMap_;
 }
 
 const Controller::EnclosureMap& Controller::enclosures() {
-  if (!enclosuresBuilt_) {
-    enclosuresBuilt_ = true;
-    buildEnclosures();
-  }
+  buildOnce(enclosuresBuilt_, &Controller::buildEnclosures);
   return enclosureMap_;
 }
 

@@ -159,6 +159,8 @@ class Controller : public Object {
              int otherwise);
 
  private:
+  /// Runs `build` the first time only; `built` records that it ran.
+  void buildOnce(bool& built, void (Controller::*build)());
   void buildUnits();
   void buildPorts();
   void buildPhys();

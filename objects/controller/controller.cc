@@ -191,6 +191,14 @@ Object& Controller::battery() {
   return batteryUnit();
 }
 
+std::unique_ptr<LogicalDisk> Controller::replaceUnit(const std::string& name,
+                                                     std::unique_ptr<LogicalDisk> object) {
+  units();
+  std::unique_ptr<LogicalDisk>& slot = unitMap_[name];
+  std::swap(slot, object);
+  return object;
+}
+
 void Controller::forgetUnit(const std::string& name) {
   units();
   unitMap_.erase(name);

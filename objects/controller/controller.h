@@ -87,6 +87,10 @@ class Controller : public Object {
   void forgetUnit(const std::string& name);
   /// Adds the object of a unit the controller has just made.
   void adoptUnit(int number, std::uint64_t unitId);
+  /// Puts `object` in the map under `name` and hands back what was there
+  /// (a migration stands in for its unit while its request runs).
+  std::unique_ptr<LogicalDisk> replaceUnit(const std::string& name,
+                                           std::unique_ptr<LogicalDisk> object);
   /// The battery unit object, present or not; made on first use.
   BBU& batteryUnit();
 

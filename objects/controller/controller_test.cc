@@ -11,6 +11,7 @@
 #include "objects/controller/controller_6000.h"
 #include "objects/output_sink.h"
 #include "objects/unit/logical_disk.h"
+#include "objects/unit/logical_disk_migrator.h"
 #include "objects/unit/raid_types.h"
 #include "shell/shell.h"
 #include "shell/zt_exception.h"

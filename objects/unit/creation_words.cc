@@ -9,6 +9,8 @@
 namespace {
 
 constexpr std::size_t kMostPieces = 128;
+constexpr int kSmallestGroup = 3;
+constexpr int kLargestGroup = 16;
 constexpr std::uint64_t kLargestVolume = 32768;
 constexpr std::size_t kMostVolumes = 4;
 /// Numbers are read no further than this, so that no digit string overflows.
@@ -115,4 +117,11 @@ void parseVolumeList(const std::string& sizes, std::vector<std::uint64_t>* volum
     (*volumes)[index++] = volumeSize(sizes.substr(start, colon - start));
     start = colon + 1;
   }
+}
+
+int parseGroupSize(const std::string& value) {
+  if (!allDigits(value) || value.size() > 2 || std::stoi(value) < kSmallestGroup ||
+      std::stoi(value) > kLargestGroup)
+    throw ZT_Exception(CliError::kInvalidRaid50Group);
+  return std::stoi(value);
 }

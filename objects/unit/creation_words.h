@@ -16,6 +16,10 @@ std::vector<int> parseDriveList(const std::string& list, int portCount);
 /// error 27 otherwise.
 int parseStripe(const std::string& size);
 
+/// The drives per RAID-50 subunit of "group=" + N: 3 to 16 in decimal,
+/// else error 30.
+int parseGroupSize(const std::string& value);
+
 /// Volume sizes are kept in KB; a size in GB is this many KB.
 constexpr std::uint64_t kKilobytesPerGigabyte = std::uint64_t{1} << 20;
 constexpr std::size_t kVolumeSlots = 64;

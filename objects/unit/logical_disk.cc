@@ -82,18 +82,9 @@ bool LogicalDisk::isOptimalText(const std::string& statusText) {
 
 // ---------------------------------------------------------------- commands
 
-namespace {
-
-// Migration is refused until its command is built.
-void refuse(LogicalDisk&, const std::string&, std::istream&) {
-  throw ZT_Exception(CliError::kInvalidUnitOperation);
-}
-
-}  // namespace
-
 const CommandRow<LogicalDisk> LogicalDisk::kCommands[] = {
     {"show", [](LogicalDisk& unit, const std::string&, std::istream& rest) { unit.showCommand(rest); }},
-    {"migrate", refuse},
+    {"migrate", unitMigrate},
     {"flush", unitFlush},
     {"export", unitRemove},
     {"remove", unitRemove},

@@ -7,6 +7,7 @@
 #include "objects/mgmt_failure.h"
 #include "objects/output_sink.h"
 #include "objects/unit/id_list.h"
+#include "objects/unit/logical_disk_migrator.h"
 #include "shell/zt_exception.h"
 
 namespace {
@@ -21,8 +22,6 @@ const LogicalDisk::Kind kSingle{zt::kUnitSingle, "SINGLE", UnitRowKind::kSingleD
 const LogicalDisk::Kind kSpare{zt::kUnitSpare, "SPARE", UnitRowKind::kSingleDrive, false};
 const LogicalDisk::Kind kJbod{zt::kUnitJbod, "JBOD", UnitRowKind::kSingleDrive, false};
 const LogicalDisk::Kind kDead{zt::kUnitDead, "UNKNOWN", UnitRowKind::kSingleDrive, false};
-// A migrator is as redundant as its destination; set once that is known.
-const LogicalDisk::Kind kMigrator{zt::kUnitMigrating, "Migrator", UnitRowKind::kMigrator, false};
 
 template <typename Unit>
 std::unique_ptr<LogicalDisk> make(Controller* controller, const std::string& name, int number,
@@ -136,43 +135,6 @@ PercentColumns LogicalDiskRaid6::percentColumns() {
 int LogicalDiskRaid6::parityNumber() {
   if (parityCount_ == 0) mgmtCheck(mgmt_get_unit_parity_number(unitId_, &parityCount_));
   return parityCount_;
-}
-
-LogicalDiskMigrator::LogicalDiskMigrator(Controller* c, const std::string& n, int m,
-                                         std::uint64_t id)
-    : LogicalDisk(c, n, m, id, kMigrator) {
-  const std::vector<std::uint64_t> halves = readSubunits(id);
-  if (halves.size() != 2) throw ZT_Exception("I can not have more than 2 subunits for a migrator");
-  for (std::size_t i = 0; i < 2; ++i) {
-    const int type = readType(halves[i]);
-    if (type == zt::kUnitNoType || type == zt::kUnitDisk) continue;
-    int controllerNumber = 0;
-    int unit = 0;
-    int subunit = 0;
-    mgmtCheck(mgmt_decode_unit_id(halves[i], &controllerNumber, &unit, &subunit));
-    const std::string halfName = (i == 0 ? "su" : "du") + std::to_string(subunit);
-    std::unique_ptr<LogicalDisk> half;
-    if (type != zt::kUnitMigrating && type != zt::kUnitDead)
-      half = makeExistingUnit(type, c, halfName, subunit, halves[i]);
-    if (!half) throw ZT_Exception(CliError::kInvalidUnitConfiguration);
-    (i == 0 ? source_ : destination_) = std::move(half);
-  }
-  if (destination_) kind_.redundant = destination_->redundant();
-}
-
-LogicalDiskMigrator::~LogicalDiskMigrator() = default;
-
-void LogicalDiskMigrator::printRow(bool withHeader) {
-  if (withHeader) outputSink().tableHeader(unitTable(caps().portColumns));
-  UnitTableRow row = ownRow();
-  row.port = "-";
-  row.stripe = "-";
-  row.size = "-";
-  printUnitRow(row);
-  for (LogicalDisk* half : {source_.get(), destination_.get()}) {
-    print() << '\n';
-    if (half) half->printRow(false);
-  }
 }
 
 std::unique_ptr<LogicalDisk> makeExistingUnit(int typeCode, Controller* controller,

@@ -70,27 +70,6 @@ class LogicalDiskDead : public LogicalDisk {
   LogicalDiskDead(Controller* controller, const std::string& name, int number, std::uint64_t id);
 };
 
-/// A unit whose migration is in progress: the source ("su") and destination
-/// ("du") halves, read from its two subunits.
-class LogicalDiskMigrator : public LogicalDisk {
- public:
-  /// Raises "I can not have more than 2 subunits for a migrator" unless the
-  /// unit has exactly two subunits, and catalog error 18 for a half of a
-  /// type without a class.
-  LogicalDiskMigrator(Controller* controller, const std::string& name, int number,
-                      std::uint64_t id);
-  ~LogicalDiskMigrator() override;
-
-  void printRow(bool withHeader) override;
-
-  LogicalDisk* source() const { return source_.get(); }
-  LogicalDisk* destination() const { return destination_.get(); }
-
- private:
-  std::unique_ptr<LogicalDisk> source_;
-  std::unique_ptr<LogicalDisk> destination_;
-};
-
 /// Creation words a type takes (Part of its creation row).
 enum CreationWord : unsigned {
   kWordStripe = 1u << 0,

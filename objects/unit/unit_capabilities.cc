@@ -12,13 +12,13 @@ constexpr UnitCapabilities kRows[] = {
   // arch identity runState flags policies volRows queuing datasafe powerSave ignoreBbu
   //   portCols vportBv details health wwn queuingName configFlags slotCtl link6
   //   legacyCreate raid6Offered raid6Created volWords frtWords inUse interfaces
-  //   legacyMaint
-    {3,  n, n, n, n, n, n, n, n, n,   P, n, n, n, n, n, n, n, n,   Y, n, n, n, n, n, n,   Y},
-    {4,  Y, Y, Y, Y, n, n, n, n, n,   P, n, n, n, n, n, n, n, n,   n, n, n, Y, n, n, n,   n},
-    {6,  Y, Y, Y, Y, Y, Y, Y, n, n,   P, n, Y, n, n, n, Y, n, n,   n, Y, n, Y, Y, Y, n,   n},
-    {7,  Y, Y, Y, Y, Y, Y, Y, Y, Y,   P, Y, Y, Y, n, n, Y, n, n,   n, Y, Y, Y, Y, Y, n,   n},
-    {8,  Y, Y, Y, Y, Y, Y, Y, Y, Y,   V, n, Y, Y, Y, Y, Y, Y, n,   n, Y, Y, Y, Y, Y, Y,   n},
-    {10, Y, Y, Y, Y, Y, Y, Y, Y, Y,   V, n, Y, Y, Y, Y, Y, Y, Y,   n, Y, Y, Y, Y, Y, Y,   n},
+  //   legacyMaint migration
+    {3,  n, n, n, n, n, n, n, n, n,   P, n, n, n, n, n, n, n, n,   Y, n, n, n, n, n, n,   Y, n},
+    {4,  Y, Y, Y, Y, n, n, n, n, n,   P, n, n, n, n, n, n, n, n,   n, n, n, Y, n, n, n,   n, Y},
+    {6,  Y, Y, Y, Y, Y, Y, Y, n, n,   P, n, Y, n, n, n, Y, n, n,   n, Y, n, Y, Y, Y, n,   n, Y},
+    {7,  Y, Y, Y, Y, Y, Y, Y, Y, Y,   P, Y, Y, Y, n, n, Y, n, n,   n, Y, Y, Y, Y, Y, n,   n, Y},
+    {8,  Y, Y, Y, Y, Y, Y, Y, Y, Y,   V, n, Y, Y, Y, Y, Y, Y, n,   n, Y, Y, Y, Y, Y, Y,   n, Y},
+    {10, Y, Y, Y, Y, Y, Y, Y, Y, Y,   V, n, Y, Y, Y, Y, Y, Y, Y,   n, Y, Y, Y, Y, Y, Y,   n, Y},
 };
 // clang-format on
 

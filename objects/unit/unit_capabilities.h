@@ -85,6 +85,9 @@ struct UnitCapabilities {
   /// command, a verify starts without reading the initialization state, and
   /// a rebuild does not take over the unit's ignore-ECC setting.
   bool legacyMaintenance;
+  /// Units migrate to another type, stripe or drive set (and mirrors split)
+  /// on command.
+  bool migration;
 };
 
 /// The row of an architecture code; null for a code without one.

@@ -17,4 +17,6 @@ void unitRemove(LogicalDisk& unit, const std::string& word, std::istream& words)
 void unitFlush(LogicalDisk& unit, const std::string& word, std::istream& words);
 /// "start", "stop", "pause" and "resume".
 void unitTaskWord(LogicalDisk& unit, const std::string& word, std::istream& words);
+/// "migrate": to another type, stripe or drive set, or a mirror split.
+void unitMigrate(LogicalDisk& unit, const std::string& word, std::istream& words);
 void unitSet(LogicalDisk& unit, const std::string& word, std::istream& words);

@@ -16,7 +16,6 @@ namespace {
 
 constexpr std::size_t kLongestLabel = 20;
 constexpr int kSmallestGroup = 3;
-constexpr int kLargestGroup = 16;
 /// A verify mode of 2: basic verify.
 constexpr int kBasicVerifyMode = 2;
 /// Interface codes: SATA direct or in an enclosure, SAS likewise.
@@ -66,11 +65,6 @@ void requireWord(const UnitRequest& request, unsigned word) {
   if ((request.type->words & word) == 0) throw ZT_Exception(CliError::kInvalidAddArgument);
 }
 
-bool allDigits(const std::string& text) {
-  return !text.empty() &&
-         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 void readFastResync(Controller& controller, UnitRequest* request, const std::string& value) {
   requireWord(*request, kWordFastResync);
   if (request->type->fastResyncNoticeOnly) {
@@ -99,10 +93,7 @@ void readWord(Controller& controller, UnitRequest* request, const std::string& w
     request->drivePorts = parseDriveList(value, controller.getPortCount());
   } else if (wordContains(word, "group=")) {
     requireWord(*request, kWordGroup);
-    if (!allDigits(value) || value.size() > 2 || std::stoi(value) < kSmallestGroup ||
-        std::stoi(value) > kLargestGroup)
-      throw ZT_Exception(CliError::kInvalidRaid50Group);
-    request->groupSize = std::stoi(value);
+    request->groupSize = parseGroupSize(value);
     request->groupGiven = true;
   } else if (wordContains(word, "name=")) {
     requireWord(*request, kWordName);
@@ -144,7 +135,7 @@ void readWord(Controller& controller, UnitRequest* request, const std::string& w
 
 /// The drive count rule of the type; error 10 when it is not met.
 void checkDriveCount(UnitRequest* request) {
-  const std::size_t n = request->drivePorts.size();
+  const std::size_t n = request->drivePorts.size() + request->sourcePorts.size();
   bool fits = false;
   switch (request->type->count) {
     case DriveCountRule::kAtLeastTwo: fits = n >= 2; break;
@@ -174,7 +165,9 @@ void checkLegacyOptions(Controller& controller, const UnitRequest& request, bool
     throw ZT_Exception(CliError::kInvalidForArchitectureAndType);
 }
 
-void validate(Controller& controller, UnitRequest* request) {
+}  // namespace
+
+void validateUnitRequest(Controller& controller, UnitRequest* request) {
   const CreationType& type = *request->type;
   const bool legacy = controller.caps().unit.legacyCreation;
   if (type.needsRaid6 && !controller.caps().unit.raid6Offered)
@@ -191,6 +184,8 @@ void validate(Controller& controller, UnitRequest* request) {
   if (!type.legacyOptionCheckFirst) checkLegacyOptions(controller, *request, !singleDrive);
   if (request->parityCount < 2) throw ZT_Exception(CliError::kInvalidParityNumber);
 }
+
+namespace {
 
 /// The default auto-verify of a new unit on the series that have it.
 void readAutoVerifyDefault(Controller& controller, UnitRequest* request) {
@@ -476,7 +471,7 @@ UnitRequest prepareUnitRequest(Controller& controller, const std::string& typeWo
   std::istringstream words(options);
   std::string word;
   while (words >> word) readWord(controller, &request, word);
-  validate(controller, &request);
+  validateUnitRequest(controller, &request);
   return request;
 }
 

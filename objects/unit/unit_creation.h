@@ -18,8 +18,13 @@ struct UnitRequest {
   int stripeCode = 0;
   int groupSize = 0;
   bool groupGiven = false;
+  /// The make-OS-aware flag: tell the operating system about the unit.
   int scanAfterCreate = 1;
+  /// The drives named for the new unit; for a migration, the added ones.
   std::vector<int> drivePorts;
+  /// A migration's unit drives, counted with drivePorts but not checked
+  /// again (they are in use: by the unit being migrated).
+  std::vector<int> sourcePorts;
   std::string label;
   int writeCacheOn = 1;
   /// 0 basic, 1 off, 2 leave the controller's choice.
@@ -41,6 +46,10 @@ struct UnitRequest {
 /// reads of the checks.
 UnitRequest prepareUnitRequest(Controller& controller, const std::string& typeWord,
                                const std::string& options);
+
+/// A type's checks of a request: drive count (drivePorts and sourcePorts
+/// together), drives, name length, stripe and the oldest series' options.
+void validateUnitRequest(Controller& controller, UnitRequest* request);
 
 /// Creates the unit and applies its follow-up settings, printing the
 /// action lines; raises on the first failure.

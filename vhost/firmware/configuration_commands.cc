@@ -1,6 +1,7 @@
 // The virtual firmware's unit and drive configuration commands, and what a
 // tester does to the drives in their bays (pull, insert, fail) and to the
 // clock.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -71,6 +72,24 @@ bool drivesUsable(json& controller, const json& unit) {
   return !memberPorts(unit).empty();
 }
 
+/// The new layout holds every drive of the unit: the data is on all of them.
+bool keepsEveryMember(const json& unit, const json& became) {
+  const std::vector<int> now = memberPorts(unit);
+  const std::vector<int> next = memberPorts(became);
+  return std::all_of(now.begin(), now.end(), [&next](int port) {
+    return std::find(next.begin(), next.end(), port) != next.end();
+  });
+}
+
+/// No drive of the layout belongs to a unit other than `number` (bare
+/// drives aside).
+bool drivesFreeBut(json& controller, const json& layout, int number) {
+  json others = json::array();
+  for (const json& unit : controller["units"])
+    if (numberAt(unit, "number", -1) != number) others.push_back(unit);
+  return drivesFree(json{{"units", others}}, layout);
+}
+
 }  // namespace
 
 std::function<void(uint16_t, uint8_t, const std::string&)> VirtualFirmware::poster() {
@@ -124,9 +143,16 @@ void VirtualFirmware::reconfigureUnit(CommandPacket& packet, uint8_t* data, uint
   }
   const std::vector<DescriptorNode> nodes = nodesOf(data, length);
   json became = unitFromDescriptor(nodes.data(), nodes.size());
-  if (became.is_null() || !drivesUsable(controller_, became) ||
-      textAt(*unit, "status", "ok") != "ok") {
-    answer.errorCode = became.is_null() ? kInvalidJoin : kUnitOffline;
+  const std::string status = textAt(*unit, "status", "ok");
+  if (became.is_null() || !keepsEveryMember(*unit, became) ||
+      !drivesFreeBut(controller_, became, packet.unit)) {
+    answer.errorCode = kInvalidJoin;
+    return;
+  }
+  // A verify gives way to the migration; any other task or a missing
+  // member keeps the unit as it is.
+  if (!drivesUsable(controller_, became) || (status != "ok" && status != "verifying")) {
+    answer.errorCode = kUnitOffline;
     return;
   }
   // The unit runs as a migration from what it was to what it becomes.

@@ -184,6 +184,10 @@ std::vector<int> memberPorts(const json& unit) {
 }
 
 uint64_t derivedUnitCapacity(const json& unit, const json& drives) {
+  // The host goes on seeing the unit as it was until its migration ends.
+  const json halves = unit.value("subunits", json::array());
+  if (unitTypeCode(unit.value("type", json("raid0"))) == kUnitMigrating && !halves.empty())
+    return derivedUnitCapacity(halves[0], drives);
   const std::vector<int> ports = memberPorts(unit);
   uint64_t smallest = 0;
   for (int port : ports)

@@ -563,8 +563,8 @@ area this build does not carry out (25).
   [1]
   $ run /c0/u0 import
   
-  $ run /c0/u0 migrate type=raid5
-  Error: (CLI:025) Invalid operation(s) for the specified unit.
+  $ run /c0/u0 migrate stripe=64
+  Error: (CLI:040) Invalid unit command value.
   
   
   [1]

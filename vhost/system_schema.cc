@@ -93,10 +93,12 @@ constexpr SchemaRow kSchema[] = {
   {"controllers[]", Kind::kObject, "compat bbu schedules monitor lock stagedFirmware"},
   {"controllers[]", Kind::kMap, "parameters"},
   {"controllers[]", Kind::kList,
-   "drives units events enclosures phyLinkLimits vportMapping pulled"},
+   "drives units events enclosures phyLinkLimits vportMapping pulled unseen"},
   {"controllers[].vportMapping", Kind::kNumber, "[]", 0, 0xFF},
   // Drives pulled from their bays, kept for "zt_vhost insert".
   {"controllers[].pulled", Kind::kAny, "[]"},
+  // Drives put into bays that the controller has not seen yet (a rescan finds them).
+  {"controllers[].unseen", Kind::kAny, "[]"},
   {"controllers[].parameters", Kind::kAny, "*"},
   {"controllers[].phyLinkLimits", Kind::kNumber, "[]"},
   {"controllers[].compat", Kind::kText, "driverVersion"},

@@ -100,8 +100,8 @@ for it keep working.
   ------------------------------------------------------------------------------
   
 
-A drive taken out of the controller's view is found by the next rescan; a
-drive put into an empty bay is seen at once.
+A drive taken out of the controller's view is found by the next rescan, and
+so is a drive put into an empty bay without the controller noticing.
 
   $ run /c0/p5 remove quiet
   Removing port /c0/p5 ... Done.
@@ -117,7 +117,19 @@ drive put into an empty bay is seen at once.
   
   
   [1]
-  $ zt_vhost insert system.json host=0 port=15
+  $ zt_vhost insert system.json host=0 port=15 out-of-view
+  $ run /c0 show drivestatus | grep p15
+  p15    NOT-PRESENT      -      -           -             -
+  $ run /c0 rescan
+  Rescanning controller /c0 for units and drives ...Done.
+  Found the following unit(s): [none].
+  Found the following drive(s): [/c0/p15].
+  
+  $ run /c0 show drivestatus | grep p15
+  p15    OK               -      1.82 TB     3907029168    NEW0-15             
+  $ log | tail -2
+   CLI [Rescan Controller(controller=0, make os aware=yes): Success]
+   CLI [    Rescan found drive on port15]
 
 Flush, verify and rebuild.
 
@@ -370,6 +382,8 @@ after the retries, which wait on the virtual clock.
    CLI [Remove Drive(controller=0, drive=5): Success]
    CLI [Rescan Controller(controller=0, make os aware=no): Success]
    CLI [    Rescan found drive on port5]
+   CLI [Rescan Controller(controller=0, make os aware=yes): Success]
+   CLI [    Rescan found drive on port15]
    CLI [Create Unit(controller=0 drives=0 1 2, type=RAID 5, stripe=256, make os aware=yes, unit created=0): Success]
    CLI [Set DataSafe Mode(controller=0, unit=0, mode=balance): Success]
    CLI [Enabled Unit Queuing(controller=0, unit=0): Success]

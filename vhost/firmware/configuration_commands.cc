@@ -55,6 +55,16 @@ json* driveOnPort(json& controller, int port) {
   return nullptr;
 }
 
+/// The index of the drive on `port` that the controller has not seen yet; -1
+/// for none.
+int unseenIndex(const json& controller, int port) {
+  const auto unseen = controller.find("unseen");
+  if (unseen == controller.end() || !unseen->is_array()) return -1;
+  for (size_t i = 0; i < unseen->size(); ++i)
+    if (numberAt((*unseen)[i], "port", -1) == port) return static_cast<int>(i);
+  return -1;
+}
+
 /// The descriptor nodes in a command's data.
 std::vector<DescriptorNode> nodesOf(const uint8_t* data, uint32_t length) {
   std::vector<DescriptorNode> nodes(length / sizeof(DescriptorNode));
@@ -285,6 +295,16 @@ void VirtualFirmware::rescanPorts(CommandPacket& packet, uint8_t*, uint32_t, Fir
     if (packetHasPort(packet, port) && numberAt(drive, "status", kDriveGood) == kDriveRemoved)
       drive["status"] = kDriveGood;
   }
+  // Drives put in without the controller noticing are found now.
+  for (int port = 0; port < 256; ++port) {
+    const int index = unseenIndex(controller_, port);
+    if (index < 0 || !packetHasPort(packet, port)) continue;
+    json& unseen = controller_["unseen"];
+    controller_["drives"].push_back(unseen[static_cast<size_t>(index)]);
+    unseen.erase(static_cast<size_t>(index));
+    if (unseen.empty()) controller_.erase("unseen");
+    recordEvent(kEventDriveInserted, kSeverityInformation, portParam(port), "");
+  }
   parameters_.index().invalidate();
 }
 
@@ -338,8 +358,9 @@ bool VirtualFirmware::pullDrive(int port) {
   return false;
 }
 
-bool VirtualFirmware::insertDrive(int port) {
-  if (driveOnPort(controller_, port) != nullptr) return false;
+bool VirtualFirmware::insertDrive(int port, bool outOfView) {
+  if (driveOnPort(controller_, port) != nullptr || unseenIndex(controller_, port) >= 0)
+    return false;
   json drive;
   const auto kept = controller_.find("pulled");
   if (kept != controller_.end() && kept->is_array()) {
@@ -362,6 +383,13 @@ bool VirtualFirmware::insertDrive(int port) {
   }
   drive["port"] = port;
   drive["status"] = kDriveGood;
+  if (outOfView) {
+    // Not in the controller's lists at all until a rescan of the port.
+    json& unseen = controller_["unseen"];
+    if (!unseen.is_array()) unseen = json::array();
+    unseen.push_back(drive);
+    return true;
+  }
   controller_["drives"].push_back(drive);
   parameters_.index().invalidate();
   recordEvent(kEventDriveInserted, kSeverityInformation, portParam(port), "");

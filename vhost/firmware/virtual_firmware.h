@@ -147,8 +147,10 @@ class VirtualFirmware {
   /// The drive leaves its bay; false when the port has none.
   bool pullDrive(int port);
   /// A drive goes into an empty bay (the one pulled from it, else a new one
-  /// like the controller's first); false when the bay is taken.
-  bool insertDrive(int port);
+  /// like the controller's first); false when the bay is taken. With
+  /// `outOfView` the controller has not noticed it yet (as on a backplane
+  /// without hot-plug signalling): the next rescan finds it.
+  bool insertDrive(int port, bool outOfView = false);
   /// The drive fails in its bay; false when the port has none.
   bool failDrive(int port);
   /// 0x10: a CDB for target byte 1 (64 + position: an enclosure processor

@@ -31,6 +31,7 @@ constexpr const char* kUsage =
     "       zt_vhost clear-faults FILE\n"
     "       zt_vhost advance FILE SECONDS\n"
     "       zt_vhost pull|insert|fail FILE host=N port=P\n"
+    "       zt_vhost insert FILE host=N port=P out-of-view\n"
     "       zt_vhost image controller FILE [version=TEXT] [arch=N] [srl=N] [srl2=N]\n"
     "                [branch=N] [build=N] [size=BYTES] [corrupt=checksum|size|family]\n"
     "       zt_vhost image drive FILE [model=TEXT] [version=TEXT] [size=BYTES]\n"
@@ -185,11 +186,14 @@ int bay(const std::string& action, const std::string& path,
         const std::vector<std::string>& words) {
   int64_t host = -1;
   int64_t port = -1;
+  bool outOfView = false;
   for (const std::string& word : words) {
     if (word.rfind("host=", 0) == 0)
       host = numberValue(json(word.substr(5)), -1);
     else if (word.rfind("port=", 0) == 0)
       port = numberValue(json(word.substr(5)), -1);
+    else if (word == "out-of-view" && action == "insert")
+      outOfView = true;
     else
       throw std::invalid_argument("unknown word \"" + word + "\"");
   }
@@ -201,7 +205,7 @@ int bay(const std::string& action, const std::string& path,
   firmware.setCaller("zt_vhost", static_cast<time_t>(numberAt(system["host"], "clock", 0)));
   const int bayPort = static_cast<int>(port);
   const bool done = action == "pull"     ? firmware.pullDrive(bayPort)
-                    : action == "insert" ? firmware.insertDrive(bayPort)
+                    : action == "insert" ? firmware.insertDrive(bayPort, outOfView)
                                          : firmware.failDrive(bayPort);
   if (!done)
     throw std::invalid_argument(action == "insert" ? "port " + std::to_string(port) + " is taken"

@@ -86,6 +86,8 @@ class BackEnd {
   virtual int addDrive(ObjectId port, ObjectId* drive);
   virtual int importUnits(const IdList* drives, int makeOsAware, IdList* units);
   virtual int rescan(ObjectId controller, int makeOsAware, IdList* units, IdList* drives);
+  /// Starts or stops the controller's scan of every drive's media.
+  virtual int mediaScan(ObjectId controller, bool start);
 
   // Drives and ports.
   virtual int getDriveStatus(ObjectId drive, int* status);

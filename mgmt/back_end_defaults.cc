@@ -45,6 +45,9 @@ int BackEnd::splitMirror(ObjectId, int, IdList*) {
 int BackEnd::flushUnit(ObjectId) {
   return notSupported();
 }
+int BackEnd::mediaScan(ObjectId, bool) {
+  return notSupported();
+}
 int BackEnd::addDrive(ObjectId, ObjectId*) {
   return notSupported();
 }

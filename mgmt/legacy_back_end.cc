@@ -586,6 +586,12 @@ int LegacyBackEnd::flushUnit(ObjectId unit) {
   return sendLegacyPacket(unit, &packet, nullptr, 0);
 }
 
+int LegacyBackEnd::mediaScan(ObjectId controller, bool start) {
+  LegacyPacket packet = makeLegacyTaskPacket(
+      kLegacyWholeController, start ? kLegacyTaskMediaScanStart : kLegacyTaskMediaScanStop, 0, 0);
+  return sendLegacyPacket(controller, &packet, nullptr, 0);
+}
+
 int LegacyBackEnd::setWriteCache(ObjectId unit, bool on) {
   LegacyUnitDescriptor raw{};
   if (checkedUnit(unit, &raw) != 0) return -1;

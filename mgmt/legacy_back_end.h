@@ -52,6 +52,7 @@ class LegacyBackEnd final : public BackEnd {
   int pauseRebuild(ObjectId unit);
   int resumeRebuild(ObjectId unit);
   int flushUnit(ObjectId unit);
+  int mediaScan(ObjectId controller, bool start) override;
   int setWriteCache(ObjectId unit, bool on);
   /// Looks for a drive on the port.
   int rescanPort(ObjectId controller, int port);

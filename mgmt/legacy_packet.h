@@ -44,6 +44,10 @@ constexpr uint16_t kLegacyNextImageBuffer = 0x0231;
 /// Task-control `a` values.
 constexpr uint8_t kLegacyTaskPause = 2;
 constexpr uint8_t kLegacyTaskResume = 4;
+/// The media scan is a task of the whole controller (unit byte 0xFF).
+constexpr uint8_t kLegacyTaskMediaScanStart = 8;
+constexpr uint8_t kLegacyTaskMediaScanStop = 9;
+constexpr uint8_t kLegacyWholeController = 0xFF;
 
 // The oldest series' tables (the same ids as the main firmware where they
 // coincide).

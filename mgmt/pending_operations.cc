@@ -22,9 +22,3 @@ int mgmt_pause_unit_rebuild(ObjectId unit) {
 int mgmt_resume_unit_rebuild(ObjectId unit) {
   return routeWithoutBackEnd(OperationId::mgmt_resume_unit_rebuild, unit);
 }
-int mgmt_start_ctl_media_scan(ObjectId controller) {
-  return routeWithoutBackEnd(OperationId::mgmt_start_ctl_media_scan, controller);
-}
-int mgmt_stop_ctl_media_scan(ObjectId controller) {
-  return routeWithoutBackEnd(OperationId::mgmt_stop_ctl_media_scan, controller);
-}

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "objects/controller/controller.h"
+#include "objects/controller/controller_commands.h"
 #include "objects/controller/controller_tasks.h"
 #include "objects/output_sink.h"
 #include "objects/unit/logical_disk.h"
@@ -54,11 +55,7 @@ void maintenance(const std::string& word, Shell& shell, ControllerMgr& manager,
     if (word == "verify") return disk.legacyVerify(words);
     return disk.legacyRebuild(words);
   }
-  if (word == "mediascan") {
-    nextController(manager, words);
-    // The older media scan arrives with the controller maintenance commands.
-    refuseControllerOperation();
-  }
+  if (word == "mediascan") return olderMediaScan(nextController(manager, words), words);
   if (isHelpWord(word)) {
     shell.help()->showTopic("maint");
     return;

@@ -90,6 +90,8 @@ constexpr SchemaRow kSchema[] = {
    "verifyTaskMode autoCarve autoRebuild exportJbod avMode lbaReorder ignoreFuaWrite "
    "cacheOffOnDegrade forceDriveCacheOn"},
   {"controllers[]", Kind::kFlag, "captureStarted"},
+  // The oldest series' media scan, while it runs.
+  {"controllers[]", Kind::kFlag, "mediaScan"},
   {"controllers[]", Kind::kObject, "compat bbu schedules monitor lock stagedFirmware"},
   {"controllers[]", Kind::kMap, "parameters"},
   {"controllers[]", Kind::kList,

@@ -23,6 +23,10 @@ void controllerDeleteUnit(Controller& controller, const std::string& word, std::
 void controllerFlush(Controller& controller, const std::string& word, std::istream& words);
 void controllerCommit(Controller& controller, const std::string& word, std::istream& words);
 void controllerRescan(Controller& controller, const std::string& word, std::istream& words);
+/// "start"/"stop" followed by "mediascan" words (the oldest series only).
+void controllerMediaScan(Controller& controller, const std::string& word, std::istream& words);
+/// The older "mediascan": "start" or "stop", then at most one word, ignored.
+void olderMediaScan(Controller& controller, std::istream& words);
 void controllerClear(Controller& controller, const std::string& word, std::istream& words);
 
 /// The first words of a controller's command line, for the completion and

@@ -82,8 +82,9 @@ struct UnitCapabilities {
 
   // Unit maintenance.
   /// The oldest series' maintenance: rebuilds are paused and resumed on
-  /// command, a verify starts without reading the initialization state, and
-  /// a rebuild does not take over the unit's ignore-ECC setting.
+  /// command, a verify starts without reading the initialization state, a
+  /// rebuild does not take over the unit's ignore-ECC setting, and the
+  /// controller scans its drives' media on command.
   bool legacyMaintenance;
   /// Units migrate to another type, stripe or drive set (and mirrors split)
   /// on command.

@@ -458,3 +458,49 @@ request reads "Failed.", never "Done.".
    CLI [Enabled Unit Queuing(controller=0, unit=0): Success]
    CLI [Set Fast Resync Tracking(controller=0, unit=0, fr_tracking=Disable): Failed]
    CLI [Set Fast Resync Tracking(controller=0, unit=0, fr_tracking=Disable): Success]
+
+The media scan: on the oldest series only. The path reads "/0", without the
+"c"; the controller runs the scan until it is told to stop.
+
+  $ zt_vhost create arch3 old3.json
+  $ scan() { ZT_SIM_SYSTEM=$PWD/old3.json ZT_CLI_INPUT_STYLE=OLD zt_cli_sim "$@" < /dev/null; }
+  $ scanning() { python3 -c "import json; print(json.load(open('old3.json'))['controllers'][0].get('mediaScan'))"; }
+  $ scan /c0 start mediascan
+  Sending MediaScan-Start request to /0 ... Done.
+  
+  
+  $ scanning
+  True
+  $ scan mediascan c0 stop now
+  Sending MediaScan-Stop request to /0 ... Done.
+  
+  
+  $ scanning
+  False
+  $ scan /c0 stop
+  Error: (CLI:032) Invalid controller command syntax.
+  
+  
+  [1]
+  $ scan /c0 stop mediascan now
+  Sending MediaScan-Stop request to /0 ... Done.
+  
+  Error: (CLI:033) Invalid controller command value.
+  
+  
+  [1]
+  $ scan mediascan c0 begin
+  Error: (CLI:016) Invalid argument in maint command.
+  
+  
+  [1]
+  $ scan mediascan c0 stop now please
+  Error: (CLI:016) Invalid argument in maint command.
+  
+  
+  [1]
+  $ run /c0 start mediascan
+  Error: (CLI:024) Invalid operation for the specified controller.
+  
+  
+  [1]

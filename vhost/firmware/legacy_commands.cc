@@ -127,6 +127,14 @@ uint16_t executeLegacyCommand(json& controller, LegacyPacket& packet, const uint
     case kLegacyRebuild:
       return rebuild(controller, packet);
     case kLegacyTaskControl: {
+      if (packet.unit == kLegacyWholeController) {
+        // The media scan runs until it is stopped; the flag shows it.
+        const uint8_t task = byte6 & 0x3F;
+        if (task != kLegacyTaskMediaScanStart && task != kLegacyTaskMediaScanStop)
+          return kLegacyNoUnitCode;
+        controller["mediaScan"] = task == kLegacyTaskMediaScanStart;
+        return 0;
+      }
       json* unit = unitNumbered(controller, packet.unit);
       if (unit == nullptr) return kLegacyNoUnitCode;
       const uint8_t a = byte6 & 0x3F;

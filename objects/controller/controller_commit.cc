@@ -7,14 +7,19 @@
 #include "objects/object_help.h"
 #include "objects/output_sink.h"
 #include "shell/command_words.h"
+#include "shell/zt_exception.h"
 
 void controllerCommit(Controller& controller, const std::string&, std::istream& words) {
   std::string word;
   if (words >> word && isHelpWord(word)) return showObjectHelp(kControllerHelpTopic, "commit");
   print() << "Committing transactions on controller /c" << controller.number() << " ...";
   outputSink().flush();
+  // The series that keep no transactions fail the request without a word:
+  // an empty record then, rather than an older failure's text as the cause.
+  zt::clearLastError();
   if (mgmt_commit_ctl(controller.id()) != 0) {
     print() << "Failed.\n";
+    if (zt::lastError().sources == 0) throw ZT_Exception(CliError::kInvalidControllerOperation);
     throw mgmtError();
   }
   print() << "Done.\n\n";

@@ -131,6 +131,17 @@ so is a drive put into an empty bay without the controller noticing.
    CLI [Rescan Controller(controller=0, make os aware=yes): Success]
    CLI [    Rescan found drive on port15]
 
+This series writes its configuration as it changes and keeps no transactions
+to commit: the request fails, and says so rather than repeating an older
+failure's text.
+
+  $ run /c0 commit
+  Committing transactions on controller /c0 ...Failed.
+  Error: (CLI:024) Invalid operation for the specified controller.
+  
+  
+  [1]
+
 Flush, verify and rebuild.
 
   $ run /c0 add type=raid5 disk=0-2 > /dev/null

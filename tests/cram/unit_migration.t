@@ -126,13 +126,20 @@ Migrating to the same layout is the controller's refusal.
   
   [1]
 
-A RAID 5 does not become a mirror.
+A RAID 5 does not become a mirror, nor a JBOD a RAID 5.
 
   $ run /c0/u0 migrate type=raid1
   Error: (CLI:045) Invalid unit migration path.
   
   
   [1]
+  $ run /c0 add type=jbod disk=9 > /dev/null
+  $ run /c0/u1 migrate type=raid5 disk=10-11
+  Error: (CLI:045) Invalid unit migration path.
+  
+  
+  [1]
+  $ run /c0/u1 del quiet > /dev/null
 
 "type=single" splits a mirror into two single drives; the halves keep the
 mirror's write cache and auto-verify settings.

@@ -211,9 +211,9 @@ void LogicalDiskMigrator::parseMigrateOptions(std::istream& words) {
   // the unit's drives but not all reads as a new drive set leaving the
   // others out: the unit's data is on every one of them, so that is refused
   // rather than quietly keeping them.
-  const std::size_t named = static_cast<std::size_t>(std::count_if(
-      request.sourcePorts.begin(), request.sourcePorts.end(),
-      [&added](int port) { return contains(added, port); }));
+  const std::size_t named =
+      static_cast<std::size_t>(std::count_if(request.sourcePorts.begin(), request.sourcePorts.end(),
+                                             [&added](int port) { return contains(added, port); }));
   if (named != 0 && named != request.sourcePorts.size())
     throw ZT_Exception(CliError::kInvalidMigrationExcludedDrives);
   request.drivePorts.clear();
@@ -228,7 +228,9 @@ void LogicalDiskMigrator::validateMigrate() {
     case MigrationSource::kAnyButSpareOrJbod:
       fits = sourceType != zt::kUnitJbod && sourceType != zt::kUnitSpare;
       break;
-    case MigrationSource::kSingleOnly: fits = sourceType == zt::kUnitSingle; break;
+    case MigrationSource::kSingleOnly:
+      fits = sourceType == zt::kUnitSingle;
+      break;
     case MigrationSource::kMirrorOnly:
       fits = sourceType == zt::kUnitRaid1 || sourceType == zt::kUnitRaid1Mirror;
       break;
@@ -271,7 +273,8 @@ void LogicalDiskMigrator::splitMirror() {
     mgmtCheck(mgmt_decode_unit_id(id, &controllerNumber, &unit, &subunit));
     print() << ", u" << unit;
   }
-  print() << "]." << "\n";
+  print() << "]."
+          << "\n";
   // The halves keep the mirror's settings.
   source_->setWriteCache(request_.writeCacheOn != 0, UnitSetMode::kQuietNoMessage);
   mgmtCheck(source_->setAutoVerify(request_.autoVerifyOn != 0));

@@ -1,6 +1,6 @@
 #include "objects/enclosure/element_rows.h"
 
-const TableLayout kSlotTable{{{"Slot", 10}, {"Status", 16}, {"(V)Port", 14}, {"Identify", 14}},
+const TableLayout kSlotTable{{{"Slot", 10}, Column{"Status", 16}.as(ValueKind::kStatus), {"(V)Port", 14}, {"Identify", 14}},
                              50,
                              true,
                              Overflow::kCut};
@@ -10,7 +10,7 @@ std::vector<std::string> slotCells(const SlotRow& row) {
 }
 
 const TableLayout kFanTable{
-    {{"Fan", 12}, {"Status", 16}, {"State", 8}, {"Step", 7}, {"RPM", 8}, {"Identify", 8}},
+    {{"Fan", 12}, Column{"Status", 16}.as(ValueKind::kStatus), {"State", 8}, Column{"Step", 7}.as(ValueKind::kNumber), Column{"RPM", 8}.as(ValueKind::kNumber), {"Identify", 8}},
     60,
     true,
     Overflow::kCut,
@@ -21,14 +21,14 @@ std::vector<std::string> fanCells(const FanRow& row) {
 }
 
 const TableLayout kSafteFanTable{
-    {{"Fan", 10}, {"Status          ", 16}}, 24, true, Overflow::kCut};
+    {{"Fan", 10}, Column{"Status          ", 16}.as(ValueKind::kStatus)}, 24, true, Overflow::kCut};
 
 std::vector<std::string> safteFanCells(const FanRow& row) {
   return {row.name, row.status};
 }
 
 const TableLayout kTempSensorTable{
-    {{"TempSensor", 14}, {"Status", 15}, {"Temperature", 16}, {"Identify ", 16}},
+    {{"TempSensor", 14}, Column{"Status", 15}.as(ValueKind::kStatus), {"Temperature", 16}, {"Identify ", 16}},
     56,
     true,
     Overflow::kCut};
@@ -45,7 +45,7 @@ std::vector<std::string> plainTempSensorCells(const TempSensorRow& row) {
 }
 
 const TableLayout kPowerSupplyTable{{{"PowerSupply", 13},
-                                     {"Status", 15},
+                                     Column{"Status", 15}.as(ValueKind::kStatus),
                                      {"State", 7},
                                      {"Voltage", 15},
                                      {"Current", 15},
@@ -58,7 +58,7 @@ std::vector<std::string> powerSupplyCells(const PowerSupplyRow& row) {
   return {row.name, row.status, row.state, row.voltage, row.current, row.identify};
 }
 
-const TableLayout kAlarmTable{{{"Alarm", 10}, {"Status", 16}, {"State", 10}, {"Audibility", 13}},
+const TableLayout kAlarmTable{{{"Alarm", 10}, Column{"Status", 16}.as(ValueKind::kStatus), {"State", 10}, {"Audibility", 13}},
                               48,
                               true,
                               Overflow::kCut};

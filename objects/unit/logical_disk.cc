@@ -581,7 +581,8 @@ UnitTableRow LogicalDisk::ownRow() {
     row.port = port == 255 ? "-" : "p" + std::to_string(port);
   }
   row.stripe = stripeText();
-  row.size = unitSizeText(readCapacity(unitId_));
+  row.blocks = readCapacity(unitId_);
+  row.size = unitSizeText(*row.blocks);
   return row;
 }
 
@@ -595,7 +596,8 @@ void LogicalDisk::printRow(bool withHeader) {
 }
 
 void LogicalDisk::printUnitRow(const UnitTableRow& row) const {
-  outputSink().tableRow(unitTable(caps().portColumns), unitTableCells(row));
+  outputSink().tableRow(unitTable(caps().portColumns), unitTableCells(row),
+                        unitTableBytes(row.blocks));
   outputSink().flush();
 }
 
@@ -610,7 +612,8 @@ void LogicalDisk::printStripedRows() {
     row.status = memberStatusText(id, readStatus(id), port);
     row.rebuildPercent = percentText(id, readType(id));
     row.port = port == 255 ? "-" : "p" + std::to_string(port);
-    row.size = unitSizeText(readCapacity(id));
+    row.blocks = readCapacity(id);
+    row.size = unitSizeText(*row.blocks);
     printUnitRow(row);
   }
 }
@@ -638,7 +641,8 @@ void LogicalDisk::printNestedRows() {
       member.status = memberStatusText(memberId, readStatus(memberId), port);
       member.rebuildPercent = percentText(memberId, memberType);
       member.port = port == 255 ? "-" : "p" + std::to_string(port);
-      member.size = unitSizeText(readCapacity(memberId));
+      member.blocks = readCapacity(memberId);
+      member.size = unitSizeText(*member.blocks);
       printUnitRow(member);
     }
   }
@@ -651,8 +655,11 @@ void LogicalDisk::printVolumeRows() {
   mgmtCheck(mgmt_get_unit_volume_sizes(unitId_, sizes, kMaxUnitVolumes, &count));
   // The destination half of a migration has no volumes of its own yet.
   const bool destination = name_.compare(0, 2, "du") == 0;
-  for (int k = 0; k < count && k < kMaxUnitVolumes; ++k)
-    printUnitRow(volumeRow(name_, k, destination ? "N/A" : unitSizeText(sizes[k])));
+  for (int k = 0; k < count && k < kMaxUnitVolumes; ++k) {
+    UnitTableRow row = volumeRow(name_, k, destination ? "N/A" : unitSizeText(sizes[k]));
+    if (!destination) row.blocks = sizes[k];
+    printUnitRow(row);
+  }
 }
 
 void LogicalDisk::printControllerRow() {
@@ -664,10 +671,12 @@ void LogicalDisk::printControllerRow() {
   row.rebuildPercent = percent.rebuild;
   row.otherPercent = percent.other;
   row.stripe = stripeText();
-  row.size = unitSizeText(readCapacity(unitId_));
+  row.blocks = readCapacity(unitId_);
+  row.size = unitSizeText(*row.blocks);
   row.cache = cacheText();
   row.autoVerify = autoVerifyText();
-  outputSink().tableRow(controllerUnitTable(), controllerUnitCells(row));
+  outputSink().tableRow(controllerUnitTable(), controllerUnitCells(row),
+                        unitTableBytes(row.blocks));
   outputSink().flush();
 }
 

@@ -484,7 +484,8 @@ void Port::printPortRow(bool withHeader) {
   if (withHeader) outputSink().tableHeader(portTable(layout));
   const PortTableRow row = tableRow(layout);
   if (!row.usable && layout == PortLayout::kVPort && !withHeader) return;
-  outputSink().tableRow(portTable(layout), portTableCells(layout, row));
+  outputSink().tableRow(portTable(layout), portTableCells(layout, row),
+                        portTableBytes(row));
   outputSink().flush();
 }
 

@@ -7,14 +7,14 @@ namespace {
 
 // clang-format off
 const TableLayout kUnitTable{{
-    {"Unit", 9}, {"UnitType", 10}, {"Status", 15}, {"%RCmpl", 8}, {"%V/I/M", 8},
-    {"Port", 6}, {"Stripe", 8}, {"Size(GB)", 10}}, 72};
+    {"Unit", 9}, {"UnitType", 10}, Column{"Status", 15}.as(ValueKind::kStatus), Column{"%RCmpl", 8}.as(ValueKind::kPercent), Column{"%V/I/M", 8}.as(ValueKind::kPercent),
+    {"Port", 6}, {"Stripe", 8}, Column{"Size(GB)", 10}.as(ValueKind::kSize)}, 72};
 const TableLayout kVPortUnitTable{{
-    {"Unit", 9}, {"UnitType", 10}, {"Status", 15}, {"%RCmpl", 8}, {"%V/I/M", 8},
-    {"VPort", 6}, {"Stripe", 8}, {"Size(GB)", 10}}, 72};
+    {"Unit", 9}, {"UnitType", 10}, Column{"Status", 15}.as(ValueKind::kStatus), Column{"%RCmpl", 8}.as(ValueKind::kPercent), Column{"%V/I/M", 8}.as(ValueKind::kPercent),
+    {"VPort", 6}, {"Stripe", 8}, Column{"Size(GB)", 10}.as(ValueKind::kSize)}, 72};
 const TableLayout kControllerUnitTable{{
-    {"Unit", 6}, {"UnitType", 10}, {"Status", 15}, {"%RCmpl", 8}, {"%V/I/M", 8},
-    {"Stripe", 8}, {"Size(GB)", 10}, {"Cache", 7}, {"AVrfy", 7}}, 78};
+    {"Unit", 6}, {"UnitType", 10}, Column{"Status", 15}.as(ValueKind::kStatus), Column{"%RCmpl", 8}.as(ValueKind::kPercent), Column{"%V/I/M", 8}.as(ValueKind::kPercent),
+    {"Stripe", 8}, Column{"Size(GB)", 10}.as(ValueKind::kSize), {"Cache", 7}, {"AVrfy", 7}}, 78};
 // clang-format on
 
 /// The task percentage of the older report; nested units show none.
@@ -101,4 +101,9 @@ std::string formatLegacyUnitReport(const LegacyUnitReport& report) {
   }
   if (report.subunits.empty()) text += "\tPhysical Port: " + legacyPort(report.port) + "\n";
   return text;
+}
+
+std::vector<CellBytes> unitTableBytes(std::optional<std::uint64_t> blocks) {
+  if (!blocks) return {};
+  return {{"size_gb", *blocks * kSectorBytes}};
 }

@@ -13,8 +13,8 @@ with its object's path.
   valid zt_cli/1
   command: show
     table ctl model v_ports drives units notopt rrate vrate bbu (5 rows)
-      {"path": "/c0", "ctl": "c0", "model": "ZC-6216SE", "v_ports": 10, "drives": 10, "units": 3, "notopt": 1, "rrate": 4, "vrate": 2, "bbu": "OK"}
-      {"path": "/c1", "ctl": "c1", "model": "ZC-6016S", "v_ports": 14, "drives": 14, "units": 4, "notopt": 3, "rrate": 4, "vrate": 2, "bbu": "WeakBat"}
+      {"path": "/c0", "ctl": "c0", "model": "ZC-6216SE", "v_ports": 10, "drives": 10, "units": 3, "notopt": 1, "rrate": 4, "vrate": 2, "bbu": "OK", "bbu_key": "ok"}
+      {"path": "/c1", "ctl": "c1", "model": "ZC-6016S", "v_ports": 14, "drives": 14, "units": 4, "notopt": 3, "rrate": 4, "vrate": 2, "bbu": "WeakBat", "bbu_key": "weakbat"}
     table enclosure slots drives fans tsunits psunits alarms (2 rows)
       {"path": "/c0/e0", "enclosure": "/c0/e0", "slots": 12, "drives": 10, "fans": 3, "tsunits": 3, "psunits": 2, "alarms": 1}
       {"path": "/c1/e16", "enclosure": "/c1/e16", "slots": 16, "drives": 12, "fans": 4, "tsunits": 3, "psunits": 2, "alarms": 1}
@@ -28,24 +28,24 @@ Controller, unit, port, phy, battery unit, enclosure and element reports.
   valid zt_cli/1
   command: /c0 show
     table unit unittype status rcmpl v_i_m stripe size_gb cache avrfy (3 rows)
-      {"path": "/c0/u0", "unit": "u0", "unittype": "RAID-5", "status": "OK", "status_key": "ok", "rcmpl": null, "v_i_m": null, "stripe": "64K", "size_gb": 11178.1, "size_bytes": 12002393482854, "cache": "RiW", "avrfy": "OFF"}
-      {"path": "/c0/u1", "unit": "u1", "unittype": "RAID-10", "status": "REBUILDING", "status_key": "rebuilding", "rcmpl": 73, "v_i_m": null, "stripe": "64K", "size_gb": 7452.05, "size_bytes": 8001577759539, "cache": "RiW", "avrfy": "OFF"}
+      {"path": "/c0/u0", "unit": "u0", "unittype": "RAID-5", "status": "OK", "status_key": "ok", "rcmpl": null, "v_i_m": null, "stripe": "64K", "size_gb": 11178.1, "size_bytes": 12002361090048, "cache": "RiW", "avrfy": "OFF"}
+      {"path": "/c0/u1", "unit": "u1", "unittype": "RAID-10", "status": "REBUILDING", "status_key": "rebuilding", "rcmpl": 73, "v_i_m": null, "stripe": "64K", "size_gb": 7452.05, "size_bytes": 8001574060032, "cache": "RiW", "avrfy": "OFF"}
     table vport status unit size type phy encl_slot model (10 rows)
-      {"path": "/c0/p0", "vport": "p0", "status": "OK", "status_key": "ok", "unit": "u0", "size": "3.63 TB", "size_bytes": 3991227208827, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt0", "model": "Brennic BX4T-SAS6"}
-      {"path": "/c0/p1", "vport": "p1", "status": "OK", "status_key": "ok", "unit": "u0", "size": "3.63 TB", "size_bytes": 3991227208827, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt1", "model": "Brennic BX4T-SAS6"}
+      {"path": "/c0/p0", "vport": "p0", "status": "OK", "status_key": "ok", "unit": "u0", "size": "3.63 TB", "size_bytes": 4000787030016, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt0", "model": "Brennic BX4T-SAS6"}
+      {"path": "/c0/p1", "vport": "p1", "status": "OK", "status_key": "ok", "unit": "u0", "size": "3.63 TB", "size_bytes": 4000787030016, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt1", "model": "Brennic BX4T-SAS6"}
     table name onlinestate bbuready status volt temp hours lastcaptest (1 rows)
-      {"path": "/c0/bbu", "name": "bbu", "onlinestate": "On", "bbuready": "Yes", "status": "OK", "status_key": "ok", "volt": "OK", "temp": "OK", "hours": 255, "lastcaptest": "14-Nov-2025"}
+      {"path": "/c0/bbu", "name": "bbu", "onlinestate": "On", "bbuready": "Yes", "status": "OK", "status_key": "ok", "volt": "OK", "volt_key": "ok", "temp": "OK", "temp_key": "ok", "hours": 255, "lastcaptest": "14-Nov-2025"}
   $ json /c0/u1 show
   valid zt_cli/1
   command: /c0/u1 show
     table unit unittype status rcmpl v_i_m vport stripe size_gb (8 rows)
-      {"path": "/c0/u1", "unit": "u1", "unittype": "RAID-10", "status": "REBUILDING", "status_key": "rebuilding", "rcmpl": 73, "v_i_m": null, "vport": null, "stripe": "64K", "size_gb": 7452.05, "size_bytes": 8001577759539}
+      {"path": "/c0/u1", "unit": "u1", "unittype": "RAID-10", "status": "REBUILDING", "status_key": "rebuilding", "rcmpl": 73, "v_i_m": null, "vport": null, "stripe": "64K", "size_gb": 7452.05, "size_bytes": 8001574060032}
       {"path": null, "unit": "u1-0", "unittype": "RAID-1", "status": "OK", "status_key": "ok", "rcmpl": null, "v_i_m": null, "vport": null, "stripe": null, "size_gb": null}
   $ json /c0/u1 show all
   valid zt_cli/1
   command: /c0/u1 show all
     table unit unittype status rcmpl v_i_m vport stripe size_gb (8 rows)
-      {"path": "/c0/u1", "unit": "u1", "unittype": "RAID-10", "status": "REBUILDING", "status_key": "rebuilding", "rcmpl": 73, "v_i_m": null, "vport": null, "stripe": "64K", "size_gb": 7452.05, "size_bytes": 8001577759539}
+      {"path": "/c0/u1", "unit": "u1", "unittype": "RAID-10", "status": "REBUILDING", "status_key": "rebuilding", "rcmpl": 73, "v_i_m": null, "vport": null, "stripe": "64K", "size_gb": 7452.05, "size_bytes": 8001574060032}
       {"path": null, "unit": "u1-0", "unittype": "RAID-1", "status": "OK", "status_key": "ok", "rcmpl": null, "v_i_m": null, "vport": null, "stripe": null, "size_gb": null}
     line "/c0/u1 status = REBUILDING"
     line "/c0/u1 is rebuilding with percent completion = 73%"
@@ -65,17 +65,17 @@ Controller, unit, port, phy, battery unit, enclosure and element reports.
   valid zt_cli/1
   command: /c0/p4 show
     table vport status unit size type phy encl_slot model (1 rows)
-      {"path": "/c0/p4", "vport": "p4", "status": "REBUILDING", "status_key": "rebuilding", "unit": "u1", "size": "3.63 TB", "size_bytes": 3991227208827, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt4", "model": "Brennic BX4T-SAS6"}
+      {"path": "/c0/p4", "vport": "p4", "status": "REBUILDING", "status_key": "rebuilding", "unit": "u1", "size": "3.63 TB", "size_bytes": 4000787030016, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt4", "model": "Brennic BX4T-SAS6"}
   $ json /c0/phy0 show
   valid zt_cli/1
   command: /c0/phy0 show
     table phy sas_address type device supported enabled control (1 rows)
-      {"path": "/c0/phy0", "phy": "phy0", "sas_address": "5000c50000000000", "type": "ENCL", "device": "N/A", "supported": "1.5-6.0", "enabled": 6.0, "control": "Auto"}
+      {"path": "/c0/phy0", "phy": "phy0", "sas_address": "5000c50000000000", "type": "ENCL", "device": "N/A", "supported": "1.5-6.0", "enabled": "6.0", "control": "Auto"}
   $ json /c0/bbu show
   valid zt_cli/1
   command: /c0/bbu show
     table name onlinestate bbuready status volt temp hours lastcaptest (1 rows)
-      {"path": "/c0/bbu", "name": "bbu", "onlinestate": "On", "bbuready": "Yes", "status": "OK", "status_key": "ok", "volt": "OK", "temp": "OK", "hours": 255, "lastcaptest": "14-Nov-2025"}
+      {"path": "/c0/bbu", "name": "bbu", "onlinestate": "On", "bbuready": "Yes", "status": "OK", "status_key": "ok", "volt": "OK", "volt_key": "ok", "temp": "OK", "temp_key": "ok", "hours": 255, "lastcaptest": "14-Nov-2025"}
   $ json /c0/bbu show all
   valid zt_cli/1
   command: /c0/bbu show all
@@ -124,14 +124,14 @@ from the tables.
   valid zt_cli/1
   command: /c0/p4 show
     table vport status unit size type phy encl_slot model (1 rows)
-      {"path": "/c0/p4", "vport": "p4", "status": "REBUILDING", "status_key": "rebuilding", "unit": "u1", "size": "3.63 TB", "size_bytes": 3991227208827, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt4", "model": "Brennic BX4T-SAS6"}
+      {"path": "/c0/p4", "vport": "p4", "status": "REBUILDING", "status_key": "rebuilding", "unit": "u1", "size": "3.63 TB", "size_bytes": 4000787030016, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt4", "model": "Brennic BX4T-SAS6"}
 
 A change command answers with its action line.
 
   $ json /c0/p0 set identify=on
   valid zt_cli/1
   command: /c0/p0 set identify=on
-    line "Setting port Identify on /c0/p0 to [on] ... Done."
+    action {"action": "Setting port Identify on /c0/p0 to [on] ...", "path": "/c0/p0", "outcome": "done"}
 
 A command file: one entry per command, in order; rows name their objects'
 paths also when a line is completed with the focus.
@@ -146,16 +146,16 @@ paths also when a line is completed with the focus.
   command: cf /c0
   command: ./p4 show
     table vport status unit size type phy encl_slot model (1 rows)
-      {"path": "/c0/p4", "vport": "p4", "status": "REBUILDING", "status_key": "rebuilding", "unit": "u1", "size": "3.63 TB", "size_bytes": 3991227208827, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt4", "model": "Brennic BX4T-SAS6"}
+      {"path": "/c0/p4", "vport": "p4", "status": "REBUILDING", "status_key": "rebuilding", "unit": "u1", "size": "3.63 TB", "size_bytes": 4000787030016, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt4", "model": "Brennic BX4T-SAS6"}
   command: show
     table unit unittype status rcmpl v_i_m stripe size_gb cache avrfy (3 rows)
-      {"path": "/c0/u0", "unit": "u0", "unittype": "RAID-5", "status": "OK", "status_key": "ok", "rcmpl": null, "v_i_m": null, "stripe": "64K", "size_gb": 11178.1, "size_bytes": 12002393482854, "cache": "RiW", "avrfy": "OFF"}
-      {"path": "/c0/u1", "unit": "u1", "unittype": "RAID-10", "status": "REBUILDING", "status_key": "rebuilding", "rcmpl": 73, "v_i_m": null, "stripe": "64K", "size_gb": 7452.05, "size_bytes": 8001577759539, "cache": "RiW", "avrfy": "OFF"}
+      {"path": "/c0/u0", "unit": "u0", "unittype": "RAID-5", "status": "OK", "status_key": "ok", "rcmpl": null, "v_i_m": null, "stripe": "64K", "size_gb": 11178.1, "size_bytes": 12002361090048, "cache": "RiW", "avrfy": "OFF"}
+      {"path": "/c0/u1", "unit": "u1", "unittype": "RAID-10", "status": "REBUILDING", "status_key": "rebuilding", "rcmpl": 73, "v_i_m": null, "stripe": "64K", "size_gb": 7452.05, "size_bytes": 8001574060032, "cache": "RiW", "avrfy": "OFF"}
     table vport status unit size type phy encl_slot model (10 rows)
-      {"path": "/c0/p0", "vport": "p0", "status": "OK", "status_key": "ok", "unit": "u0", "size": "3.63 TB", "size_bytes": 3991227208827, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt0", "model": "Brennic BX4T-SAS6"}
-      {"path": "/c0/p1", "vport": "p1", "status": "OK", "status_key": "ok", "unit": "u0", "size": "3.63 TB", "size_bytes": 3991227208827, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt1", "model": "Brennic BX4T-SAS6"}
+      {"path": "/c0/p0", "vport": "p0", "status": "OK", "status_key": "ok", "unit": "u0", "size": "3.63 TB", "size_bytes": 4000787030016, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt0", "model": "Brennic BX4T-SAS6"}
+      {"path": "/c0/p1", "vport": "p1", "status": "OK", "status_key": "ok", "unit": "u0", "size": "3.63 TB", "size_bytes": 4000787030016, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt1", "model": "Brennic BX4T-SAS6"}
     table name onlinestate bbuready status volt temp hours lastcaptest (1 rows)
-      {"path": "/c0/bbu", "name": "bbu", "onlinestate": "On", "bbuready": "Yes", "status": "OK", "status_key": "ok", "volt": "OK", "temp": "OK", "hours": 255, "lastcaptest": "14-Nov-2025"}
+      {"path": "/c0/bbu", "name": "bbu", "onlinestate": "On", "bbuready": "Yes", "status": "OK", "status_key": "ok", "volt": "OK", "volt_key": "ok", "temp": "OK", "temp_key": "ok", "hours": 255, "lastcaptest": "14-Nov-2025"}
 
 Errors come as a document on standard output with exit status 1: the
 catalog's (CLI), and the management interface's (API) with the firmware's

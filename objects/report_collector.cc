@@ -60,7 +60,8 @@ void ReportCollector::tableRow(const TableLayout& table, const std::vector<std::
 
 void ReportCollector::attribute(const std::string& path, const Attribute& attribute,
                                 const AttributeValue& value) {
-  report_.attributes.push_back({path, attribute, value});
+  report_.attributes.push_back({path, attribute.key, attributeTitle(attribute), attribute.kind,
+                                attribute.unit == nullptr ? "" : attribute.unit, value});
 }
 
 void ReportCollector::outcome(Outcome outcome, std::string_view after) {

@@ -27,7 +27,12 @@ struct CollectedTable {
 /// One attribute line as data.
 struct CollectedAttribute {
   std::string path;
-  Attribute attribute;
+  /// The attribute's key, title and unit (empty when none), copied: a
+  /// label may be made for one line only.
+  std::string key;
+  std::string title;
+  ValueKind kind;
+  std::string unit;
   AttributeValue value;
 };
 

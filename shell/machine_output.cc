@@ -192,17 +192,15 @@ std::string tableJson(const CollectedTable& table, const std::string& base) {
 }
 
 std::string attributeJson(const CollectedAttribute& line) {
-  const Attribute& attribute = line.attribute;
   const AttributeValue& value = line.value;
   const std::string text = trimmed(value.text);
-  std::string out = "{\"path\":" + jsonString(line.path) +
-                    ",\"key\":" + jsonString(attribute.key) +
-                    ",\"title\":" + jsonString(attributeTitle(attribute)) +
-                    ",\"value\":" + typedValue(attribute.kind, text, value.figure);
-  if (attribute.kind == ValueKind::kStatus && !text.empty() && text != "-")
+  std::string out = "{\"path\":" + jsonString(line.path) + ",\"key\":" + jsonString(line.key) +
+                    ",\"title\":" + jsonString(line.title) +
+                    ",\"value\":" + typedValue(line.kind, text, value.figure);
+  if (line.kind == ValueKind::kStatus && !text.empty() && text != "-")
     out += ",\"value_key\":" + jsonString(statusKey(text));
   if (!value.maximum.empty()) out += ",\"maximum\":" + value.maximum;
-  if (attribute.unit != nullptr) out += ",\"unit\":" + jsonString(attribute.unit);
+  if (!line.unit.empty()) out += ",\"unit\":" + jsonString(line.unit);
   return out + ",\"text\":" + jsonString(value.text) + "}";
 }
 

@@ -2,6 +2,7 @@
 
 #include "objects/controller/controller_capabilities.h"
 #include "objects/output_helpers.h"
+#include "objects/report_attribute.h"
 
 namespace {
 
@@ -179,7 +180,13 @@ std::string formatControllerSummaryRow(const ControllerSummaryRow& row) {
   return tableRowText(controllerSummaryTable(), controllerSummaryCells(row));
 }
 
-std::string formatOptimalUnitCounts(const std::string& controllerName, int units, int notOptimal) {
-  return "/" + controllerName + " Total Optimal Units = " + std::to_string(units - notOptimal) +
-         "\n/" + controllerName + " Not Optimal Units = " + std::to_string(notOptimal) + " \n";
+void printOptimalUnitCounts(const std::string& controllerName, int units, int notOptimal) {
+  static const Attribute kOptimal{"optimal_units", " Total Optimal Units = ", ValueKind::kNumber};
+  static const Attribute kNotOptimal{"not_optimal_units", " Not Optimal Units = ",
+                                     ValueKind::kNumber};
+  const std::string path = "/" + controllerName;
+  printAttribute(path, kOptimal, AttributeValue::number(units - notOptimal));
+  // The report ends this line in a blank.
+  printAttribute(path, kNotOptimal,
+                 AttributeValue::number(std::to_string(notOptimal) + " ", notOptimal));
 }

@@ -47,20 +47,20 @@ Controller, unit, port, phy, battery unit, enclosure and element reports.
     table unit unittype status rcmpl v_i_m vport stripe size_gb (8 rows)
       {"path": "/c0/u1", "unit": "u1", "unittype": "RAID-10", "status": "REBUILDING", "status_key": "rebuilding", "rcmpl": 73, "v_i_m": null, "vport": null, "stripe": "64K", "size_gb": 7452.05, "size_bytes": 8001574060032}
       {"path": null, "unit": "u1-0", "unittype": "RAID-1", "status": "OK", "status_key": "ok", "rcmpl": null, "v_i_m": null, "vport": null, "stripe": null, "size_gb": null}
-    line "/c0/u1 status = REBUILDING"
-    line "/c0/u1 is rebuilding with percent completion = 73%"
+    attribute {"path": "/c0/u1", "key": "status", "title": "status", "value": "REBUILDING", "value_key": "rebuilding", "text": "REBUILDING"}
+    attribute {"path": "/c0/u1", "key": "rebuild_percent", "title": "is rebuilding with percent completion", "value": 73, "unit": "percent", "text": "73%"}
+    attribute {"path": "/c0/u1", "key": "write_cache", "title": "Write Cache", "value": true, "text": "on"}
+    attribute {"path": "/c0/u1", "key": "read_cache", "title": "Read Cache", "value": "Intelligent", "text": "Intelligent"}
+    attribute {"path": "/c0/u1", "key": "volumes", "title": "volume(s)", "value": 1, "text": "1"}
+    attribute {"path": "/c0/u1", "key": "name", "title": "name", "value": null, "text": "                     "}
+    attribute {"path": "/c0/u1", "key": "serial_number", "title": "serial number", "value": "U0000101", "text": "U0000101             "}
+    attribute {"path": "/c0/u1", "key": "ignore_ecc", "title": "Ignore ECC policy", "value": false, "text": "off       "}
+    attribute {"path": "/c0/u1", "key": "auto_verify", "title": "Auto Verify Policy", "value": false, "text": "off       "}
+    attribute {"path": "/c0/u1", "key": "datasafe", "title": "Datasafe Policy", "value": "protection", "text": "protection  "}
+    attribute {"path": "/c0/u1", "key": "command_queuing", "title": "Command Queuing Policy", "value": true, "text": "on        "}
+    attribute {"path": "/c0/u1", "key": "fast_resync", "title": "Fast Resync Tracking setting", "value": "rebuild", "text": "rebuild"}
     line "/c0/u1 is not verifying, its current state is REBUILDING"
     line "/c0/u1 is initialized."
-    line "/c0/u1 Write Cache = on"
-    line "/c0/u1 Read Cache = Intelligent"
-    line "/c0/u1 volume(s) = 1"
-    line "/c0/u1 name =                      "
-    line "/c0/u1 serial number = U0000101             "
-    line "/c0/u1 Ignore ECC policy = off       "
-    line "/c0/u1 Auto Verify Policy = off       "
-    line "/c0/u1 Datasafe Policy = protection  "
-    line "/c0/u1 Command Queuing Policy = on        "
-    line "/c0/u1 Fast Resync Tracking setting = rebuild"
   $ json /c0/p4 show
   valid zt_cli/1
   command: /c0/p4 show
@@ -140,7 +140,7 @@ paths also when a line is completed with the focus.
   $ json -f commands
   valid zt_cli/1
   command: /c0/u0 show status
-    line "/c0/u0 status = OK"
+    attribute {"path": "/c0/u0", "key": "status", "title": "status", "value": "OK", "value_key": "ok", "text": "OK"}
   command: /c0/p0 show identify
     line "/c0/p0 Identify Status = on"
   command: cf /c0
@@ -175,7 +175,7 @@ code. The commands before a failing line of a file stay in the document.
   $ json -f commands
   valid zt_cli/1
   command: /c0/u0 show status
-    line "/c0/u0 status = OK"
+    attribute {"path": "/c0/u0", "key": "status", "title": "status", "value": "OK", "value_key": "ok", "text": "OK"}
   error: {"source": "API", "code": 257, "message": "(0x03:0x0101): Invalid command opcode "}
   [1]
   $ json -f missing

@@ -41,6 +41,10 @@ void printAttribute(const std::string& path, const Attribute& attribute,
   outputSink().attribute(path, attribute, value);
 }
 
+void printAttributeLabel(const std::string& path, const Attribute& attribute) {
+  outputSink().text(path + attribute.label);
+}
+
 void printOutcome(Outcome outcome, std::string_view after) {
   outputSink().outcome(outcome, after);
 }

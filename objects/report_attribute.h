@@ -61,8 +61,27 @@ struct AttributeValue {
 void printAttribute(const std::string& path, const Attribute& attribute,
                     const AttributeValue& value);
 
+/// Prints the attribute line with the value `read()` gives. When the read
+/// throws, the path and label stay printed without a value, as a line
+/// printed piece by piece leaves them, and the error goes on.
+template <typename Read>
+void printReadAttribute(const std::string& path, const Attribute& attribute, Read read);
+
 enum class Outcome { kDone, kFailed };
 
 /// Prints "Done." or "Failed." and `after` through the current sink, which
 /// keeps the action line before it with the outcome.
 void printOutcome(Outcome outcome, std::string_view after = "\n");
+
+/// The path and label alone, for a line whose value could not be read.
+void printAttributeLabel(const std::string& path, const Attribute& attribute);
+
+template <typename Read>
+void printReadAttribute(const std::string& path, const Attribute& attribute, Read read) {
+  try {
+    printAttribute(path, attribute, read());
+  } catch (...) {
+    printAttributeLabel(path, attribute);
+    throw;
+  }
+}

@@ -90,6 +90,10 @@ void ReportCollector::startTable(const TableLayout& table) {
   report_.tables.push_back(std::move(collected));
 }
 
+void ReportCollector::closeFailedAction() {
+  if (pending_.find_first_not_of(' ') != std::string::npos) outcome(Outcome::kFailed, "\n");
+}
+
 CollectedReport ReportCollector::take() {
   text("\n");
   pending_.clear();

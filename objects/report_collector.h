@@ -74,6 +74,11 @@ class ReportCollector : public OutputSink {
   void outcome(Outcome outcome, std::string_view after) override;
   void flush() override {}
 
+  /// After a command failed: an action line still waiting for its outcome
+  /// (the command failed before it could print one) becomes a failed
+  /// action.
+  void closeFailedAction();
+
   /// What was collected so far; the collector starts empty again.
   CollectedReport take();
 

@@ -18,7 +18,7 @@ enum class ValueKind {
   kPercent,  ///< a percentage ("73%"), given as its number
   kStatus,   ///< a status text, with a stable machine key beside it
   kSize,     ///< a size shown rounded; the exact bytes come with the row
-  kSwitch,   ///< "on"/"off", given as true/false
+  kSwitch,   ///< "on"/"off" or "Yes"/"No", given as true/false
 };
 
 /// What a row does with a cell longer than its column.

@@ -83,12 +83,12 @@ std::string statusKey(const std::string& text) {
   return key;
 }
 
-/// true/false for an "on"/"off" text; empty for any other.
+/// true/false for an "on"/"off" (or "yes"/"no") text; empty for any other.
 std::string switchValue(const std::string& text) {
   std::string lower;
   for (const char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (lower == "on") return "true";
-  if (lower == "off") return "false";
+  if (lower == "on" || lower == "yes") return "true";
+  if (lower == "off" || lower == "no") return "false";
   return {};
 }
 
@@ -296,6 +296,7 @@ int runJson(const std::vector<std::string>& words) {
     } catch (const std::exception& failure) {
       error = errorJson("CLI", 0, std::string("std::exception: ") + failure.what());
     }
+    if (!error.empty()) collector.closeFailedAction();
     const CollectedReport partial = collector.take();
     if (!error.empty() && !partial.actions.empty())
       commands.push_back(commandJson(running, runningBase, partial, error));

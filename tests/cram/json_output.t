@@ -79,19 +79,19 @@ Controller, unit, port, phy, battery unit, enclosure and element reports.
   $ json /c0/bbu show all
   valid zt_cli/1
   command: /c0/bbu show all
-    line "/c0/bbu Firmware Version          = -"
-    line "/c0/bbu Serial Number             = BB0031337"
-    line "/c0/bbu Online State              = On"
-    line "/c0/bbu BBU Ready                 = Yes"
-    line "/c0/bbu BBU Status                = OK"
-    line "/c0/bbu Battery Voltage status    = OK"
-    line "/c0/bbu Battery Temperature Status= OK"
-    line "/c0/bbu Battery Temperature Value = 28 deg C"
-    line "/c0/bbu Estimated Backup Capacity = 255 Hours"
-    line "/c0/bbu Last Capacity Test        = 14-Nov-2025"
-    line "/c0/bbu Battery Installation Date = 06-Mar-2025"
-    line "/c0/bbu Bootloader Version        = -"
-    line "/c0/bbu PCB Revision              = R4"
+    attribute {"path": "/c0/bbu", "key": "firmware_version", "title": "Firmware Version", "value": null, "text": "-"}
+    attribute {"path": "/c0/bbu", "key": "serial_number", "title": "Serial Number", "value": "BB0031337", "text": "BB0031337"}
+    attribute {"path": "/c0/bbu", "key": "online_state", "title": "Online State", "value": "On", "text": "On"}
+    attribute {"path": "/c0/bbu", "key": "ready", "title": "BBU Ready", "value": true, "text": "Yes"}
+    attribute {"path": "/c0/bbu", "key": "status", "title": "BBU Status", "value": "OK", "value_key": "ok", "text": "OK"}
+    attribute {"path": "/c0/bbu", "key": "voltage_status", "title": "Battery Voltage status", "value": "OK", "value_key": "ok", "text": "OK"}
+    attribute {"path": "/c0/bbu", "key": "temperature_status", "title": "Battery Temperature Status", "value": "OK", "value_key": "ok", "text": "OK"}
+    attribute {"path": "/c0/bbu", "key": "temperature", "title": "Battery Temperature Value", "value": 28, "unit": "celsius", "text": "28 deg C"}
+    attribute {"path": "/c0/bbu", "key": "backup_capacity", "title": "Estimated Backup Capacity", "value": 255, "unit": "hours", "text": "255 Hours"}
+    attribute {"path": "/c0/bbu", "key": "last_capacity_test", "title": "Last Capacity Test", "value": "14-Nov-2025", "text": "14-Nov-2025"}
+    attribute {"path": "/c0/bbu", "key": "installation_date", "title": "Battery Installation Date", "value": "06-Mar-2025", "text": "06-Mar-2025"}
+    attribute {"path": "/c0/bbu", "key": "bootloader_version", "title": "Bootloader Version", "value": null, "text": "-"}
+    attribute {"path": "/c0/bbu", "key": "pcb_revision", "title": "PCB Revision", "value": "R4", "text": "R4"}
   $ json /c0/e0 show
   valid zt_cli/1
   command: /c0/e0 show
@@ -142,7 +142,7 @@ paths also when a line is completed with the focus.
   command: /c0/u0 show status
     attribute {"path": "/c0/u0", "key": "status", "title": "status", "value": "OK", "value_key": "ok", "text": "OK"}
   command: /c0/p0 show identify
-    line "/c0/p0 Identify Status = on"
+    attribute {"path": "/c0/p0", "key": "identify", "title": "Identify Status", "value": true, "text": "on"}
   command: cf /c0
   command: ./p4 show
     table vport status unit size type phy encl_slot model (1 rows)

@@ -224,7 +224,8 @@ void readReports(Shell& shell, HealthSnapshot* out) {
   std::vector<std::string> names;
   for (const auto& entry : shell.controllerMgr->controllers()) names.push_back(entry.first);
   for (const std::string& name : names)
-    controllerReports.push_back(collect(shell, "/" + name + " show", "/" + name, &snapshot.failures));
+    controllerReports.push_back(
+        collect(shell, "/" + name + " show", "/" + name, &snapshot.failures));
   ReportCollector collector;
   {
     ScopedOutputSink scope(collector);
@@ -288,7 +289,6 @@ HealthSnapshot readHealth(Shell& shell) {
   shell.runAsOneCommand([&] { readReports(shell, &snapshot); });
   return snapshot;
 }
-
 
 HealthState overallState(const HealthSnapshot& snapshot) {
   HealthState worst = HealthState::kOk;

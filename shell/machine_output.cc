@@ -110,7 +110,8 @@ std::string typedValue(ValueKind kind, const std::string& text, const std::strin
       return value.empty() ? jsonString(text) : value;
     }
     case ValueKind::kText:
-    case ValueKind::kStatus: break;
+    case ValueKind::kStatus:
+      break;
   }
   return jsonString(text);
 }
@@ -208,10 +209,10 @@ std::string attributeJson(const CollectedAttribute& line) {
 /// with a failed outcome.
 std::string actionJson(const CollectedAction& action, const std::string& base,
                        const std::string& error) {
-  std::string out = "{\"action\":" + jsonString(action.action) +
-                    ",\"path\":" + (base.empty() ? std::string("null") : jsonString(base)) +
-                    ",\"outcome\":" +
-                    jsonString(action.outcome == Outcome::kDone ? "done" : "failed");
+  std::string out =
+      "{\"action\":" + jsonString(action.action) +
+      ",\"path\":" + (base.empty() ? std::string("null") : jsonString(base)) +
+      ",\"outcome\":" + jsonString(action.outcome == Outcome::kDone ? "done" : "failed");
   if (action.outcome == Outcome::kFailed && !error.empty()) out += ",\"error\":" + error;
   return out + "}";
 }

@@ -39,9 +39,9 @@ AttributeValue millivoltsText(int (*read)(std::uint64_t, int*), std::uint64_t id
 
 // The voltage report's lines.
 const Attribute kVoltage{"voltage", " battery voltage = ", ValueKind::kNumber, "millivolts"};
-const Attribute kHighCurrentVoltage{"high_current_test_voltage",
-                                    " battery voltage measured at time of high current test = ",
-                                    ValueKind::kNumber, "millivolts"};
+const Attribute kHighCurrentVoltage{
+    "high_current_test_voltage",
+    " battery voltage measured at time of high current test = ", ValueKind::kNumber, "millivolts"};
 const Attribute kChargeLevel{"charge_level", " battery charge voltage level = "};
 
 std::string chargeLevelText(std::optional<int> level) {
@@ -61,48 +61,69 @@ AttributeValue backupHours(const std::string& hours) {
 }  // namespace
 
 const BatteryAttribute BBU::kAttributes[] = {
-    {"status", {"status", " BBU Status                = ", ValueKind::kStatus},
+    {"status",
+     {"status", " BBU Status                = ", ValueKind::kStatus},
      [](const BBU& bbu) {
        const std::string status = bbu.statusText();
        if (status.find("Weak") != std::string::npos) return std::string("Weak Battery");
        if (status.find("Failed") != std::string::npos) return std::string("Failed Battery");
        return status;
      }},
-    {"module", {"online_state", " Online State              = "}, [](const BBU& bbu) { return bbu.onlineState_; }},
-    {"battery", {"battery_pack", " Battery Pack              = "},
+    {"module",
+     {"online_state", " Online State              = "},
+     [](const BBU& bbu) { return bbu.onlineState_; }},
+    {"battery",
+     {"battery_pack", " Battery Pack              = "},
      [](const BBU& bbu) { return std::string(bbu.packInstalled() ? "Present" : "Not Present"); }},
-    {"batinst", {"installation_date", " Battery Installation Date = "},
+    {"batinst",
+     {"installation_date", " Battery Installation Date = "},
      [](const BBU& bbu) { return readTextOrDash(mgmt_get_bbu_install_date, bbu.id()); }},
-    {"lasttest", {"last_capacity_test", " Last Capacity Test        = "},
+    {"lasttest",
+     {"last_capacity_test", " Last Capacity Test        = "},
      [](const BBU& bbu) { return readTextOrDash(mgmt_get_bbu_last_test_date, bbu.id()); }},
-    {"volt", {"voltage_status", " Battery Voltage status    = ", ValueKind::kStatus},
-     [](const BBU& bbu) { return batteryLevelText(readOptional(mgmt_get_bbu_voltage_status, bbu.id())); }},
-    {"temp", {"temperature_status", " Battery Temperature Status= ", ValueKind::kStatus},
+    {"volt",
+     {"voltage_status", " Battery Voltage status    = ", ValueKind::kStatus},
+     [](const BBU& bbu) {
+       return batteryLevelText(readOptional(mgmt_get_bbu_voltage_status, bbu.id()));
+     }},
+    {"temp",
+     {"temperature_status", " Battery Temperature Status= ", ValueKind::kStatus},
      [](const BBU& bbu) {
        return batteryLevelText(readOptional(mgmt_get_bbu_temperature_status, bbu.id()));
      }},
-    {"tempstat", {"temperature_status", " Battery Temperature Status= ", ValueKind::kStatus},
+    {"tempstat",
+     {"temperature_status", " Battery Temperature Status= ", ValueKind::kStatus},
      [](const BBU& bbu) {
        return batteryLevelText(readOptional(mgmt_get_bbu_temperature_status, bbu.id()));
      }},
-    {"tempval", {"temperature", " Battery Temperature Value = ", ValueKind::kNumber, "celsius"},
+    {"tempval",
+     {"temperature", " Battery Temperature Value = ", ValueKind::kNumber, "celsius"},
      [](const BBU& bbu) {
        int celsius = 0;
        mgmtCheck(mgmt_get_bbu_temperature_value(bbu.id(), &celsius));
        return AttributeValue::number(std::to_string(celsius) + " deg C", celsius);
      }},
-    {"cap", {"backup_capacity", " Estimated Backup Capacity = ", ValueKind::kNumber, "hours"}, [](const BBU& bbu) { return backupHours(bbu.capacityText()); }},
-    {"capacity", {"backup_capacity", " Estimated Backup Capacity = ", ValueKind::kNumber, "hours"},
+    {"cap",
+     {"backup_capacity", " Estimated Backup Capacity = ", ValueKind::kNumber, "hours"},
      [](const BBU& bbu) { return backupHours(bbu.capacityText()); }},
-    {"serial", {"serial_number", " Serial Number             = "},
+    {"capacity",
+     {"backup_capacity", " Estimated Backup Capacity = ", ValueKind::kNumber, "hours"},
+     [](const BBU& bbu) { return backupHours(bbu.capacityText()); }},
+    {"serial",
+     {"serial_number", " Serial Number             = "},
      [](const BBU& bbu) { return readTextOrDash(mgmt_get_bbu_serial, bbu.id()); }},
-    {"fw", {"firmware_version", " Firmware Version          = "},
+    {"fw",
+     {"firmware_version", " Firmware Version          = "},
      [](const BBU& bbu) { return readTextOrDash(mgmt_get_bbu_firmware_version, bbu.id()); }},
-    {"bootloader", {"bootloader_version", " Bootloader Version        = "},
+    {"bootloader",
+     {"bootloader_version", " Bootloader Version        = "},
      [](const BBU& bbu) { return readTextOrDash(mgmt_get_bbu_bootloader_version, bbu.id()); }},
-    {"pcb", {"pcb_revision", " PCB Revision              = "},
+    {"pcb",
+     {"pcb_revision", " PCB Revision              = "},
      [](const BBU& bbu) { return readTextOrDash(mgmt_get_bbu_pcb_revision, bbu.id()); }},
-    {"ready", {"ready", " BBU Ready                 = ", ValueKind::kSwitch}, [](const BBU& bbu) { return bbu.readyText(); }},
+    {"ready",
+     {"ready", " BBU Ready                 = ", ValueKind::kSwitch},
+     [](const BBU& bbu) { return bbu.readyText(); }},
 };
 
 void BBU::showCommand(std::istream& words) {
@@ -143,5 +164,6 @@ void BBU::showVoltage(std::istream& words) {
   printAttribute(path, kVoltage, millivoltsText(mgmt_get_bbu_voltage, id()));
   printAttribute(path, kHighCurrentVoltage,
                  millivoltsText(mgmt_get_bbu_high_current_voltage, id()));
-  printAttribute(path, kChargeLevel, chargeLevelText(readOptional(mgmt_get_bbu_charge_level, id())));
+  printAttribute(path, kChargeLevel,
+                 chargeLevelText(readOptional(mgmt_get_bbu_charge_level, id())));
 }

@@ -34,13 +34,17 @@ std::vector<std::string> summaryCells(const EnclosureCounts& counts) {
 // cells.
 const TableLayout kSesControllerTable{
     {{"Encl", 12}, Column{"Status      ", 16}.as(ValueKind::kStatus)}, 29, true, Overflow::kCut};
-const TableLayout kSesShellTable{
-    {{"Encl", 12, Align::kLeft, false, 8}, Column{"Status", 12}.as(ValueKind::kStatus), {"Controller", 0}},
-    29,
+const TableLayout kSesShellTable{{{"Encl", 12, Align::kLeft, false, 8},
+                                  Column{"Status", 12}.as(ValueKind::kStatus),
+                                  {"Controller", 0}},
+                                 29,
+                                 true,
+                                 Overflow::kCut};
+const TableLayout kOtherTable{
+    {{"Encl", 8}, Column{"Status", 12}.as(ValueKind::kStatus), {"Controller", 0}},
+    33,
     true,
     Overflow::kCut};
-const TableLayout kOtherTable{
-    {{"Encl", 8}, Column{"Status", 12}.as(ValueKind::kStatus), {"Controller", 0}}, 33, true, Overflow::kCut};
 
 }  // namespace
 

@@ -128,8 +128,7 @@ void Enclosure::showIdentityText(const Attribute& attribute, std::string Inquiry
   mgmtCheck(mgmt_get_encl_inquiry(id_, text, sizeof text));
   const InquiryIdentity identity =
       splitInquiryIdentity(std::string(text, strnlen(text, sizeof text)));
-  printAttribute("/c" + std::to_string(controllerNumber_) + "/" + name_, attribute,
-                 identity.*part);
+  printAttribute("/c" + std::to_string(controllerNumber_) + "/" + name_, attribute, identity.*part);
 }
 
 void Enclosure::showHelpText() {

@@ -42,10 +42,14 @@ const Attribute kReadCacheState{"read_cache", " Read Cache state = "};
 /// The read cache line's attribute and value for a mode.
 std::pair<const Attribute*, const char*> readCacheLine(int mode) {
   switch (mode) {
-    case read_cache::kBasic: return {&kReadCache, "Basic"};
-    case read_cache::kIntelligent: return {&kReadCache, "Intelligent"};
-    case read_cache::kOff: return {&kReadCache, "off"};
-    default: return {&kReadCacheState, "unknown"};
+    case read_cache::kBasic:
+      return {&kReadCache, "Basic"};
+    case read_cache::kIntelligent:
+      return {&kReadCache, "Intelligent"};
+    case read_cache::kOff:
+      return {&kReadCache, "off"};
+    default:
+      return {&kReadCacheState, "unknown"};
   }
 }
 
@@ -218,13 +222,13 @@ namespace {
 
 // The unit's attribute lines.
 const Attribute kUnitStatus{"status", " status = ", ValueKind::kStatus};
-const Attribute kRebuildPercent{"rebuild_percent", " is rebuilding with percent completion = ",
-                                ValueKind::kPercent, "percent"};
-const Attribute kVerifyPercent{"verify_percent", " is verifying with percent completion = ",
-                               ValueKind::kPercent, "percent"};
-const Attribute kInitializePercent{"initialize_percent",
-                                   " is initializing with Percent Completion = ",
-                                   ValueKind::kPercent, "percent"};
+const Attribute kRebuildPercent{
+    "rebuild_percent", " is rebuilding with percent completion = ", ValueKind::kPercent, "percent"};
+const Attribute kVerifyPercent{
+    "verify_percent", " is verifying with percent completion = ", ValueKind::kPercent, "percent"};
+const Attribute kInitializePercent{
+    "initialize_percent", " is initializing with Percent Completion = ", ValueKind::kPercent,
+    "percent"};
 const Attribute kVolumes{"volumes", " volume(s) = ", ValueKind::kNumber};
 const Attribute kName{"name", " name = "};
 const Attribute kSerial{"serial_number", " serial number = "};
@@ -238,10 +242,11 @@ const Attribute kWriteCache{"write_cache", " Write Cache = ", ValueKind::kSwitch
 const Attribute kWriteCacheState{"write_cache", " Write Cache state = ", ValueKind::kSwitch};
 const Attribute kWriteDpo{"write_dpo", " Write DPO policy setting = "};
 const Attribute kFastResync{"fast_resync", " Fast Resync Tracking setting = "};
-const Attribute kIgnoreBbu{"ignore_bbu_not_ready", " Ignore BBU Not Ready setting = ",
-                           ValueKind::kSwitch};
-const Attribute kPowerSaveTimer{"power_save_standby_timer", " Power Save standby timer value = ",
-                                ValueKind::kNumber, "minutes"};
+const Attribute kIgnoreBbu{"ignore_bbu_not_ready",
+                           " Ignore BBU Not Ready setting = ", ValueKind::kSwitch};
+const Attribute kPowerSaveTimer{"power_save_standby_timer",
+                                " Power Save standby timer value = ", ValueKind::kNumber,
+                                "minutes"};
 const Attribute kPowerSaveStatus{"power_save_status", " Power Save status = ", ValueKind::kStatus};
 
 }  // namespace
@@ -458,8 +463,11 @@ void LogicalDisk::showPowerSave(const std::string& word, std::istream& words) {
     if (mgmt_get_unit_power_save_timer(unitId_, &minutes) != 0)
       throw ZT_Exception(CliError::kFeatureNotSupported);
     const unsigned timer = static_cast<std::uint16_t>(minutes);
-    printAttribute(path(), kPowerSaveTimer,
-                   AttributeValue::number(std::to_string(timer) + (timer == 0 ? " minutes (Power Save is disabled)." : " minutes"), timer));
+    printAttribute(
+        path(), kPowerSaveTimer,
+        AttributeValue::number(std::to_string(timer) +
+                                   (timer == 0 ? " minutes (Power Save is disabled)." : " minutes"),
+                               timer));
     return;
   }
   int status = 0;

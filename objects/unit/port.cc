@@ -212,10 +212,10 @@ void Port::printCapacity() {
   requireDrive();
   std::uint64_t blocks = 0;
   mgmtCheck(mgmt_get_drive_capacity(driveId_, &blocks));
-  printAttribute(path_, kCapacity,
-                 AttributeValue::bytes(formatCapacity(blocks) + " (" + std::to_string(blocks) +
-                                           " Blocks)",
-                                       blocks * kSectorBytes));
+  printAttribute(
+      path_, kCapacity,
+      AttributeValue::bytes(formatCapacity(blocks) + " (" + std::to_string(blocks) + " Blocks)",
+                            blocks * kSectorBytes));
 }
 
 void Port::printUnit() {
@@ -509,8 +509,7 @@ void Port::printPortRow(bool withHeader) {
   if (withHeader) outputSink().tableHeader(portTable(layout));
   const PortTableRow row = tableRow(layout);
   if (!row.usable && layout == PortLayout::kVPort && !withHeader) return;
-  outputSink().tableRow(portTable(layout), portTableCells(layout, row),
-                        portTableBytes(row));
+  outputSink().tableRow(portTable(layout), portTableCells(layout, row), portTableBytes(row));
   outputSink().flush();
 }
 

@@ -50,19 +50,21 @@ const TableLayout& extendedTable(bool controllerReport) {
 
 const TableLayout& statisticsPrefixTable() {
   // The empty last column keeps the blanks after "Unit" in the titles.
-  static const TableLayout kTable{{{"Port", 7}, Column{"Status", 17}.as(ValueKind::kStatus), {"Unit", 7}, {"", 0}},
-                                  30,
-                                  true,
-                                  Overflow::kCut,
-                                  "                              "};
+  static const TableLayout kTable{
+      {{"Port", 7}, Column{"Status", 17}.as(ValueKind::kStatus), {"Unit", 7}, {"", 0}},
+      30,
+      true,
+      Overflow::kCut,
+      "                              "};
   return kTable;
 }
 
 const TableLayout& histogramTable() {
-  static const TableLayout kTable{{Column{"Bin", 8, Align::kLeft, true}.as(ValueKind::kNumber),
-                                   {"Response Time(ms)", 23, Align::kLeft, true},
-                                   Column{"IO Count", 13, Align::kLeft, true}.as(ValueKind::kNumber)},
-                                  47};
+  static const TableLayout kTable{
+      {Column{"Bin", 8, Align::kLeft, true}.as(ValueKind::kNumber),
+       {"Response Time(ms)", 23, Align::kLeft, true},
+       Column{"IO Count", 13, Align::kLeft, true}.as(ValueKind::kNumber)},
+      47};
   return kTable;
 }
 

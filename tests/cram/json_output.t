@@ -133,6 +133,58 @@ A change command answers with its action line.
   command: /c0/p0 set identify=on
     action {"action": "Setting port Identify on /c0/p0 to [on] ...", "path": "/c0/p0", "outcome": "done"}
 
+Attribute reports come as attributes: the object's path, a stable key, the
+title and the value typed as the attribute declares (a count with its
+maximum, a size in exact bytes, on/off as true/false, a unit where the
+figure has one), beside the text the line prints.
+
+  $ json /c0 show firmware drvcnt stagger autocarve verifyrate
+  valid zt_cli/1
+  command: /c0 show firmware drvcnt stagger autocarve verifyrate
+    attribute {"path": "/c0", "key": "firmware_version", "title": "Firmware Version", "value": "FE9X 4.10.00.027", "text": "FE9X 4.10.00.027"}
+    attribute {"path": "/c0", "key": "drives", "title": "Drives", "value": 10, "maximum": 16, "text": "10 of 16"}
+    attribute {"path": "/c0", "key": "spinup_stagger_time", "title": "Spinup Stagger Time Policy (sec)", "value": 2, "unit": "seconds", "text": "2"}
+    attribute {"path": "/c0", "key": "auto_carving_policy", "title": "Auto-Carving Policy", "value": false, "text": "off"}
+    attribute {"path": "/c0", "key": "verify_rate", "title": "Verify background task rate", "value": 2, "text": "2 (faster I/O; slower Verify)"}
+  $ json /c0/p4 show capacity temperature pohrs
+  valid zt_cli/1
+  command: /c0/p4 show capacity temperature pohrs
+    attribute {"path": "/c0/p4", "key": "capacity", "title": "Capacity", "value": 4000787030016, "unit": "bytes", "text": "3.63 TB (7814037168 Blocks)"}
+    attribute {"path": "/c0/p4", "key": "temperature", "title": "Temperature", "value": 35, "unit": "celsius", "text": "35 deg C"}
+    attribute {"path": "/c0/p4", "key": "power_on_hours", "title": "Power On Hours", "value": 5758, "unit": "hours", "text": "5758"}
+  $ json /c0/bbu show voltage
+  valid zt_cli/1
+  command: /c0/bbu show voltage
+    attribute {"path": "/c0/bbu", "key": "voltage", "title": "battery voltage", "value": 9810, "unit": "millivolts", "text": "9810 mv"}
+    attribute {"path": "/c0/bbu", "key": "high_current_test_voltage", "title": "battery voltage measured at time of high current test", "value": 9620, "unit": "millivolts", "text": "9620 mv"}
+    attribute {"path": "/c0/bbu", "key": "charge_level", "title": "battery charge voltage level", "value": "Full Charge", "text": "Full Charge"}
+  $ json /c0 show all | grep -c attribute
+  31
+  $ json /c0/e0 show protocol vendor
+  valid zt_cli/1
+  command: /c0/e0 show protocol vendor
+    attribute {"path": "/c0/e0", "key": "protocol", "title": "Protocol", "value": "SES", "text": "SES"}
+    attribute {"path": "/c0/e0", "key": "vendor", "title": "Vendor", "value": "VELDT", "text": "VELDT   "}
+
+A change command that fails keeps its action with outcome "failed" and the
+error, whether the command printed "Failed." or stopped after its action
+line; the document's error is the same.
+
+  $ json /c0/u1 set cache=off
+  valid zt_cli/1
+  command: /c0/u1 set cache=off
+    action {"action": "Setting Write Cache Policy on /c0/u1 to [off] ...", "path": "/c0/u1", "outcome": "done"}
+  $ use arch8
+  $ zt_vhost fault system.json enclosure-failing host=0 position=0
+  $ json /c0/p0 set identify=off
+  valid zt_cli/1
+  command: /c0/p0 set identify=off
+    action {"action": "Setting port Identify on /c0/p0 to [off] ...", "path": "/c0/p0", "outcome": "failed", "error": {"source": "API", "code": 1041, "message": "(0x03:0x0411): Enclosure not present "}}
+  error: {"source": "API", "code": 1041, "message": "(0x03:0x0411): Enclosure not present "}
+  [1]
+  $ use arch10
+  $ zt_cli_sim /c0/p0 set identify=on > /dev/null
+
 A command file: one entry per command, in order; rows name their objects'
 paths also when a line is completed with the focus.
 

@@ -29,6 +29,12 @@ AttributeValue AttributeValue::bytes(std::string printed, std::uint64_t value) {
   return result;
 }
 
+AttributeValue AttributeValue::flag(std::string printed, bool on) {
+  AttributeValue result(std::move(printed));
+  result.figure = on ? "true" : "false";
+  return result;
+}
+
 AttributeValue AttributeValue::of(std::int64_t most) const {
   AttributeValue result = *this;
   result.text += " of " + std::to_string(most);

@@ -45,12 +45,14 @@ struct AttributeValue {
   static AttributeValue number(std::string printed, std::int64_t value);
   /// A size printed rounded ("3.63 TB (7814037168 Blocks)"), exact in bytes.
   static AttributeValue bytes(std::string printed, std::uint64_t value);
+  /// A yes/no printed as `printed` ("initialized."), given as true/false.
+  static AttributeValue flag(std::string printed, bool on);
   /// The same value with the maximum it is counted against ("8 of 32").
   AttributeValue of(std::int64_t most) const;
 
   std::string text;
-  /// The typed figure as a JSON number; empty when the report has none to
-  /// give (an error text, "Not Reportable.").
+  /// The typed figure as a JSON number (true/false for a flag); empty when
+  /// the report has none to give (an error text, "Not Reportable.").
   std::string figure;
   /// The maximum as a JSON number; empty when none.
   std::string maximum;

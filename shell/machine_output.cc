@@ -106,6 +106,7 @@ std::string typedValue(ValueKind kind, const std::string& text, const std::strin
       if (!figure.empty()) return figure;
       return isNumber(text) ? text : jsonString(text);
     case ValueKind::kSwitch: {
+      if (!figure.empty()) return figure;
       const std::string value = switchValue(text);
       return value.empty() ? jsonString(text) : value;
     }

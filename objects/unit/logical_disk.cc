@@ -229,6 +229,13 @@ const Attribute kVerifyPercent{
 const Attribute kInitializePercent{
     "initialize_percent", " is initializing with Percent Completion = ", ValueKind::kPercent,
     "percent"};
+const Attribute kRebuildState{"rebuild_state", " is not rebuilding, its current state is ",
+                              ValueKind::kStatus};
+const Attribute kVerifyState{"verify_state", " is not verifying, its current state is ",
+                             ValueKind::kStatus};
+const Attribute kInitializeState{"initialize_state", " is not initializing. Its current state is ",
+                                 ValueKind::kStatus};
+const Attribute kInitialized{"initialized", " is ", ValueKind::kSwitch};
 const Attribute kVolumes{"volumes", " volume(s) = ", ValueKind::kNumber};
 const Attribute kName{"name", " name = "};
 const Attribute kSerial{"serial_number", " serial number = "};
@@ -269,7 +276,7 @@ void LogicalDisk::printRebuildStatusLine() {
   if (rebuilding)
     printAttribute(path(), kRebuildPercent, percent);
   else
-    print() << path() << " is not rebuilding, its current state is " << status << '\n';
+    printAttribute(path(), kRebuildState, status);
 }
 
 void LogicalDisk::printVerifyStatusLine() {
@@ -286,7 +293,7 @@ void LogicalDisk::printVerifyStatusLine() {
   if (verifying)
     printAttribute(path(), kVerifyPercent, percent);
   else
-    print() << path() << " is not verifying, its current state is " << status << '\n';
+    printAttribute(path(), kVerifyState, status);
 }
 
 void LogicalDisk::printInitializeStatusLine() {
@@ -307,13 +314,13 @@ void LogicalDisk::printInitializeStatusLine() {
   }
   if (!caps().unitIdentity) {
     if (status.empty()) status = statusText();
-    print() << path() << " is not initializing. Its current state is " << status << '\n';
+    printAttribute(path(), kInitializeState, status);
     return;
   }
   int state = 0;
   mgmtCheck(mgmt_get_unit_init_state(unitId_, &state));
-  if (state == 0) print() << path() << " is not initialized.\n";
-  if (state == 1) print() << path() << " is initialized.\n";
+  if (state == 0) printAttribute(path(), kInitialized, AttributeValue::flag("not initialized.", false));
+  if (state == 1) printAttribute(path(), kInitialized, AttributeValue::flag("initialized.", true));
 }
 
 void LogicalDisk::printVolumesLine() {

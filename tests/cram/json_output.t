@@ -49,6 +49,8 @@ Controller, unit, port, phy, battery unit, enclosure and element reports.
       {"path": null, "unit": "u1-0", "unittype": "RAID-1", "status": "OK", "status_key": "ok", "rcmpl": null, "v_i_m": null, "vport": null, "stripe": null, "size_gb": null}
     attribute {"path": "/c0/u1", "key": "status", "title": "status", "value": "REBUILDING", "value_key": "rebuilding", "text": "REBUILDING"}
     attribute {"path": "/c0/u1", "key": "rebuild_percent", "title": "is rebuilding with percent completion", "value": 73, "unit": "percent", "text": "73%"}
+    attribute {"path": "/c0/u1", "key": "verify_state", "title": "is not verifying, its current state is", "value": "REBUILDING", "value_key": "rebuilding", "text": "REBUILDING"}
+    attribute {"path": "/c0/u1", "key": "initialized", "title": "is", "value": true, "text": "initialized."}
     attribute {"path": "/c0/u1", "key": "write_cache", "title": "Write Cache", "value": true, "text": "on"}
     attribute {"path": "/c0/u1", "key": "read_cache", "title": "Read Cache", "value": "Intelligent", "text": "Intelligent"}
     attribute {"path": "/c0/u1", "key": "volumes", "title": "volume(s)", "value": 1, "text": "1"}
@@ -59,8 +61,6 @@ Controller, unit, port, phy, battery unit, enclosure and element reports.
     attribute {"path": "/c0/u1", "key": "datasafe", "title": "Datasafe Policy", "value": "protection", "text": "protection  "}
     attribute {"path": "/c0/u1", "key": "command_queuing", "title": "Command Queuing Policy", "value": true, "text": "on        "}
     attribute {"path": "/c0/u1", "key": "fast_resync", "title": "Fast Resync Tracking setting", "value": "rebuild", "text": "rebuild"}
-    line "/c0/u1 is not verifying, its current state is REBUILDING"
-    line "/c0/u1 is initialized."
   $ json /c0/p4 show
   valid zt_cli/1
   command: /c0/p4 show

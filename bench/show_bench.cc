@@ -48,6 +48,9 @@ const std::vector<std::vector<std::string>> kCommands = {
     {"/c0", "show"},
     {"/c0", "show", "all"},
     {"/c0/u0", "show", "all"},
+    // The health check's reports (--check reads the same; its exit status
+    // tells the health, so the bench runs the metrics).
+    {"--metrics"},
 };
 const std::vector<std::string> kPresets = {"default", "large"};
 

@@ -22,10 +22,7 @@ void runShowCommand(const ShowCommand& show, std::istream& words) {
 }
 
 void finishAction(int result) {
-  if (result == 0) {
-    print() << "Done.\n";
-    return;
-  }
-  print() << "Failed.\n";
+  if (result == 0) return printOutcome(Outcome::kDone);
+  printOutcome(Outcome::kFailed);
   throw mgmtError();
 }

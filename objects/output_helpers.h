@@ -29,6 +29,9 @@ std::string padNumber(std::int32_t value, std::size_t width);
 std::string padNumber(std::uint32_t value, std::size_t width);
 std::string padNumber(std::uint64_t value, std::size_t width);
 
+/// Bytes in one sector of the sizes the firmware counts in sectors.
+constexpr std::uint64_t kSectorBytes = 512;
+
 /// Longest text formatCapacity writes, terminating zero included.
 constexpr std::size_t kCapacityTextSize = 24;
 

@@ -14,6 +14,20 @@ OutputSink*& currentSink() {
 
 OutputSink::~OutputSink() = default;
 
+void OutputSink::tableRow(const TableLayout& table, const std::vector<std::string>& cells,
+                          const std::vector<CellBytes>&) {
+  tableRow(table, cells);
+}
+
+void OutputSink::attribute(const std::string& path, const Attribute& attribute,
+                           const AttributeValue& value) {
+  text(path + attribute.label + value.text + "\n");
+}
+
+void OutputSink::outcome(Outcome outcome, std::string_view after) {
+  text(std::string(outcome == Outcome::kDone ? "Done." : "Failed.") + std::string(after));
+}
+
 TextSink::TextSink(std::ostream& stream) : stream_(stream) {}
 
 void TextSink::text(std::string_view text) {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "objects/report_attribute.h"
 #include "objects/report_table.h"
 
 class OutputSink {
@@ -23,6 +24,17 @@ class OutputSink {
   virtual void tableHeader(const TableLayout& table) = 0;
   /// One row of a table, one cell per column of `table`.
   virtual void tableRow(const TableLayout& table, const std::vector<std::string>& cells) = 0;
+  /// A row whose size cells show rounded figures, with their exact bytes.
+  /// Text needs only the cells; a collecting sink keeps the bytes too.
+  virtual void tableRow(const TableLayout& table, const std::vector<std::string>& cells,
+                        const std::vector<CellBytes>& bytes);
+  /// One attribute line ("/c0/u1 Write Cache = on"): the object's path, the
+  /// attribute as described once, its value as printed and typed.
+  virtual void attribute(const std::string& path, const Attribute& attribute,
+                         const AttributeValue& value);
+  /// The outcome of a change command after its action line ("Done.",
+  /// "Failed."), followed by `after` (a newline, or more text).
+  virtual void outcome(Outcome outcome, std::string_view after);
   /// Everything written so far reaches the terminal now: rows are shown as
   /// they are read, and before anything goes to standard error.
   virtual void flush() = 0;
@@ -32,6 +44,7 @@ class OutputSink {
 class TextSink : public OutputSink {
  public:
   explicit TextSink(std::ostream& stream);
+  using OutputSink::tableRow;
   void text(std::string_view text) override;
   void tableHeader(const TableLayout& table) override;
   void tableRow(const TableLayout& table, const std::vector<std::string>& cells) override;

@@ -38,6 +38,11 @@ void ReportCollector::tableHeader(const TableLayout& table) {
 }
 
 void ReportCollector::tableRow(const TableLayout& table, const std::vector<std::string>& cells) {
+  tableRow(table, cells, {});
+}
+
+void ReportCollector::tableRow(const TableLayout& table, const std::vector<std::string>& cells,
+                               const std::vector<CellBytes>& bytes) {
   std::vector<std::string> keys;
   for (const Column& column : table.columns) keys.push_back(columnKey(column));
   if (report_.tables.empty() || report_.tables.back().keys != keys) startTable(table);
@@ -50,12 +55,43 @@ void ReportCollector::tableRow(const TableLayout& table, const std::vector<std::
                           : cell.substr(first, cell.find_last_not_of(' ') - first + 1));
   }
   report_.tables.back().rows.push_back(std::move(trimmed));
+  report_.tables.back().bytes.push_back(bytes);
+}
+
+void ReportCollector::attribute(const std::string& path, const Attribute& attribute,
+                                const AttributeValue& value) {
+  report_.attributes.push_back({path, attribute.key, attributeTitle(attribute), attribute.kind,
+                                attribute.unit == nullptr ? "" : attribute.unit, value});
+}
+
+void ReportCollector::outcome(Outcome outcome, std::string_view after) {
+  std::string action = pending_;
+  pending_.clear();
+  if (action.find_first_not_of(' ') == std::string::npos && !report_.lines.empty()) {
+    action = report_.lines.back();
+    report_.lines.pop_back();
+  }
+  const std::size_t first = action.find_first_not_of(' ');
+  action = first == std::string::npos
+               ? std::string()
+               : action.substr(first, action.find_last_not_of(' ') - first + 1);
+  report_.actions.push_back({action, outcome});
+  // What follows the outcome ("The new image will take effect after
+  // reboot.") is text of its own.
+  text(after);
 }
 
 void ReportCollector::startTable(const TableLayout& table) {
   CollectedTable collected;
-  for (const Column& column : table.columns) collected.keys.push_back(columnKey(column));
+  for (const Column& column : table.columns) {
+    collected.keys.push_back(columnKey(column));
+    collected.kinds.push_back(column.kind);
+  }
   report_.tables.push_back(std::move(collected));
+}
+
+void ReportCollector::closeFailedAction() {
+  if (pending_.find_first_not_of(' ') != std::string::npos) outcome(Outcome::kFailed, "\n");
 }
 
 CollectedReport ReportCollector::take() {

@@ -12,18 +12,43 @@
 #include "objects/output_sink.h"
 
 struct CollectedTable {
-  /// The columns' keys (columnKey), in column order.
+  /// The columns' keys (columnKey) and kinds, in column order.
   std::vector<std::string> keys;
+  std::vector<ValueKind> kinds;
   std::vector<std::vector<std::string>> rows;
+  /// Per row, the exact bytes its size cells show rounded.
+  std::vector<std::vector<CellBytes>> bytes;
 
   /// The cell of row `row` under `key`; empty when the table has no such
   /// column or the row leaves the cell out.
   std::string cell(std::size_t row, std::string_view key) const;
 };
 
+/// One attribute line as data.
+struct CollectedAttribute {
+  std::string path;
+  /// The attribute's key, title and unit (empty when none), copied: a
+  /// label may be made for one line only.
+  std::string key;
+  std::string title;
+  ValueKind kind;
+  std::string unit;
+  AttributeValue value;
+};
+
+/// A change command's action line and its outcome.
+struct CollectedAction {
+  /// The action line as printed, without the blanks around it
+  /// ("Setting port Identify on /c0/p0 to [on] ...").
+  std::string action;
+  Outcome outcome;
+};
+
 struct CollectedReport {
   std::vector<CollectedTable> tables;
-  /// Each non-blank line of free text, without its newline.
+  std::vector<CollectedAttribute> attributes;
+  std::vector<CollectedAction> actions;
+  /// Each non-blank line of other free text, without its newline.
   std::vector<std::string> lines;
 
   /// The first table whose first column has `key`; null when none.
@@ -40,7 +65,19 @@ class ReportCollector : public OutputSink {
   /// starts a table of its own (the summary rows that follow the first
   /// one's header come so).
   void tableRow(const TableLayout& table, const std::vector<std::string>& cells) override;
+  void tableRow(const TableLayout& table, const std::vector<std::string>& cells,
+                const std::vector<CellBytes>& bytes) override;
+  void attribute(const std::string& path, const Attribute& attribute,
+                 const AttributeValue& value) override;
+  /// The action is the text since the last line end, or else the last
+  /// line collected.
+  void outcome(Outcome outcome, std::string_view after) override;
   void flush() override {}
+
+  /// After a command failed: an action line still waiting for its outcome
+  /// (the command failed before it could print one) becomes a failed
+  /// action.
+  void closeFailedAction();
 
   /// What was collected so far; the collector starts empty again.
   CollectedReport take();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "objects/report_attribute.h"
 #include "objects/report_table.h"
 
 namespace {
@@ -51,6 +54,69 @@ TEST(ReportCollector, KeepsTablesAsRowsAndTextAsLines) {
   EXPECT_EQ(report.findTables("port").size(), 1u);
   EXPECT_EQ(report.lines, (std::vector<std::string>{"/c0/u0 status = OK", "partial line"}));
   EXPECT_TRUE(collector.take().tables.empty());
+}
+
+const TableLayout kSized{{{"Port", 6}, Column{"Size", 10}.as(ValueKind::kSize)}, 16};
+const Attribute kCache{"write_cache", " Write Cache = ", ValueKind::kSwitch};
+const Attribute kDrives{"drives", " Drives = ", ValueKind::kNumber};
+
+TEST(ReportCollector, KeepsKindsBytesAttributesAndActions) {
+  ReportCollector collector;
+  std::ostringstream printed;
+  TextSink text(printed);
+  // The same calls through the text sink and the collector.
+  for (OutputSink* sink : {static_cast<OutputSink*>(&text), static_cast<OutputSink*>(&collector)}) {
+    ScopedOutputSink scope(*sink);
+    outputSink().tableRow(kSized, {"p0", "3.63 TB"}, {{"size", 4000787030016}});
+    printAttribute("/c0/u1", kCache, "on");
+    printAttribute("/c0", kDrives, AttributeValue::number(10).of(16));
+    print() << "Setting Write Cache on /c0/u1 to [on] ... ";
+    printOutcome(Outcome::kDone);
+    print() << "Removing /c0/u1 ...\n";
+    printOutcome(Outcome::kFailed, "\n\n");
+    print() << "Setting Identify on /c0/p0 to [on] ... ";
+  }
+  EXPECT_EQ(printed.str(),
+            "p0    3.63 TB   \n/c0/u1 Write Cache = on\n/c0 Drives = 10 of 16\n"
+            "Setting Write Cache on /c0/u1 to [on] ... Done.\nRemoving /c0/u1 ...\nFailed.\n\n"
+            "Setting Identify on /c0/p0 to [on] ... ");
+  // The last action line never got its outcome: the command failed.
+  collector.closeFailedAction();
+  const CollectedReport report = collector.take();
+  ASSERT_EQ(report.tables.size(), 1u);
+  EXPECT_EQ(report.tables[0].kinds, (std::vector<ValueKind>{ValueKind::kText, ValueKind::kSize}));
+  ASSERT_EQ(report.tables[0].bytes.size(), 1u);
+  ASSERT_EQ(report.tables[0].bytes[0].size(), 1u);
+  EXPECT_EQ(report.tables[0].bytes[0][0].bytes, 4000787030016u);
+  ASSERT_EQ(report.attributes.size(), 2u);
+  EXPECT_EQ(report.attributes[0].path, "/c0/u1");
+  EXPECT_EQ(report.attributes[0].key, "write_cache");
+  EXPECT_EQ(report.attributes[0].title, "Write Cache");
+  EXPECT_EQ(report.attributes[0].value.text, "on");
+  EXPECT_EQ(report.attributes[1].value.figure, "10");
+  EXPECT_EQ(report.attributes[1].value.maximum, "16");
+  ASSERT_EQ(report.actions.size(), 3u);
+  EXPECT_EQ(report.actions[0].action, "Setting Write Cache on /c0/u1 to [on] ...");
+  EXPECT_EQ(report.actions[0].outcome, Outcome::kDone);
+  EXPECT_EQ(report.actions[1].action, "Removing /c0/u1 ...");
+  EXPECT_EQ(report.actions[1].outcome, Outcome::kFailed);
+  EXPECT_EQ(report.actions[2].action, "Setting Identify on /c0/p0 to [on] ...");
+  EXPECT_EQ(report.actions[2].outcome, Outcome::kFailed);
+  EXPECT_TRUE(report.lines.empty());
+}
+
+TEST(AttributeTitle, IsTheLabelWithoutBlanksAndEquals) {
+  const struct {
+    const char* label;
+    const char* title;
+  } cases[] = {
+      {" Write Cache = ", "Write Cache"},
+      {" Force Drive Cache On       = ", "Force Drive Cache On"},
+      {" Battery Temperature Status= ", "Battery Temperature Status"},
+      {" is rebuilding with percent completion = ", "is rebuilding with percent completion"},
+  };
+  for (const auto& test : cases)
+    EXPECT_EQ(attributeTitle(Attribute{"key", test.label}), test.title) << test.label;
 }
 
 }  // namespace

@@ -3,10 +3,23 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 enum class Align { kLeft, kRight };
+
+/// What a column's cells or an attribute's value are, for machine-readable
+/// output: declared once with the column or attribute, never guessed from
+/// a cell.
+enum class ValueKind {
+  kText,     ///< the text as printed ("-" and empty: none)
+  kNumber,   ///< a plain number ("255", "6.0")
+  kPercent,  ///< a percentage ("73%"), given as its number
+  kStatus,   ///< a status text, with a stable machine key beside it
+  kSize,     ///< a size shown rounded; the exact bytes come with the row
+  kSwitch,   ///< "on"/"off" or "Yes"/"No", given as true/false
+};
 
 /// What a row does with a cell longer than its column.
 enum class Overflow {
@@ -28,6 +41,22 @@ struct Column {
   /// The column's name in machine-readable output; null: made from the
   /// title (see columnKey), which is stable as long as the title is.
   const char* key = nullptr;
+  ValueKind kind = ValueKind::kText;
+
+  /// The same column with its cells of `valueKind`:
+  /// `Column{"Hours", 7}.as(ValueKind::kNumber)`.
+  Column as(ValueKind valueKind) const {
+    Column column = *this;
+    column.kind = valueKind;
+    return column;
+  }
+};
+
+/// The exact size behind a size cell that shows it rounded ("3.63 TB"),
+/// handed over with the row by the column's key.
+struct CellBytes {
+  const char* key;
+  std::uint64_t bytes;
 };
 
 struct TableLayout {

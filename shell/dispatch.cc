@@ -199,6 +199,21 @@ bool Shell::dispatch(const std::string& preparedLine) {
   return true;
 }
 
+void Shell::runAsOneCommand(const std::function<void()>& body) {
+  const zt::RequestCacheScope readsOfThisCommand;
+  ManagerScope scope(*this);
+  body();
+}
+
+void Shell::runWithinCommand(const std::string& preparedLine) {
+  manager();  // only inside runAsOneCommand
+  commandLine_ = preparedLine;
+  std::istringstream words(preparedLine);
+  std::string first;
+  words >> first;
+  runCommand(first, words);
+}
+
 void Shell::runCommand(const std::string& first, std::istream& words) {
   if (const RouteRow* route = findRoute(first, kFirstWords)) {
     route->run(*this, manager(), words);

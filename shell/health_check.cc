@@ -6,6 +6,7 @@
 
 #include "objects/report_collector.h"
 #include "objects/unit/logical_disk.h"
+#include "shell/controller_mgr.h"
 #include "shell/line_preparation.h"
 #include "shell/shell.h"
 #include "shell/zt_exception.h"
@@ -80,6 +81,9 @@ const HealthRule kHealthRules[] = {
     {"alarm", "FAIL", false, kWarning},
     {"alarm", nullptr, false, kOk},
     {"enclosure", "FAIL", false, kCritical},
+    // Drives sit in its slots but the summary no longer lists it: its
+    // sensors, fans and power supplies go unwatched.
+    {"enclosure", "MISSING", false, kCritical},
     {"enclosure", "WARNING", false, kWarning},
     {"enclosure", nullptr, false, kOk},
 };
@@ -125,7 +129,7 @@ CollectedReport collect(Shell& shell, const std::string& line, const std::string
   ReportCollector collector;
   try {
     ScopedOutputSink scope(collector);
-    shell.dispatch(prepareTypedLine(line));
+    shell.runWithinCommand(prepareTypedLine(line));
   } catch (const ZT_Exception& error) {
     failures->push_back(path + ": " + firstLine(error.message()));
   }
@@ -182,6 +186,75 @@ void addItems(const CollectedReport& report, const ItemSource* sources, std::siz
   }
 }
 
+/// An enclosure that a drive's slot names ("/c0/e0/slt4") but the summary
+/// does not list (`listed`) has dropped out: a missing-enclosure item.
+void addMissingEnclosures(const CollectedReport& report, const std::string& controller,
+                          const std::vector<std::string>& listed, HealthSnapshot* snapshot) {
+  std::vector<std::string> missing;
+  for (const CollectedTable* table : report.findTables("vport")) {
+    for (std::size_t row = 0; row < table->rows.size(); ++row) {
+      const std::string slot = table->cell(row, "encl_slot");
+      const std::size_t last = slot.rfind('/');
+      if (slot.empty() || slot[0] != '/' || last == 0 || last == std::string::npos) continue;
+      const std::string enclosure = slot.substr(0, last);
+      bool known = false;
+      for (const std::string& name : listed)
+        known = known || name == enclosure || "/" + name == enclosure;
+      for (const std::string& name : missing) known = known || name == enclosure;
+      if (!known) missing.push_back(enclosure);
+    }
+  }
+  for (const std::string& path : missing) {
+    HealthItem item;
+    item.kind = "enclosure";
+    item.controller = controller;
+    item.path = path;
+    item.status = "MISSING";
+    item.state = stateOf(item.kind, item.status);
+    snapshot->items.push_back(item);
+  }
+}
+
+void readReports(Shell& shell, HealthSnapshot* out) {
+  HealthSnapshot& snapshot = *out;
+  // Each controller's report before the summary: the summary's shell-level
+  // enclosures are read with requests the cache does not keep, and those
+  // drop what it holds.
+  std::vector<CollectedReport> controllerReports;
+  std::vector<std::string> names;
+  for (const auto& entry : shell.controllerMgr->controllers()) names.push_back(entry.first);
+  for (const std::string& name : names)
+    controllerReports.push_back(
+        collect(shell, "/" + name + " show", "/" + name, &snapshot.failures));
+  ReportCollector collector;
+  {
+    ScopedOutputSink scope(collector);
+    shell.runWithinCommand("show");
+  }
+  const CollectedReport summary = collector.take();
+  std::vector<std::string> enclosures;
+  if (const CollectedTable* table = summary.findTable("ctl")) {
+    for (std::size_t row = 0; row < table->rows.size(); ++row)
+      snapshot.controllers.push_back({table->cell(row, "ctl"), table->cell(row, "model")});
+  }
+  for (const CollectedTable* table : summary.findTables("enclosure"))
+    for (std::size_t row = 0; row < table->rows.size(); ++row)
+      enclosures.push_back(table->cell(row, "enclosure"));
+  for (std::size_t i = 0; i < names.size(); ++i)
+    addMissingEnclosures(controllerReports[i], names[i], enclosures, &snapshot);
+
+  for (std::size_t i = 0; i < names.size(); ++i)
+    addItems(controllerReports[i], kControllerSources, std::size(kControllerSources), names[i],
+             "/" + names[i], &snapshot);
+  for (const std::string& name : enclosures) {
+    const std::string path = name[0] == '/' ? name : "/" + name;
+    const std::size_t second = path.find('/', 1);
+    const std::string controller = second == std::string::npos ? "" : path.substr(1, second - 1);
+    const CollectedReport report = collect(shell, path + " show", path, &snapshot.failures);
+    addItems(report, kEnclosureSources, std::size(kEnclosureSources), controller, path, &snapshot);
+  }
+}
+
 int severity(HealthState state) {
   switch (state) {
     case HealthState::kCritical: return 0;
@@ -210,34 +283,10 @@ HealthState stateOf(const std::string& kind, const std::string& status) {
 
 HealthSnapshot readHealth(Shell& shell) {
   HealthSnapshot snapshot;
-  ReportCollector collector;
-  {
-    ScopedOutputSink scope(collector);
-    shell.dispatch("show");
-  }
-  const CollectedReport summary = collector.take();
-  std::vector<std::string> enclosures;
-  if (const CollectedTable* table = summary.findTable("ctl")) {
-    for (std::size_t row = 0; row < table->rows.size(); ++row)
-      snapshot.controllers.push_back({table->cell(row, "ctl"), table->cell(row, "model")});
-  }
-  for (const CollectedTable* table : summary.findTables("enclosure"))
-    for (std::size_t row = 0; row < table->rows.size(); ++row)
-      enclosures.push_back(table->cell(row, "enclosure"));
-
-  for (const HealthController& controller : snapshot.controllers) {
-    const std::string path = "/" + controller.name;
-    const CollectedReport report = collect(shell, path + " show", path, &snapshot.failures);
-    addItems(report, kControllerSources, std::size(kControllerSources), controller.name, path,
-             &snapshot);
-  }
-  for (const std::string& name : enclosures) {
-    const std::string path = name[0] == '/' ? name : "/" + name;
-    const std::size_t second = path.find('/', 1);
-    const std::string controller = second == std::string::npos ? "" : path.substr(1, second - 1);
-    const CollectedReport report = collect(shell, path + " show", path, &snapshot.failures);
-    addItems(report, kEnclosureSources, std::size(kEnclosureSources), controller, path, &snapshot);
-  }
+  // All reports as one command: the summary counts the units each
+  // controller's report lists again, and one controller manager and one
+  // request cache read each value once.
+  shell.runAsOneCommand([&] { readReports(shell, &snapshot); });
   return snapshot;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "driver/os.h"
+#include "objects/report_attribute.h"
 #include "objects/report_collector.h"
 #include "shell/health_check.h"
 #include "shell/line_preparation.h"
@@ -64,30 +65,12 @@ bool isNumber(const std::string& cell) {
   return point == std::string::npos || allDigits(cell, point + 1, cell.size());
 }
 
-/// A report's size ("1.82 TB", "931.51 GB") in bytes, rounded from the
-/// digits the report shows; -1 when the cell is no size.
-double sizeInBytes(const std::string& cell, const std::string& unit) {
-  static const std::map<std::string, int> kPowers = {{"KB", 1}, {"MB", 2}, {"GB", 3}, {"TB", 4}};
-  const auto power = kPowers.find(unit);
-  if (power == kPowers.end()) return -1;
-  return std::round(std::stod(cell) * std::pow(1024.0, power->second));
-}
-
-std::string numberText(double value) {
-  std::ostringstream out;
-  out.precision(15);
-  out << value;
-  return out.str();
-}
-
-/// The value of a cell: null for an empty cell or "-", a number for a
-/// plain number or a percentage, else the text.
-std::string cellValue(const std::string& cell) {
-  if (cell.empty() || cell == "-") return "null";
-  if (isNumber(cell)) return cell;
-  if (cell.back() == '%' && isNumber(cell.substr(0, cell.size() - 1)))
-    return cell.substr(0, cell.size() - 1);
-  return jsonString(cell);
+/// A cell of a number column as a JSON number; empty when the cell holds
+/// no number (a "N/A" in a number column).
+std::string numberCell(const std::string& cell, ValueKind kind) {
+  std::string digits = cell;
+  if (kind == ValueKind::kPercent && !digits.empty() && digits.back() == '%') digits.pop_back();
+  return isNumber(digits) ? digits : std::string();
 }
 
 /// The machine key of a status text: "VERIFY-PAUSED" -> "verify_paused".
@@ -98,6 +81,56 @@ std::string statusKey(const std::string& text) {
                ? static_cast<char>(std::tolower(static_cast<unsigned char>(c)))
                : '_';
   return key;
+}
+
+/// true/false for an "on"/"off" (or "yes"/"no") text; empty for any other.
+std::string switchValue(const std::string& text) {
+  std::string lower;
+  for (const char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (lower == "on" || lower == "yes") return "true";
+  if (lower == "off" || lower == "no") return "false";
+  return {};
+}
+
+/// A value of `kind` as JSON: null for an empty text or "-", else as the
+/// kind declares (numbers from `figure` when the report hands one over).
+std::string typedValue(ValueKind kind, const std::string& text, const std::string& figure) {
+  if (text.empty() || text == "-") return "null";
+  switch (kind) {
+    case ValueKind::kNumber:
+    case ValueKind::kPercent: {
+      const std::string number = figure.empty() ? numberCell(text, kind) : figure;
+      return number.empty() ? "null" : number;
+    }
+    case ValueKind::kSize:
+      if (!figure.empty()) return figure;
+      return isNumber(text) ? text : jsonString(text);
+    case ValueKind::kSwitch: {
+      if (!figure.empty()) return figure;
+      const std::string value = switchValue(text);
+      return value.empty() ? jsonString(text) : value;
+    }
+    case ValueKind::kText:
+    case ValueKind::kStatus:
+      break;
+  }
+  return jsonString(text);
+}
+
+/// The key of a size's bytes beside its column: "size_gb" and "size" give
+/// "size_bytes".
+std::string bytesKey(const std::string& key) {
+  const std::string gigabytes = "_gb";
+  if (key.size() > gigabytes.size() &&
+      key.compare(key.size() - gigabytes.size(), gigabytes.size(), gigabytes) == 0)
+    return key.substr(0, key.size() - gigabytes.size()) + "_bytes";
+  return key + "_bytes";
+}
+
+std::string trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 /// The object path a command names, without the "//host" of a completed
@@ -146,44 +179,70 @@ std::string tableJson(const CollectedTable& table, const std::string& base) {
     out += "\"path\":" + (path.empty() ? std::string("null") : jsonString(path));
     for (std::size_t i = 0; i < keys.size(); ++i) {
       const std::string cell = i < cells.size() ? cells[i] : std::string();
-      out += "," + jsonString(keys[i]) + ":" + cellValue(cell);
-      if (keys[i] == "status" && !cell.empty() && cell != "-")
-        out += ",\"status_key\":" + jsonString(statusKey(cell));
-      const std::size_t space = cell.rfind(' ');
-      if (space != std::string::npos && isNumber(cell.substr(0, space))) {
-        const double bytes = sizeInBytes(cell.substr(0, space), cell.substr(space + 1));
-        if (bytes >= 0) out += "," + jsonString(keys[i] + "_bytes") + ":" + numberText(bytes);
-      }
-      const std::string gigabytes = "_gb";
-      if (keys[i].size() > gigabytes.size() &&
-          keys[i].compare(keys[i].size() - gigabytes.size(), gigabytes.size(), gigabytes) == 0 &&
-          isNumber(cell))
-        out += "," + jsonString(keys[i].substr(0, keys[i].size() - gigabytes.size()) + "_bytes") +
-               ":" + numberText(sizeInBytes(cell, "GB"));
+      const ValueKind kind = i < table.kinds.size() ? table.kinds[i] : ValueKind::kText;
+      out += "," + jsonString(keys[i]) + ":" + typedValue(kind, cell, std::string());
+      if (kind == ValueKind::kStatus && !cell.empty() && cell != "-")
+        out += "," + jsonString(keys[i] + "_key") + ":" + jsonString(statusKey(cell));
+      if (kind != ValueKind::kSize || row >= table.bytes.size()) continue;
+      for (const CellBytes& size : table.bytes[row])
+        if (size.key == table.keys[i] && cell != "-" && !cell.empty())
+          out += "," + jsonString(bytesKey(keys[i])) + ":" + std::to_string(size.bytes);
     }
     out += "}";
   }
   return out + "]}";
 }
 
-/// One command's report: its line, its tables and its free-text lines
-/// (attribute lines and the outcome of change commands). `base` is the path
-/// the line names, completed with the focus it ran under.
+std::string attributeJson(const CollectedAttribute& line) {
+  const AttributeValue& value = line.value;
+  const std::string text = trimmed(value.text);
+  std::string out = "{\"path\":" + jsonString(line.path) + ",\"key\":" + jsonString(line.key) +
+                    ",\"title\":" + jsonString(line.title) +
+                    ",\"value\":" + typedValue(line.kind, text, value.figure);
+  if (line.kind == ValueKind::kStatus && !text.empty() && text != "-")
+    out += ",\"value_key\":" + jsonString(statusKey(text));
+  if (!value.maximum.empty()) out += ",\"maximum\":" + value.maximum;
+  if (!line.unit.empty()) out += ",\"unit\":" + jsonString(line.unit);
+  return out + ",\"text\":" + jsonString(value.text) + "}";
+}
+
+/// A change command's action and outcome; `error` (a JSON object) goes
+/// with a failed outcome.
+std::string actionJson(const CollectedAction& action, const std::string& base,
+                       const std::string& error) {
+  std::string out =
+      "{\"action\":" + jsonString(action.action) +
+      ",\"path\":" + (base.empty() ? std::string("null") : jsonString(base)) +
+      ",\"outcome\":" + jsonString(action.outcome == Outcome::kDone ? "done" : "failed");
+  if (action.outcome == Outcome::kFailed && !error.empty()) out += ",\"error\":" + error;
+  return out + "}";
+}
+
+/// One command's report: its line, its tables, attributes, actions and
+/// other free-text lines. `base` is the path the line names, completed
+/// with the focus it ran under; `error` the command's error, if any.
 std::string commandJson(const std::string& line, const std::string& base,
-                        const CollectedReport& report) {
+                        const CollectedReport& report, const std::string& error = {}) {
   std::string out = "{\"command\":" + jsonString(line) + ",\"tables\":[";
   for (std::size_t i = 0; i < report.tables.size(); ++i)
     out += (i ? "," : "") + tableJson(report.tables[i], base);
+  out += "],\"attributes\":[";
+  for (std::size_t i = 0; i < report.attributes.size(); ++i)
+    out += (i ? "," : "") + attributeJson(report.attributes[i]);
+  out += "],\"actions\":[";
+  for (std::size_t i = 0; i < report.actions.size(); ++i)
+    out += (i ? "," : "") + actionJson(report.actions[i], base, error);
   out += "],\"lines\":[";
   for (std::size_t i = 0; i < report.lines.size(); ++i)
     out += (i ? "," : "") + jsonString(report.lines[i]);
   return out + "]}";
 }
 
+/// The error object: {"source": ..., "code": ..., "message": ...}.
 std::string errorJson(const char* source, int code, const std::string& message) {
   std::string text = message;
   while (!text.empty() && text.back() == '\n') text.pop_back();
-  return "\"error\":{\"source\":" + jsonString(source) + ",\"code\":" + std::to_string(code) +
+  return "{\"source\":" + jsonString(source) + ",\"code\":" + std::to_string(code) +
          ",\"message\":" + jsonString(text) + "}";
 }
 
@@ -199,6 +258,10 @@ std::unique_ptr<Shell> machineShell() {
 int runJson(const std::vector<std::string>& words) {
   std::vector<std::string> commands;
   std::string error;
+  // The command running when an error came, kept when it printed an action
+  // line: its failed outcome then carries the error.
+  std::string running;
+  std::string runningBase;
   {
     ReportCollector collector;
     try {
@@ -214,17 +277,18 @@ int runJson(const std::vector<std::string>& words) {
         while (goOn && std::getline(file, line)) {
           const std::string prepared = prepareLine(line);
           if (prepared.empty()) continue;
-          const std::string base = commandPath(shell->applyFocus(prepared));
+          running = prepared;
+          runningBase = commandPath(shell->applyFocus(prepared));
           goOn = shell->dispatch(prepared);
-          commands.push_back(commandJson(prepared, base, collector.take()));
+          commands.push_back(commandJson(prepared, runningBase, collector.take()));
         }
       } else if (!words.empty()) {
         std::string line;
         for (const std::string& word : words) line += word + ' ';
-        const std::string prepared = prepareTypedLine(line);
-        const std::string base = commandPath(shell->applyFocus(prepared));
-        shell->dispatch(prepared);
-        commands.push_back(commandJson(prepared, base, collector.take()));
+        running = prepareTypedLine(line);
+        runningBase = commandPath(shell->applyFocus(running));
+        shell->dispatch(running);
+        commands.push_back(commandJson(running, runningBase, collector.take()));
       } else {
         throw ZT_Exception("Error: --json needs a command or -f and a command file.");
       }
@@ -234,6 +298,10 @@ int runJson(const std::vector<std::string>& words) {
     } catch (const std::exception& failure) {
       error = errorJson("CLI", 0, std::string("std::exception: ") + failure.what());
     }
+    if (!error.empty()) collector.closeFailedAction();
+    const CollectedReport partial = collector.take();
+    if (!error.empty() && !partial.actions.empty())
+      commands.push_back(commandJson(running, runningBase, partial, error));
   }
   std::string out = "{\"schema\":" + jsonString(kSchemaVersion);
   if (commands.size() == 1 && !(words.size() == 2 && words[0].compare(0, 2, "-f") == 0)) {
@@ -243,7 +311,7 @@ int runJson(const std::vector<std::string>& words) {
     for (std::size_t i = 0; i < commands.size(); ++i) out += (i ? "," : "") + commands[i];
     out += "]";
   }
-  if (!error.empty()) out += "," + error;
+  if (!error.empty()) out += ",\"error\":" + error;
   std::cout << out << "}\n";
   return error.empty() ? 0 : 1;
 }

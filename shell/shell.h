@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <memory>
 #include <string>
@@ -47,6 +48,16 @@ class Shell : public Object {
   /// to help, the focus command, the object a path names or the shell-level
   /// commands. Every command that ran ends its output with an empty line.
   bool dispatch(const std::string& preparedLine);
+
+  /// Runs `body` as one command: one controller manager and one request
+  /// cache for every line it runs with runWithinCommand, so reports that
+  /// read the same state (a health check's summary and each controller's
+  /// report) read it once. For lines that only read.
+  void runAsOneCommand(const std::function<void()>& body);
+  /// Runs one prepared line (a path and its words, or a shell-level
+  /// command) inside runAsOneCommand, without the empty line dispatch
+  /// ends a command with.
+  void runWithinCommand(const std::string& preparedLine);
 
   /// The object `path` names in the current command's tree (see
   /// object_path.h for the grammar and the error codes).

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Validates a zt_cli --json document on standard input against
 docs/json-schema.json and prints it compactly for a transcript: each
-command's line, each table's columns and first rows, its free-text lines,
+command's line, each table's columns and first rows, its attributes,
+actions and other free-text lines,
 or the error."""
 import json
 import os
@@ -25,6 +26,10 @@ for command in commands:
         print("  table " + " ".join(table["columns"]) + " (%d rows)" % len(table["rows"]))
         for row in table["rows"][:ROWS]:
             print("    " + json.dumps(row))
+    for attribute in command["attributes"]:
+        print("  attribute " + json.dumps(attribute))
+    for action in command["actions"]:
+        print("  action " + json.dumps(action))
     for line in command["lines"]:
         print("  line " + json.dumps(line))
 if "error" in document:

@@ -9,6 +9,7 @@
 #include "objects/mgmt_failure.h"
 #include "objects/output_helpers.h"
 #include "objects/output_sink.h"
+#include "objects/report_attribute.h"
 #include "shell/zt_exception.h"
 
 void Controller::removeUnit(const std::string& unitName, bool informOs, bool exportOnly,
@@ -27,7 +28,7 @@ void Controller::removeUnit(const std::string& unitName, bool informOs, bool exp
   mgmtCheck(exportOnly ? mgmt_log_export_unit(unit.unitId(), inform)
                        : mgmt_log_remove_unit(unit.unitId(), inform));
   forgetUnit(unitName);
-  print() << "Done.\n\n";
+  printOutcome(Outcome::kDone, "\n\n");
 }
 
 void Controller::deleteUnit(const std::string& unitName, bool informOs, bool skipConfirmation) {
@@ -39,11 +40,11 @@ void Controller::deleteUnit(const std::string& unitName, bool informOs, bool ski
   print() << "Deleting unit c" << number() << "/" << unitName << " ...";
   outputSink().flush();
   if (mgmt_log_delete_unit(unit.unitId(), informOs ? 1 : 0) != 0) {
-    print() << "Failed.\n";
+    printOutcome(Outcome::kFailed);
     throw mgmtError();
   }
   forgetUnit(unitName);
-  print() << "Done.\n\n";
+  printOutcome(Outcome::kDone, "\n\n");
 }
 
 namespace {

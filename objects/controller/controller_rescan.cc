@@ -9,6 +9,7 @@
 #include "objects/mgmt_failure.h"
 #include "objects/object_help.h"
 #include "objects/output_sink.h"
+#include "objects/report_attribute.h"
 #include "objects/unit/id_list.h"
 #include "shell/command_words.h"
 #include "shell/zt_exception.h"
@@ -33,10 +34,10 @@ void Controller::rescan(bool informOs) {
   zt::IdList units;
   zt::IdList drives;
   if (mgmt_log_rescan(id(), informOs ? 1 : 0, &units, &drives) != 0) {
-    print() << "Failed.\n";
+    printOutcome(Outcome::kFailed);
     throw mgmtError();
   }
-  print() << "Done.\n";
+  printOutcome(Outcome::kDone);
   std::vector<int> unitNumbers;
   for (std::uint64_t unitId : idsOf(units)) {
     int controller = 0;

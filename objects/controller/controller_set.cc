@@ -17,6 +17,7 @@
 #include "objects/mgmt_failure.h"
 #include "objects/object_help.h"
 #include "objects/output_sink.h"
+#include "objects/report_attribute.h"
 #include "shell/command_words.h"
 #include "shell/zt_exception.h"
 
@@ -61,7 +62,7 @@ std::int64_t leadingNumber(const std::string& text) {
 /// "Done." or "Failed." and a newline after the request; a failure raises
 /// the interface's error.
 void finishRequest(int result) {
-  print() << (result == 0 ? "Done." : "Failed.") << '\n';
+  printOutcome(result == 0 ? Outcome::kDone : Outcome::kFailed);
   mgmtCheck(result);
 }
 
@@ -85,7 +86,7 @@ void setExportJbod(Controller& controller, const std::string& word, std::istream
           << "... " << std::flush;
   mgmtCheck(on ? mgmt_enable_ctl_export_jbod(controller.id())
                : mgmt_disable_ctl_export_jbod(controller.id()));
-  print() << "Done." << '\n';
+  printOutcome(Outcome::kDone);
 }
 
 void setCacheOnDegrade(Controller& controller, const std::string& word, std::istream&) {
@@ -129,7 +130,7 @@ void setCarveSize(Controller& controller, const std::string& word, std::istream&
   // above no longer fit 32 bits.
   const std::uint64_t sectors = (static_cast<std::uint64_t>(gigabytes) << 21) - 1;
   mgmtCheck(mgmt_log_set_lun_size(controller.id(), sectors));
-  print() << "Done." << '\n';
+  printOutcome(Outcome::kDone);
 }
 
 void setAutoCarve(Controller& controller, const std::string& word, std::istream&) {
@@ -159,7 +160,7 @@ void setAutoRebuild(Controller& controller, const std::string& word, std::istrea
     throw ZT_Exception(CliError::kInvalidControllerValue);
   }
   mgmtCheck(mgmt_log_set_auto_rebuild(controller.id(), value == "on" ? kAutoRebuildOn : 0));
-  print() << "Done." << '\n';
+  printOutcome(Outcome::kDone);
 }
 
 // -------------------------------------------------------- task rate/mode

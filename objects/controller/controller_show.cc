@@ -158,83 +158,128 @@ void Controller::showAttribute(const std::string& word) {
   using Text = std::string (Controller::*)();
   struct TextLine {
     const char* word;
-    const char* label;
+    Attribute attribute;
     Text value;
   };
   static const TextLine kTextLines[] = {
-      {"driver", " Driver Version = ", &Controller::getDriverVersion},
-      {"model", " Model = ", &Controller::getModel},
-      {"memory", " Available Memory = ", &Controller::memoryText},
-      {"autocarve", " Auto-Carving Policy = ", &Controller::autoCarveText},
-      {"carvesize", " Auto-Carving Size = ", &Controller::getCarveSize},
-      {"autorebuild", " Auto-Rebuild Policy = ", &Controller::getAutoRebuild},
-      {"firmware", " Firmware Version = ", &Controller::getFirmwareVersion},
-      {"bios", " Bios Version = ", &Controller::getBiosVersion},
-      {"monitor", " Boot Loader Version = ", &Controller::getMonitorVersion},
-      {"serial", " Serial Number = ", &Controller::getSerialNumber},
-      {"pcb", " PCB Version = ", &Controller::getPcbVersion},
-      {"pchip", " PCHIP Version = ", &Controller::getPchipVersion},
-      {"achip", " ACHIP Version = ", &Controller::getAchipVersion},
-      {"exportjbod", " JBOD Export Policy = ", &Controller::exportJbodText},
-      {"ondegrade", " Cache on Degrade Policy = ", &Controller::getCacheOnDegrade},
-      {"spinup", " Disk Spinup Policy = ", &Controller::spinupValue},
-      {"stagger", " Spinup Stagger Time Policy (sec) = ", &Controller::staggerValue},
-      {"ignorefuawrite", " Ignore FUA on Write Policy = ", &Controller::getIgnoreFuaWrite},
-      {"forcedrivecacheon", " Force Drive Cache On       = ", &Controller::getForceDriveCacheOn},
-      {"avmode", " AV Mode Policy = ", &Controller::getAvMode},
-      {"lbareorder", " LBA Reordering state = ", &Controller::getLbaReorder},
-      {"sata_encl_lim", " SATA Drive Link Speed Control/Limit in Enclosures = ",
+      {"driver", {"driver_version", " Driver Version = "}, &Controller::getDriverVersion},
+      {"model", {"model", " Model = "}, &Controller::getModel},
+      {"memory", {"available_memory", " Available Memory = "}, &Controller::memoryText},
+      {"autocarve",
+       {"auto_carving_policy", " Auto-Carving Policy = ", ValueKind::kSwitch},
+       &Controller::autoCarveText},
+      {"carvesize", {"auto_carving_size", " Auto-Carving Size = "}, &Controller::getCarveSize},
+      {"autorebuild",
+       {"auto_rebuild_policy", " Auto-Rebuild Policy = ", ValueKind::kSwitch},
+       &Controller::getAutoRebuild},
+      {"firmware", {"firmware_version", " Firmware Version = "}, &Controller::getFirmwareVersion},
+      {"bios", {"bios_version", " Bios Version = "}, &Controller::getBiosVersion},
+      {"monitor",
+       {"boot_loader_version", " Boot Loader Version = "},
+       &Controller::getMonitorVersion},
+      {"serial", {"serial_number", " Serial Number = "}, &Controller::getSerialNumber},
+      {"pcb", {"pcb_version", " PCB Version = "}, &Controller::getPcbVersion},
+      {"pchip", {"pchip_version", " PCHIP Version = "}, &Controller::getPchipVersion},
+      {"achip", {"achip_version", " ACHIP Version = "}, &Controller::getAchipVersion},
+      {"exportjbod",
+       {"jbod_export_policy", " JBOD Export Policy = ", ValueKind::kSwitch},
+       &Controller::exportJbodText},
+      {"ondegrade",
+       {"cache_on_degrade_policy", " Cache on Degrade Policy = ", ValueKind::kSwitch},
+       &Controller::getCacheOnDegrade},
+      {"spinup",
+       {"disk_spinup_policy", " Disk Spinup Policy = ", ValueKind::kNumber},
+       &Controller::spinupValue},
+      {"stagger",
+       {"spinup_stagger_time", " Spinup Stagger Time Policy (sec) = ", ValueKind::kNumber,
+        "seconds"},
+       &Controller::staggerValue},
+      {"ignorefuawrite",
+       {"ignore_fua_on_write_policy", " Ignore FUA on Write Policy = ", ValueKind::kSwitch},
+       &Controller::getIgnoreFuaWrite},
+      {"forcedrivecacheon",
+       {"force_drive_cache_on", " Force Drive Cache On       = ", ValueKind::kSwitch},
+       &Controller::getForceDriveCacheOn},
+      {"avmode", {"av_mode_policy", " AV Mode Policy = "}, &Controller::getAvMode},
+      {"lbareorder",
+       {"lba_reordering", " LBA Reordering state = ", ValueKind::kSwitch},
+       &Controller::getLbaReorder},
+      {"sata_encl_lim",
+       {"sata_enclosure_link_limit", " SATA Drive Link Speed Control/Limit in Enclosures = "},
        &Controller::getSataEnclosureLinkLimit},
-      {"sas_encl_lim", " SAS Drive Link Speed Control/Limit in Enclosures = ",
+      {"sas_encl_lim",
+       {"sas_enclosure_link_limit", " SAS Drive Link Speed Control/Limit in Enclosures = "},
        &Controller::getSasEnclosureLinkLimit},
   };
   for (const TextLine& line : kTextLines) {
     if (word != line.word) continue;
     // The value is read before anything of the line is printed, so that a
     // refusal leaves no half line behind.
-    const std::string value = (this->*line.value)();
-    print() << p << line.label << value << '\n';
+    printAttribute(p, line.attribute, (this->*line.value)());
     return;
   }
 
   using Count = std::int32_t (Controller::*)();
   struct CountLine {
     const char* word;
-    const char* label;
+    Attribute attribute;
     Count value;
     Count maximum;  // null: the count stands alone
   };
   static const CountLine kCountLines[] = {
-      {"numunits", " Number of Units = ", &Controller::getUnitCount, nullptr},
-      {"numdrives", " Number of Drives = ", &Controller::getDriveCount, nullptr},
-      {"connectioncnt", " Connections = ", &Controller::getPortCount,
+      {"numunits",
+       {"units", " Number of Units = ", ValueKind::kNumber},
+       &Controller::getUnitCount,
+       nullptr},
+      {"numdrives",
+       {"drives", " Number of Drives = ", ValueKind::kNumber},
+       &Controller::getDriveCount,
+       nullptr},
+      {"connectioncnt",
+       {"connections", " Connections = ", ValueKind::kNumber},
+       &Controller::getPortCount,
        &Controller::getMaxConnections},
-      {"activedrvcnt", " Active Drives = ", &Controller::getActiveDriveCount,
+      {"activedrvcnt",
+       {"active_drives", " Active Drives = ", ValueKind::kNumber},
+       &Controller::getActiveDriveCount,
        &Controller::getMaxDrives},
-      {"drvcnt", " Drives = ", &Controller::getDriveCount, &Controller::getMaxDrives},
-      {"unitcnt", " Units = ", &Controller::getUnitCount, &Controller::getMaxUnits},
-      {"activeunitcnt", " Active Units = ", &Controller::getActiveUnitCount,
+      {"drvcnt",
+       {"drives", " Drives = ", ValueKind::kNumber},
+       &Controller::getDriveCount,
+       &Controller::getMaxDrives},
+      {"unitcnt",
+       {"units", " Units = ", ValueKind::kNumber},
+       &Controller::getUnitCount,
+       &Controller::getMaxUnits},
+      {"activeunitcnt",
+       {"active_units", " Active Units = ", ValueKind::kNumber},
+       &Controller::getActiveUnitCount,
        &Controller::getMaxActiveUnits},
-      {"maxdrivesperunit", " Max Drives Per Unit = ", &Controller::getMaxDrivesPerUnit, nullptr},
-      {"ctlrphys", " Controller Phys = ", &Controller::getPhyCount, nullptr},
+      {"maxdrivesperunit",
+       {"max_drives_per_unit", " Max Drives Per Unit = ", ValueKind::kNumber},
+       &Controller::getMaxDrivesPerUnit,
+       nullptr},
+      {"ctlrphys",
+       {"controller_phys", " Controller Phys = ", ValueKind::kNumber},
+       &Controller::getPhyCount,
+       nullptr},
   };
   for (const CountLine& line : kCountLines) {
     if (word != line.word) continue;
-    const std::int32_t value = (this->*line.value)();
-    std::string text = std::to_string(value);
-    if (line.maximum != nullptr) text += " of " + std::to_string((this->*line.maximum)());
-    print() << p << line.label << text << '\n';
+    const AttributeValue value = AttributeValue::number((this->*line.value)());
+    printAttribute(p, line.attribute,
+                   line.maximum == nullptr ? value : value.of((this->*line.maximum)()));
     return;
   }
 
   if (word == "numports") {
     const int ports = getPortCount();
-    if (caps().controller.connections) {
-      const std::int32_t maximum = getMaxConnections();
-      print() << p << " Connections = " << ports << " of " << maximum << '\n';
-    } else {
-      print() << p << " Number of Ports = " << ports << '\n';
-    }
+    static const Attribute kConnections{"connections", " Connections = ", ValueKind::kNumber};
+    static const Attribute kPorts{"ports", " Number of Ports = ", ValueKind::kNumber};
+    if (caps().controller.connections)
+      printAttribute(p, kConnections, AttributeValue::number(ports).of(getMaxConnections()));
+    else
+      printAttribute(p, kPorts, AttributeValue::number(ports));
   } else if (word == "ctlbus") {
     showControllerBus();
   } else if (word == "unitstatus") {
@@ -254,7 +299,7 @@ void Controller::showAttribute(const std::string& word) {
       ++unitCount;
       if (!LogicalDisk::isOptimalText(unit->statusText())) ++notOptimal;
     }
-    print() << formatOptimalUnitCounts(name_, unitCount, notOptimal);
+    printOptimalUnitCounts(name_, unitCount, notOptimal);
   } else if (word == "bbustatus") {
     batteryUnit().printBatteryTable();
   } else if (word == "iostat") {
@@ -277,17 +322,19 @@ void Controller::showControllerBus() {
   if (!caps().controller.policies) refuseControllerOperation();
   const std::string p = "/" + name_;
   std::uint32_t word = 0;
+  static const Attribute kBusType{"bus_type", " Controller Bus Type = "};
+  static const Attribute kBusWidth{"bus_width", " Controller Bus Width = "};
+  static const Attribute kBusSpeed{"bus_speed", " Controller Bus Speed = "};
   if (mgmt_get_ctl_bus_info(id_, &word) != 0) {
-    print() << p << " Controller Bus Type = Error\n"
-            << p << " Controller Bus Width = Error\n"
-            << p << " Controller Bus Speed = Error\n"
-            << std::flush;
+    for (const Attribute* line : {&kBusType, &kBusWidth, &kBusSpeed})
+      printAttribute(p, *line, "Error");
+    outputSink().flush();
     throw mgmtError();
   }
   const BusInfoText bus = decodeBusInfo(word);
-  print() << p << " Controller Bus Type = " << bus.type << '\n'
-          << p << " Controller Bus Width = " << bus.width << '\n'
-          << p << " Controller Bus Speed = " << bus.speed << '\n';
+  printAttribute(p, kBusType, bus.type);
+  printAttribute(p, kBusWidth, bus.width);
+  printAttribute(p, kBusSpeed, bus.speed);
 }
 
 void Controller::showTaskRateMode(const std::string& task, bool rate, bool showAllForm) {
@@ -299,10 +346,16 @@ void Controller::showTaskRateMode(const std::string& task, bool rate, bool showA
     mgmtCheck(rebuild ? mgmt_get_ctl_rebuild_rate(id_, &value)
                       : mgmt_get_ctl_verify_rate(id_, &value));
     if (value < 1 || value > 5) return;
-    if (showAllForm)
-      print() << p << task << " Rate = " << value << '\n';
-    else
-      print() << p << task << " background task rate = " << value << rateTail(value, task);
+    // The labels carry the task's name: "/c0 Rebuild Rate = 4".
+    const std::string label = " " + task + (showAllForm ? " Rate = " : " background task rate = ");
+    const std::string key = std::string(rebuild ? "rebuild" : "verify") + "_rate";
+    std::string text = std::to_string(value);
+    if (!showAllForm) {
+      text += rateTail(value, task);
+      text.pop_back();  // the line's newline
+    }
+    printAttribute("/" + name_, {key.c_str(), label.c_str(), ValueKind::kNumber},
+                   AttributeValue::number(text, value));
     return;
   }
   int supported = 0;
@@ -315,8 +368,9 @@ void Controller::showTaskRateMode(const std::string& task, bool rate, bool showA
   mgmtCheck(rebuild ? mgmt_get_ctl_rebuild_task_mode(id_, &mode)
                     : mgmt_get_ctl_verify_task_mode(id_, &mode));
   const char* modeText = mode == 1 ? "Low Latency" : "Adaptive";
-  print() << p << task << (showAllForm ? " Mode = " : " background task mode = ") << modeText
-          << '\n';
+  const std::string label = " " + task + (showAllForm ? " Mode = " : " background task mode = ");
+  const std::string key = std::string(rebuild ? "rebuild" : "verify") + "_mode";
+  printAttribute("/" + name_, {key.c_str(), label.c_str()}, modeText);
 }
 
 // ------------------------------------------------------------------ tables

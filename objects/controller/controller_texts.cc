@@ -2,6 +2,7 @@
 
 #include "objects/controller/controller_capabilities.h"
 #include "objects/output_helpers.h"
+#include "objects/report_attribute.h"
 
 namespace {
 
@@ -148,18 +149,19 @@ std::vector<std::string> showAllWords(int architecture) {
 
 const TableLayout& controllerSummaryTable() {
   // Texts longer than their column are cut; the counts never are.
-  static const TableLayout kTable{{{"Ctl", 6},
-                                   {"Model", 13},
-                                   {"(V)Ports", 10, Align::kLeft, true},
-                                   {"Drives", 9, Align::kLeft, true},
-                                   {"Units", 8, Align::kLeft, true},
-                                   {"NotOpt", 8, Align::kLeft, true},
-                                   {"RRate", 8, Align::kLeft, true},
-                                   {"VRate", 7},
-                                   {"BBU", 9}},
-                                  72,
-                                  true,
-                                  Overflow::kCut};
+  static const TableLayout kTable{
+      {{"Ctl", 6},
+       {"Model", 13},
+       Column{"(V)Ports", 10, Align::kLeft, true}.as(ValueKind::kNumber),
+       Column{"Drives", 9, Align::kLeft, true}.as(ValueKind::kNumber),
+       Column{"Units", 8, Align::kLeft, true}.as(ValueKind::kNumber),
+       Column{"NotOpt", 8, Align::kLeft, true}.as(ValueKind::kNumber),
+       Column{"RRate", 8, Align::kLeft, true}.as(ValueKind::kNumber),
+       Column{"VRate", 7}.as(ValueKind::kNumber),
+       Column{"BBU", 9}.as(ValueKind::kStatus)},
+      72,
+      true,
+      Overflow::kCut};
   return kTable;
 }
 
@@ -179,7 +181,13 @@ std::string formatControllerSummaryRow(const ControllerSummaryRow& row) {
   return tableRowText(controllerSummaryTable(), controllerSummaryCells(row));
 }
 
-std::string formatOptimalUnitCounts(const std::string& controllerName, int units, int notOptimal) {
-  return "/" + controllerName + " Total Optimal Units = " + std::to_string(units - notOptimal) +
-         "\n/" + controllerName + " Not Optimal Units = " + std::to_string(notOptimal) + " \n";
+void printOptimalUnitCounts(const std::string& controllerName, int units, int notOptimal) {
+  static const Attribute kOptimal{"optimal_units", " Total Optimal Units = ", ValueKind::kNumber};
+  static const Attribute kNotOptimal{"not_optimal_units",
+                                     " Not Optimal Units = ", ValueKind::kNumber};
+  const std::string path = "/" + controllerName;
+  printAttribute(path, kOptimal, AttributeValue::number(units - notOptimal));
+  // The report ends this line in a blank.
+  printAttribute(path, kNotOptimal,
+                 AttributeValue::number(std::to_string(notOptimal) + " ", notOptimal));
 }

@@ -57,5 +57,5 @@ std::vector<std::string> controllerSummaryCells(const ControllerSummaryRow& row)
 /// The same as one text line.
 std::string formatControllerSummaryRow(const ControllerSummaryRow& row);
 
-/// The counts line pair of "allunitstatus".
-std::string formatOptimalUnitCounts(const std::string& controllerName, int units, int notOptimal);
+/// Prints the counts line pair of "allunitstatus".
+void printOptimalUnitCounts(const std::string& controllerName, int units, int notOptimal);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "objects/output_sink.h"
+
 namespace {
 
 TEST(ControllerTexts, MemoryText) {
@@ -79,8 +83,13 @@ TEST(ControllerTexts, SummaryRowAndOptimalCounts) {
   ControllerSummaryRow row{"c0", "ZX-8450", 8, 6, 3, 1, 5, "4", "OK"};
   EXPECT_EQ(formatControllerSummaryRow(row),
             "c0    ZX-8450      8         6        3       1       5       4      OK       \n");
-  EXPECT_EQ(formatOptimalUnitCounts("c1", 4, 1),
-            "/c1 Total Optimal Units = 3\n/c1 Not Optimal Units = 1 \n");
+  std::ostringstream printed;
+  TextSink text(printed);
+  {
+    ScopedOutputSink scope(text);
+    printOptimalUnitCounts("c1", 4, 1);
+  }
+  EXPECT_EQ(printed.str(), "/c1 Total Optimal Units = 3\n/c1 Not Optimal Units = 1 \n");
 }
 
 TEST(ControllerTexts, SummaryTableCutsLongTextsButNotCounts) {

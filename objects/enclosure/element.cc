@@ -8,6 +8,7 @@
 #include "objects/mgmt_failure.h"
 #include "objects/object_help.h"
 #include "objects/output_sink.h"
+#include "objects/report_attribute.h"
 #include "shell/command_words.h"
 #include "shell/zt_exception.h"
 
@@ -79,8 +80,8 @@ std::string EnclosureElement::identifyColumn(int (*read)(std::uint64_t, int*)) c
 
 void EnclosureElement::writeIdentifyLine(const std::string& value) const {
   const bool withController = ses() && caps().enclosure.sesPathsWithController;
-  print() << (withController ? controllerPath() : "") << path_ << " Identify status = " << value
-            << '\n';
+  static const Attribute kIdentify{"identify", " Identify status = ", ValueKind::kSwitch};
+  printAttribute((withController ? controllerPath() : "") + path_, kIdentify, value);
 }
 
 void EnclosureElement::setIdentifyTo(const std::string& value, const char* label,
@@ -92,5 +93,5 @@ void EnclosureElement::setIdentifyTo(const std::string& value, const char* label
   print() << "Setting " << label << " Identify on " << controllerPath() << path_ << " to ["
             << value << "] ... " << std::flush;
   mgmtCheck(set(id_, value == "on" ? 1 : 0));
-  print() << "Done.\n";
+  printOutcome(Outcome::kDone);
 }

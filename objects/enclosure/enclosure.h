@@ -18,6 +18,7 @@
 #include "objects/enclosure/temp_sensor.h"
 #include "objects/object.h"
 
+struct Attribute;
 struct Capabilities;
 template <class Target>
 struct CommandRow;
@@ -114,7 +115,7 @@ class Enclosure : public Object {
   void showHelpText();
   void showSepFirmware();
   /// `label` and the part of the INQUIRY identity that `part` picks.
-  void showIdentityText(const char* label, std::string InquiryIdentity::*part);
+  void showIdentityText(const Attribute& attribute, std::string InquiryIdentity::*part);
   void showVendor();
   void showHelp();
   template <typename Element>

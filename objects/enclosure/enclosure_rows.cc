@@ -33,14 +33,18 @@ std::vector<std::string> summaryCells(const EnclosureCounts& counts) {
 // one with the column keeps the titles of the other protocols over wider
 // cells.
 const TableLayout kSesControllerTable{
-    {{"Encl", 12}, {"Status      ", 16}}, 29, true, Overflow::kCut};
-const TableLayout kSesShellTable{
-    {{"Encl", 12, Align::kLeft, false, 8}, {"Status", 12}, {"Controller", 0}},
-    29,
+    {{"Encl", 12}, Column{"Status      ", 16}.as(ValueKind::kStatus)}, 29, true, Overflow::kCut};
+const TableLayout kSesShellTable{{{"Encl", 12, Align::kLeft, false, 8},
+                                  Column{"Status", 12}.as(ValueKind::kStatus),
+                                  {"Controller", 0}},
+                                 29,
+                                 true,
+                                 Overflow::kCut};
+const TableLayout kOtherTable{
+    {{"Encl", 8}, Column{"Status", 12}.as(ValueKind::kStatus), {"Controller", 0}},
+    33,
     true,
     Overflow::kCut};
-const TableLayout kOtherTable{
-    {{"Encl", 8}, {"Status", 12}, {"Controller", 0}}, 33, true, Overflow::kCut};
 
 }  // namespace
 
@@ -82,22 +86,22 @@ std::vector<std::string> enclosureCells(EnclosureTableLayout layout, const std::
 
 // Counts are never as wide as their columns.
 const TableLayout kEnclsSummaryTable{{{"Encls", 14},
-                                      {"Slots", 7},
-                                      {"Drives", 8},
-                                      {"Fans", 6},
-                                      {"TSUnits", 9},
-                                      {"PSUnits  ", 9}},
+                                      Column{"Slots", 7}.as(ValueKind::kNumber),
+                                      Column{"Drives", 8}.as(ValueKind::kNumber),
+                                      Column{"Fans", 6}.as(ValueKind::kNumber),
+                                      Column{"TSUnits", 9}.as(ValueKind::kNumber),
+                                      Column{"PSUnits  ", 9}.as(ValueKind::kNumber)},
                                      53,
                                      true,
                                      Overflow::kCut};
 
 const TableLayout kEnclosureSummaryTable{{{"Enclosure", 14},
-                                          {"Slots", 7},
-                                          {"Drives", 8},
-                                          {"Fans", 6},
-                                          {"TSUnits", 9},
-                                          {"PSUnits", 9},
-                                          {"Alarms   ", 9}},
+                                          Column{"Slots", 7}.as(ValueKind::kNumber),
+                                          Column{"Drives", 8}.as(ValueKind::kNumber),
+                                          Column{"Fans", 6}.as(ValueKind::kNumber),
+                                          Column{"TSUnits", 9}.as(ValueKind::kNumber),
+                                          Column{"PSUnits", 9}.as(ValueKind::kNumber),
+                                          Column{"Alarms   ", 9}.as(ValueKind::kNumber)},
                                          62,
                                          true,
                                          Overflow::kCut};

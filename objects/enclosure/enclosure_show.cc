@@ -9,6 +9,7 @@
 #include "objects/mgmt_failure.h"
 #include "objects/object_help.h"
 #include "objects/output_sink.h"
+#include "objects/report_attribute.h"
 #include "shell/command_words.h"
 #include "shell/zt_exception.h"
 
@@ -77,6 +78,16 @@ void Enclosure::showEnclosureTable() {
   outputSink().tableRow(enclosureTable(layout), enclosureCells(layout, name_, status, controller));
 }
 
+namespace {
+
+// The enclosure's attribute lines.
+const Attribute kProtocol{"protocol", " Protocol = "};
+const Attribute kVendor{"vendor", " Vendor = "};
+const Attribute kProductId{"product_id", " Product ID = "};
+const Attribute kProductRevision{"product_revision", " Product Revision = "};
+
+}  // namespace
+
 void Enclosure::showAttribute(const std::string& word) {
   const bool ses = isSes();
   const std::string controller = "/c" + std::to_string(controllerNumber_);
@@ -91,8 +102,7 @@ void Enclosure::showAttribute(const std::string& word) {
     return;
   }
   if (word == "protocol") {
-    print() << (ses ? controller + "/" + name_ : "/" + name_) << " Protocol = " << protocol_
-              << '\n';
+    printAttribute(ses ? controller + "/" + name_ : "/" + name_, kProtocol, protocol_);
     return;
   }
   if (isHelpWord(word)) return showHelp();
@@ -100,9 +110,8 @@ void Enclosure::showAttribute(const std::string& word) {
   if (word == "pwrs") return showElementTable(powerSupplies_);
   if (word == "diag" || word == "helptext") return showHelpText();
   if (word == "vendor") return showVendor();
-  if (word == "prodid") return showIdentityText(" Product ID = ", &InquiryIdentity::product);
-  if (word == "prodrev")
-    return showIdentityText(" Product Revision = ", &InquiryIdentity::revision);
+  if (word == "prodid") return showIdentityText(kProductId, &InquiryIdentity::product);
+  if (word == "prodrev") return showIdentityText(kProductRevision, &InquiryIdentity::revision);
   if (word == "firmware") return showSepFirmware();
   throw ZT_Exception(CliError::kInvalidEnclosureShow);
 }
@@ -110,16 +119,16 @@ void Enclosure::showAttribute(const std::string& word) {
 void Enclosure::showVendor() {
   char text[kInquiryTextBytes] = {};
   mgmtCheck(mgmt_get_encl_vendor(id_, text, sizeof text));
-  print() << "/c" << controllerNumber_ << "/" << name_
-            << " Vendor = " << std::string(text, strnlen(text, sizeof text)) << '\n';
+  printAttribute("/c" + std::to_string(controllerNumber_) + "/" + name_, kVendor,
+                 std::string(text, strnlen(text, sizeof text)));
 }
 
-void Enclosure::showIdentityText(const char* label, std::string InquiryIdentity::*part) {
+void Enclosure::showIdentityText(const Attribute& attribute, std::string InquiryIdentity::*part) {
   char text[kInquiryTextBytes] = {};
   mgmtCheck(mgmt_get_encl_inquiry(id_, text, sizeof text));
   const InquiryIdentity identity =
       splitInquiryIdentity(std::string(text, strnlen(text, sizeof text)));
-  print() << "/c" << controllerNumber_ << "/" << name_ << label << identity.*part << '\n';
+  printAttribute("/c" + std::to_string(controllerNumber_) + "/" + name_, attribute, identity.*part);
 }
 
 void Enclosure::showHelpText() {

@@ -9,6 +9,7 @@
 #include "objects/enclosure/optional_reads.h"
 #include "objects/output_helpers.h"
 #include "objects/output_sink.h"
+#include "objects/report_attribute.h"
 #include "shell/zt_exception.h"
 
 namespace {
@@ -76,7 +77,7 @@ void Fan::setIdentify(const std::string& value) {
   if (mgmt_set_fan_identify(id_, value == "on" ? 1 : 0) != 0)
     print() << "Identify fan is not supported in API";
   else
-    print() << "Done.\n";
+    printOutcome(Outcome::kDone);
 }
 
 void Fan::setSpeed(const std::string& value) {

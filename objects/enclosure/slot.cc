@@ -6,6 +6,7 @@
 #include "objects/enclosure/enclosure.h"
 #include "objects/mgmt_failure.h"
 #include "objects/output_sink.h"
+#include "objects/report_attribute.h"
 #include "shell/zt_exception.h"
 
 Slot::Slot(Enclosure* enclosure, int number, std::uint64_t id)
@@ -58,5 +59,5 @@ void Slot::setIdentify(const std::string& value) {
   print() << "Setting Slot Identify on " << controllerPath() << path_ << " to [" << value
             << "] ... " << std::flush;
   mgmtCheck(mgmt_set_slot_identify(id_, value == "on" ? 1 : 0));
-  print() << "Done.\n";
+  printOutcome(Outcome::kDone);
 }

@@ -1,5 +1,7 @@
 #include "objects/unit/logical_disk.h"
 
+#include <utility>
+
 #include "mgmt/operations.h"
 #include "objects/command_table.h"
 #include "objects/controller/controller.h"
@@ -7,6 +9,7 @@
 #include "objects/object_help.h"
 #include "objects/output_helpers.h"
 #include "objects/output_sink.h"
+#include "objects/report_attribute.h"
 #include "objects/unit/id_list.h"
 #include "objects/unit/port_texts.h"
 #include "objects/unit/unit_commands.h"
@@ -33,12 +36,20 @@ bool controllerSupports(int (*question)(std::uint64_t, int*), std::uint64_t cont
   return question(controllerId, &answer) == 0 && answer == 1;
 }
 
-const char* readCacheModeText(int mode) {
+const Attribute kReadCache{"read_cache", " Read Cache = "};
+const Attribute kReadCacheState{"read_cache", " Read Cache state = "};
+
+/// The read cache line's attribute and value for a mode.
+std::pair<const Attribute*, const char*> readCacheLine(int mode) {
   switch (mode) {
-    case read_cache::kBasic: return " Read Cache = Basic";
-    case read_cache::kIntelligent: return " Read Cache = Intelligent";
-    case read_cache::kOff: return " Read Cache = off";
-    default: return " Read Cache state = unknown";
+    case read_cache::kBasic:
+      return {&kReadCache, "Basic"};
+    case read_cache::kIntelligent:
+      return {&kReadCache, "Intelligent"};
+    case read_cache::kOff:
+      return {&kReadCache, "off"};
+    default:
+      return {&kReadCacheState, "unknown"};
   }
 }
 
@@ -198,8 +209,48 @@ void LogicalDisk::showAttribute(const std::string& word) {
   print() << "'" << word << "'" << " is not a valid unit parameter of the show command.\n";
 }
 
+namespace {
+
+// The unit's attribute lines.
+const Attribute kUnitStatus{"status", " status = ", ValueKind::kStatus};
+const Attribute kRebuildPercent{
+    "rebuild_percent", " is rebuilding with percent completion = ", ValueKind::kPercent, "percent"};
+const Attribute kVerifyPercent{
+    "verify_percent", " is verifying with percent completion = ", ValueKind::kPercent, "percent"};
+const Attribute kInitializePercent{
+    "initialize_percent", " is initializing with Percent Completion = ", ValueKind::kPercent,
+    "percent"};
+const Attribute kRebuildState{"rebuild_state", " is not rebuilding, its current state is ",
+                              ValueKind::kStatus};
+const Attribute kVerifyState{"verify_state", " is not verifying, its current state is ",
+                             ValueKind::kStatus};
+const Attribute kInitializeState{"initialize_state", " is not initializing. Its current state is ",
+                                 ValueKind::kStatus};
+const Attribute kInitialized{"initialized", " is ", ValueKind::kSwitch};
+const Attribute kVolumes{"volumes", " volume(s) = ", ValueKind::kNumber};
+const Attribute kName{"name", " name = "};
+const Attribute kSerial{"serial_number", " serial number = "};
+const Attribute kQueuing{"command_queuing", " Command Queuing Policy = ", ValueKind::kSwitch};
+const Attribute kDatasafe{"datasafe", " Datasafe Policy = "};
+const Attribute kIdentify{"identify", " Identify status = ", ValueKind::kSwitch};
+const Attribute kParity{"parity_number", " Parity Number = ", ValueKind::kNumber};
+const Attribute kIgnoreEcc{"ignore_ecc", " Ignore ECC policy = ", ValueKind::kSwitch};
+const Attribute kAutoVerify{"auto_verify", " Auto Verify Policy = ", ValueKind::kSwitch};
+const Attribute kWriteCache{"write_cache", " Write Cache = ", ValueKind::kSwitch};
+const Attribute kWriteCacheState{"write_cache", " Write Cache state = ", ValueKind::kSwitch};
+const Attribute kWriteDpo{"write_dpo", " Write DPO policy setting = "};
+const Attribute kFastResync{"fast_resync", " Fast Resync Tracking setting = "};
+const Attribute kIgnoreBbu{"ignore_bbu_not_ready",
+                           " Ignore BBU Not Ready setting = ", ValueKind::kSwitch};
+const Attribute kPowerSaveTimer{"power_save_standby_timer",
+                                " Power Save standby timer value = ", ValueKind::kNumber,
+                                "minutes"};
+const Attribute kPowerSaveStatus{"power_save_status", " Power Save status = ", ValueKind::kStatus};
+
+}  // namespace
+
 void LogicalDisk::printStatusLine() {
-  print() << path() << " status = " << statusText() << '\n';
+  printAttribute(path(), kUnitStatus, statusText());
 }
 
 void LogicalDisk::printRebuildStatusLine() {
@@ -214,9 +265,9 @@ void LogicalDisk::printRebuildStatusLine() {
     if (rebuilding) percent = std::to_string(readPercent(unitId_)) + "%";
   }
   if (rebuilding)
-    print() << path() << " is rebuilding with percent completion = " << percent << '\n';
+    printAttribute(path(), kRebuildPercent, percent);
   else
-    print() << path() << " is not rebuilding, its current state is " << status << '\n';
+    printAttribute(path(), kRebuildState, status);
 }
 
 void LogicalDisk::printVerifyStatusLine() {
@@ -231,9 +282,9 @@ void LogicalDisk::printVerifyStatusLine() {
     if (verifying) percent = std::to_string(readPercent(unitId_)) + "%";
   }
   if (verifying)
-    print() << path() << " is verifying with percent completion = " << percent << '\n';
+    printAttribute(path(), kVerifyPercent, percent);
   else
-    print() << path() << " is not verifying, its current state is " << status << '\n';
+    printAttribute(path(), kVerifyState, status);
 }
 
 void LogicalDisk::printInitializeStatusLine() {
@@ -249,18 +300,18 @@ void LogicalDisk::printInitializeStatusLine() {
     if (initializing) percent = std::to_string(readPercent(unitId_)) + "%";
   }
   if (initializing) {
-    print() << path() << " is initializing with Percent Completion = " << percent << '\n';
+    printAttribute(path(), kInitializePercent, percent);
     return;
   }
   if (!caps().unitIdentity) {
     if (status.empty()) status = statusText();
-    print() << path() << " is not initializing. Its current state is " << status << '\n';
+    printAttribute(path(), kInitializeState, status);
     return;
   }
   int state = 0;
   mgmtCheck(mgmt_get_unit_init_state(unitId_, &state));
-  if (state == 0) print() << path() << " is not initialized.\n";
-  if (state == 1) print() << path() << " is initialized.\n";
+  if (state == 0) printAttribute(path(), kInitialized, AttributeValue::flag("not initialized.", false));
+  if (state == 1) printAttribute(path(), kInitialized, AttributeValue::flag("initialized.", true));
 }
 
 void LogicalDisk::printVolumesLine() {
@@ -269,31 +320,31 @@ void LogicalDisk::printVolumesLine() {
   // is routed to it (the count operation itself is not, on the older ones).
   char count[16] = {};
   mgmtCheck(mgmt_get_unit_volumes(unitId_, count, sizeof count));
-  print() << path() << " volume(s) = " << count << '\n';
+  printAttribute(path(), kVolumes, count);
 }
 
 namespace {
 
-/// Prints the path and label, then the value that `read` gives; a failed
-/// read leaves the label standing and reports on standard error.
+/// Prints the attribute line with the value that `read` gives; a failed
+/// read leaves the path and label standing and reports on standard error.
 template <typename Read>
-void printTolerantLine(const std::string& path, const char* label, Read read) {
-  print() << path << label << std::flush;
+void printTolerantLine(const std::string& path, const Attribute& attribute, Read read) {
   std::string value;
   try {
     value = read();
   } catch (const ZT_Exception& error) {
+    print() << path << attribute.label << std::flush;
     reportOnStandardError(error);
     return;
   }
-  print() << value << '\n';
+  printAttribute(path, attribute, value);
 }
 
 }  // namespace
 
 void LogicalDisk::printNameLine() {
   if (!caps().unitIdentity) throw ZT_Exception(CliError::kInvalidUnitShowName);
-  printTolerantLine(path(), " name = ", [this] {
+  printTolerantLine(path(), kName, [this] {
     char text[64] = {};
     mgmtCheck(mgmt_get_unit_name(unitId_, text, sizeof text));
     return padText(text, 21);
@@ -302,7 +353,7 @@ void LogicalDisk::printNameLine() {
 
 void LogicalDisk::printSerialLine() {
   if (!caps().unitIdentity) throw ZT_Exception(CliError::kInvalidUnitShowName);
-  printTolerantLine(path(), " serial number = ", [this] {
+  printTolerantLine(path(), kSerial, [this] {
     char text[64] = {};
     mgmtCheck(mgmt_get_unit_serial(unitId_, text, sizeof text));
     return padText(text, 21);
@@ -311,7 +362,7 @@ void LogicalDisk::printSerialLine() {
 
 void LogicalDisk::printQueuingLine() {
   if (!caps().queuing) throw ZT_Exception(CliError::kInvalidUnitShowQueuing);
-  printTolerantLine(path(), " Command Queuing Policy = ", [this] {
+  printTolerantLine(path(), kQueuing, [this] {
     if (typeCode() == zt::kUnitSpare) return padText("N/A", 10);
     int value = 0;
     mgmtCheck(mgmt_get_unit_queuing(unitId_, &value));
@@ -321,7 +372,7 @@ void LogicalDisk::printQueuingLine() {
 
 void LogicalDisk::printDatasafe() {
   if (!caps().datasafe) throw ZT_Exception(CliError::kInvalidUnitShowDatasafe);
-  printTolerantLine(path(), " Datasafe Policy = ", [this] {
+  printTolerantLine(path(), kDatasafe, [this] {
     int code = 0;
     mgmtCheck(mgmt_get_unit_datasafe(unitId_, &code));
     return padText(datasafeText(code), 12);
@@ -331,11 +382,11 @@ void LogicalDisk::printDatasafe() {
 void LogicalDisk::printIdentifyLine() {
   int state = 0;
   mgmtCheck(mgmt_get_unit_identify(unitId_, &state));
-  print() << path() << " Identify status = " << (state == 1 ? "on" : "off") << '\n';
+  printAttribute(path(), kIdentify, state == 1 ? "on" : "off");
 }
 
 void LogicalDisk::printParityLine() {
-  printTolerantLine(path(), " Parity Number = ", [this]() -> std::string {
+  printTolerantLine(path(), kParity, [this]() -> std::string {
     if (typeCode() != zt::kUnitRaid6) return "Not Supported";
     return padNumber(static_cast<std::int32_t>(parityNumber()), 10);
   });
@@ -345,14 +396,14 @@ void LogicalDisk::printIgnoreEccLine() {
   if (!caps().unitPolicies) throw ZT_Exception(CliError::kFeatureNotSupported);
   int value = 0;
   mgmtCheck(mgmt_get_unit_ignore_ecc(unitId_, &value));
-  print() << path() << " Ignore ECC policy = " << padText(onOffUnknown(value), 10) << '\n';
+  printAttribute(path(), kIgnoreEcc, padText(onOffUnknown(value), 10));
 }
 
 void LogicalDisk::printAutoVerifyLine() {
   if (!caps().unitPolicies) throw ZT_Exception(CliError::kFeatureNotSupported);
   int value = 0;
   mgmtCheck(mgmt_get_unit_autoverify(unitId_, &value));
-  print() << path() << " Auto Verify Policy = " << padText(onOffUnknown(value), 10) << '\n';
+  printAttribute(path(), kAutoVerify, padText(onOffUnknown(value), 10));
 }
 
 void LogicalDisk::printReadCacheLine() {
@@ -360,16 +411,17 @@ void LogicalDisk::printReadCacheLine() {
     throw ZT_Exception(CliError::kFeatureNotSupported);
   int mode = 0;
   mgmtCheck(mgmt_get_unit_read_cache(unitId_, &mode));
-  print() << path() << readCacheModeText(mode) << '\n';
+  const auto [attribute, value] = readCacheLine(mode);
+  printAttribute(path(), *attribute, value);
 }
 
 void LogicalDisk::printWriteCacheLine() {
   int state = 0;
   mgmtCheck(mgmt_get_unit_write_cache(unitId_, &state));
-  const char* text = state == 1   ? " Write Cache = on"
-                     : state == 0 ? " Write Cache = off"
-                                  : " Write Cache state = unknown";
-  print() << path() << text << '\n';
+  if (state == 1 || state == 0)
+    printAttribute(path(), kWriteCache, state == 1 ? "on" : "off");
+  else
+    printAttribute(path(), kWriteCacheState, "unknown");
 }
 
 void LogicalDisk::printWriteDpoLine() {
@@ -377,7 +429,7 @@ void LogicalDisk::printWriteDpoLine() {
     throw ZT_Exception(CliError::kFeatureNotSupported);
   int value = 0;
   mgmtCheck(mgmt_get_unit_write_dpo(unitId_, &value));
-  print() << path() << " Write DPO policy setting = " << writeDpoText(value) << '\n';
+  printAttribute(path(), kWriteDpo, writeDpoText(value));
 }
 
 void LogicalDisk::printFastResyncLine() {
@@ -389,7 +441,7 @@ void LogicalDisk::printFastResyncLine() {
   if (value == 1) text = "rebuild";
   if (value == 3) text = "all";
   if (value == 0) text = typeCode() == zt::kUnitMigrating ? "N/A" : "disable";
-  print() << path() << " Fast Resync Tracking setting = " << text << '\n';
+  printAttribute(path(), kFastResync, text);
 }
 
 void LogicalDisk::printIgnoreBbuLine() {
@@ -397,7 +449,7 @@ void LogicalDisk::printIgnoreBbuLine() {
   int value = 0;
   if (mgmt_get_unit_ignore_bbu_not_ready(unitId_, &value) != 0)
     throw ZT_Exception(CliError::kFeatureNotSupported);
-  print() << path() << " Ignore BBU Not Ready setting = " << onOffUnknown(value) << '\n';
+  printAttribute(path(), kIgnoreBbu, onOffUnknown(value));
 }
 
 void LogicalDisk::showPowerSave(const std::string& word, std::istream& words) {
@@ -409,14 +461,17 @@ void LogicalDisk::showPowerSave(const std::string& word, std::istream& words) {
     if (mgmt_get_unit_power_save_timer(unitId_, &minutes) != 0)
       throw ZT_Exception(CliError::kFeatureNotSupported);
     const unsigned timer = static_cast<std::uint16_t>(minutes);
-    print() << path() << " Power Save standby timer value = " << timer
-              << (timer == 0 ? " minutes (Power Save is disabled)." : " minutes") << '\n';
+    printAttribute(
+        path(), kPowerSaveTimer,
+        AttributeValue::number(std::to_string(timer) +
+                                   (timer == 0 ? " minutes (Power Save is disabled)." : " minutes"),
+                               timer));
     return;
   }
   int status = 0;
   if (mgmt_get_unit_power_save_status(unitId_, &status) != 0)
     throw ZT_Exception(CliError::kFeatureNotSupported);
-  print() << path() << " Power Save status = " << (status != 0 ? "standby" : "active") << '\n';
+  printAttribute(path(), kPowerSaveStatus, status != 0 ? "standby" : "active");
 }
 
 // ------------------------------------------------------------------ values
@@ -572,7 +627,8 @@ UnitTableRow LogicalDisk::ownRow() {
     row.port = port == 255 ? "-" : "p" + std::to_string(port);
   }
   row.stripe = stripeText();
-  row.size = unitSizeText(readCapacity(unitId_));
+  row.blocks = readCapacity(unitId_);
+  row.size = unitSizeText(*row.blocks);
   return row;
 }
 
@@ -586,7 +642,8 @@ void LogicalDisk::printRow(bool withHeader) {
 }
 
 void LogicalDisk::printUnitRow(const UnitTableRow& row) const {
-  outputSink().tableRow(unitTable(caps().portColumns), unitTableCells(row));
+  outputSink().tableRow(unitTable(caps().portColumns), unitTableCells(row),
+                        unitTableBytes(row.blocks));
   outputSink().flush();
 }
 
@@ -601,7 +658,8 @@ void LogicalDisk::printStripedRows() {
     row.status = memberStatusText(id, readStatus(id), port);
     row.rebuildPercent = percentText(id, readType(id));
     row.port = port == 255 ? "-" : "p" + std::to_string(port);
-    row.size = unitSizeText(readCapacity(id));
+    row.blocks = readCapacity(id);
+    row.size = unitSizeText(*row.blocks);
     printUnitRow(row);
   }
 }
@@ -629,7 +687,8 @@ void LogicalDisk::printNestedRows() {
       member.status = memberStatusText(memberId, readStatus(memberId), port);
       member.rebuildPercent = percentText(memberId, memberType);
       member.port = port == 255 ? "-" : "p" + std::to_string(port);
-      member.size = unitSizeText(readCapacity(memberId));
+      member.blocks = readCapacity(memberId);
+      member.size = unitSizeText(*member.blocks);
       printUnitRow(member);
     }
   }
@@ -642,8 +701,11 @@ void LogicalDisk::printVolumeRows() {
   mgmtCheck(mgmt_get_unit_volume_sizes(unitId_, sizes, kMaxUnitVolumes, &count));
   // The destination half of a migration has no volumes of its own yet.
   const bool destination = name_.compare(0, 2, "du") == 0;
-  for (int k = 0; k < count && k < kMaxUnitVolumes; ++k)
-    printUnitRow(volumeRow(name_, k, destination ? "N/A" : unitSizeText(sizes[k])));
+  for (int k = 0; k < count && k < kMaxUnitVolumes; ++k) {
+    UnitTableRow row = volumeRow(name_, k, destination ? "N/A" : unitSizeText(sizes[k]));
+    if (!destination) row.blocks = sizes[k];
+    printUnitRow(row);
+  }
 }
 
 void LogicalDisk::printControllerRow() {
@@ -655,10 +717,12 @@ void LogicalDisk::printControllerRow() {
   row.rebuildPercent = percent.rebuild;
   row.otherPercent = percent.other;
   row.stripe = stripeText();
-  row.size = unitSizeText(readCapacity(unitId_));
+  row.blocks = readCapacity(unitId_);
+  row.size = unitSizeText(*row.blocks);
   row.cache = cacheText();
   row.autoVerify = autoVerifyText();
-  outputSink().tableRow(controllerUnitTable(), controllerUnitCells(row));
+  outputSink().tableRow(controllerUnitTable(), controllerUnitCells(row),
+                        unitTableBytes(row.blocks));
   outputSink().flush();
 }
 

@@ -5,6 +5,7 @@
 #include "objects/mgmt_failure.h"
 #include "objects/object_help.h"
 #include "objects/output_sink.h"
+#include "objects/report_attribute.h"
 #include "objects/unit/phy.h"
 #include "objects/unit/phy_table.h"
 #include "shell/command_words.h"
@@ -39,5 +40,5 @@ void Phy::setLinkLimit(const std::string& value) {
   print() << "Setting Link Speed Control on " << path_ << " to [" << value << "] Gbps ... "
           << std::flush;
   mgmtCheck(mgmt_log_set_phy_link_limit(phyId_, phyLinkLimitCode(value)));
-  print() << "Done.\nThe link speed change will take effect after system reboot." << '\n';
+  printOutcome(Outcome::kDone, "\nThe link speed change will take effect after system reboot.\n");
 }

@@ -11,6 +11,7 @@
 #include "objects/object_help.h"
 #include "objects/output_helpers.h"
 #include "objects/output_sink.h"
+#include "objects/report_attribute.h"
 #include "objects/unit/port_texts.h"
 #include "objects/unit/unit_texts.h"
 #include "shell/command_words.h"
@@ -158,39 +159,69 @@ void Port::requireDriveDetails() const {
   requireDrive();
 }
 
+namespace {
+
+// The drive's attribute lines.
+const Attribute kDriveStatus{"status", " Status = ", ValueKind::kStatus};
+const Attribute kModel{"model", " Model = "};
+const Attribute kSerial{"serial_number", " Serial = "};
+const Attribute kFirmware{"firmware_version", " Firmware Version = "};
+const Attribute kCapacity{"capacity", " Capacity = ", ValueKind::kSize, "bytes"};
+const Attribute kUnit{"unit", " Belongs to Unit = "};
+const Attribute kDriveType{"drive_type", " Drive Type = "};
+const Attribute kInterfaceType{"interface_type", " Interface Type = "};
+const Attribute kDrivePorts{"drive_ports", " Drive Ports = ", ValueKind::kNumber};
+const Attribute kConnections{"drive_connections", " Drive Connections = ", ValueKind::kNumber};
+const Attribute kReallocated{"reallocated_sectors", " Reallocated Sectors = ", ValueKind::kNumber};
+const Attribute kPowerOnHours{"power_on_hours", " Power On Hours = ", ValueKind::kNumber, "hours"};
+const Attribute kTemperature{"temperature", " Temperature = ", ValueKind::kNumber, "celsius"};
+const Attribute kSpindleSpeed{"spindle_speed", " Spindle Speed = ", ValueKind::kNumber, "rpm"};
+const Attribute kWwn{"wwn", " WWN = "};
+const Attribute kLinkSpeedSupported{"link_speed_supported", " Link Speed Supported = "};
+const Attribute kLinkSpeed{"link_speed", " Link Speed = "};
+const Attribute kQueuingSupported{"queuing_supported", " Queuing Supported = ", ValueKind::kSwitch};
+const Attribute kNcqSupported{"queuing_supported", " NCQ Supported = ", ValueKind::kSwitch};
+const Attribute kQueuingEnabled{"queuing_enabled", " Queuing Enabled = ", ValueKind::kSwitch};
+const Attribute kNcqEnabled{"queuing_enabled", " NCQ Enabled = ", ValueKind::kSwitch};
+const Attribute kIdentify{"identify", " Identify Status = ", ValueKind::kSwitch};
+
+}  // namespace
+
 void Port::printStatus() {
   if (status_ == drive_status::kNotPresent) throw ZT_Exception(CliError::kDriveMissing);
-  print() << path_ << " Status = " << driveStatusText(status_) << '\n';
+  printAttribute(path_, kDriveStatus, driveStatusText(status_));
 }
 
 void Port::printModel() {
   requireDrive();
-  print() << path_ << " Model = " << readText(mgmt_get_drive_model, driveId_) << '\n';
+  printReadAttribute(path_, kModel, [this] { return readText(mgmt_get_drive_model, driveId_); });
 }
 
 void Port::printSerial() {
   requireDrive();
-  print() << path_ << " Serial = " << readText(mgmt_get_drive_serial, driveId_) << '\n';
+  printReadAttribute(path_, kSerial, [this] { return readText(mgmt_get_drive_serial, driveId_); });
 }
 
 void Port::printFirmware() {
   requireDrive();
-  print() << path_ << " Firmware Version = "
-            << readText(mgmt_get_drive_firmware_version, driveId_) << '\n';
+  printReadAttribute(path_, kFirmware,
+                     [this] { return readText(mgmt_get_drive_firmware_version, driveId_); });
 }
 
 void Port::printCapacity() {
   requireDrive();
   std::uint64_t blocks = 0;
   mgmtCheck(mgmt_get_drive_capacity(driveId_, &blocks));
-  print() << path_ << " Capacity = " << formatCapacity(blocks) << " (" << blocks << " Blocks)\n";
+  printAttribute(
+      path_, kCapacity,
+      AttributeValue::bytes(formatCapacity(blocks) + " (" + std::to_string(blocks) + " Blocks)",
+                            blocks * kSectorBytes));
 }
 
 void Port::printUnit() {
   requireDrive();
   const Membership membership = portUnit();
-  print() << path_ << " Belongs to Unit = " << (membership.unit == "-" ? "N/A" : membership.unit)
-            << '\n';
+  printAttribute(path_, kUnit, membership.unit == "-" ? "N/A" : membership.unit);
 }
 
 void Port::printSmart() {
@@ -215,8 +246,8 @@ void Port::printSmart() {
 void Port::printDriveInterface() {
   requireDriveDetails();
   const int code = interfaceCode();
-  print() << path_ << " Drive Type = " << driveTypeText(code) << '\n';
-  print() << path_ << " Interface Type = " << driveInterfaceText(code) << '\n';
+  printAttribute(path_, kDriveType, driveTypeText(code));
+  printAttribute(path_, kInterfaceType, driveInterfaceText(code));
 }
 
 namespace {
@@ -233,52 +264,52 @@ std::string reportable(int (*read)(std::uint64_t, Number*), std::uint64_t id) {
 
 void Port::printDrivePorts() {
   requireDriveDetails();
-  print() << path_ << " Drive Ports = " << reportable(mgmt_get_drive_num_ports, driveId_) << '\n';
+  printAttribute(path_, kDrivePorts, reportable(mgmt_get_drive_num_ports, driveId_));
 }
 
 void Port::printConnections() {
   requireDriveDetails();
-  print() << path_ << " Drive Connections = "
-            << reportable(mgmt_get_drive_connections, driveId_) << '\n';
+  printAttribute(path_, kConnections, reportable(mgmt_get_drive_connections, driveId_));
 }
 
 void Port::printReallocatedSectors() {
   requireDriveDetails();
-  print() << path_ << " Reallocated Sectors = "
-            << reportable(mgmt_get_drive_realloc_sectors, driveId_) << '\n';
+  printAttribute(path_, kReallocated, reportable(mgmt_get_drive_realloc_sectors, driveId_));
 }
 
 void Port::printPowerOnHours() {
   requireDriveDetails();
   std::uint32_t hours = 0;
-  std::string text = "Not Reportable.";
+  AttributeValue value("Not Reportable.");
   if (mgmt_get_drive_power_on_hours(driveId_, &hours) == 0)
-    text = hours == 0xFFFF ? "N/A" : std::to_string(hours);
-  print() << path_ << " Power On Hours = " << text << '\n';
+    value = hours == 0xFFFF ? AttributeValue("N/A") : AttributeValue::number(hours);
+  printAttribute(path_, kPowerOnHours, value);
 }
 
 void Port::printTemperature() {
   requireDriveDetails();
   int degrees = 0;
-  std::string text = "Not Reportable.";
+  AttributeValue value("Not Reportable.");
   if (mgmt_get_drive_temperature(driveId_, &degrees) == 0)
-    text = degrees == -1 ? "Not available" : std::to_string(degrees) + " deg C";
-  print() << path_ << " Temperature = " << text << '\n';
+    value = degrees == -1 ? AttributeValue("Not available")
+                          : AttributeValue::number(std::to_string(degrees) + " deg C", degrees);
+  printAttribute(path_, kTemperature, value);
 }
 
 void Port::printSpindleSpeed() {
   requireDriveDetails();
   std::uint32_t rpm = 0;
-  std::string text = "Not Reportable.";
-  if (mgmt_get_drive_spindle_speed(driveId_, &rpm) == 0) text = std::to_string(rpm) + " RPM";
-  print() << path_ << " Spindle Speed = " << text << '\n';
+  AttributeValue value("Not Reportable.");
+  if (mgmt_get_drive_spindle_speed(driveId_, &rpm) == 0)
+    value = AttributeValue::number(std::to_string(rpm) + " RPM", rpm);
+  printAttribute(path_, kSpindleSpeed, value);
 }
 
 void Port::printWwn() {
   if (!controller_->caps().unit.driveWwn) throw ZT_Exception(CliError::kInvalidControllerPortCommand);
   std::uint64_t wwn = 0;
   mgmtCheck(mgmt_get_drive_wwn(driveId_, &wwn));
-  print() << path_ << " WWN = " << hexWord(wwn) << '\n';
+  printAttribute(path_, kWwn, hexWord(wwn));
 }
 
 void Port::printLinkSpeed() {
@@ -287,49 +318,43 @@ void Port::printLinkSpeed() {
   mgmtCheck(mgmt_get_drive_link_speed_supported(driveId_, &supported));
   int current = 0;
   mgmtCheck(mgmt_get_drive_link_speed(driveId_, &current));
-  print() << path_ << " Link Speed Supported = " << linkSpeedSupportedText(supported) << '\n';
-  print() << path_ << " Link Speed = " << linkSpeedText(current) << '\n';
+  printAttribute(path_, kLinkSpeedSupported, linkSpeedSupportedText(supported));
+  printAttribute(path_, kLinkSpeed, linkSpeedText(current));
 }
 
 void Port::printQueuing() {
   requireDriveDetails();
   const bool newer = controller_->caps().unit.queuingNotNcq;
   struct QueuingLine {
-    const char* label;
-    const char* failedLabel;
+    const Attribute& attribute;
+    /// What a failed read prints before the interface's error text.
+    const char* failed;
     int (*read)(std::uint64_t, int*);
   };
   const QueuingLine lines[] = {
-      {newer ? " Queuing Supported = " : " NCQ Supported = ",
-       newer ? " Queuing Supported = Error" : " NCQ Supported = ",
+      {newer ? kQueuingSupported : kNcqSupported, newer ? "Error" : "",
        mgmt_get_drive_queuing_supported},
-      {newer ? " Queuing Enabled = " : " NCQ Enabled = ",
-       newer ? " Queuing Enabled = Error" : " NCQ Enabled = Error", mgmt_get_drive_queuing_enabled},
+      {newer ? kQueuingEnabled : kNcqEnabled, "Error", mgmt_get_drive_queuing_enabled},
   };
   for (const QueuingLine& line : lines) {
     int value = 0;
-    std::string text = path_;
     if (line.read(driveId_, &value) != 0)
-      text += line.failedLabel + managementErrorText();
+      printAttribute(path_, line.attribute, line.failed + managementErrorText());
     else
-      text += line.label + std::string(value != 0 ? "Yes" : "No");
-    print() << text << '\n';
+      printAttribute(path_, line.attribute, value != 0 ? "Yes" : "No");
   }
 }
 
 void Port::printIdentify() {
   requireDriveDetails();
-  print() << path_ << " Identify Status = " << std::flush;
-  if (!inEnclosureSlot()) {
-    print() << "N/A\n";
-    return;
-  }
+  if (!inEnclosureSlot()) return printAttribute(path_, kIdentify, "N/A");
   int state = 0;
   if (mgmt_get_drive_identify(driveId_, &state) != 0) {
+    printAttributeLabel(path_, kIdentify);
     print() << "Error! " << std::flush;
     throw mgmtError();
   }
-  print() << (state == 1 ? "on" : "off") << '\n';
+  printAttribute(path_, kIdentify, state == 1 ? "on" : "off");
 }
 
 void Port::printPendingIo() {
@@ -484,7 +509,7 @@ void Port::printPortRow(bool withHeader) {
   if (withHeader) outputSink().tableHeader(portTable(layout));
   const PortTableRow row = tableRow(layout);
   if (!row.usable && layout == PortLayout::kVPort && !withHeader) return;
-  outputSink().tableRow(portTable(layout), portTableCells(layout, row));
+  outputSink().tableRow(portTable(layout), portTableCells(layout, row), portTableBytes(row));
   outputSink().flush();
 }
 

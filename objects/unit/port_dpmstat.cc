@@ -13,6 +13,7 @@
 #include "objects/mgmt_failure.h"
 #include "objects/object_help.h"
 #include "objects/output_sink.h"
+#include "objects/report_attribute.h"
 #include "objects/unit/port.h"
 #include "objects/unit/port_texts.h"
 #include "objects/unit/statistics_tables.h"
@@ -282,10 +283,10 @@ void Port::clearStatistics(const std::vector<std::string>& words) {
     }
     print() << path_ << " ... " << std::flush;
     if (mgmt_clear_drive_pmstat(driveId_, kind, 0) != 0) {
-      print() << "Failed.\n";
+      printOutcome(Outcome::kFailed);
       throw mgmtError();
     }
-    print() << "Done.\n";
+    printOutcome(Outcome::kDone);
     if (kind == 0) print() << "Please note this clears the Running Average and Histogram data.\n";
   }
 }

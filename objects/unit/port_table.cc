@@ -1,18 +1,20 @@
 #include "objects/unit/port_table.h"
 
+#include "objects/output_helpers.h"
+
 namespace {
 
 // clang-format off
 const TableLayout kPortTable{{
-    {"Port", 7}, {"Status", 17}, {"Unit", 7}, {"Size", 12},
-    {"Blocks", 14, Align::kLeft, true}, {"Serial", 20}},
+    {"Port", 7}, Column{"Status", 17}.as(ValueKind::kStatus), {"Unit", 7}, Column{"Size", 12}.as(ValueKind::kSize),
+    Column{"Blocks", 14, Align::kLeft, true}.as(ValueKind::kNumber), {"Serial", 20}},
     63, true, Overflow::kCut, nullptr, "-"};
 const TableLayout kVPortTable{{
-    {"VPort", 6}, {"Status", 15}, {"Unit", 5}, {"Size", 10}, {"Type", 6},
+    {"VPort", 6}, Column{"Status", 15}.as(ValueKind::kStatus), {"Unit", 5}, Column{"Size", 10}.as(ValueKind::kSize), {"Type", 6},
     {"Phy", 4, Align::kLeft, true}, {"Encl-Slot", 13}, {"Model", 20}},
     78, true, Overflow::kCut, nullptr, "-"};
 const TableLayout kPendingIoTable{{
-    {"Object", 8}, {"Status", 17}, {"Unit", 7}, {"P-IO", 8, Align::kLeft, true}},
+    {"Object", 8}, Column{"Status", 17}.as(ValueKind::kStatus), {"Unit", 7}, Column{"P-IO", 8, Align::kLeft, true}.as(ValueKind::kNumber)},
     36, true, Overflow::kCut};
 // clang-format on
 
@@ -54,4 +56,9 @@ std::vector<std::string> pendingIoCells(const std::string& object, const std::st
 std::vector<std::string> absentPendingIoCells(const std::string& object,
                                               const std::string& status) {
   return {object, status, "-", "-"};
+}
+
+std::vector<CellBytes> portTableBytes(const PortTableRow& row) {
+  if (!row.usable) return {};
+  return {{"size", row.blocks * kSectorBytes}};
 }

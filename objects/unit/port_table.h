@@ -43,6 +43,9 @@ const TableLayout& portTable(PortLayout layout);
 /// status only (the table fills the rest with "-").
 std::vector<std::string> portTableCells(PortLayout layout, const PortTableRow& row);
 
+/// The exact size behind the row's size cell, when it shows one.
+std::vector<CellBytes> portTableBytes(const PortTableRow& row);
+
 /// The pending-I/O table (controller and port "iostat").
 const TableLayout& pendingIoTable();
 /// A pending-I/O row: the object's path, its status, its unit and count.

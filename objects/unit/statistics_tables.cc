@@ -6,23 +6,23 @@ namespace {
 /// for them are cut, the figures never.
 std::vector<Column> averageColumns() {
   return {{"Port", 7},
-          {"Status", 17},
+          Column{"Status", 17}.as(ValueKind::kStatus),
           {"Unit", 7},
-          {"Depth", 8, Align::kLeft, true},
-          {"IOPs", 8, Align::kLeft, true},
-          {"Rate(MB/s)", 13, Align::kLeft, true},
-          {"Time(ms)", 10, Align::kLeft, true}};
+          Column{"Depth", 8, Align::kLeft, true}.as(ValueKind::kNumber),
+          Column{"IOPs", 8, Align::kLeft, true}.as(ValueKind::kNumber),
+          Column{"Rate(MB/s)", 13, Align::kLeft, true}.as(ValueKind::kNumber),
+          Column{"Time(ms)", 10, Align::kLeft, true}.as(ValueKind::kNumber)};
 }
 
 std::vector<Column> extendedColumns() {
   return {{"Port", 7},
-          {"Read", 10, Align::kLeft, true},
-          {"Write", 10, Align::kLeft, true},
-          {"Write-FUA", 11, Align::kLeft, true},
-          {"Read", 10, Align::kLeft, true},
-          {"Write", 10, Align::kLeft, true},
-          {"Write-FUA", 11, Align::kLeft, true},
-          {"Flush", 10, Align::kLeft, true}};
+          Column{"Read", 10, Align::kLeft, true}.as(ValueKind::kNumber),
+          Column{"Write", 10, Align::kLeft, true}.as(ValueKind::kNumber),
+          Column{"Write-FUA", 11, Align::kLeft, true}.as(ValueKind::kNumber),
+          Column{"Read", 10, Align::kLeft, true}.as(ValueKind::kNumber),
+          Column{"Write", 10, Align::kLeft, true}.as(ValueKind::kNumber),
+          Column{"Write-FUA", 11, Align::kLeft, true}.as(ValueKind::kNumber),
+          Column{"Flush", 10, Align::kLeft, true}.as(ValueKind::kNumber)};
 }
 
 const char kAverageHeading[] = "                               Queue           Xfer         Resp";
@@ -50,25 +50,27 @@ const TableLayout& extendedTable(bool controllerReport) {
 
 const TableLayout& statisticsPrefixTable() {
   // The empty last column keeps the blanks after "Unit" in the titles.
-  static const TableLayout kTable{{{"Port", 7}, {"Status", 17}, {"Unit", 7}, {"", 0}},
-                                  30,
-                                  true,
-                                  Overflow::kCut,
-                                  "                              "};
+  static const TableLayout kTable{
+      {{"Port", 7}, Column{"Status", 17}.as(ValueKind::kStatus), {"Unit", 7}, {"", 0}},
+      30,
+      true,
+      Overflow::kCut,
+      "                              "};
   return kTable;
 }
 
 const TableLayout& histogramTable() {
-  static const TableLayout kTable{{{"Bin", 8, Align::kLeft, true},
-                                   {"Response Time(ms)", 23, Align::kLeft, true},
-                                   {"IO Count", 13, Align::kLeft, true}},
-                                  47};
+  static const TableLayout kTable{
+      {Column{"Bin", 8, Align::kLeft, true}.as(ValueKind::kNumber),
+       {"Response Time(ms)", 23, Align::kLeft, true},
+       Column{"IO Count", 13, Align::kLeft, true}.as(ValueKind::kNumber)},
+      47};
   return kTable;
 }
 
 const TableLayout& longCommandTable() {
   static const TableLayout kTable{{{"Date       Time", 21},
-                                   {"Time(ms)", 9, Align::kLeft, true},
+                                   Column{"Time(ms)", 9, Align::kLeft, true}.as(ValueKind::kNumber),
                                    {"--------- CDB / ATA Task File (hex) -----------", 47}},
                                   78,
                                   true,

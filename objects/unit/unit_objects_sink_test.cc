@@ -26,6 +26,7 @@ class RecordingSink : public OutputSink {
  public:
   void text(std::string_view text) override { text_ += text; }
   void tableHeader(const TableLayout& table) override { headers.push_back(&table); }
+  using OutputSink::tableRow;
   void tableRow(const TableLayout& table, const std::vector<std::string>& cells) override {
     rowTables.push_back(&table);
     rows.push_back(cells);

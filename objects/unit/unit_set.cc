@@ -13,6 +13,7 @@
 #include "objects/object_help.h"
 #include "objects/output_helpers.h"
 #include "objects/output_sink.h"
+#include "objects/report_attribute.h"
 #include "objects/unit/logical_disk.h"
 #include "objects/unit/unit_commands.h"
 #include "shell/command_words.h"
@@ -41,10 +42,10 @@ void finishChecked(Request request) {
   try {
     mgmtCheck(request());
   } catch (const ZT_Exception&) {
-    print() << "Failed.\n";
+    printOutcome(Outcome::kFailed);
     throw;
   }
-  print() << "Done.\n";
+  printOutcome(Outcome::kDone);
 }
 
 void actionLine(const std::string& text) {
@@ -79,7 +80,7 @@ void setWriteDpo(UnitSetting& s, const std::string& value) {
   const int code = value == "ignore" ? 0 : value == "force" ? 1 : 2;
   actionLine("Setting Write DPO policy on " + unit.path() + " to [" + value + "] ... ");
   mgmtCheck(mgmt_set_unit_write_dpo(unit.unitId(), code));
-  print() << "Done.\n";
+  printOutcome(Outcome::kDone);
 }
 
 void setAutoVerifyRow(UnitSetting& s, const std::string& value) {
@@ -284,7 +285,7 @@ void LogicalDisk::setWriteCache(bool on, UnitSetMode mode) {
   if (withMessage) actionLine("Setting Write Cache Policy on " + path() + " to [" +
                               (on ? "on" : "off") + "] ... ");
   mgmtCheck(on ? mgmt_log_enable_write_cache(unitId_) : mgmt_log_disable_write_cache(unitId_));
-  if (withMessage) print() << "Done.\n";
+  if (withMessage) printOutcome(Outcome::kDone);
 }
 
 int LogicalDisk::setAutoVerify(bool on) {

@@ -12,6 +12,7 @@
 #include "objects/mgmt_failure.h"
 #include "objects/object_help.h"
 #include "objects/output_sink.h"
+#include "objects/report_attribute.h"
 #include "objects/unit/creation_words.h"
 #include "objects/unit/logical_disk.h"
 #include "objects/unit/unit_commands.h"
@@ -96,10 +97,10 @@ void LogicalDisk::startRebuild(const std::vector<int>& ports, bool ignoreEcc) {
           << " disk(s) [" << portText.str() << "] ... ";
   outputSink().flush();
   if (mgmt_log_rebuild_unit(unitId_, &drives, ignoreEcc ? 1 : 0) != 0) {
-    print() << "Failed.\n";
+    printOutcome(Outcome::kFailed);
     throw mgmtError();
   }
-  print() << "Done.\n\n";
+  printOutcome(Outcome::kDone, "\n\n");
 }
 
 void LogicalDisk::pauseOrResumeRebuild(bool pause) {

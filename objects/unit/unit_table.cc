@@ -6,15 +6,21 @@
 namespace {
 
 // clang-format off
+// The status, percentage and size columns of the three unit tables.
+const Column kStatusColumn = Column{"Status", 15}.as(ValueKind::kStatus);
+const Column kRebuildColumn = Column{"%RCmpl", 8}.as(ValueKind::kPercent);
+const Column kTaskColumn = Column{"%V/I/M", 8}.as(ValueKind::kPercent);
+const Column kSizeColumn = Column{"Size(GB)", 10}.as(ValueKind::kSize);
+
 const TableLayout kUnitTable{{
-    {"Unit", 9}, {"UnitType", 10}, {"Status", 15}, {"%RCmpl", 8}, {"%V/I/M", 8},
-    {"Port", 6}, {"Stripe", 8}, {"Size(GB)", 10}}, 72};
+    {"Unit", 9}, {"UnitType", 10}, kStatusColumn, kRebuildColumn, kTaskColumn,
+    {"Port", 6}, {"Stripe", 8}, kSizeColumn}, 72};
 const TableLayout kVPortUnitTable{{
-    {"Unit", 9}, {"UnitType", 10}, {"Status", 15}, {"%RCmpl", 8}, {"%V/I/M", 8},
-    {"VPort", 6}, {"Stripe", 8}, {"Size(GB)", 10}}, 72};
+    {"Unit", 9}, {"UnitType", 10}, kStatusColumn, kRebuildColumn, kTaskColumn,
+    {"VPort", 6}, {"Stripe", 8}, kSizeColumn}, 72};
 const TableLayout kControllerUnitTable{{
-    {"Unit", 6}, {"UnitType", 10}, {"Status", 15}, {"%RCmpl", 8}, {"%V/I/M", 8},
-    {"Stripe", 8}, {"Size(GB)", 10}, {"Cache", 7}, {"AVrfy", 7}}, 78};
+    {"Unit", 6}, {"UnitType", 10}, kStatusColumn, kRebuildColumn, kTaskColumn,
+    {"Stripe", 8}, kSizeColumn, {"Cache", 7}, {"AVrfy", 7}}, 78};
 // clang-format on
 
 /// The task percentage of the older report; nested units show none.
@@ -101,4 +107,9 @@ std::string formatLegacyUnitReport(const LegacyUnitReport& report) {
   }
   if (report.subunits.empty()) text += "\tPhysical Port: " + legacyPort(report.port) + "\n";
   return text;
+}
+
+std::vector<CellBytes> unitTableBytes(std::optional<std::uint64_t> blocks) {
+  if (!blocks) return {};
+  return {{"size_gb", *blocks * kSectorBytes}};
 }

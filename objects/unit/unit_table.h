@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,12 +21,16 @@ struct UnitTableRow {
   std::string port = "-";  // p3 or -
   std::string stripe = "-";
   std::string size = "-";
+  /// The exact size `size` shows rounded, in sectors; none for "-".
+  std::optional<std::uint64_t> blocks;
 };
 
 /// The unit table; its port column is "Port" or "VPort" as the controller's
 /// port columns are laid out.
 const TableLayout& unitTable(PortColumns ports);
 std::vector<std::string> unitTableCells(const UnitTableRow& row);
+/// The exact size behind a row's size cell (either unit table), if any.
+std::vector<CellBytes> unitTableBytes(std::optional<std::uint64_t> blocks);
 
 /// A volume row of the unit table; `size` is the size column or "N/A".
 UnitTableRow volumeRow(const std::string& unitName, int volume, const std::string& size);
@@ -41,6 +46,7 @@ struct ControllerUnitRow {
   std::string size;
   std::string cache;
   std::string autoVerify;
+  std::optional<std::uint64_t> blocks;  ///< the exact size `size` shows, in sectors
 };
 
 /// The controller's unit table.

@@ -72,6 +72,19 @@ fails to answer: unknown.
   ZT UNKNOWN - /c0/e0: (0x03:0x0411): Enclosure not present | controllers=1 units=3 units_optimal=3 critical=0 warning=0 unknown=1
   [3]
   $ zt_vhost clear-faults system.json
+
+An enclosure that stops answering altogether drops out of the summary; the
+drives' slots still name it, so the check finds it missing: critical.
+
+  $ healthy
+  $ zt_vhost fault system.json enclosure-failing host=0 position=0
+  $ zt_cli_sim show < /dev/null | grep -c /c0/e0
+  0
+  [1]
+  $ check
+  ZT CRITICAL - /c0/e0 MISSING | controllers=1 units=3 units_optimal=3 critical=1 warning=0 unknown=0
+  [2]
+  $ zt_vhost clear-faults system.json
   $ zt_cli_sim --check /c0 < /dev/null
   ZT UNKNOWN - --check takes no further words | controllers=0
   [3]

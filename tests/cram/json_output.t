@@ -13,8 +13,8 @@ with its object's path.
   valid zt_cli/1
   command: show
     table ctl model v_ports drives units notopt rrate vrate bbu (5 rows)
-      {"path": "/c0", "ctl": "c0", "model": "ZC-6216SE", "v_ports": 10, "drives": 10, "units": 3, "notopt": 1, "rrate": 4, "vrate": 2, "bbu": "OK"}
-      {"path": "/c1", "ctl": "c1", "model": "ZC-6016S", "v_ports": 14, "drives": 14, "units": 4, "notopt": 3, "rrate": 4, "vrate": 2, "bbu": "WeakBat"}
+      {"path": "/c0", "ctl": "c0", "model": "ZC-6216SE", "v_ports": 10, "drives": 10, "units": 3, "notopt": 1, "rrate": 4, "vrate": 2, "bbu": "OK", "bbu_key": "ok"}
+      {"path": "/c1", "ctl": "c1", "model": "ZC-6016S", "v_ports": 14, "drives": 14, "units": 4, "notopt": 3, "rrate": 4, "vrate": 2, "bbu": "WeakBat", "bbu_key": "weakbat"}
     table enclosure slots drives fans tsunits psunits alarms (2 rows)
       {"path": "/c0/e0", "enclosure": "/c0/e0", "slots": 12, "drives": 10, "fans": 3, "tsunits": 3, "psunits": 2, "alarms": 1}
       {"path": "/c1/e16", "enclosure": "/c1/e16", "slots": 16, "drives": 12, "fans": 4, "tsunits": 3, "psunits": 2, "alarms": 1}
@@ -28,70 +28,70 @@ Controller, unit, port, phy, battery unit, enclosure and element reports.
   valid zt_cli/1
   command: /c0 show
     table unit unittype status rcmpl v_i_m stripe size_gb cache avrfy (3 rows)
-      {"path": "/c0/u0", "unit": "u0", "unittype": "RAID-5", "status": "OK", "status_key": "ok", "rcmpl": null, "v_i_m": null, "stripe": "64K", "size_gb": 11178.1, "size_bytes": 12002393482854, "cache": "RiW", "avrfy": "OFF"}
-      {"path": "/c0/u1", "unit": "u1", "unittype": "RAID-10", "status": "REBUILDING", "status_key": "rebuilding", "rcmpl": 73, "v_i_m": null, "stripe": "64K", "size_gb": 7452.05, "size_bytes": 8001577759539, "cache": "RiW", "avrfy": "OFF"}
+      {"path": "/c0/u0", "unit": "u0", "unittype": "RAID-5", "status": "OK", "status_key": "ok", "rcmpl": null, "v_i_m": null, "stripe": "64K", "size_gb": 11178.1, "size_bytes": 12002361090048, "cache": "RiW", "avrfy": "OFF"}
+      {"path": "/c0/u1", "unit": "u1", "unittype": "RAID-10", "status": "REBUILDING", "status_key": "rebuilding", "rcmpl": 73, "v_i_m": null, "stripe": "64K", "size_gb": 7452.05, "size_bytes": 8001574060032, "cache": "RiW", "avrfy": "OFF"}
     table vport status unit size type phy encl_slot model (10 rows)
-      {"path": "/c0/p0", "vport": "p0", "status": "OK", "status_key": "ok", "unit": "u0", "size": "3.63 TB", "size_bytes": 3991227208827, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt0", "model": "Brennic BX4T-SAS6"}
-      {"path": "/c0/p1", "vport": "p1", "status": "OK", "status_key": "ok", "unit": "u0", "size": "3.63 TB", "size_bytes": 3991227208827, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt1", "model": "Brennic BX4T-SAS6"}
+      {"path": "/c0/p0", "vport": "p0", "status": "OK", "status_key": "ok", "unit": "u0", "size": "3.63 TB", "size_bytes": 4000787030016, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt0", "model": "Brennic BX4T-SAS6"}
+      {"path": "/c0/p1", "vport": "p1", "status": "OK", "status_key": "ok", "unit": "u0", "size": "3.63 TB", "size_bytes": 4000787030016, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt1", "model": "Brennic BX4T-SAS6"}
     table name onlinestate bbuready status volt temp hours lastcaptest (1 rows)
-      {"path": "/c0/bbu", "name": "bbu", "onlinestate": "On", "bbuready": "Yes", "status": "OK", "status_key": "ok", "volt": "OK", "temp": "OK", "hours": 255, "lastcaptest": "14-Nov-2025"}
+      {"path": "/c0/bbu", "name": "bbu", "onlinestate": "On", "bbuready": "Yes", "status": "OK", "status_key": "ok", "volt": "OK", "volt_key": "ok", "temp": "OK", "temp_key": "ok", "hours": 255, "lastcaptest": "14-Nov-2025"}
   $ json /c0/u1 show
   valid zt_cli/1
   command: /c0/u1 show
     table unit unittype status rcmpl v_i_m vport stripe size_gb (8 rows)
-      {"path": "/c0/u1", "unit": "u1", "unittype": "RAID-10", "status": "REBUILDING", "status_key": "rebuilding", "rcmpl": 73, "v_i_m": null, "vport": null, "stripe": "64K", "size_gb": 7452.05, "size_bytes": 8001577759539}
+      {"path": "/c0/u1", "unit": "u1", "unittype": "RAID-10", "status": "REBUILDING", "status_key": "rebuilding", "rcmpl": 73, "v_i_m": null, "vport": null, "stripe": "64K", "size_gb": 7452.05, "size_bytes": 8001574060032}
       {"path": null, "unit": "u1-0", "unittype": "RAID-1", "status": "OK", "status_key": "ok", "rcmpl": null, "v_i_m": null, "vport": null, "stripe": null, "size_gb": null}
   $ json /c0/u1 show all
   valid zt_cli/1
   command: /c0/u1 show all
     table unit unittype status rcmpl v_i_m vport stripe size_gb (8 rows)
-      {"path": "/c0/u1", "unit": "u1", "unittype": "RAID-10", "status": "REBUILDING", "status_key": "rebuilding", "rcmpl": 73, "v_i_m": null, "vport": null, "stripe": "64K", "size_gb": 7452.05, "size_bytes": 8001577759539}
+      {"path": "/c0/u1", "unit": "u1", "unittype": "RAID-10", "status": "REBUILDING", "status_key": "rebuilding", "rcmpl": 73, "v_i_m": null, "vport": null, "stripe": "64K", "size_gb": 7452.05, "size_bytes": 8001574060032}
       {"path": null, "unit": "u1-0", "unittype": "RAID-1", "status": "OK", "status_key": "ok", "rcmpl": null, "v_i_m": null, "vport": null, "stripe": null, "size_gb": null}
-    line "/c0/u1 status = REBUILDING"
-    line "/c0/u1 is rebuilding with percent completion = 73%"
-    line "/c0/u1 is not verifying, its current state is REBUILDING"
-    line "/c0/u1 is initialized."
-    line "/c0/u1 Write Cache = on"
-    line "/c0/u1 Read Cache = Intelligent"
-    line "/c0/u1 volume(s) = 1"
-    line "/c0/u1 name =                      "
-    line "/c0/u1 serial number = U0000101             "
-    line "/c0/u1 Ignore ECC policy = off       "
-    line "/c0/u1 Auto Verify Policy = off       "
-    line "/c0/u1 Datasafe Policy = protection  "
-    line "/c0/u1 Command Queuing Policy = on        "
-    line "/c0/u1 Fast Resync Tracking setting = rebuild"
+    attribute {"path": "/c0/u1", "key": "status", "title": "status", "value": "REBUILDING", "value_key": "rebuilding", "text": "REBUILDING"}
+    attribute {"path": "/c0/u1", "key": "rebuild_percent", "title": "is rebuilding with percent completion", "value": 73, "unit": "percent", "text": "73%"}
+    attribute {"path": "/c0/u1", "key": "verify_state", "title": "is not verifying, its current state is", "value": "REBUILDING", "value_key": "rebuilding", "text": "REBUILDING"}
+    attribute {"path": "/c0/u1", "key": "initialized", "title": "is", "value": true, "text": "initialized."}
+    attribute {"path": "/c0/u1", "key": "write_cache", "title": "Write Cache", "value": true, "text": "on"}
+    attribute {"path": "/c0/u1", "key": "read_cache", "title": "Read Cache", "value": "Intelligent", "text": "Intelligent"}
+    attribute {"path": "/c0/u1", "key": "volumes", "title": "volume(s)", "value": 1, "text": "1"}
+    attribute {"path": "/c0/u1", "key": "name", "title": "name", "value": null, "text": "                     "}
+    attribute {"path": "/c0/u1", "key": "serial_number", "title": "serial number", "value": "U0000101", "text": "U0000101             "}
+    attribute {"path": "/c0/u1", "key": "ignore_ecc", "title": "Ignore ECC policy", "value": false, "text": "off       "}
+    attribute {"path": "/c0/u1", "key": "auto_verify", "title": "Auto Verify Policy", "value": false, "text": "off       "}
+    attribute {"path": "/c0/u1", "key": "datasafe", "title": "Datasafe Policy", "value": "protection", "text": "protection  "}
+    attribute {"path": "/c0/u1", "key": "command_queuing", "title": "Command Queuing Policy", "value": true, "text": "on        "}
+    attribute {"path": "/c0/u1", "key": "fast_resync", "title": "Fast Resync Tracking setting", "value": "rebuild", "text": "rebuild"}
   $ json /c0/p4 show
   valid zt_cli/1
   command: /c0/p4 show
     table vport status unit size type phy encl_slot model (1 rows)
-      {"path": "/c0/p4", "vport": "p4", "status": "REBUILDING", "status_key": "rebuilding", "unit": "u1", "size": "3.63 TB", "size_bytes": 3991227208827, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt4", "model": "Brennic BX4T-SAS6"}
+      {"path": "/c0/p4", "vport": "p4", "status": "REBUILDING", "status_key": "rebuilding", "unit": "u1", "size": "3.63 TB", "size_bytes": 4000787030016, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt4", "model": "Brennic BX4T-SAS6"}
   $ json /c0/phy0 show
   valid zt_cli/1
   command: /c0/phy0 show
     table phy sas_address type device supported enabled control (1 rows)
-      {"path": "/c0/phy0", "phy": "phy0", "sas_address": "5000c50000000000", "type": "ENCL", "device": "N/A", "supported": "1.5-6.0", "enabled": 6.0, "control": "Auto"}
+      {"path": "/c0/phy0", "phy": "phy0", "sas_address": "5000c50000000000", "type": "ENCL", "device": "N/A", "supported": "1.5-6.0", "enabled": "6.0", "control": "Auto"}
   $ json /c0/bbu show
   valid zt_cli/1
   command: /c0/bbu show
     table name onlinestate bbuready status volt temp hours lastcaptest (1 rows)
-      {"path": "/c0/bbu", "name": "bbu", "onlinestate": "On", "bbuready": "Yes", "status": "OK", "status_key": "ok", "volt": "OK", "temp": "OK", "hours": 255, "lastcaptest": "14-Nov-2025"}
+      {"path": "/c0/bbu", "name": "bbu", "onlinestate": "On", "bbuready": "Yes", "status": "OK", "status_key": "ok", "volt": "OK", "volt_key": "ok", "temp": "OK", "temp_key": "ok", "hours": 255, "lastcaptest": "14-Nov-2025"}
   $ json /c0/bbu show all
   valid zt_cli/1
   command: /c0/bbu show all
-    line "/c0/bbu Firmware Version          = -"
-    line "/c0/bbu Serial Number             = BB0031337"
-    line "/c0/bbu Online State              = On"
-    line "/c0/bbu BBU Ready                 = Yes"
-    line "/c0/bbu BBU Status                = OK"
-    line "/c0/bbu Battery Voltage status    = OK"
-    line "/c0/bbu Battery Temperature Status= OK"
-    line "/c0/bbu Battery Temperature Value = 28 deg C"
-    line "/c0/bbu Estimated Backup Capacity = 255 Hours"
-    line "/c0/bbu Last Capacity Test        = 14-Nov-2025"
-    line "/c0/bbu Battery Installation Date = 06-Mar-2025"
-    line "/c0/bbu Bootloader Version        = -"
-    line "/c0/bbu PCB Revision              = R4"
+    attribute {"path": "/c0/bbu", "key": "firmware_version", "title": "Firmware Version", "value": null, "text": "-"}
+    attribute {"path": "/c0/bbu", "key": "serial_number", "title": "Serial Number", "value": "BB0031337", "text": "BB0031337"}
+    attribute {"path": "/c0/bbu", "key": "online_state", "title": "Online State", "value": "On", "text": "On"}
+    attribute {"path": "/c0/bbu", "key": "ready", "title": "BBU Ready", "value": true, "text": "Yes"}
+    attribute {"path": "/c0/bbu", "key": "status", "title": "BBU Status", "value": "OK", "value_key": "ok", "text": "OK"}
+    attribute {"path": "/c0/bbu", "key": "voltage_status", "title": "Battery Voltage status", "value": "OK", "value_key": "ok", "text": "OK"}
+    attribute {"path": "/c0/bbu", "key": "temperature_status", "title": "Battery Temperature Status", "value": "OK", "value_key": "ok", "text": "OK"}
+    attribute {"path": "/c0/bbu", "key": "temperature", "title": "Battery Temperature Value", "value": 28, "unit": "celsius", "text": "28 deg C"}
+    attribute {"path": "/c0/bbu", "key": "backup_capacity", "title": "Estimated Backup Capacity", "value": 255, "unit": "hours", "text": "255 Hours"}
+    attribute {"path": "/c0/bbu", "key": "last_capacity_test", "title": "Last Capacity Test", "value": "14-Nov-2025", "text": "14-Nov-2025"}
+    attribute {"path": "/c0/bbu", "key": "installation_date", "title": "Battery Installation Date", "value": "06-Mar-2025", "text": "06-Mar-2025"}
+    attribute {"path": "/c0/bbu", "key": "bootloader_version", "title": "Bootloader Version", "value": null, "text": "-"}
+    attribute {"path": "/c0/bbu", "key": "pcb_revision", "title": "PCB Revision", "value": "R4", "text": "R4"}
   $ json /c0/e0 show
   valid zt_cli/1
   command: /c0/e0 show
@@ -124,14 +124,66 @@ from the tables.
   valid zt_cli/1
   command: /c0/p4 show
     table vport status unit size type phy encl_slot model (1 rows)
-      {"path": "/c0/p4", "vport": "p4", "status": "REBUILDING", "status_key": "rebuilding", "unit": "u1", "size": "3.63 TB", "size_bytes": 3991227208827, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt4", "model": "Brennic BX4T-SAS6"}
+      {"path": "/c0/p4", "vport": "p4", "status": "REBUILDING", "status_key": "rebuilding", "unit": "u1", "size": "3.63 TB", "size_bytes": 4000787030016, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt4", "model": "Brennic BX4T-SAS6"}
 
 A change command answers with its action line.
 
   $ json /c0/p0 set identify=on
   valid zt_cli/1
   command: /c0/p0 set identify=on
-    line "Setting port Identify on /c0/p0 to [on] ... Done."
+    action {"action": "Setting port Identify on /c0/p0 to [on] ...", "path": "/c0/p0", "outcome": "done"}
+
+Attribute reports come as attributes: the object's path, a stable key, the
+title and the value typed as the attribute declares (a count with its
+maximum, a size in exact bytes, on/off as true/false, a unit where the
+figure has one), beside the text the line prints.
+
+  $ json /c0 show firmware drvcnt stagger autocarve verifyrate
+  valid zt_cli/1
+  command: /c0 show firmware drvcnt stagger autocarve verifyrate
+    attribute {"path": "/c0", "key": "firmware_version", "title": "Firmware Version", "value": "FE9X 4.10.00.027", "text": "FE9X 4.10.00.027"}
+    attribute {"path": "/c0", "key": "drives", "title": "Drives", "value": 10, "maximum": 16, "text": "10 of 16"}
+    attribute {"path": "/c0", "key": "spinup_stagger_time", "title": "Spinup Stagger Time Policy (sec)", "value": 2, "unit": "seconds", "text": "2"}
+    attribute {"path": "/c0", "key": "auto_carving_policy", "title": "Auto-Carving Policy", "value": false, "text": "off"}
+    attribute {"path": "/c0", "key": "verify_rate", "title": "Verify background task rate", "value": 2, "text": "2 (faster I/O; slower Verify)"}
+  $ json /c0/p4 show capacity temperature pohrs
+  valid zt_cli/1
+  command: /c0/p4 show capacity temperature pohrs
+    attribute {"path": "/c0/p4", "key": "capacity", "title": "Capacity", "value": 4000787030016, "unit": "bytes", "text": "3.63 TB (7814037168 Blocks)"}
+    attribute {"path": "/c0/p4", "key": "temperature", "title": "Temperature", "value": 35, "unit": "celsius", "text": "35 deg C"}
+    attribute {"path": "/c0/p4", "key": "power_on_hours", "title": "Power On Hours", "value": 5758, "unit": "hours", "text": "5758"}
+  $ json /c0/bbu show voltage
+  valid zt_cli/1
+  command: /c0/bbu show voltage
+    attribute {"path": "/c0/bbu", "key": "voltage", "title": "battery voltage", "value": 9810, "unit": "millivolts", "text": "9810 mv"}
+    attribute {"path": "/c0/bbu", "key": "high_current_test_voltage", "title": "battery voltage measured at time of high current test", "value": 9620, "unit": "millivolts", "text": "9620 mv"}
+    attribute {"path": "/c0/bbu", "key": "charge_level", "title": "battery charge voltage level", "value": "Full Charge", "text": "Full Charge"}
+  $ json /c0 show all | grep -c attribute
+  31
+  $ json /c0/e0 show protocol vendor
+  valid zt_cli/1
+  command: /c0/e0 show protocol vendor
+    attribute {"path": "/c0/e0", "key": "protocol", "title": "Protocol", "value": "SES", "text": "SES"}
+    attribute {"path": "/c0/e0", "key": "vendor", "title": "Vendor", "value": "VELDT", "text": "VELDT   "}
+
+A change command that fails keeps its action with outcome "failed" and the
+error, whether the command printed "Failed." or stopped after its action
+line; the document's error is the same.
+
+  $ json /c0/u1 set cache=off
+  valid zt_cli/1
+  command: /c0/u1 set cache=off
+    action {"action": "Setting Write Cache Policy on /c0/u1 to [off] ...", "path": "/c0/u1", "outcome": "done"}
+  $ use arch8
+  $ zt_vhost fault system.json enclosure-failing host=0 position=0
+  $ json /c0/p0 set identify=off
+  valid zt_cli/1
+  command: /c0/p0 set identify=off
+    action {"action": "Setting port Identify on /c0/p0 to [off] ...", "path": "/c0/p0", "outcome": "failed", "error": {"source": "API", "code": 1041, "message": "(0x03:0x0411): Enclosure not present "}}
+  error: {"source": "API", "code": 1041, "message": "(0x03:0x0411): Enclosure not present "}
+  [1]
+  $ use arch10
+  $ zt_cli_sim /c0/p0 set identify=on > /dev/null
 
 A command file: one entry per command, in order; rows name their objects'
 paths also when a line is completed with the focus.
@@ -140,22 +192,22 @@ paths also when a line is completed with the focus.
   $ json -f commands
   valid zt_cli/1
   command: /c0/u0 show status
-    line "/c0/u0 status = OK"
+    attribute {"path": "/c0/u0", "key": "status", "title": "status", "value": "OK", "value_key": "ok", "text": "OK"}
   command: /c0/p0 show identify
-    line "/c0/p0 Identify Status = on"
+    attribute {"path": "/c0/p0", "key": "identify", "title": "Identify Status", "value": true, "text": "on"}
   command: cf /c0
   command: ./p4 show
     table vport status unit size type phy encl_slot model (1 rows)
-      {"path": "/c0/p4", "vport": "p4", "status": "REBUILDING", "status_key": "rebuilding", "unit": "u1", "size": "3.63 TB", "size_bytes": 3991227208827, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt4", "model": "Brennic BX4T-SAS6"}
+      {"path": "/c0/p4", "vport": "p4", "status": "REBUILDING", "status_key": "rebuilding", "unit": "u1", "size": "3.63 TB", "size_bytes": 4000787030016, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt4", "model": "Brennic BX4T-SAS6"}
   command: show
     table unit unittype status rcmpl v_i_m stripe size_gb cache avrfy (3 rows)
-      {"path": "/c0/u0", "unit": "u0", "unittype": "RAID-5", "status": "OK", "status_key": "ok", "rcmpl": null, "v_i_m": null, "stripe": "64K", "size_gb": 11178.1, "size_bytes": 12002393482854, "cache": "RiW", "avrfy": "OFF"}
-      {"path": "/c0/u1", "unit": "u1", "unittype": "RAID-10", "status": "REBUILDING", "status_key": "rebuilding", "rcmpl": 73, "v_i_m": null, "stripe": "64K", "size_gb": 7452.05, "size_bytes": 8001577759539, "cache": "RiW", "avrfy": "OFF"}
+      {"path": "/c0/u0", "unit": "u0", "unittype": "RAID-5", "status": "OK", "status_key": "ok", "rcmpl": null, "v_i_m": null, "stripe": "64K", "size_gb": 11178.1, "size_bytes": 12002361090048, "cache": "RiW", "avrfy": "OFF"}
+      {"path": "/c0/u1", "unit": "u1", "unittype": "RAID-10", "status": "REBUILDING", "status_key": "rebuilding", "rcmpl": 73, "v_i_m": null, "stripe": "64K", "size_gb": 7452.05, "size_bytes": 8001574060032, "cache": "RiW", "avrfy": "OFF"}
     table vport status unit size type phy encl_slot model (10 rows)
-      {"path": "/c0/p0", "vport": "p0", "status": "OK", "status_key": "ok", "unit": "u0", "size": "3.63 TB", "size_bytes": 3991227208827, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt0", "model": "Brennic BX4T-SAS6"}
-      {"path": "/c0/p1", "vport": "p1", "status": "OK", "status_key": "ok", "unit": "u0", "size": "3.63 TB", "size_bytes": 3991227208827, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt1", "model": "Brennic BX4T-SAS6"}
+      {"path": "/c0/p0", "vport": "p0", "status": "OK", "status_key": "ok", "unit": "u0", "size": "3.63 TB", "size_bytes": 4000787030016, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt0", "model": "Brennic BX4T-SAS6"}
+      {"path": "/c0/p1", "vport": "p1", "status": "OK", "status_key": "ok", "unit": "u0", "size": "3.63 TB", "size_bytes": 4000787030016, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt1", "model": "Brennic BX4T-SAS6"}
     table name onlinestate bbuready status volt temp hours lastcaptest (1 rows)
-      {"path": "/c0/bbu", "name": "bbu", "onlinestate": "On", "bbuready": "Yes", "status": "OK", "status_key": "ok", "volt": "OK", "temp": "OK", "hours": 255, "lastcaptest": "14-Nov-2025"}
+      {"path": "/c0/bbu", "name": "bbu", "onlinestate": "On", "bbuready": "Yes", "status": "OK", "status_key": "ok", "volt": "OK", "volt_key": "ok", "temp": "OK", "temp_key": "ok", "hours": 255, "lastcaptest": "14-Nov-2025"}
 
 Errors come as a document on standard output with exit status 1: the
 catalog's (CLI), and the management interface's (API) with the firmware's
@@ -175,7 +227,7 @@ code. The commands before a failing line of a file stay in the document.
   $ json -f commands
   valid zt_cli/1
   command: /c0/u0 show status
-    line "/c0/u0 status = OK"
+    attribute {"path": "/c0/u0", "key": "status", "title": "status", "value": "OK", "value_key": "ok", "text": "OK"}
   error: {"source": "API", "code": 257, "message": "(0x03:0x0101): Invalid command opcode "}
   [1]
   $ json -f missing

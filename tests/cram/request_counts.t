@@ -116,3 +116,21 @@ enclosures are not read.
   /dev/zta254 read 0x0402:14
   /dev/zta254 read 0x0403:26
   /dev/zta253 read 0x0402:14
+
+The health check and the metrics run the summary and every controller's and
+enclosure's report as one command: one list of controllers and one request
+cache, so what the summary and a controller's report both read is read
+once (no repeats on presets without shell-level enclosures; those answer
+through their own device, whose requests the cache does not keep).
+
+  $ for preset in arch8 large; do
+  >   zt_vhost create $preset system.json
+  >   for option in --check --metrics; do
+  >     rm -f trace; zt_cli_sim $option < /dev/null > /dev/null
+  >     echo "$preset $option $(grep -c '^ioctl' trace) $(grep '^ioctl' trace | sort | uniq -d | wc -l)"
+  >   done
+  > done
+  arch8 --check 156 0
+  arch8 --metrics 156 0
+  large --check 4852 0
+  large --metrics 4852 0

@@ -1,0 +1,89 @@
+// Attribute lines and change-command outcomes as data. An attribute line
+// ("/c0/u1 Write Cache = on") is described once as an Attribute row (its
+// machine key, the label it prints, what kind its value is) and printed
+// through the output sink with printAttribute, so the text report prints
+// it byte for byte as before and a collecting sink gets the typed value.
+//
+//   const Attribute kWriteCache{"write_cache", " Write Cache = ", ValueKind::kSwitch};
+//   printAttribute(path(), kWriteCache, cacheText);
+//   printAttribute(path(), kVolumes, AttributeValue::number(count));
+//   printAttribute(path_, kCapacity, AttributeValue::bytes(text, blocks * 512));
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "objects/report_table.h"
+
+struct Attribute {
+  /// Stable machine key ("write_cache"); the same attribute of every
+  /// object kind should use the same key.
+  const char* key;
+  /// Exactly what prints between the object's path and the value, blanks
+  /// and " = " included (" Write Cache = ").
+  const char* label;
+  ValueKind kind = ValueKind::kText;
+  /// The unit of a number or size value ("bytes", "hours", "celsius",
+  /// "seconds"); null when it has none.
+  const char* unit = nullptr;
+};
+
+/// The label without its blanks and "=": " Write Cache = " -> "Write Cache".
+std::string attributeTitle(const Attribute& attribute);
+
+/// An attribute's value: the text the line prints, and for numbers and
+/// sizes the typed figure behind it.
+struct AttributeValue {
+  AttributeValue(std::string printed) : text(std::move(printed)) {}  // NOLINT: a text value
+  AttributeValue(const char* printed) : text(printed) {}             // NOLINT: a text value
+
+  /// A whole number printed as its digits, or printed as `printed`
+  /// ("255 Hours", "73%").
+  static AttributeValue number(std::int64_t value);
+  static AttributeValue number(std::string printed, std::int64_t value);
+  /// A size printed rounded ("3.63 TB (7814037168 Blocks)"), exact in bytes.
+  static AttributeValue bytes(std::string printed, std::uint64_t value);
+  /// A yes/no printed as `printed` ("initialized."), given as true/false.
+  static AttributeValue flag(std::string printed, bool on);
+  /// The same value with the maximum it is counted against ("8 of 32").
+  AttributeValue of(std::int64_t most) const;
+
+  std::string text;
+  /// The typed figure as a JSON number (true/false for a flag); empty when
+  /// the report has none to give (an error text, "Not Reportable.").
+  std::string figure;
+  /// The maximum as a JSON number; empty when none.
+  std::string maximum;
+};
+
+/// Prints `path`, the attribute's label, the value's text and a newline
+/// through the current sink.
+void printAttribute(const std::string& path, const Attribute& attribute,
+                    const AttributeValue& value);
+
+/// Prints the attribute line with the value `read()` gives. When the read
+/// throws, the path and label stay printed without a value, as a line
+/// printed piece by piece leaves them, and the error goes on.
+template <typename Read>
+void printReadAttribute(const std::string& path, const Attribute& attribute, Read read);
+
+enum class Outcome { kDone, kFailed };
+
+/// Prints "Done." or "Failed." and `after` through the current sink, which
+/// keeps the action line before it with the outcome.
+void printOutcome(Outcome outcome, std::string_view after = "\n");
+
+/// The path and label alone, for a line whose value could not be read.
+void printAttributeLabel(const std::string& path, const Attribute& attribute);
+
+template <typename Read>
+void printReadAttribute(const std::string& path, const Attribute& attribute, Read read) {
+  try {
+    printAttribute(path, attribute, read());
+  } catch (...) {
+    printAttributeLabel(path, attribute);
+    throw;
+  }
+}

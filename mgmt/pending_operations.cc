@@ -6,13 +6,6 @@
 
 using namespace zt;
 
-int mgmt_check_expander_image(ObjectId enclosure, int, const char*, int* comparison) {
-  if (missingOutput(comparison)) return failWith(kApiInvalidArgument);
-  return routeWithoutBackEnd(OperationId::mgmt_check_expander_image, enclosure);
-}
-int mgmt_download_expander_firmware(ObjectId enclosure, int, const char*, int) {
-  return routeWithoutBackEnd(OperationId::mgmt_download_expander_firmware, enclosure);
-}
 int mgmt_commit_ctl(ObjectId controller) {
   return routeWithoutBackEnd(OperationId::mgmt_commit_ctl, controller);
 }

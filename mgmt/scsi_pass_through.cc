@@ -25,10 +25,10 @@ void putBigEndian16(uint8_t* bytes, uint16_t value) {
 
 }  // namespace
 
-Cdb makeInquiryCdb() {
+Cdb makeInquiryCdb(uint16_t allocationLength) {
   Cdb cdb{};
   cdb.bytes[0] = kScsiInquiry;
-  cdb.bytes[4] = kInquiryLength;
+  putBigEndian16(&cdb.bytes[3], allocationLength);
   return cdb;
 }
 

@@ -26,7 +26,8 @@ constexpr uint8_t kInquiryLength = 255;
 /// Allocation length of every diagnostic page read, and the biggest page sent.
 constexpr uint16_t kDiagnosticPageLength = 2048;
 
-Cdb makeInquiryCdb();
+/// Allocation length MSB first at bytes 3..4.
+Cdb makeInquiryCdb(uint16_t allocationLength = kInquiryLength);
 /// Page code valid, the page, allocation length MSB first.
 Cdb makeReceiveDiagnosticCdb(uint8_t page, uint16_t allocationLength);
 /// Page format set, parameter list length MSB first.

@@ -78,6 +78,8 @@ Words that do not make a fault are refused and change nothing.
                   [branch=N] [build=N] [size=BYTES] [corrupt=checksum|size|family]
          zt_vhost image drive FILE [model=TEXT] [version=TEXT] [size=BYTES]
                   [corrupt=checksum|size|family]
+         zt_vhost image enclosure FILE [model=BOARD] [version=A.BB.CC.DD] [size=BYTES]
+                  [corrupt=checksum|size|family]
          zt_vhost restart FILE host=N
          zt_vhost set FILE /POINTER=VALUE...
   
@@ -103,7 +105,7 @@ longer a system, changes nothing.
   $ show '[d["controllers"][0]["bbu"]["status"], d["controllers"][0]["units"][0]["name"]]'
   ["WeakBat", "big store"]
   $ zt_vhost set system.json /controllers/0/bbu/status=OK /controllers/0/host=oops
-  zt_vhost: controllers[0].host: * (glob)
+  zt_vhost: controllers[0].host: expected a number
   [1]
   $ zt_vhost set system.json controllers=[]
   zt_vhost: expected /POINTER=VALUE: "controllers=[]"

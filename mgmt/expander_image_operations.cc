@@ -47,26 +47,18 @@ bool isRawImageName(const char* path) {
 /// Pieces of 1024 bytes in WRITE BUFFER; the first failure ends it.
 int writeBufferTransfer(const EnclosureTarget& e, int sep, uint8_t mode, uint8_t bufferId,
                         const std::string& image) {
-  for (uint32_t offset = 0; offset < image.size(); offset += kWriteBufferPieceBytes) {
-    const uint32_t length =
-        std::min<uint32_t>(kWriteBufferPieceBytes, static_cast<uint32_t>(image.size()) - offset);
-    std::vector<uint8_t> piece(image.begin() + offset, image.begin() + offset + length);
-    const Cdb cdb = makeMicrocodeWriteBufferCdb(mode, bufferId, offset, length);
-    if (sendScsiCommand(e.controller, e.target, e.lunOf(sep), cdb, piece.data(), length) != 0)
-      return -1;
-  }
-  return 0;
+  return sendMicrocodePieces(e.controller, e.target, e.lunOf(sep), mode, bufferId, image,
+                             kWriteBufferPieceBytes);
 }
 
 /// Pieces of 768 bytes in SES download microcode control pages.
 int sesPageTransfer(const EnclosureTarget& e, int sep, uint8_t mode, uint8_t bufferId,
                     const std::string& image) {
   const uint32_t size = static_cast<uint32_t>(image.size());
-  for (uint32_t offset = 0; offset < size; offset += kSesPagePieceBytes) {
-    const uint32_t length = std::min<uint32_t>(kSesPagePieceBytes, size - offset);
+  for (const ImagePiece& piece : imagePieces(image.size(), kSesPagePieceBytes)) {
     std::vector<uint8_t> page = makeMicrocodeControlPage(
-        mode, bufferId, offset, size, reinterpret_cast<const uint8_t*>(image.data()) + offset,
-        length);
+        mode, bufferId, piece.offset, size,
+        reinterpret_cast<const uint8_t*>(image.data()) + piece.offset, piece.length);
     const Cdb cdb = makeSendDiagnosticCdb(static_cast<uint16_t>(page.size()));
     if (sendScsiCommand(e.controller, e.target, e.lunOf(sep), cdb, page.data(),
                         static_cast<uint32_t>(page.size())) != 0)

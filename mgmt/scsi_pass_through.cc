@@ -1,5 +1,6 @@
 #include "mgmt/scsi_pass_through.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "mgmt/firmware_command.h"
@@ -106,6 +107,25 @@ int sendScsiCommand(ObjectId controller, int target, int lun, const Cdb& cdb, vo
   // An enclosure's pages are read once per element otherwise.
   if (scsiCommandOnlyReads(cdb)) return sendReadPacket(controller, packet, data, length);
   return sendCommandPacket(controller, packet, data, length);
+}
+
+std::vector<ImagePiece> imagePieces(size_t size, uint32_t pieceBytes) {
+  std::vector<ImagePiece> pieces;
+  for (size_t offset = 0; offset < size; offset += pieceBytes)
+    pieces.push_back({static_cast<uint32_t>(offset),
+                      static_cast<uint32_t>(std::min<size_t>(pieceBytes, size - offset))});
+  return pieces;
+}
+
+int sendMicrocodePieces(ObjectId controller, int target, int lun, uint8_t mode, uint8_t bufferId,
+                        const std::string& image, uint32_t pieceBytes) {
+  for (const ImagePiece& piece : imagePieces(image.size(), pieceBytes)) {
+    std::vector<uint8_t> data(image.begin() + piece.offset,
+                              image.begin() + piece.offset + piece.length);
+    const Cdb cdb = makeMicrocodeWriteBufferCdb(mode, bufferId, piece.offset, piece.length);
+    if (sendScsiCommand(controller, target, lun, cdb, data.data(), piece.length) != 0) return -1;
+  }
+  return 0;
 }
 
 }  // namespace zt

@@ -1,6 +1,5 @@
-// Operations whose back end comes with the firmware image requests and the
-// unit tasks of the oldest series: every back-end cell of their rows answers
-// "not supported" until then.
+// Operations whose back end comes with the unit tasks of the oldest series:
+// every back-end cell of their rows answers "not supported" until then.
 #include "mgmt/operations.h"
 #include "mgmt/routed_operation.h"
 

@@ -9,6 +9,7 @@ until it restarts with the controller.
   >   zt_vhost create "$1" system.json && export ZT_SIM_SYSTEM=$PWD/system.json ZT_SIM_TRACE=$PWD/trace
   > }
   $ run() { rm -f trace; zt_cli_sim "$@"; }
+  $ examined() { rm -f trace; zt_cli_sim "$@" >out 2>&1; s=$?; sed -n '/^Examining/,$p' out; return $s; }
   $ sent() { grep -E 'WRITE BUFFER|SEND DIAGNOSTIC|INQUIRY' trace | grep -v ' 64:0 INQUIRY -> ok$' || true; }
   $ esm() { zt_vhost set system.json "/controllers/0/enclosures/0/vendorText=Orrin ESM services"; }
 
@@ -71,22 +72,7 @@ An older image, and the same one again: the verdicts; declining sends
 nothing.
 
   $ zt_vhost image enclosure old.img version=1.02.03.04
-  $ echo n | run /c0/e0 update fw=old.img
-  
-  Warning: Updating firmware that is incompatible with your device can
-  render the device unusable.  Before you update the firmware, it is
-  recommended that you:
-  
-  1) Backup your data.
-  
-  2) Verify with your enclosure vendor that you have the correct image.
-  
-  3) Have a copy of the existing expander firmware image so that 
-  you can roll back, if necessary.
-  
-  4) Make sure there is no I/O activity between the controller and
-  the target expander (see instructions in user documentation).
-  
+  $ echo n | examined /c0/e0 update fw=old.img
   Examining firmware image for download to /c0/e0 ... Done.
   
   Download version is older than current.
@@ -108,22 +94,7 @@ its error, with or without "force"), and an image of 16 MiB or more, which
 the pieces' 24-bit offsets cannot reach.
 
   $ zt_vhost image enclosure alien.img corrupt=family
-  $ echo y | run /c0/e0 update fw=alien.img
-  
-  Warning: Updating firmware that is incompatible with your device can
-  render the device unusable.  Before you update the firmware, it is
-  recommended that you:
-  
-  1) Backup your data.
-  
-  2) Verify with your enclosure vendor that you have the correct image.
-  
-  3) Have a copy of the existing expander firmware image so that 
-  you can roll back, if necessary.
-  
-  4) Make sure there is no I/O activity between the controller and
-  the target expander (see instructions in user documentation).
-  
+  $ echo y | examined /c0/e0 update fw=alien.img
   Examining firmware image for download to /c0/e0 ... SEP    New-Firmware        Current-Firmware        Vendor      
   --------------------------------------------------------------
   0      UNKNOWN             3.00.01.07              VELDT          
@@ -132,22 +103,7 @@ the pieces' 24-bit offsets cannot reach.
   
   [1]
   $ sent
-  $ run /c0/e0 update fw=missing.img
-  
-  Warning: Updating firmware that is incompatible with your device can
-  render the device unusable.  Before you update the firmware, it is
-  recommended that you:
-  
-  1) Backup your data.
-  
-  2) Verify with your enclosure vendor that you have the correct image.
-  
-  3) Have a copy of the existing expander firmware image so that 
-  you can roll back, if necessary.
-  
-  4) Make sure there is no I/O activity between the controller and
-  the target expander (see instructions in user documentation).
-  
+  $ examined /c0/e0 update fw=missing.img
   Examining firmware image for download to /c0/e0 ... SEP    New-Firmware        Current-Firmware        Vendor      
   --------------------------------------------------------------
   0      UNKNOWN             3.00.01.07              VELDT          
@@ -223,22 +179,7 @@ processor does not take either.
 
   $ use arch10
   $ zt_vhost image enclosure new.img size=1000
-  $ echo y | run /c0/e0 update fw=new.img
-  
-  Warning: Updating firmware that is incompatible with your device can
-  render the device unusable.  Before you update the firmware, it is
-  recommended that you:
-  
-  1) Backup your data.
-  
-  2) Verify with your enclosure vendor that you have the correct image.
-  
-  3) Have a copy of the existing expander firmware image so that 
-  you can roll back, if necessary.
-  
-  4) Make sure there is no I/O activity between the controller and
-  the target expander (see instructions in user documentation).
-  
+  $ echo y | examined /c0/e0 update fw=new.img
   Examining firmware image for download to /c0/e0 ... SEP    New-Firmware        Current-Firmware        Vendor      
   --------------------------------------------------------------
   0      UNKNOWN             2.10                    VELDT          

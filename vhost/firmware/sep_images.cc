@@ -13,10 +13,6 @@ using nlohmann::json;
 
 constexpr uint8_t kModeCommand = 0x01;
 
-ScsiAnswer refused(uint8_t code) {
-  return failedAnswer(kTargetSenseData, kSenseIllegalRequest, code);
-}
-
 /// The sub-enclosure object a logical unit answers for.
 json* sepObject(json& enclosure, int lun) {
   const std::vector<json*> found = elementsOf(enclosure, lun, ElementKind::kEnclosure);
@@ -51,7 +47,7 @@ ScsiAnswer answerSepImagePiece(json& enclosure, const ScsiRequest& request, cons
   const std::vector<uint8_t> inquiry = sesInquiry(enclosure, request.lun);
   if (sep == nullptr || sepFamily(inquiry.data(), inquiry.size()) != SepFamily::kEsm) {
     image.clear();
-    return refused(kInvalidOpcode);
+    return refusedWithSense(kInvalidOpcode);
   }
   const uint8_t* cdb = request.cdb.data();
   const uint32_t offset = bigEndian24(&cdb[3]);
@@ -60,7 +56,7 @@ ScsiAnswer answerSepImagePiece(json& enclosure, const ScsiRequest& request, cons
   if ((cdb[1] & 0x1F) != kModeMicrocodeDeferred || cdb[2] != 0 || offset != image.size() ||
       count > length || data == nullptr) {
     image.clear();
-    return refused(kInvalidFieldInCdb);
+    return refusedWithSense(kInvalidFieldInCdb);
   }
   image.append(reinterpret_cast<const char*>(data), count);
   if (image.size() < kEsmHeaderBytes) return ScsiAnswer{};
@@ -73,7 +69,7 @@ ScsiAnswer answerSepImagePiece(json& enclosure, const ScsiRequest& request, cons
   const std::string boardText(inquiry.begin() + kInquiryBoardTextOffset, inquiry.end());
   const bool sound = known && imageIsSound(image, boardText, declared, &version);
   image.clear();
-  if (!sound) return refused(kInvalidFieldInParameters);
+  if (!sound) return refusedWithSense(kInvalidFieldInParameters);
   (*sep)["stagedFirmware"] = version;
   return ScsiAnswer{};
 }

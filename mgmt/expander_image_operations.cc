@@ -12,6 +12,7 @@
 #include "mgmt/enclosure_target.h"
 #include "mgmt/expander_image.h"
 #include "mgmt/image_file.h"
+#include "mgmt/last_error.h"
 #include "mgmt/main_back_end.h"
 #include "mgmt/operations.h"
 #include "mgmt/routed_operation.h"
@@ -156,9 +157,13 @@ int ExtendedBackEnd::checkExpanderImage(ObjectId enclosure, int sep, const char*
       return 0;
     }
     case SepFamily::kNorvik:
-      // A raw image carries no version to compare. The 84-byte header of
-      // this family's other images is not read by this build.
-      return isRawImageName(path) ? 0 : failWith(kApiNotSupported);
+      // The 84-byte header of this family's other images is not read by
+      // this build.
+      if (!isRawImageName(path)) return failWith(kApiNotSupported);
+      // A raw image carries no version to compare. The report then shows
+      // the record's text: an empty one, not what an earlier request left.
+      clearLastError();
+      return 0;
     case SepFamily::kUnknown:
       break;
   }

@@ -152,6 +152,27 @@ TEST_F(ExpanderImages, DownloadsRefusedBeforeAnythingIsSent) {
   }
 }
 
+TEST_F(ExpanderImages, RawImagesOfTheOtherFamilyCarryNoVersion) {
+  install();
+  json& shelf =
+      const_cast<json&>(vhost::virtualHost().system())["controllers"][0]["enclosures"][0];
+  shelf["vendor"] = "Norvik";
+  shelf["vendorText"] = "";
+  const std::string raw = file("sep.bin", std::string(3000, 'x'));
+  failWithApiError(1);  // an earlier request's failure
+  ExpanderImageCheck check{};
+  ASSERT_EQ(mgmt_check_expander_image(enclosure(), 0, raw.c_str(), &check), 0)
+      << lastError().message;
+  EXPECT_EQ(check.comparison, 0);
+  EXPECT_STREQ(check.running, "UNKNOWN");
+  EXPECT_STREQ(check.image, "UNKNOWN");
+  EXPECT_STREQ(lastError().message, "") << "no stale reason for the report";
+
+  const std::string headed = image("sep.img", {});
+  EXPECT_EQ(mgmt_check_expander_image(enclosure(), 0, headed.c_str(), &check), -1);
+  EXPECT_EQ(lastError().apiCode, 0x02u) << "the 84-byte header is not read";
+}
+
 TEST_F(ExpanderImages, OnlyTheLatestArchitecturesUpdateExpanders) {
   install("arch7");
   const ObjectId shelf = enclosure();

@@ -10,7 +10,7 @@ until it restarts with the controller.
   > }
   $ run() { rm -f trace; zt_cli_sim "$@"; }
   $ examined() { rm -f trace; zt_cli_sim "$@" >out 2>&1; s=$?; sed -n '/^Examining/,$p' out; return $s; }
-  $ sent() { grep -E 'WRITE BUFFER|SEND DIAGNOSTIC|INQUIRY' trace | grep -v ' 64:0 INQUIRY -> ok$' || true; }
+  $ sent() { grep -E 'WRITE BUFFER|DIAGNOSTIC page 14|INQUIRY' trace | grep -v ' 64:0 INQUIRY -> ok$' || true; }
   $ esm() { zt_vhost set system.json "/controllers/0/enclosures/0/vendorText=Orrin ESM services"; }
 
 The SEPs of the preset shelves run a two-byte version (their revision).
@@ -196,6 +196,44 @@ processor does not take either.
   $ sent
   ioctl /dev/ztl0 0x108 scsi 64:0 WRITE BUFFER mode 14 buffer 0x00 offset 0 length 1000 -> firmware error 0x02C2
   ioctl /dev/ztl0 0x108 scsi 64:0 SEND DIAGNOSTIC page 14 -> firmware error 0x0406
+
+The other family (vendor Norvik or RELDATA): a raw image (".bin") carries no
+version to report; forced, it goes in SES download pages followed by the
+status read, or in WRITE BUFFER mode 2 to buffer 0xE3 when the product is a
+"2x" one. This processor takes neither.
+
+  $ zt_vhost set system.json /controllers/0/enclosures/0/vendor=Norvik
+  $ head -c 2000 /dev/zero > sep.bin
+  $ echo n | examined /c0/e0 update fw=sep.bin
+  Examining firmware image for download to /c0/e0 ... Done.
+  
+  
+  
+  SEP    New-Firmware        Current-Firmware        Vendor      
+  --------------------------------------------------------------
+  0      Not Reportable      2.10                    Norvik         
+  
+  Given the above compatibility information ...
+  Do you want to continue ? Y|N [N]: The command is aborted.
+  
+  $ run /c0/e0 update fw=sep.bin force
+  
+  Downloading the expander firmware from file [sep.bin] ... (0x03:0x0406): Invalid SES page requested 
+  
+  
+  [1]
+  $ sent
+  ioctl /dev/ztl0 0x108 scsi 64:0 SEND DIAGNOSTIC page 14 -> firmware error 0x0406
+  ioctl /dev/ztl0 0x108 scsi 64:0 RECEIVE DIAGNOSTIC page 14 -> firmware error 0x0406
+  $ zt_vhost set system.json "/controllers/0/enclosures/0/product=NV-2x12 SHELF"
+  $ run /c0/e0 update fw=sep.bin force
+  
+  Downloading the expander firmware from file [sep.bin] ... (0x03:0x02C2): Target returned valid sense data during a SCSI PASSTHROUGH 
+  
+  
+  [1]
+  $ sent
+  ioctl /dev/ztl0 0x108 scsi 64:0 WRITE BUFFER mode 2 buffer 0xE3 offset 0 length 1024 -> firmware error 0x02C2
 
 Controllers that cannot update expanders: architecture 7 (its enclosures
 speak SAF-TE) and 6 refuse before the image is looked at.

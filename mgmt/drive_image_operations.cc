@@ -104,12 +104,11 @@ int ExtendedBackEnd::downloadDriveImage(ObjectId drive, const char* path, int fo
       header.imageSize != image.size())
     return failWith(kApiInvalidDriveImage);
   const ObjectId controller = controllerOf(drive);
-  return withManagementLock(controller, downloadLockTimeout(static_cast<uint32_t>(image.size())),
-                            [&]() {
-                              return sendMicrocodePieces(controller, port, 0,
-                                                         kMicrocodeModeOffsetsSave, 0, image,
-                                                         kDriveImagePieceBytes);
-                            });
+  const uint32_t timeout = downloadLockTimeout(static_cast<uint32_t>(image.size()));
+  return withManagementLock(controller, timeout, [&]() {
+    return sendMicrocodePieces(controller, port, 0, kMicrocodeModeOffsetsSave, 0, image,
+                               kDriveImagePieceBytes);
+  });
 }
 
 }  // namespace zt

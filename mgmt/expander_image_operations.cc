@@ -96,8 +96,7 @@ int readExpanderImage(const char* path, std::string* image) {
     failWithFileApiError(kApiFirmwareImageNotFound, path);
     return -1;
   }
-  return readImageFile(path, kMicrocodeOffsetLimit - 1, kApiInvalidExpanderImage, image) ? 0
-                                                                                          : -1;
+  return readImageFile(path, kMicrocodeOffsetLimit - 1, kApiInvalidExpanderImage, image) ? 0 : -1;
 }
 
 int refuseExpanderUpdate(int) {
@@ -208,10 +207,9 @@ int mgmt_get_encl_sep_firmware_list(ObjectId enclosure, SepFirmwareList* list) {
 int mgmt_check_expander_image(ObjectId enclosure, int sep, const char* path,
                               ExpanderImageCheck* check) {
   if (missingOutput(check)) return failWith(kApiInvalidArgument);
-  return apiDispatcher().forward(OperationId::mgmt_check_expander_image, enclosure,
-                                 [&](BackEnd& b) {
-                                   return b.checkExpanderImage(enclosure, sep, path, check);
-                                 });
+  return apiDispatcher().forward(
+      OperationId::mgmt_check_expander_image, enclosure,
+      [&](BackEnd& b) { return b.checkExpanderImage(enclosure, sep, path, check); });
 }
 
 int mgmt_download_expander_firmware(ObjectId enclosure, int sep, const char* path, int force) {

@@ -110,7 +110,8 @@ TEST_F(ExpanderImages, ImagesTheCheckRefuses) {
   // on with the rest, which the check must not take.
   const std::string cut = "ESMFWHDR" + std::string(512 - 8 - 21, ' ') + "ESM_FILE_VERSION=0102";
   const Case cases[] = {
-      {"no signature", vhost::makeImage(vhost::imageRecipeFromWords("enclosure", {"corrupt=family"}))},
+      {"no signature",
+       vhost::makeImage(vhost::imageRecipeFromWords("enclosure", {"corrupt=family"}))},
       {"no version line", noVersion},
       {"version cut at the edge", cut + "0304\n" + std::string(100, ' ')},
       {"shorter than a header", "ESMFWHDR\nESM_FILE_VERSION=01020304\n"},
@@ -154,8 +155,7 @@ TEST_F(ExpanderImages, DownloadsRefusedBeforeAnythingIsSent) {
 
 TEST_F(ExpanderImages, RawImagesOfTheOtherFamilyCarryNoVersion) {
   install();
-  json& shelf =
-      const_cast<json&>(vhost::virtualHost().system())["controllers"][0]["enclosures"][0];
+  json& shelf = const_cast<json&>(vhost::virtualHost().system())["controllers"][0]["enclosures"][0];
   shelf["vendor"] = "Norvik";
   shelf["vendorText"] = "";
   const std::string raw = file("sep.bin", std::string(3000, 'x'));

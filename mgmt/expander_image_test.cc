@@ -27,7 +27,7 @@ TEST(ExpanderImage, VersionLineGivesFourBytes) {
 TEST(ExpanderImage, VersionParseStaysInsideItsBuffer) {
   struct Case {
     const char* name;
-    std::string text;  ///< the whole buffer, nothing after it
+    std::string text;      ///< the whole buffer, nothing after it
     const char* expected;  ///< null: no version
   };
   const std::string pad(kEsmHeaderBytes - 25, 'x');

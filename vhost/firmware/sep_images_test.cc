@@ -15,12 +15,9 @@ namespace {
 using nlohmann::json;
 
 json esmEnclosure(const char* boardText = "Orrin ESM services") {
-  return {{"position", 0},
-          {"kind", 2},
-          {"vendor", "VELDT"},
-          {"revision", "0210"},
-          {"vendorText", boardText},
-          {"subEnclosures", {json::object()}}};
+  return {{"position", 0},           {"kind", 2},
+          {"vendor", "VELDT"},       {"revision", "0210"},
+          {"vendorText", boardText}, {"subEnclosures", {json::object()}}};
 }
 
 ScsiRequest piece(uint8_t mode, uint32_t offset, uint32_t length) {
@@ -43,10 +40,9 @@ std::pair<uint16_t, size_t> download(json& enclosure, const std::string& image,
   for (size_t offset = 0; offset < image.size(); offset += kWriteBufferPieceBytes) {
     const uint32_t length =
         static_cast<uint32_t>(std::min<size_t>(kWriteBufferPieceBytes, image.size() - offset));
-    const ScsiAnswer answer =
-        answerSepImagePiece(enclosure, piece(mode, static_cast<uint32_t>(offset), length),
-                            reinterpret_cast<const uint8_t*>(image.data()) + offset, length,
-                            received);
+    const ScsiAnswer answer = answerSepImagePiece(
+        enclosure, piece(mode, static_cast<uint32_t>(offset), length),
+        reinterpret_cast<const uint8_t*>(image.data()) + offset, length, received);
     ++sent;
     if (answer.firmwareError != 0) return {answer.firmwareError, sent};
   }
@@ -60,7 +56,8 @@ std::string imageOf(std::vector<std::string> words) {
 TEST(SepImages, ABoardTakesASoundImageAndRunsItAfterARestart) {
   json controller{{"enclosures", {esmEnclosure()}}};
   json& enclosure = controller["enclosures"][0];
-  EXPECT_EQ(download(enclosure, imageOf({"version=3.00.01.07"})), std::make_pair(uint16_t{0}, size_t{3}));
+  EXPECT_EQ(download(enclosure, imageOf({"version=3.00.01.07"})),
+            std::make_pair(uint16_t{0}, size_t{3}));
   EXPECT_EQ(enclosure["subEnclosures"][0]["stagedFirmware"], "3.00.01.07");
   EXPECT_EQ(sepFirmware(enclosure, 0), nullptr) << "staged, not running";
 
@@ -104,12 +101,12 @@ TEST(SepImages, PiecesOutOfOrderStartOver) {
   const std::string image = imageOf({});
   std::string received;
   const auto* bytes = reinterpret_cast<const uint8_t*>(image.data());
-  EXPECT_EQ(answerSepImagePiece(enclosure, piece(kModeMicrocodeDeferred, 0, 1024), bytes, 1024,
-                                received)
-                .firmwareError,
-            0);
-  EXPECT_EQ(answerSepImagePiece(enclosure, piece(kModeMicrocodeDeferred, 2048, 452),
-                                bytes + 2048, 452, received)
+  EXPECT_EQ(
+      answerSepImagePiece(enclosure, piece(kModeMicrocodeDeferred, 0, 1024), bytes, 1024, received)
+          .firmwareError,
+      0);
+  EXPECT_EQ(answerSepImagePiece(enclosure, piece(kModeMicrocodeDeferred, 2048, 452), bytes + 2048,
+                                452, received)
                 .firmwareError,
             kTargetSenseData);
   EXPECT_TRUE(received.empty());

@@ -130,6 +130,49 @@ int compareExpanderVersions(const ExpanderVersion& image, const ExpanderVersion&
   return 3;
 }
 
+int norvikExpanderType(const uint8_t* inquiry, size_t size) {
+  const std::string product = fieldText(inquiry, size, kInquiryProductOffset, 16);
+  return product.find("2x") != std::string::npos || product.find("2X") != std::string::npos ? 2
+                                                                                             : 1;
+}
+
+std::optional<ExpanderIdentifier> rawImageIdentifier(const std::string& image) {
+  constexpr size_t kDescriptorHead = 8;
+  constexpr uint16_t kIdentifierField = 0xFF00;
+  const auto byteAt = [&](size_t i) { return static_cast<uint8_t>(image[i]); };
+  if (image.size() < 4) return std::nullopt;
+  for (size_t offset = byteAt(3); offset + kDescriptorHead <= image.size();) {
+    const size_t length = (size_t{byteAt(offset + 4)} << 8 | byteAt(offset + 5)) + 4;
+    const uint16_t field = static_cast<uint16_t>(byteAt(offset + 6) << 8 | byteAt(offset + 7));
+    if (field == kIdentifierField) {
+      if (offset + kDescriptorHead + 8 > image.size()) return std::nullopt;
+      ExpanderIdentifier identifier{};
+      std::memcpy(identifier.data(), image.data() + offset + kDescriptorHead, 8);
+      return identifier;
+    }
+    offset += length;
+  }
+  return std::nullopt;
+}
+
+std::optional<ExpanderIdentifier> naaDesignator(const uint8_t* page, size_t size) {
+  constexpr size_t kPageHead = 4;
+  constexpr size_t kDesignatorHead = 4;
+  if (size < kPageHead || page[1] != kDeviceIdentificationPage) return std::nullopt;
+  const size_t end = std::min(size, kPageHead + (size_t{page[2]} << 8 | page[3]));
+  for (size_t offset = kPageHead; offset + kDesignatorHead <= end;) {
+    const size_t length = page[offset + 3];
+    if ((page[offset + 1] & 0x0F) == kDesignatorTypeNaa && length >= 8 &&
+        offset + kDesignatorHead + 8 <= end) {
+      ExpanderIdentifier identifier{};
+      std::memcpy(identifier.data(), page + offset + kDesignatorHead, 8);
+      return identifier;
+    }
+    offset += kDesignatorHead + length;
+  }
+  return std::nullopt;
+}
+
 uint32_t esmImageChecksum(const std::string& image) {
   uint32_t sum = 0;
   for (size_t i = kEsmHeaderBytes; i < image.size(); ++i) sum += static_cast<uint8_t>(image[i]);

@@ -99,6 +99,24 @@ int compareExpanderVersions(const ExpanderVersion& image, const ExpanderVersion&
 /// Sum of the image's bytes after its header (the ESM_FILE_CHECKSUM value).
 uint32_t esmImageChecksum(const std::string& image);
 
+/// The other family's processors: type 2 (a "2x" product) takes raw images
+/// by WRITE BUFFER, type 1 by SES download pages.
+int norvikExpanderType(const uint8_t* inquiry, size_t size);
+
+/// An 8-byte identifier (a raw image's target, a processor's NAA name).
+using ExpanderIdentifier = std::array<uint8_t, 8>;
+/// The identifier a raw image is for: its descriptors start at the offset
+/// in its byte 3, each one's length at its bytes 4..5 plus 4; the one whose
+/// field at bytes 6..7 is 0xFF00 holds it at bytes 8..15. None when the
+/// image has no such descriptor (within its bytes).
+std::optional<ExpanderIdentifier> rawImageIdentifier(const std::string& image);
+/// The first designator of type 3 (NAA) of device identification data
+/// (INQUIRY page 0x83): its first 8 bytes; none without one.
+std::optional<ExpanderIdentifier> naaDesignator(const uint8_t* page, size_t size);
+/// INQUIRY page of the device identification data.
+constexpr uint8_t kDeviceIdentificationPage = 0x83;
+constexpr uint8_t kDesignatorTypeNaa = 3;
+
 /// Bytes of one piece of each transfer method.
 constexpr uint32_t kWriteBufferPieceBytes = 1024;
 constexpr uint32_t kSesPagePieceBytes = 768;

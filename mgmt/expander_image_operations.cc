@@ -86,6 +86,20 @@ int sesPageTransferChecked(const EnclosureTarget& e, int sep, uint8_t bufferId,
   return microcodeStatusCheck(e, sep, transferred);
 }
 
+/// Refuses a raw image meant for another processor (API error 0x87); an
+/// image that names none is not checked.
+int identityCheck(const EnclosureTarget& e, int sep, const std::string& image) {
+  const std::optional<ExpanderIdentifier> wanted = rawImageIdentifier(image);
+  if (!wanted) return 0;
+  uint8_t page[kInquiryLength] = {};
+  if (sendScsiCommand(e.controller, e.target, e.lunOf(sep),
+                      makeVpdInquiryCdb(kDeviceIdentificationPage, sizeof page), page,
+                      sizeof page) != 0)
+    return -1;
+  const std::optional<ExpanderIdentifier> own = naaDesignator(page, sizeof page);
+  return own && *own == *wanted ? 0 : failWith(kApiExpanderImageIncompatible);
+}
+
 /// The whole image file: 0x92 when it cannot be found, 0x8C when it is
 /// empty or does not read whole, and refused when the 24-bit offsets of a
 /// WRITE BUFFER could not describe it.
@@ -187,11 +201,13 @@ int ExtendedBackEnd::downloadExpanderImage(ObjectId enclosure, int sep, const ch
     case SepFamily::kNorvik:
       break;
   }
-  // The other family: raw images only, and only when forced (the identity
-  // check and the 84-byte header are not part of this build).
-  if (!isRawImageName(path) || !force) return failWith(kApiNotSupported);
-  const std::string product(reinterpret_cast<const char*>(inquiry + kInquiryProductOffset), 16);
-  if (product.find("2x") != std::string::npos || product.find("2X") != std::string::npos)
+  // The other family: raw images (the 84-byte header of its other images
+  // is not read by this build). "force" skips the identity check; the
+  // expander type and the "2x" product that decide the method when forced
+  // are one and the same here.
+  if (!isRawImageName(path)) return failWith(kApiNotSupported);
+  if (!force && identityCheck(e, sep, image) != 0) return -1;
+  if (norvikExpanderType(inquiry, sizeof inquiry) == 2)
     return writeBufferTransfer(e, sep, kModeMicrocodeSave, kRawImageBuffer, image);
   return sesPageTransferChecked(e, sep, kRawImageSesBuffer, image);
 }

@@ -173,6 +173,44 @@ TEST_F(ExpanderImages, RawImagesOfTheOtherFamilyCarryNoVersion) {
   EXPECT_EQ(lastError().apiCode, 0x02u) << "the 84-byte header is not read";
 }
 
+TEST_F(ExpanderImages, RawImagesForAnotherProcessorAreRefused) {
+  install();
+  json& shelf =
+      const_cast<json&>(vhost::virtualHost().system())["controllers"][0]["enclosures"][0];
+  shelf["vendor"] = "Norvik";
+  shelf["vendorText"] = "";
+  shelf["logicalId"] = "0x5000E1C500000A00";
+  // One descriptor at offset 4 naming the processor it is for.
+  const auto rawFor = [](const std::string& id) {
+    return std::string("\0\0\0\x04", 4) + std::string("\0\0\0\0\0\x0C\xFF\x00", 8) + id +
+           std::string(1000, 'x');
+  };
+  const ObjectId enclosure = this->enclosure();
+  struct Case {
+    const char* name;
+    std::string image;
+    int force;
+    uint32_t apiCode;
+    size_t pagesSent;
+  };
+  const Case cases[] = {
+      {"its own", rawFor(std::string("\x50\x00\xE1\xC5\x00\x00\x0A\x00", 8)), 0, 0, 1},
+      {"another", rawFor(std::string("\x50\x00\xE1\xC5\x00\x00\x0B\x00", 8)), 0, 0x87, 0},
+      {"another, forced", rawFor(std::string("\x50\x00\xE1\xC5\x00\x00\x0B\x00", 8)), 1, 0, 1},
+  };
+  for (const Case& c : cases) {
+    const std::string path = file("sep.bin", c.image);
+    vhost::virtualHost().trace().clear();
+    // This processor takes no download page: every download fails, the
+    // question is how far it gets.
+    EXPECT_EQ(mgmt_download_expander_firmware(enclosure, 0, path.c_str(), c.force), -1) << c.name;
+    if (c.apiCode != 0) {
+      EXPECT_EQ(lastError().apiCode, c.apiCode) << c.name;
+    }
+    EXPECT_EQ(traced("SEND DIAGNOSTIC page 14"), c.pagesSent) << c.name;
+  }
+}
+
 TEST_F(ExpanderImages, OnlyTheLatestArchitecturesUpdateExpanders) {
   install("arch7");
   const ObjectId shelf = enclosure();

@@ -143,5 +143,48 @@ TEST(ExpanderImage, ControlPagesArePadded) {
   EXPECT_EQ(page[24 + 503], 0);
 }
 
+TEST(ExpanderImage, RawImageIdentifiers) {
+  const std::string id("\x50\x00\xE1\xC5\x00\x00\x00\x01", 8);
+  // Descriptors from offset 8: one of 12 bytes (length field 8), then the
+  // identifier's.
+  std::string image(8, '\0');
+  image[3] = 8;
+  image += std::string("\0\0\0\0\0\x08\x12\x34", 8) + std::string(4, '\0');
+  image += std::string("\0\0\0\0\0\x0C\xFF\x00", 8) + id;
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool found;
+  };
+  const Case cases[] = {
+      {"second descriptor", image, true},
+      {"identifier cut at the end", image.substr(0, image.size() - 1), false},
+      {"no identifier descriptor", image.substr(0, 28), false},
+      {"list starts past the end", std::string("\0\0\0\xF0", 4), false},
+      {"too short for a list", std::string("\0\0", 2), false},
+  };
+  for (const Case& c : cases) {
+    const std::optional<ExpanderIdentifier> found = rawImageIdentifier(c.bytes);
+    EXPECT_EQ(found.has_value(), c.found) << c.name;
+    if (found && c.found) {
+      EXPECT_EQ(std::string(found->begin(), found->end()), id) << c.name;
+    }
+  }
+}
+
+TEST(ExpanderImage, NaaDesignatorOfDeviceIdentification) {
+  // A T10 vendor designator (type 1, 4 bytes), then an NAA one.
+  const std::vector<uint8_t> page = {0x0D, 0x83, 0, 20, 0x02, 0x01, 0, 4, 'A', 'B', 'C', 'D',
+                                     0x01, 0x03, 0, 8, 0x50, 1, 2, 3, 4, 5, 6, 7};
+  const std::optional<ExpanderIdentifier> naa = naaDesignator(page.data(), page.size());
+  ASSERT_TRUE(naa);
+  EXPECT_EQ((*naa)[0], 0x50);
+  EXPECT_EQ((*naa)[7], 7);
+  EXPECT_FALSE(naaDesignator(page.data(), page.size() - 1)) << "cut short";
+  std::vector<uint8_t> other = page;
+  other[1] = 0x80;
+  EXPECT_FALSE(naaDesignator(other.data(), other.size())) << "another page";
+}
+
 }  // namespace
 }  // namespace zt

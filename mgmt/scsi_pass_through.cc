@@ -10,6 +10,7 @@ namespace zt {
 namespace {
 
 constexpr uint8_t kPageCodeValid = 0x01;
+constexpr uint8_t kVitalProductData = 0x01;  ///< INQUIRY's EVPD bit
 constexpr uint8_t kPageFormat = 0x10;
 constexpr uint8_t kBufferModeData = 0x01;
 constexpr int kLunShiftInField = 12;
@@ -30,6 +31,13 @@ Cdb makeInquiryCdb(uint16_t allocationLength) {
   Cdb cdb{};
   cdb.bytes[0] = kScsiInquiry;
   putBigEndian16(&cdb.bytes[3], allocationLength);
+  return cdb;
+}
+
+Cdb makeVpdInquiryCdb(uint8_t page, uint16_t allocationLength) {
+  Cdb cdb = makeInquiryCdb(allocationLength);
+  cdb.bytes[1] = kVitalProductData;
+  cdb.bytes[2] = page;
   return cdb;
 }
 

@@ -30,6 +30,8 @@ constexpr uint16_t kDiagnosticPageLength = 2048;
 
 /// Allocation length MSB first at bytes 3..4.
 Cdb makeInquiryCdb(uint16_t allocationLength = kInquiryLength);
+/// A vital product data page (EVPD set, the page, allocation length).
+Cdb makeVpdInquiryCdb(uint8_t page, uint16_t allocationLength);
 /// Page code valid, the page, allocation length MSB first.
 Cdb makeReceiveDiagnosticCdb(uint8_t page, uint16_t allocationLength);
 /// Page format set, parameter list length MSB first.

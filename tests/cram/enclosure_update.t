@@ -198,13 +198,14 @@ processor does not take either.
   ioctl /dev/ztl0 0x108 scsi 64:0 SEND DIAGNOSTIC page 14 -> firmware error 0x0406
 
 The other family (vendor Norvik or RELDATA): a raw image (".bin") carries no
-version to report; forced, it goes in SES download pages followed by the
-status read, or in WRITE BUFFER mode 2 to buffer 0xE3 when the product is a
-"2x" one. This processor takes neither.
+version to report. It goes in SES download pages followed by the status
+read, or in WRITE BUFFER mode 2 to buffer 0xE3 when the product is a "2x"
+one; without "force" only to the processor it names, if it names one (this
+one names none). This processor takes neither transfer.
 
   $ zt_vhost set system.json /controllers/0/enclosures/0/vendor=Norvik
   $ head -c 2000 /dev/zero > sep.bin
-  $ echo n | examined /c0/e0 update fw=sep.bin
+  $ echo y | examined /c0/e0 update fw=sep.bin
   Examining firmware image for download to /c0/e0 ... Done.
   
   
@@ -214,10 +215,7 @@ status read, or in WRITE BUFFER mode 2 to buffer 0xE3 when the product is a
   0      Not Reportable      2.10                    Norvik         
   
   Given the above compatibility information ...
-  Do you want to continue ? Y|N [N]: The command is aborted.
-  
-  $ run /c0/e0 update fw=sep.bin force
-  
+  Do you want to continue ? Y|N [N]: 
   Downloading the expander firmware from file [sep.bin] ... (0x03:0x0406): Invalid SES page requested 
   
   

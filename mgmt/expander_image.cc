@@ -132,8 +132,7 @@ int compareExpanderVersions(const ExpanderVersion& image, const ExpanderVersion&
 
 int norvikExpanderType(const uint8_t* inquiry, size_t size) {
   const std::string product = fieldText(inquiry, size, kInquiryProductOffset, 16);
-  return product.find("2x") != std::string::npos || product.find("2X") != std::string::npos ? 2
-                                                                                             : 1;
+  return product.find("2x") != std::string::npos || product.find("2X") != std::string::npos ? 2 : 1;
 }
 
 std::optional<ExpanderIdentifier> rawImageIdentifier(const std::string& image) {

@@ -175,8 +175,7 @@ TEST_F(ExpanderImages, RawImagesOfTheOtherFamilyCarryNoVersion) {
 
 TEST_F(ExpanderImages, RawImagesForAnotherProcessorAreRefused) {
   install();
-  json& shelf =
-      const_cast<json&>(vhost::virtualHost().system())["controllers"][0]["enclosures"][0];
+  json& shelf = const_cast<json&>(vhost::virtualHost().system())["controllers"][0]["enclosures"][0];
   shelf["vendor"] = "Norvik";
   shelf["vendorText"] = "";
   shelf["logicalId"] = "0x5000E1C500000A00";

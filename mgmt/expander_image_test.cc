@@ -175,7 +175,7 @@ TEST(ExpanderImage, RawImageIdentifiers) {
 TEST(ExpanderImage, NaaDesignatorOfDeviceIdentification) {
   // A T10 vendor designator (type 1, 4 bytes), then an NAA one.
   const std::vector<uint8_t> page = {0x0D, 0x83, 0, 20, 0x02, 0x01, 0, 4, 'A', 'B', 'C', 'D',
-                                     0x01, 0x03, 0, 8, 0x50, 1, 2, 3, 4, 5, 6, 7};
+                                     0x01, 0x03, 0, 8,  0x50, 1,    2, 3, 4,   5,   6,   7};
   const std::optional<ExpanderIdentifier> naa = naaDesignator(page.data(), page.size());
   ASSERT_TRUE(naa);
   EXPECT_EQ((*naa)[0], 0x50);

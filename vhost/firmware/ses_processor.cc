@@ -359,8 +359,9 @@ ScsiAnswer answerSes(json& enclosure, const DriveSlots& slots, int lun,
     if (cdb[1] & 0x01) {
       // Of the vital product data pages, only the device identification.
       if (cdb[2] != kDeviceIdentificationPage || !servesUnit(enclosure, lun)) return invalidCdb();
-      answer.data = {kDeviceTypeEnclosure, kDeviceIdentificationPage, 0, 12, 0x01,
-                     kDesignatorTypeNaa, 0, 8};
+      // One designator: binary, NAA, 8 bytes, the processor's logical id.
+      answer.data = {
+          kDeviceTypeEnclosure, kDeviceIdentificationPage, 0, 12, 0x01, kDesignatorTypeNaa, 0, 8};
       const uint64_t name = logicalIdOf(enclosure, lun);
       for (int i = 0; i < 8; ++i) answer.data.push_back(static_cast<uint8_t>(name >> (56 - 8 * i)));
       return answer;

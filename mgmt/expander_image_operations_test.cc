@@ -52,6 +52,14 @@ class ExpanderImages : public ::testing::Test {
   std::string image(const std::string& name, std::vector<std::string> words) {
     return file(name, vhost::makeImage(vhost::imageRecipeFromWords("enclosure", words)));
   }
+  /// The live shelf as a processor of the other family.
+  static json& norvikShelf() {
+    json& shelf =
+        const_cast<json&>(vhost::virtualHost().system())["controllers"][0]["enclosures"][0];
+    shelf["vendor"] = "Norvik";
+    shelf["vendorText"] = "";
+    return shelf;
+  }
   static size_t traced(const std::string& part) {
     size_t count = 0;
     for (const std::string& line : vhost::virtualHost().trace().lines())
@@ -155,9 +163,7 @@ TEST_F(ExpanderImages, DownloadsRefusedBeforeAnythingIsSent) {
 
 TEST_F(ExpanderImages, RawImagesOfTheOtherFamilyCarryNoVersion) {
   install();
-  json& shelf = const_cast<json&>(vhost::virtualHost().system())["controllers"][0]["enclosures"][0];
-  shelf["vendor"] = "Norvik";
-  shelf["vendorText"] = "";
+  norvikShelf();
   const std::string raw = file("sep.bin", std::string(3000, 'x'));
   failWithApiError(1);  // an earlier request's failure
   ExpanderImageCheck check{};
@@ -175,9 +181,7 @@ TEST_F(ExpanderImages, RawImagesOfTheOtherFamilyCarryNoVersion) {
 
 TEST_F(ExpanderImages, RawImagesForAnotherProcessorAreRefused) {
   install();
-  json& shelf = const_cast<json&>(vhost::virtualHost().system())["controllers"][0]["enclosures"][0];
-  shelf["vendor"] = "Norvik";
-  shelf["vendorText"] = "";
+  json& shelf = norvikShelf();
   shelf["logicalId"] = "0x5000E1C500000A00";
   // One descriptor at offset 4 naming the processor it is for.
   const auto rawFor = [](const std::string& id) {

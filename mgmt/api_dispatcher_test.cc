@@ -54,7 +54,8 @@ TEST(RoutingTable, CellsFollowTheRows) {
       {OperationId::mgmt_get_element_identify_support, {X, X, Own, Own, Own, _, Own}, _},
       {OperationId::mgmt_stop_ctl_media_scan, {O, X, X, X, X, X, X}, X},
       {OperationId::mgmt_get_ctl_bus_info, {X, X, S, S, S, S, S}, _},
-      {OperationId::mgmt_check_expander_image, {X, X, X, X, X, X, X}, X},
+      {OperationId::mgmt_check_expander_image, {X, X, S, S, S, _, S}, _},
+      {OperationId::mgmt_download_expander_firmware, {Own, Own, Own, Own, S, Own, S}, Own},
   };
   for (const auto& c : cases) {
     const RoutingRow& row = routingRowFor(c.operation);

@@ -91,11 +91,19 @@ enum ApiError : uint32_t {
   kApiEnclosureMissing = 0x82,
   kApiToneNotSupported = 0x84,
   kApiLinkSpeedNotSupported = 0x86,
+  // Expander (SEP) firmware images.
+  kApiExpanderImageIncompatible = 0x87,
+  kApiExpanderTypeUnknown = 0x88,
+  kApiExpanderDownloadError = 0x89,
+  kApiExpanderUpdateNotSupported = 0x8A,
+  kApiExpanderImageFormatUnknown = 0x8B,
+  kApiInvalidExpanderImage = 0x8C,
   // Drive firmware images.
   kApiDriveFirmwareNotSupported = 0x8D,
   kApiInvalidDriveImage = 0x8E,
   kApiDriveNotPresent = 0x8F,
   kApiDriveInterfaceUnknown = 0x90,
+  kApiFirmwareImageNotFound = 0x92,
 };
 
 }  // namespace zt

@@ -137,6 +137,11 @@ class BackEnd {
   /// Compares a drive image with the drive's firmware (drive_image_operations.cc).
   virtual int checkDriveImage(ObjectId drive, const char* path, DriveImageCheck* check);
   virtual int downloadDriveImage(ObjectId drive, const char* path, int force);
+  /// Expander (SEP) firmware (expander_image_operations.cc).
+  virtual int getSepFirmwareList(ObjectId enclosure, SepFirmwareList* list);
+  virtual int checkExpanderImage(ObjectId enclosure, int sep, const char* path,
+                                 ExpanderImageCheck* check);
+  virtual int downloadExpanderImage(ObjectId enclosure, int sep, const char* path, int force);
 
   // Events: request 0x102..0x105 (newest, oldest, after, before).
   virtual int getEvent(ObjectId controller, uint32_t request, EventRecord* event);

@@ -123,6 +123,15 @@ int BackEnd::checkDriveImage(ObjectId, const char*, DriveImageCheck*) {
 int BackEnd::downloadDriveImage(ObjectId, const char*, int) {
   return notSupported();
 }
+int BackEnd::getSepFirmwareList(ObjectId, SepFirmwareList*) {
+  return notSupported();
+}
+int BackEnd::checkExpanderImage(ObjectId, int, const char*, ExpanderImageCheck*) {
+  return notSupported();
+}
+int BackEnd::downloadExpanderImage(ObjectId, int, const char*, int) {
+  return notSupported();
+}
 int BackEnd::getEvent(ObjectId, uint32_t, EventRecord*) {
   return notSupported();
 }

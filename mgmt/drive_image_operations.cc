@@ -63,17 +63,6 @@ void copyOut(const std::string& text, char (&field)[32]) {
   text.copy(field, sizeof field - 1);
 }
 
-int sendDriveImage(ObjectId controller, int port, const std::string& image) {
-  for (uint32_t offset = 0; offset < image.size(); offset += kDriveImagePieceBytes) {
-    const uint32_t length =
-        std::min<uint32_t>(kDriveImagePieceBytes, static_cast<uint32_t>(image.size()) - offset);
-    std::vector<uint8_t> piece(image.begin() + offset, image.begin() + offset + length);
-    const Cdb cdb = makeMicrocodeWriteBufferCdb(kMicrocodeModeOffsetsSave, 0, offset, length);
-    if (sendScsiCommand(controller, port, 0, cdb, piece.data(), length) != 0) return -1;
-  }
-  return 0;
-}
-
 int refuseDriveFirmware(int) {
   return failWith(kApiDriveFirmwareNotSupported);
 }
@@ -115,8 +104,11 @@ int ExtendedBackEnd::downloadDriveImage(ObjectId drive, const char* path, int fo
       header.imageSize != image.size())
     return failWith(kApiInvalidDriveImage);
   const ObjectId controller = controllerOf(drive);
-  return withManagementLock(controller, downloadLockTimeout(static_cast<uint32_t>(image.size())),
-                            [&]() { return sendDriveImage(controller, port, image); });
+  const uint32_t timeout = downloadLockTimeout(static_cast<uint32_t>(image.size()));
+  return withManagementLock(controller, timeout, [&]() {
+    return sendMicrocodePieces(controller, port, 0, kMicrocodeModeOffsetsSave, 0, image,
+                               kDriveImagePieceBytes);
+  });
 }
 
 }  // namespace zt

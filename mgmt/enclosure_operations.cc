@@ -1,7 +1,7 @@
 // Enclosure services: enclosures, their elements, and drive and unit
 // identify through the enclosures' slots. The extended back end serves
-// them (extended_back_end_enclosures.cc); expander firmware and door locks
-// are not served by this build.
+// them (extended_back_end_enclosures.cc); expander firmware is in
+// expander_image_operations.cc; door locks are not served by this build.
 #include "mgmt/logged_requests.h"
 #include "mgmt/operations.h"
 #include "mgmt/routed_operation.h"
@@ -79,10 +79,6 @@ int mgmt_get_encl_firmware_version(ObjectId enclosure, char* text, size_t) {
 int mgmt_get_encl_help_text(ObjectId enclosure, char* text, size_t) {
   if (missingOutput(text)) return failWith(kApiInvalidArgument);
   return routeWithoutBackEnd(OperationId::mgmt_get_encl_help_text, enclosure);
-}
-int mgmt_get_encl_sep_firmware_list(ObjectId enclosure, SepFirmwareList* list) {
-  if (missingOutput(list)) return failWith(kApiInvalidArgument);
-  return routeWithoutBackEnd(OperationId::mgmt_get_encl_sep_firmware_list, enclosure);
 }
 int mgmt_get_drive_encl_slot_id(ObjectId drive, ObjectId* slot) {
   if (missingOutput(slot)) return failWith(kApiInvalidArgument);

@@ -12,6 +12,7 @@
 #include "mgmt/api_errors.h"
 #include "mgmt/enclosure_cache.h"
 #include "mgmt/enclosure_probe.h"
+#include "mgmt/enclosure_target.h"
 #include "mgmt/last_error.h"
 #include "mgmt/main_back_end.h"
 #include "mgmt/management_lock.h"
@@ -168,6 +169,22 @@ int findEnclosure(ObjectId id, Enclosure* enclosure) {
   *enclosure = Enclosure{controller, position, &block};
   return 0;
 }
+
+}  // namespace
+
+int EnclosureTarget::lunOf(int subEnclosure) const {
+  return kind == kKindLunPerSubEnclosure ? subEnclosure : 0;
+}
+
+int findEnclosureTarget(ObjectId enclosure, EnclosureTarget* found) {
+  if (idTag(enclosure) != kTagEnclosure) return failWith(kApiInvalidElementId);
+  Enclosure e{};
+  if (findEnclosure(enclosure, &e) != 0) return -1;
+  *found = EnclosureTarget{e.controller, e.target(), e.block->kind, e.block->subEnclosureCount};
+  return 0;
+}
+
+namespace {
 
 /// An element id checked against its tag, with its enclosure and index.
 struct Element {

@@ -41,10 +41,8 @@ ssize_t readFromStart(const char* path, char* buffer, size_t length) {
   return got;
 }
 
-}  // namespace
-
-void failWithFileError(int errnoValue, const char* path) {
-  failWithOsError(errnoValue);
+/// Adds ": path" to the message just recorded.
+void nameFileInError(const char* path) {
   LastError& record = lastError();
   std::string text(record.message, strnlen(record.message, sizeof record.message));
   text += ": ";
@@ -52,6 +50,18 @@ void failWithFileError(int errnoValue, const char* path) {
   if (text.size() > sizeof record.message - 1) text.resize(sizeof record.message - 1);
   std::memcpy(record.message, text.c_str(), text.size() + 1);
   record.messageLength = static_cast<uint32_t>(text.size());
+}
+
+}  // namespace
+
+void failWithFileError(int errnoValue, const char* path) {
+  failWithOsError(errnoValue);
+  nameFileInError(path);
+}
+
+void failWithFileApiError(uint32_t apiCode, const char* path) {
+  failWithApiError(apiCode);
+  nameFileInError(path);
 }
 
 bool imageFileNameUsable(const char* path) {

@@ -16,6 +16,9 @@ constexpr size_t kImageFileNameLimit = 255;
 /// Clear, then record an operating-system error whose line names the file:
 /// "(0x09:0x0002): No such file or directory: fw.img".
 void failWithFileError(int errnoValue, const char* path);
+/// The same for an API error about the file:
+/// "(0x0B:0x0092): Firmware image not found: fw.img".
+void failWithFileApiError(uint32_t apiCode, const char* path);
 
 /// A null name is the caller's mistake (API error 0x7A); a name longer than
 /// kImageFileNameLimit is refused with ENAMETOOLONG naming it.

@@ -128,6 +128,13 @@ class ExtendedBackEnd : public MainBackEnd {
   int checkDriveImage(ObjectId drive, const char* path, DriveImageCheck* check) override;
   int downloadDriveImage(ObjectId drive, const char* path, int force) override;
 
+  // Expander (SEP) firmware through the enclosure's processor
+  // (expander_image_operations.cc).
+  int getSepFirmwareList(ObjectId enclosure, SepFirmwareList* list) override;
+  int checkExpanderImage(ObjectId enclosure, int sep, const char* path,
+                         ExpanderImageCheck* check) override;
+  int downloadExpanderImage(ObjectId enclosure, int sep, const char* path, int force) override;
+
  protected:
   const ParameterOperation* parameterOperation(OperationId operation) const override;
 };

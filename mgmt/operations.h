@@ -96,10 +96,9 @@ int mgmt_stop_bbu_test(ObjectId controller);
 // ---------------------------------------------------------------------------
 // Enclosures and their elements. Element ids come from the element lists:
 // byte 2 is the element's index over the whole enclosure, byte 3 its index
-// within its sub-enclosure, byte 5 the sub-enclosure. The expander firmware
-// operations (mgmt_get_encl_firmware_version,
-// mgmt_get_encl_sep_firmware_list, mgmt_check_expander_image,
-// mgmt_download_expander_firmware), mgmt_get_encl_help_text and the door
+// within its sub-enclosure, byte 5 the sub-enclosure. The SEPs of an
+// enclosure are its processor's logical units (expander_image_operations.cc).
+// mgmt_get_encl_firmware_version, mgmt_get_encl_help_text and the door
 // lock switches answer "not supported" in this build; setting a fan's speed
 // or identify and a power supply's identify are not supported on any
 // architecture.
@@ -121,7 +120,24 @@ struct SepFirmwareList {
   uint32_t count;
   char versions[kSepFirmwareEntries][kSepFirmwareEntryBytes];
 };
+/// One entry per SEP the enclosure's processor serves (its logical units).
 int mgmt_get_encl_sep_firmware_list(ObjectId enclosure, SepFirmwareList* list);
+/// What the comparison of an expander image with a SEP's firmware found.
+struct ExpanderImageCheck {
+  /// 1 the image is newer, 2 older, 3 the same, 0x80 the running version
+  /// could not be read; 0 when the image does not say (raw images).
+  uint8_t comparison;
+  char running[32];  ///< "UNKNOWN" until known
+  char image[32];    ///< "UNKNOWN" until known
+};
+static_assert(sizeof(ExpanderImageCheck) == 65);
+constexpr uint8_t kExpanderVersionUnreadable = 0x80;
+/// Compares an image file with the firmware SEP `sep` runs.
+int mgmt_check_expander_image(ObjectId enclosure, int sep, const char* path,
+                              ExpanderImageCheck* check);
+/// Sends an image file to SEP `sep`; `force` skips the identity check of
+/// raw images and lets an unknown processor try both methods.
+int mgmt_download_expander_firmware(ObjectId enclosure, int sep, const char* path, int force);
 /// 1 when the element supports identify.
 int mgmt_get_element_identify_support(ObjectId element, int* supported);
 int mgmt_get_ctl_sata_encl_link_limit(ObjectId controller, int* limit);
@@ -191,9 +207,8 @@ int mgmt_check_drive_firmware_image(ObjectId drive, const char* path, int* compa
                                     char* current, size_t currentSize, char* image,
                                     size_t imageSize);
 int mgmt_download_drive_firmware(ObjectId drive, const char* path, int force);
-/// `comparison` 0..3 for one enclosure processor (target).
-int mgmt_check_expander_image(ObjectId enclosure, int target, const char* path, int* comparison);
-int mgmt_download_expander_firmware(ObjectId enclosure, int target, const char* path, int force);
+// Expander images: mgmt_check_expander_image and
+// mgmt_download_expander_firmware, with the enclosures above.
 
 // ---------------------------------------------------------------------------
 // Diagnostic triggers and counters (controller id). Switching a trigger or

@@ -1,18 +1,10 @@
-// Operations whose back end comes with the firmware image requests and the
-// unit tasks of the oldest series: every back-end cell of their rows answers
-// "not supported" until then.
+// Operations whose back end comes with the unit tasks of the oldest series:
+// every back-end cell of their rows answers "not supported" until then.
 #include "mgmt/operations.h"
 #include "mgmt/routed_operation.h"
 
 using namespace zt;
 
-int mgmt_check_expander_image(ObjectId enclosure, int, const char*, int* comparison) {
-  if (missingOutput(comparison)) return failWith(kApiInvalidArgument);
-  return routeWithoutBackEnd(OperationId::mgmt_check_expander_image, enclosure);
-}
-int mgmt_download_expander_firmware(ObjectId enclosure, int, const char*, int) {
-  return routeWithoutBackEnd(OperationId::mgmt_download_expander_firmware, enclosure);
-}
 int mgmt_commit_ctl(ObjectId controller) {
   return routeWithoutBackEnd(OperationId::mgmt_commit_ctl, controller);
 }

@@ -45,6 +45,8 @@ constexpr RoutingRow kRowLegacyOnly{"mgmt_pause_unit_rebuild", {O, X, X, X, X, X
 constexpr RoutingRow kRowBusInfo{"mgmt_get_ctl_bus_info", {X, X, S, S, S, S, S}, _};
 // Own: the controller's firmware cannot reach the drive's (API error 0x8D).
 constexpr RoutingRow kRowDriveImage{"mgmt_check_drive_firmware_image", {X, X, Own, Own, S, _, S}, _};
+// Own: only the two latest architectures update expanders (API error 0x8A).
+constexpr RoutingRow kRowExpanderImage{"mgmt_download_expander_firmware", {Own, Own, Own, Own, S, Own, S}, Own};
 // Requests whose back end is not part of this build on any architecture.
 constexpr RoutingRow kRowUnsupported{"unsupported", {X, X, X, X, X, X, X}, X};
 // clang-format on

@@ -1,5 +1,6 @@
 #include "mgmt/scsi_pass_through.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "mgmt/firmware_command.h"
@@ -9,6 +10,7 @@ namespace zt {
 namespace {
 
 constexpr uint8_t kPageCodeValid = 0x01;
+constexpr uint8_t kVitalProductData = 0x01;  ///< INQUIRY's EVPD bit
 constexpr uint8_t kPageFormat = 0x10;
 constexpr uint8_t kBufferModeData = 0x01;
 constexpr int kLunShiftInField = 12;
@@ -25,10 +27,17 @@ void putBigEndian16(uint8_t* bytes, uint16_t value) {
 
 }  // namespace
 
-Cdb makeInquiryCdb() {
+Cdb makeInquiryCdb(uint16_t allocationLength) {
   Cdb cdb{};
   cdb.bytes[0] = kScsiInquiry;
-  cdb.bytes[4] = kInquiryLength;
+  putBigEndian16(&cdb.bytes[3], allocationLength);
+  return cdb;
+}
+
+Cdb makeVpdInquiryCdb(uint8_t page, uint16_t allocationLength) {
+  Cdb cdb = makeInquiryCdb(allocationLength);
+  cdb.bytes[1] = kVitalProductData;
+  cdb.bytes[2] = page;
   return cdb;
 }
 
@@ -106,6 +115,25 @@ int sendScsiCommand(ObjectId controller, int target, int lun, const Cdb& cdb, vo
   // An enclosure's pages are read once per element otherwise.
   if (scsiCommandOnlyReads(cdb)) return sendReadPacket(controller, packet, data, length);
   return sendCommandPacket(controller, packet, data, length);
+}
+
+std::vector<ImagePiece> imagePieces(size_t size, uint32_t pieceBytes) {
+  std::vector<ImagePiece> pieces;
+  for (size_t offset = 0; offset < size; offset += pieceBytes)
+    pieces.push_back({static_cast<uint32_t>(offset),
+                      static_cast<uint32_t>(std::min<size_t>(pieceBytes, size - offset))});
+  return pieces;
+}
+
+int sendMicrocodePieces(ObjectId controller, int target, int lun, uint8_t mode, uint8_t bufferId,
+                        const std::string& image, uint32_t pieceBytes) {
+  for (const ImagePiece& piece : imagePieces(image.size(), pieceBytes)) {
+    std::vector<uint8_t> data(image.begin() + piece.offset,
+                              image.begin() + piece.offset + piece.length);
+    const Cdb cdb = makeMicrocodeWriteBufferCdb(mode, bufferId, piece.offset, piece.length);
+    if (sendScsiCommand(controller, target, lun, cdb, data.data(), piece.length) != 0) return -1;
+  }
+  return 0;
 }
 
 }  // namespace zt

@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "mgmt/command_packet.h"
 #include "mgmt/object_id.h"
@@ -26,7 +28,10 @@ constexpr uint8_t kInquiryLength = 255;
 /// Allocation length of every diagnostic page read, and the biggest page sent.
 constexpr uint16_t kDiagnosticPageLength = 2048;
 
-Cdb makeInquiryCdb();
+/// Allocation length MSB first at bytes 3..4.
+Cdb makeInquiryCdb(uint16_t allocationLength = kInquiryLength);
+/// A vital product data page (EVPD set, the page, allocation length).
+Cdb makeVpdInquiryCdb(uint8_t page, uint16_t allocationLength);
 /// Page code valid, the page, allocation length MSB first.
 Cdb makeReceiveDiagnosticCdb(uint8_t page, uint16_t allocationLength);
 /// Page format set, parameter list length MSB first.
@@ -45,6 +50,14 @@ constexpr uint32_t kMicrocodeOffsetLimit = 1u << 24;
 /// and lengths of kMicrocodeOffsetLimit or more are the caller's to refuse.
 Cdb makeMicrocodeWriteBufferCdb(uint8_t mode, uint8_t bufferId, uint32_t offset, uint32_t length);
 
+/// Where each piece of an image of `size` bytes starts and how long it is:
+/// pieces of `pieceBytes`, the last one shorter.
+struct ImagePiece {
+  uint32_t offset;
+  uint32_t length;
+};
+std::vector<ImagePiece> imagePieces(size_t size, uint32_t pieceBytes);
+
 /// The whole firmware packet for `cdb` to `target`/`lun`; for a target of
 /// 64 or more the LUN is written into CDB byte 1 bits 5..7 as well.
 CommandPacket makeScsiPassThroughPacket(int target, int lun, const Cdb& cdb);
@@ -59,5 +72,11 @@ bool scsiCommandOnlyReads(const Cdb& cdb);
 /// firmware error in the last-error record.
 int sendScsiCommand(ObjectId controller, int target, int lun, const Cdb& cdb, void* data,
                     uint32_t length);
+
+/// Sends a firmware image in microcode WRITE BUFFER pieces (mode, buffer
+/// id, offset and length in each CDB); the first failure ends it. Images of
+/// kMicrocodeOffsetLimit bytes or more are the caller's to refuse.
+int sendMicrocodePieces(ObjectId controller, int target, int lun, uint8_t mode, uint8_t bufferId,
+                        const std::string& image, uint32_t pieceBytes);
 
 }  // namespace zt

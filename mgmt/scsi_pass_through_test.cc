@@ -67,5 +67,26 @@ TEST(ScsiPassThrough, PacketCarriesTargetLunAndCdb) {
   }
 }
 
+TEST(ImagePieces, FullPiecesThenTheRest) {
+  struct Case {
+    size_t size;
+    uint32_t pieceBytes;
+    std::vector<std::pair<uint32_t, uint32_t>> expected;  ///< offset, length
+  };
+  const Case cases[] = {
+      {2000, 768, {{0, 768}, {768, 768}, {1536, 464}}},
+      {2500, 1024, {{0, 1024}, {1024, 1024}, {2048, 452}}},
+      {2048, 1024, {{0, 1024}, {1024, 1024}}},
+      {501, 768, {{0, 501}}},
+      {0, 1024, {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::pair<uint32_t, uint32_t>> got;
+    for (const ImagePiece& piece : imagePieces(c.size, c.pieceBytes))
+      got.emplace_back(piece.offset, piece.length);
+    EXPECT_EQ(got, c.expected) << c.size << " in pieces of " << c.pieceBytes;
+  }
+}
+
 }  // namespace
 }  // namespace zt

@@ -1,17 +1,19 @@
 #include "vhost/image_writer.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 
 #include "mgmt/controller_image.h"
 #include "mgmt/drive_image.h"
+#include "mgmt/expander_image.h"
 #include "vhost/json_values.h"
 
 namespace zt::vhost {
 namespace {
 
-const char* const kKinds[] = {"controller", "drive"};
+const char* const kKinds[] = {"controller", "drive", "enclosure"};
 const char* const kCorruptions[] = {"checksum", "size", "family"};
 
 template <size_t N>
@@ -73,23 +75,52 @@ std::string driveImage(const ImageRecipe& recipe) {
   return image;
 }
 
+std::string enclosureImage(const ImageRecipe& recipe) {
+  std::string image = imageBody(recipe.size, 2500);
+  const ExpanderVersion version =
+      *parseExpanderVersionText(recipe.version.empty() ? "3.00.01.07" : recipe.version);
+  // The size line claims one byte fewer than the file holds: the board
+  // then finds a last piece that does not fit.
+  const size_t claimed = image.size() - (recipe.corrupt == "size" ? 1 : 0);
+  const std::string header = std::string(recipe.corrupt == "family" ? "ESMFWHDX" : kEsmSignature) +
+                             "\n" + kEsmVersionKey + expanderVersionDigits(version) + "\n" +
+                             kEsmBoardKey + recipe.model + "\n" + kEsmSizeKey +
+                             std::to_string(claimed) + "\n" + kEsmChecksumKey;
+  std::fill(image.begin(), image.begin() + kEsmHeaderBytes, '\0');
+  image.replace(0, header.size(), header);
+  char checksum[16];
+  std::snprintf(checksum, sizeof checksum, "%08X\n",
+                esmImageChecksum(image) + (recipe.corrupt == "checksum" ? 1 : 0));
+  image.replace(header.size(), std::strlen(checksum), checksum);
+  return image;
+}
+
 }  // namespace
 
 ImageRecipe imageRecipeFromWords(const std::string& kind, const std::vector<std::string>& words) {
   if (!oneOf(kKinds, kind)) throw std::invalid_argument("no image kind \"" + kind + "\"");
   ImageRecipe recipe;
   recipe.kind = kind;
+  const bool enclosure = kind == "enclosure";
+  if (enclosure) recipe.model = kEsmBoardNames[1];
   for (const std::string& word : words) {
     const size_t equals = word.find('=');
     const std::string key = word.substr(0, equals);
     const std::string value = equals == std::string::npos ? "" : word.substr(equals + 1);
     if (equals == std::string::npos) throw std::invalid_argument("unknown word \"" + word + "\"");
-    if (key == "version") {
+    if (key == "version" && enclosure) {
+      const std::optional<ExpanderVersion> version = parseExpanderVersionText(value);
+      if (!version || version->count != 4)
+        throw std::invalid_argument("version must be four parts such as 1.02.03.04");
+      recipe.version = value;
+    } else if (key == "version") {
       if (value.size() > sizeof(ControllerImageHeader::version))
         throw std::invalid_argument("version is longer than 16 characters");
       recipe.version = value;
     } else if (key == "model") {
-      if (value.size() > sizeof(DriveImageHeader::model))
+      // An enclosure image's board name is one line of its header.
+      if (value.size() > sizeof(DriveImageHeader::model) ||
+          value.find_first_of("\n\r") != std::string::npos)
         throw std::invalid_argument("model is longer than 32 characters");
       recipe.model = value;
     } else if (key == "arch") {
@@ -104,7 +135,9 @@ ImageRecipe imageRecipeFromWords(const std::string& kind, const std::vector<std:
       recipe.build = numberWord(key, value, 0, 0xFFFF);
     } else if (key == "size") {
       // Big enough for any header; images of 16 MiB and more exist to be refused.
-      recipe.size = numberWord(key, value, static_cast<int64_t>(kImageHeaderBytes), 64 << 20);
+      recipe.size = numberWord(
+          key, value, static_cast<int64_t>(enclosure ? kEsmHeaderBytes : kImageHeaderBytes),
+          64 << 20);
     } else if (key == "corrupt" && oneOf(kCorruptions, value)) {
       recipe.corrupt = value;
     } else {
@@ -115,6 +148,7 @@ ImageRecipe imageRecipeFromWords(const std::string& kind, const std::vector<std:
 }
 
 std::string makeImage(const ImageRecipe& recipe) {
+  if (recipe.kind == "enclosure") return enclosureImage(recipe);
   return recipe.kind == "drive" ? driveImage(recipe) : controllerImage(recipe);
 }
 

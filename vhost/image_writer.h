@@ -11,11 +11,12 @@ namespace zt::vhost {
 /// What an image is made of; every field has a value that the presets'
 /// controllers take.
 struct ImageRecipe {
-  std::string kind = "controller";  ///< "controller" or "drive"
+  std::string kind = "controller";  ///< "controller", "drive" or "enclosure"
   /// The version (controller) or revision (drive) the image carries; empty:
   /// a newer one than the presets' controllers or drives run.
   std::string version;
-  /// The drive model a drive image is for.
+  /// The drive model a drive image is for; an enclosure image's board
+  /// code name.
   std::string model = "Halvard HV1000-S2";
   int64_t arch = 10;  ///< the architecture id the image is for
   int64_t srl = 36;

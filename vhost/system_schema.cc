@@ -199,7 +199,7 @@ constexpr SchemaRow kSchema[] = {
   {"controllers[].enclosures[]", Kind::kList, "globalFlags subEnclosures"},
   {"controllers[].enclosures[].globalFlags", Kind::kNumber, "[]"},
   {"controllers[].enclosures[].subEnclosures", Kind::kObject, "[]"},
-  {SUB, Kind::kText, "vendor product revision logicalId"},
+  {SUB, Kind::kText, "vendor product revision logicalId firmware stagedFirmware"},
   {SUB, Kind::kCode, "status"},
   {SUB, Kind::kFlag, "identify arraySlots"},
   {SUB, Kind::kList, "slots fans temperatureSensors powerSupplies doorLocks alarms "

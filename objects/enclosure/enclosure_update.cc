@@ -41,12 +41,13 @@ void Enclosure::updateCommand(std::istream& words) {
 bool Enclosure::examineImage(const ExpanderUpdateRequest& request) {
   print() << "\nExamining firmware image for download to /c" << controllerNumber_ << "/" << name_
             << " ... ";
-  int comparison = 0;
+  ExpanderImageCheck check{};
   const bool compared =
-      mgmt_check_expander_image(id_, request.sep, request.file.c_str(), &comparison) == 0;
+      mgmt_check_expander_image(id_, request.sep, request.file.c_str(), &check) == 0;
+  const int comparison = check.comparison;
   // Kept before the SEP list is read, which may overwrite the record.
   const std::string failure = compared ? std::string() : managementErrorText();
-  std::string newFirmware = "UNKNOWN";
+  std::string newFirmware(check.image, strnlen(check.image, sizeof check.image));
   if (compared) {
     print() << "Done.\n";
     const char* said = imageComparisonText(comparison);

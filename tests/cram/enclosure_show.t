@@ -285,10 +285,8 @@ the shell-level ones, under one header.
   /c0/e0 Product Revision = 0210
   
   $ zt_cli_sim /c0/e0 show firmware
-  (0x0B:0x0002): Feature not supported
+  /c0/e0 SEP=0, Firmware Version = 2.10
   
-  
-  [1]
   $ zt_cli_sim /c0/e0 show diag
   There is no enclosure help text for /e0 or the help text is not available.
   
@@ -379,8 +377,9 @@ the shell-level ones, under one header.
   
   [1]
 
-Expander updates: the words are checked first, then the controller, and the
-image examination of this build ends with the interface's reason.
+Expander updates: the words are checked first, then the controller; an
+image that cannot be examined or sent ends the update with the interface's
+reason (enclosure_update.t has the updates themselves).
 
   $ zt_cli_sim /c0/e0 update
   Error: (CLI:032) Invalid controller command syntax.
@@ -404,7 +403,7 @@ image examination of this build ends with the interface's reason.
   [1]
   $ zt_cli_sim /c0/e0 update fw=image.bin sep=1 force
   
-  Downloading the expander firmware from file [image.bin] ... (0x0B:0x0002): Feature not supported
+  Downloading the expander firmware from file [image.bin] ... (0x0B:0x0092): Firmware image not found: image.bin
   
   
   [1]
@@ -424,7 +423,7 @@ image examination of this build ends with the interface's reason.
   4) Make sure there is no I/O activity between the controller and
   the target expander (see instructions in user documentation).
   
-  Examining firmware image for download to /c0/e0 ... (0x0B:0x0002): Feature not supported
+  Examining firmware image for download to /c0/e0 ... (0x0B:0x0082): Enclosure does not exist
   
   
   [1]

@@ -11,11 +11,11 @@ using nlohmann::json;
 
 constexpr int kDrivePresentBit = 0x80;
 
-ScsiAnswer refused(uint8_t code) {
+}  // namespace
+
+ScsiAnswer refusedWithSense(uint8_t code) {
   return failedAnswer(kTargetSenseData, kSenseIllegalRequest, code);
 }
-
-}  // namespace
 
 ScsiAnswer answerDriveRequest(json* drive, const ScsiRequest& request, const uint8_t* data,
                               size_t length, std::string& image) {
@@ -26,13 +26,13 @@ ScsiAnswer answerDriveRequest(json* drive, const ScsiRequest& request, const uin
   }
   const uint8_t* cdb = request.cdb.data();
   if (cdb[0] != kScsiWriteBuffer || (cdb[1] & 0x1F) != kMicrocodeModeOffsetsSave)
-    return refused(kInvalidOpcode);
+    return refusedWithSense(kInvalidOpcode);
   const uint32_t offset = bigEndian24(&cdb[3]);
   const uint32_t count = bigEndian24(&cdb[6]);
   // Pieces come in order; anything else starts the image over.
   if (offset != image.size() || count > length || data == nullptr) {
     image.clear();
-    return refused(kInvalidFieldInCdb);
+    return refusedWithSense(kInvalidFieldInCdb);
   }
   image.append(reinterpret_cast<const char*>(data), count);
   DriveImageHeader header{};
@@ -43,7 +43,7 @@ ScsiAnswer answerDriveRequest(json* drive, const ScsiRequest& request, const uin
                      header.checksum == driveImageChecksum(image.data(), image.size());
   if (sound) (*drive)["stagedFirmware"] = driveImageRevision(header);
   image.clear();
-  return sound ? ScsiAnswer{} : refused(kInvalidFieldInParameters);
+  return sound ? ScsiAnswer{} : refusedWithSense(kInvalidFieldInParameters);
 }
 
 }  // namespace zt::vhost

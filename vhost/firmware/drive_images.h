@@ -18,6 +18,10 @@ namespace zt::vhost {
 /// "Target returned valid sense data during a SCSI PASSTHROUGH" (message table 3).
 constexpr uint16_t kTargetSenseData = 0x02C2;
 
+/// A target's refusal of a request it cannot take: sense data with an
+/// illegal request and the additional sense code.
+ScsiAnswer refusedWithSense(uint8_t code);
+
 /// Answers a request to the drive (null when the port has none). `image`
 /// holds the pieces received so far and is emptied when the image is
 /// complete or refused.

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "mgmt/controller_image.h"
+#include "vhost/firmware/sep_images.h"
 #include "vhost/firmware/virtual_firmware.h"
 #include "vhost/json_values.h"
 
@@ -51,6 +52,7 @@ bool restartFirmware(json& controller) {
       drive["firmware"] = textAt(drive, "stagedFirmware");
       drive.erase("stagedFirmware");
     }
+  restartSeps(controller);
   const auto staged = controller.find("stagedFirmware");
   if (staged == controller.end() || !staged->is_object()) return false;
   controller["firmwareVersion"] = textAt(*staged, "version");

@@ -26,8 +26,8 @@ enum ImageError : uint16_t {
 uint16_t takeImagePiece(nlohmann::json& controller, std::string& image);
 
 /// A restart: the staged image becomes the running firmware (version text
-/// and level), the management lock and the staged image go; drives with a
-/// staged revision run it. False when no controller image was staged (the
+/// and level), the management lock and the staged image go; drives and
+/// SEPs with a staged image run it. False when no controller image was staged (the
 /// controller restarts with what it ran).
 bool restartFirmware(nlohmann::json& controller);
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "mgmt/expander_image.h"
 #include "vhost/firmware/enclosure_processor.h"
+#include "vhost/firmware/sep_images.h"
 #include "vhost/json_values.h"
 
 namespace zt::vhost {
@@ -268,6 +270,18 @@ std::vector<uint8_t> sesInquiry(const json& enclosure, int lun) {
   putPaddedText(&data[16], 16, identityText(enclosure, lun, "product"));
   putPaddedText(&data[32], 4, identityText(enclosure, lun, "revision"));
   putPaddedText(&data[36], 20, textAt(enclosure, "vendorText"));
+  // A SEP running a four-byte version (sep_images.h) says so in its
+  // revision and gives the version in the vendor-specific bytes.
+  const json* firmware = sepFirmware(enclosure, lun);
+  const std::optional<ExpanderVersion> version =
+      firmware != nullptr ? parseExpanderVersionText(firmware->get<std::string>()) : std::nullopt;
+  if (version && version->count == 4) {
+    putPaddedText(&data[kInquiryRevisionOffset], 4, kLongVersionRevision);
+    const std::string digits = expanderVersionDigits(*version);
+    data.resize(kInquiryLongVersionOffset + digits.size());
+    data[4] = static_cast<uint8_t>(data.size() - 5);
+    putPaddedText(&data[kInquiryLongVersionOffset], digits.size(), digits);
+  }
   return data;
 }
 
@@ -342,7 +356,16 @@ ScsiAnswer answerSes(json& enclosure, const DriveSlots& slots, int lun,
   if ((cdb[1] >> 5) != (lun & 0x07)) return invalidCdb();
   ScsiAnswer answer;
   if (cdb[0] == kScsiInquiry) {
-    if (cdb[1] & 0x01) return invalidCdb();  // no vital product data pages
+    if (cdb[1] & 0x01) {
+      // Of the vital product data pages, only the device identification.
+      if (cdb[2] != kDeviceIdentificationPage || !servesUnit(enclosure, lun)) return invalidCdb();
+      // One designator: binary, NAA, 8 bytes, the processor's logical id.
+      answer.data = {
+          kDeviceTypeEnclosure, kDeviceIdentificationPage, 0, 12, 0x01, kDesignatorTypeNaa, 0, 8};
+      const uint64_t name = logicalIdOf(enclosure, lun);
+      for (int i = 0; i < 8; ++i) answer.data.push_back(static_cast<uint8_t>(name >> (56 - 8 * i)));
+      return answer;
+    }
     answer.data = sesInquiry(enclosure, lun);
     return answer;
   }

@@ -12,6 +12,7 @@
 #include "vhost/firmware/legacy_commands.h"
 #include "vhost/firmware/legacy_tables.h"
 #include "vhost/firmware/scsi_pass_through.h"
+#include "vhost/firmware/sep_images.h"
 #include "vhost/json_values.h"
 
 namespace zt::vhost {
@@ -29,6 +30,7 @@ constexpr const char* kDefaultDriverVersion = "3.26.02.018";
 
 /// The controller's enclosure protocol: 0 SAF-TE, 1 SES.
 constexpr uint16_t kEnclosureProtocolIndex = 2;
+constexpr uint8_t kEnclosureProtocolSes = 1;
 constexpr uint16_t kLockTimeTable = 0x0403;
 constexpr uint16_t kLockTimeIndex = 61;
 constexpr uint16_t kTableBattery = 0x8006;
@@ -226,7 +228,12 @@ void VirtualFirmware::scsiPassThrough(CommandPacket& packet, uint8_t* data, uint
     answer.errorCode = kEnclosureNotPresent;
     return;
   }
-  const ScsiAnswer scsi = answerScsiRequest(parameters_.index(), protocol, request, data, length);
+  nlohmann::json* enclosure = parameters_.index().enclosure(request.target - kEnclosureTargetBase);
+  const ScsiAnswer scsi =
+      protocol == kEnclosureProtocolSes && enclosure != nullptr && isMicrocodeWrite(request)
+          ? answerSepImagePiece(*enclosure, request, data, length,
+                                sepImages_[{request.target, request.lun}])
+          : answerScsiRequest(parameters_.index(), protocol, request, data, length);
   answer.errorCode = scsi.firmwareError;
   answer.hasSense = scsi.hasSense;
   answer.sense = scsi.sense;

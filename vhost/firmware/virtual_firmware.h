@@ -179,6 +179,8 @@ class VirtualFirmware {
   std::string image_;
   /// The pieces of drive images under way, by port.
   std::map<int, std::string> driveImages_;
+  /// The pieces of expander images under way, by target and logical unit.
+  std::map<std::pair<int, int>, std::string> sepImages_;
 };
 
 /// The command table execute() walks.

@@ -36,6 +36,8 @@ constexpr const char* kUsage =
     "                [branch=N] [build=N] [size=BYTES] [corrupt=checksum|size|family]\n"
     "       zt_vhost image drive FILE [model=TEXT] [version=TEXT] [size=BYTES]\n"
     "                [corrupt=checksum|size|family]\n"
+    "       zt_vhost image enclosure FILE [model=BOARD] [version=A.BB.CC.DD] [size=BYTES]\n"
+    "                [corrupt=checksum|size|family]\n"
     "       zt_vhost restart FILE host=N\n"
     "       zt_vhost set FILE /POINTER=VALUE...\n"
     "\n"

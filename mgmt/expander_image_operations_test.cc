@@ -1,0 +1,227 @@
+// Expander images against the virtual host: the SEP list, the comparison
+// with the version a SEP runs, and the refusals before anything is sent.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "mgmt/enclosure_cache.h"
+#include "mgmt/last_error.h"
+#include "mgmt/operations.h"
+#include "vhost/image_writer.h"
+#include "vhost/presets.h"
+#include "vhost/test_system.h"
+
+namespace zt {
+namespace {
+
+namespace vt = vhost::testing;
+using nlohmann::json;
+
+class ExpanderImages : public ::testing::Test {
+ protected:
+  /// The arch8 preset's shelf as an ESM board with two SEPs: SEP 0 runs the
+  /// two-byte version of its revision, SEP 1 a four-byte version.
+  void install(const char* preset = "arch8") {
+    json system = vhost::findPreset(preset)->build();
+    json& enclosure = system["controllers"][0]["enclosures"][0];
+    if (std::string(preset) == "arch8") {
+      enclosure["kind"] = 1;
+      enclosure["vendorText"] = "Orrin ESM services";
+      system["controllers"][0].erase("enclosureKinds");
+      enclosure["subEnclosures"].push_back({{"firmware", "1.02.03.05"}});
+    }
+    vt::install(system);
+    enclosureCache().clear();
+  }
+  static ObjectId enclosure() {
+    ObjectId controller = 0;
+    EXPECT_EQ(makeControllerId(0, &controller), 0);
+    IdList enclosures;
+    EXPECT_EQ(mgmt_get_encl_id_list(controller, &enclosures), 0) << lastError().message;
+    EXPECT_GE(enclosures.count, 1u);
+    return enclosures.ids[0];
+  }
+  std::string file(const std::string& name, const std::string& bytes) {
+    const std::string path = folder_.file(name);
+    std::ofstream(path, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return path;
+  }
+  std::string image(const std::string& name, std::vector<std::string> words) {
+    return file(name, vhost::makeImage(vhost::imageRecipeFromWords("enclosure", words)));
+  }
+  /// The live shelf as a processor of the other family.
+  static json& norvikShelf() {
+    json& shelf =
+        const_cast<json&>(vhost::virtualHost().system())["controllers"][0]["enclosures"][0];
+    shelf["vendor"] = "Norvik";
+    shelf["vendorText"] = "";
+    return shelf;
+  }
+  static size_t traced(const std::string& part) {
+    size_t count = 0;
+    for (const std::string& line : vhost::virtualHost().trace().lines())
+      if (line.find(part) != std::string::npos) ++count;
+    return count;
+  }
+
+  vt::TemporaryFolder folder_;
+};
+
+TEST_F(ExpanderImages, TheListHasEverySep) {
+  install();
+  SepFirmwareList list{};
+  ASSERT_EQ(mgmt_get_encl_sep_firmware_list(enclosure(), &list), 0) << lastError().message;
+  ASSERT_EQ(list.count, 2u);
+  EXPECT_EQ(list.versions[0][0], 0);
+  EXPECT_STREQ(list.versions[0] + 1, "2.10");
+  EXPECT_EQ(list.versions[1][0], 1);
+  EXPECT_STREQ(list.versions[1] + 1, "1.02.03.05");
+}
+
+TEST_F(ExpanderImages, ComparisonWithTheRunningVersion) {
+  install();
+  struct Case {
+    int sep;
+    const char* version;
+    int comparison;
+    const char* running;
+  };
+  const Case cases[] = {
+      {1, "1.02.03.04", 2, "1.02.03.05"},
+      {1, "1.02.03.05", 3, "1.02.03.05"},
+      {1, "1.02.04.00", 1, "1.02.03.05"},
+      {0, "2.10.00.01", 3, "2.10"},  // a two-byte version compares two bytes
+      {0, "2.11.00.00", 1, "2.10"},
+  };
+  for (const Case& c : cases) {
+    const std::string path = image("esm.img", {std::string("version=") + c.version});
+    ExpanderImageCheck check{};
+    ASSERT_EQ(mgmt_check_expander_image(enclosure(), c.sep, path.c_str(), &check), 0)
+        << lastError().message;
+    EXPECT_EQ(check.comparison, c.comparison) << c.version;
+    EXPECT_STREQ(check.running, c.running) << c.version;
+    EXPECT_STREQ(check.image, c.version);
+  }
+}
+
+TEST_F(ExpanderImages, ImagesTheCheckRefuses) {
+  install();
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const std::string noVersion = "ESMFWHDR\n" + std::string(600, ' ');
+  // The 512 bytes read end four characters into the version; the file goes
+  // on with the rest, which the check must not take.
+  const std::string cut = "ESMFWHDR" + std::string(512 - 8 - 21, ' ') + "ESM_FILE_VERSION=0102";
+  const Case cases[] = {
+      {"no signature",
+       vhost::makeImage(vhost::imageRecipeFromWords("enclosure", {"corrupt=family"}))},
+      {"no version line", noVersion},
+      {"version cut at the edge", cut + "0304\n" + std::string(100, ' ')},
+      {"shorter than a header", "ESMFWHDR\nESM_FILE_VERSION=01020304\n"},
+  };
+  for (const Case& c : cases) {
+    const std::string path = file("bad.img", c.bytes);
+    ExpanderImageCheck check{};
+    EXPECT_EQ(mgmt_check_expander_image(enclosure(), 0, path.c_str(), &check), -1) << c.name;
+    EXPECT_EQ(lastError().apiCode, 0x8Bu) << c.name;
+    EXPECT_STREQ(check.image, "UNKNOWN") << c.name;
+  }
+}
+
+TEST_F(ExpanderImages, DownloadsRefusedBeforeAnythingIsSent) {
+  install();
+  const ObjectId shelf = enclosure();
+  const std::string huge = image("huge.img", {"size=16777216"});
+  const std::string missing = folder_.file("missing.img");
+  const std::string empty = file("empty.img", "");
+  struct Case {
+    const char* name;
+    std::string path;
+    int sep;
+    uint32_t apiCode;
+    uint32_t osCode;
+  };
+  const Case cases[] = {
+      {"16 MiB", huge, 0, 0, 27 /* EFBIG */},
+      {"missing", missing, 0, 0x92, 0},
+      {"empty", empty, 0, 0x8C, 0},
+      {"no such SEP", image("new.img", {}), 2, 0x82, 0},
+  };
+  for (const Case& c : cases) {
+    vhost::virtualHost().trace().clear();
+    EXPECT_EQ(mgmt_download_expander_firmware(shelf, c.sep, c.path.c_str(), 1), -1) << c.name;
+    EXPECT_EQ(lastError().apiCode, c.apiCode) << c.name;
+    EXPECT_EQ(lastError().osCode, c.osCode) << c.name;
+    EXPECT_EQ(traced("WRITE BUFFER"), 0u) << c.name;
+  }
+}
+
+TEST_F(ExpanderImages, RawImagesOfTheOtherFamilyCarryNoVersion) {
+  install();
+  norvikShelf();
+  const std::string raw = file("sep.bin", std::string(3000, 'x'));
+  failWithApiError(1);  // an earlier request's failure
+  ExpanderImageCheck check{};
+  ASSERT_EQ(mgmt_check_expander_image(enclosure(), 0, raw.c_str(), &check), 0)
+      << lastError().message;
+  EXPECT_EQ(check.comparison, 0);
+  EXPECT_STREQ(check.running, "UNKNOWN");
+  EXPECT_STREQ(check.image, "UNKNOWN");
+  EXPECT_STREQ(lastError().message, "") << "no stale reason for the report";
+
+  const std::string headed = image("sep.img", {});
+  EXPECT_EQ(mgmt_check_expander_image(enclosure(), 0, headed.c_str(), &check), -1);
+  EXPECT_EQ(lastError().apiCode, 0x02u) << "the 84-byte header is not read";
+}
+
+TEST_F(ExpanderImages, RawImagesForAnotherProcessorAreRefused) {
+  install();
+  json& shelf = norvikShelf();
+  shelf["logicalId"] = "0x5000E1C500000A00";
+  // One descriptor at offset 4 naming the processor it is for.
+  const auto rawFor = [](const std::string& id) {
+    return std::string("\0\0\0\x04", 4) + std::string("\0\0\0\0\0\x0C\xFF\x00", 8) + id +
+           std::string(1000, 'x');
+  };
+  const ObjectId enclosure = this->enclosure();
+  struct Case {
+    const char* name;
+    std::string image;
+    int force;
+    uint32_t apiCode;
+    size_t pagesSent;
+  };
+  const Case cases[] = {
+      {"its own", rawFor(std::string("\x50\x00\xE1\xC5\x00\x00\x0A\x00", 8)), 0, 0, 1},
+      {"another", rawFor(std::string("\x50\x00\xE1\xC5\x00\x00\x0B\x00", 8)), 0, 0x87, 0},
+      {"another, forced", rawFor(std::string("\x50\x00\xE1\xC5\x00\x00\x0B\x00", 8)), 1, 0, 1},
+  };
+  for (const Case& c : cases) {
+    const std::string path = file("sep.bin", c.image);
+    vhost::virtualHost().trace().clear();
+    // This processor takes no download page: every download fails, the
+    // question is how far it gets.
+    EXPECT_EQ(mgmt_download_expander_firmware(enclosure, 0, path.c_str(), c.force), -1) << c.name;
+    if (c.apiCode != 0) {
+      EXPECT_EQ(lastError().apiCode, c.apiCode) << c.name;
+    }
+    EXPECT_EQ(traced("SEND DIAGNOSTIC page 14"), c.pagesSent) << c.name;
+  }
+}
+
+TEST_F(ExpanderImages, OnlyTheLatestArchitecturesUpdateExpanders) {
+  install("arch7");
+  const ObjectId shelf = enclosure();
+  vhost::virtualHost().trace().clear();
+  EXPECT_EQ(mgmt_download_expander_firmware(shelf, 0, "/nonexistent/fw.img", 1), -1);
+  EXPECT_EQ(lastError().apiCode, 0x8Au) << "before the image file is looked at";
+  EXPECT_EQ(traced("scsi"), 0u);
+}
+
+}  // namespace
+}  // namespace zt

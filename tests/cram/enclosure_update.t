@@ -1,0 +1,250 @@
+Expander (SEP) firmware through an enclosure: the image is compared with
+the firmware the SEP runs, the table shown, the user asked, and the image
+goes to the SEP in WRITE BUFFER pieces of 1024 bytes through the
+controller's SCSI pass-through. An ESM board keeps the new version staged
+until it restarts with the controller.
+
+  $ use() {
+  >   rm -rf system.json.d
+  >   zt_vhost create "$1" system.json && export ZT_SIM_SYSTEM=$PWD/system.json ZT_SIM_TRACE=$PWD/trace
+  > }
+  $ run() { rm -f trace; zt_cli_sim "$@"; }
+  $ examined() { rm -f trace; zt_cli_sim "$@" >out 2>&1; s=$?; sed -n '/^Examining/,$p' out; return $s; }
+  $ sent() { grep -E 'WRITE BUFFER|DIAGNOSTIC page 14|INQUIRY' trace | grep -v ' 64:0 INQUIRY -> ok$' || true; }
+  $ esm() { zt_vhost set system.json "/controllers/0/enclosures/0/vendorText=Orrin ESM services"; }
+
+The SEPs of the preset shelves run a two-byte version (their revision).
+
+  $ use arch8
+  $ run /c0/e0 show firmware
+  /c0/e0 SEP=0, Firmware Version = 2.10
+  
+
+A compatible image on an ESM board: the report, the question, the
+download, the staged version, the restart.
+
+  $ esm
+  $ zt_vhost image enclosure new.img version=3.00.01.07
+  $ echo y | run /c0/e0 update fw=new.img
+  
+  Warning: Updating firmware that is incompatible with your device can
+  render the device unusable.  Before you update the firmware, it is
+  recommended that you:
+  
+  1) Backup your data.
+  
+  2) Verify with your enclosure vendor that you have the correct image.
+  
+  3) Have a copy of the existing expander firmware image so that 
+  you can roll back, if necessary.
+  
+  4) Make sure there is no I/O activity between the controller and
+  the target expander (see instructions in user documentation).
+  
+  Examining firmware image for download to /c0/e0 ... Done.
+  
+  Download version is newer than current.
+  SEP    New-Firmware        Current-Firmware        Vendor      
+  --------------------------------------------------------------
+  0      3.00.01.07          2.10                    VELDT          
+  
+  Given the above compatibility information ...
+  Do you want to continue ? Y|N [N]: 
+  Downloading the expander firmware from file [new.img] ... Done. 
+  The new image will take effect after reboot.
+  
+  $ sent
+  ioctl /dev/ztl0 0x108 scsi 64:0 WRITE BUFFER mode 14 buffer 0x00 offset 0 length 1024 -> ok
+  ioctl /dev/ztl0 0x108 scsi 64:0 WRITE BUFFER mode 14 buffer 0x00 offset 1024 length 1024 -> ok
+  ioctl /dev/ztl0 0x108 scsi 64:0 WRITE BUFFER mode 14 buffer 0x00 offset 2048 length 452 -> ok
+  $ run /c0/e0 show firmware
+  /c0/e0 SEP=0, Firmware Version = 2.10
+  
+  $ zt_vhost restart system.json host=0
+  $ run /c0/e0 show firmware
+  /c0/e0 SEP=0, Firmware Version = 3.00.01.07
+  
+  $ run /c0/e0 show prodrev
+  /c0/e0 Product Revision = 0400
+  
+
+An older image, and the same one again: the verdicts; declining sends
+nothing.
+
+  $ zt_vhost image enclosure old.img version=1.02.03.04
+  $ echo n | examined /c0/e0 update fw=old.img
+  Examining firmware image for download to /c0/e0 ... Done.
+  
+  Download version is older than current.
+  SEP    New-Firmware        Current-Firmware        Vendor      
+  --------------------------------------------------------------
+  0      1.02.03.04          3.00.01.07              VELDT          
+  
+  Given the above compatibility information ...
+  Do you want to continue ? Y|N [N]: The command is aborted.
+  
+  $ sent
+  $ echo n | run /c0/e0 update fw=new.img | grep -A1 Examining
+  Examining firmware image for download to /c0/e0 ... Done.
+  
+
+Images the management interface refuses, before anything is sent: not an
+ESM image (the examination says why), a file that is not there (named in
+its error, with or without "force"), and an image of 16 MiB or more, which
+the pieces' 24-bit offsets cannot reach.
+
+  $ zt_vhost image enclosure alien.img corrupt=family
+  $ echo y | examined /c0/e0 update fw=alien.img
+  Examining firmware image for download to /c0/e0 ... SEP    New-Firmware        Current-Firmware        Vendor      
+  --------------------------------------------------------------
+  0      UNKNOWN             3.00.01.07              VELDT          
+  (0x0B:0x008B): Expander firmware image format not known
+  
+  
+  [1]
+  $ sent
+  $ examined /c0/e0 update fw=missing.img
+  Examining firmware image for download to /c0/e0 ... SEP    New-Firmware        Current-Firmware        Vendor      
+  --------------------------------------------------------------
+  0      UNKNOWN             3.00.01.07              VELDT          
+  (0x09:0x0002): No such file or directory: missing.img
+  
+  
+  [1]
+  $ run /c0/e0 update fw=missing.img force
+  
+  Downloading the expander firmware from file [missing.img] ... (0x0B:0x0092): Firmware image not found: missing.img
+  
+  
+  [1]
+  $ sent
+  $ zt_vhost image enclosure huge.img size=16777216
+  $ run /c0/e0 update fw=huge.img force
+  
+  Downloading the expander firmware from file [huge.img] ... (0x09:0x001B): File too large: huge.img
+  
+  
+  [1]
+  $ sent
+  $ zt_vhost image enclosure edge.img size=16777215
+  $ echo n | run /c0/e0 update fw=edge.img | grep -A1 Examining
+  Examining firmware image for download to /c0/e0 ... Done.
+  
+
+Images the board refuses when forced through: a checksum that does not
+match, a size line one byte short of the file, and an image for another
+board. The board answers the last piece with sense data and keeps what it
+ran. A SEP the processor does not serve is not there.
+
+  $ zt_vhost image enclosure sum.img corrupt=checksum
+  $ run /c0/e0 update fw=sum.img force
+  
+  Downloading the expander firmware from file [sum.img] ... (0x03:0x02C2): Target returned valid sense data during a SCSI PASSTHROUGH 
+  
+  
+  [1]
+  $ sent | tail -2
+  ioctl /dev/ztl0 0x108 scsi 64:0 WRITE BUFFER mode 14 buffer 0x00 offset 1024 length 1024 -> ok
+  ioctl /dev/ztl0 0x108 scsi 64:0 WRITE BUFFER mode 14 buffer 0x00 offset 2048 length 452 -> firmware error 0x02C2
+  $ zt_vhost image enclosure short.img corrupt=size
+  $ run /c0/e0 update fw=short.img force
+  
+  Downloading the expander firmware from file [short.img] ... (0x03:0x02C2): Target returned valid sense data during a SCSI PASSTHROUGH 
+  
+  
+  [1]
+  $ sent | tail -1
+  ioctl /dev/ztl0 0x108 scsi 64:0 WRITE BUFFER mode 14 buffer 0x00 offset 2048 length 452 -> firmware error 0x02C2
+  $ zt_vhost image enclosure other.img model=Tallis
+  $ run /c0/e0 update fw=other.img force
+  
+  Downloading the expander firmware from file [other.img] ... (0x03:0x02C2): Target returned valid sense data during a SCSI PASSTHROUGH 
+  
+  
+  [1]
+  $ run /c0/e0 update fw=new.img sep=1 force
+  
+  Downloading the expander firmware from file [new.img] ... (0x0B:0x0082): Enclosure does not exist
+  
+  
+  [1]
+  $ zt_vhost restart system.json host=0
+  $ run /c0/e0 show firmware
+  /c0/e0 SEP=0, Firmware Version = 3.00.01.07
+  
+
+A processor of no known family: the examination refuses the image; "force"
+tries the WRITE BUFFER pieces and then the SES download page, which this
+processor does not take either.
+
+  $ use arch10
+  $ zt_vhost image enclosure new.img size=1000
+  $ echo y | examined /c0/e0 update fw=new.img
+  Examining firmware image for download to /c0/e0 ... SEP    New-Firmware        Current-Firmware        Vendor      
+  --------------------------------------------------------------
+  0      UNKNOWN             2.10                    VELDT          
+  (0x0B:0x0088): Can not download firmware image, expander type unknown
+  
+  
+  [1]
+  $ run /c0/e0 update fw=new.img force
+  
+  Downloading the expander firmware from file [new.img] ... (0x03:0x0406): Invalid SES page requested 
+  
+  
+  [1]
+  $ sent
+  ioctl /dev/ztl0 0x108 scsi 64:0 WRITE BUFFER mode 14 buffer 0x00 offset 0 length 1000 -> firmware error 0x02C2
+  ioctl /dev/ztl0 0x108 scsi 64:0 SEND DIAGNOSTIC page 14 -> firmware error 0x0406
+
+The other family (vendor Norvik or RELDATA): a raw image (".bin") carries no
+version to report. It goes in SES download pages followed by the status
+read, or in WRITE BUFFER mode 2 to buffer 0xE3 when the product is a "2x"
+one; without "force" only to the processor it names, if it names one (this
+one names none). This processor takes neither transfer.
+
+  $ zt_vhost set system.json /controllers/0/enclosures/0/vendor=Norvik
+  $ head -c 2000 /dev/zero > sep.bin
+  $ echo y | examined /c0/e0 update fw=sep.bin
+  Examining firmware image for download to /c0/e0 ... Done.
+  
+  
+  
+  SEP    New-Firmware        Current-Firmware        Vendor      
+  --------------------------------------------------------------
+  0      Not Reportable      2.10                    Norvik         
+  
+  Given the above compatibility information ...
+  Do you want to continue ? Y|N [N]: 
+  Downloading the expander firmware from file [sep.bin] ... (0x03:0x0406): Invalid SES page requested 
+  
+  
+  [1]
+  $ sent
+  ioctl /dev/ztl0 0x108 scsi 64:0 SEND DIAGNOSTIC page 14 -> firmware error 0x0406
+  ioctl /dev/ztl0 0x108 scsi 64:0 RECEIVE DIAGNOSTIC page 14 -> firmware error 0x0406
+  $ zt_vhost set system.json "/controllers/0/enclosures/0/product=NV-2x12 SHELF"
+  $ run /c0/e0 update fw=sep.bin force
+  
+  Downloading the expander firmware from file [sep.bin] ... (0x03:0x02C2): Target returned valid sense data during a SCSI PASSTHROUGH 
+  
+  
+  [1]
+  $ sent
+  ioctl /dev/ztl0 0x108 scsi 64:0 WRITE BUFFER mode 2 buffer 0xE3 offset 0 length 1024 -> firmware error 0x02C2
+
+Controllers that cannot update expanders: architecture 7 (its enclosures
+speak SAF-TE) and 6 refuse before the image is looked at.
+
+  $ use arch7
+  $ run /e0 update fw=new.img
+  Error: (CLI:024) Invalid operation for the specified controller.
+  
+  
+  [1]
+  $ use arch6
+  $ run /e0 update fw=new.img force
+  Error: (CLI:024) Invalid operation for the specified controller.
+  
+  
+  [1]

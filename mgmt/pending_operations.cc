@@ -1,5 +1,5 @@
 // Operations whose back end comes with the firmware image requests and the
-// unit tasks of the oldest series: every back-end cell of their rows answers
+// media scan of the oldest series: every back-end cell of their rows answers
 // "not supported" until then.
 #include "mgmt/operations.h"
 #include "mgmt/routed_operation.h"
@@ -15,12 +15,6 @@ int mgmt_download_expander_firmware(ObjectId enclosure, int, const char*, int) {
 }
 int mgmt_commit_ctl(ObjectId controller) {
   return routeWithoutBackEnd(OperationId::mgmt_commit_ctl, controller);
-}
-int mgmt_pause_unit_rebuild(ObjectId unit) {
-  return routeWithoutBackEnd(OperationId::mgmt_pause_unit_rebuild, unit);
-}
-int mgmt_resume_unit_rebuild(ObjectId unit) {
-  return routeWithoutBackEnd(OperationId::mgmt_resume_unit_rebuild, unit);
 }
 int mgmt_start_ctl_media_scan(ObjectId controller) {
   return routeWithoutBackEnd(OperationId::mgmt_start_ctl_media_scan, controller);

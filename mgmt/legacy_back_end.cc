@@ -674,9 +674,12 @@ int LegacyBackEnd::rescan(ObjectId controller, int, IdList* units, IdList* drive
   if (readLegacyParameter(controller, 0, kLegacyTablePorts, kLegacyPortStatusIndex, after,
                           sizeof after) != 0)
     return -1;
-  for (int port = 0; port < static_cast<int>(ports); ++port)
-    if (before[port] != kLegacyPortUsable && after[port] == kLegacyPortUsable)
-      appendId(drives, driveIdOf(controller, port));
+  for (int port = 0; port < static_cast<int>(ports); ++port) {
+    if (after[port] != kLegacyPortUsable) continue;
+    ObjectId owner = 0;
+    if (getDriveUnit(driveIdOf(controller, port), &owner) != 0) return -1;
+    if (idByte(owner, kIdUnit) == kLegacyNoUnit) appendId(drives, driveIdOf(controller, port));
+  }
   return 0;
 }
 

@@ -54,8 +54,9 @@ class LegacyBackEnd final : public BackEnd {
   int pauseRebuild(ObjectId unit) override;
   int resumeRebuild(ObjectId unit) override;
   int flushUnit(ObjectId unit) override;
-  /// Looks for a drive on every port without a usable one; the drives
-  /// that appear are the ones found (the series has no units to take over).
+  /// Looks for a drive on every port without a usable one; every usable
+  /// drive of no unit is found (the series keeps no configuration on its
+  /// drives, so there are no units to take over).
   int rescan(ObjectId controller, int makeOsAware, IdList* units, IdList* drives) override;
   /// The whole image in one request; no management lock is taken.
   int downloadFirmware(ObjectId controller, const char* path) override;

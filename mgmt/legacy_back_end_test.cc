@@ -27,6 +27,7 @@ using nlohmann::json;
 class OldestSeries : public ::testing::Test {
  protected:
   void SetUp() override { install(vhost::findPreset("arch3")->build()); }
+  void TearDown() override { vhost::virtualHost().trace().keepLines(false); }
 
   void install(const json& system) {
     vhost::testing::install(system);
@@ -114,7 +115,6 @@ TEST_F(OldestSeries, DeleteAndExportSendTheirFlag) {
   ASSERT_EQ(commands.size(), 2u);
   EXPECT_NE(commands[0].find("packet 0x15 unit 0 0x00 0x00 -> ok"), std::string::npos) << commands[0];
   EXPECT_NE(commands[1].find("packet 0x15 unit 1 0x00 0x80 -> ok"), std::string::npos) << commands[1];
-  vhost::virtualHost().trace().keepLines(false);
 }
 
 TEST_F(OldestSeries, CreateRefusals) {
@@ -197,11 +197,18 @@ TEST_F(OldestSeries, FlushAndWriteCache) {
   EXPECT_EQ(lastApiError(), kApiNoUnit);
 }
 
-TEST_F(OldestSeries, RescanListsTheDrivesThatAppeared) {
+TEST_F(OldestSeries, RescanFindsTheDrivesOfNoUnit) {
+  vhost::virtualHost().trace().keepLines(true);
+  vhost::virtualHost().trace().clear();
   IdList units, found;
   ASSERT_EQ(mgmt_rescan_ctl(controller_, 1, &units, &found), 0);
   EXPECT_EQ(units.count, 0u);
-  EXPECT_EQ(found.count, 0u) << "p5 was there before";
+  ASSERT_EQ(found.count, 1u);
+  EXPECT_EQ(found.ids[0], drive(5));
+  size_t scans = 0;
+  for (const std::string& line : vhost::virtualHost().trace().lines())
+    scans += line.find("packet 0x06 word 0x000000") != std::string::npos;
+  EXPECT_EQ(scans, 2u) << "one for each empty port, p6 and p7";
 }
 
 class OldestSeriesFirmware : public OldestSeries {

@@ -146,7 +146,7 @@ std::string describeLegacy(const LegacyPacket& packet, const uint8_t* data, uint
     case kLegacyImport: {
       uint32_t word = 0;
       std::memcpy(&word, packet.fields + 2, sizeof word);
-      return text + " word " + hexText(word);
+      return text + " word " + hexText(word, 8);
     }
     case kLegacyDeleteUnit:
     case kLegacyRebuild:

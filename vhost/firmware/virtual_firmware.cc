@@ -12,6 +12,7 @@
 #include "vhost/firmware/legacy_commands.h"
 #include "vhost/firmware/legacy_tables.h"
 #include "vhost/firmware/scsi_pass_through.h"
+#include "vhost/host_inventory.h"
 #include "vhost/json_values.h"
 
 namespace zt::vhost {
@@ -301,6 +302,14 @@ void VirtualFirmware::recordEvent(uint16_t code, uint8_t severity, const std::st
                                   const std::string& description) {
   nlohmann::json& events = controller_["events"];
   if (!events.is_array()) events = nlohmann::json::array();
+  const VirtualDriverInfo* driver = virtualDriverNamed(textAt(controller_, "driver", ""));
+  if (driver != nullptr && driver->legacy) {
+    // The oldest series queues a code and a number, until they are read.
+    const nlohmann::json queued = legacyQueueEvent(code, parameter);
+    if (!queued.is_null()) events.push_back(queued);
+    while (events.size() > kEventRingSlots) events.erase(events.begin());
+    return;
+  }
   int64_t last = 0;
   for (const nlohmann::json& event : events) last = std::max(last, numberAt(event, "seq", 0));
   // Recording makes the ring a list in recording order: slots set by hand go.

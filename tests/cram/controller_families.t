@@ -37,7 +37,9 @@ read it and find none); it knows no RAID-50, RAID-6 or single-disk unit
 (26 before any drive is looked at, where the others go on to the drives;
 RAID-6 needs architecture 7: 29 on the 5000, 26 on the 5200M); it keeps
 no schedules (24, and 57 for a slot) and has no controller policies to
-set.
+set. Its diagnostic report is its own, but the interface has no
+diagnostic text for the series; the diagnostic triggers need
+architecture 7.
 
   $ did() {
   >   out=$(ZT_SIM_SYSTEM=$PWD/$1.json zt_cli_sim /c0 $2 2>&1 < /dev/null)
@@ -81,3 +83,7 @@ set.
   set autorebuild=on          | CLI:024       | CLI:024       | done          | done          | done          
   $ act "set carvesize=1024"
   set carvesize=1024          | CLI:024       | done          | done          | done          | done          
+  $ act "show diag"
+  show diag                   | (0x0B:0x0002) | done          | done          | done          | done          
+  $ act "set diagsavemode=once"
+  set diagsavemode=once       | CLI:024       | CLI:024       | CLI:024       | done          | done          

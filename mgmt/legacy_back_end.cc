@@ -131,6 +131,12 @@ int sendLegacy(ObjectId controller, LegacyPacket* packet, void* data, uint32_t l
   return result;
 }
 
+/// The status byte of every port (kLegacyPortUsable: a drive present and usable).
+int readPortStatuses(ObjectId controller, uint8_t (&statuses)[kLegacyPorts]) {
+  return readLegacyParameter(controller, 0, kLegacyTablePorts, kLegacyPortStatusIndex, statuses,
+                             sizeof statuses);
+}
+
 int readDescriptorTree(ObjectId unit, UnitDescriptor* tree, LegacyUnitDescriptor* raw = nullptr) {
   LegacyUnitDescriptor bytes{};
   if (readLegacyDescriptor(unit, &bytes) != 0) return -1;
@@ -386,8 +392,7 @@ int LegacyBackEnd::getDriveStatus(ObjectId drive, int* status) {
   if (checkDriveId(drive, &port) != 0) return -1;
   if (port >= kLegacyPorts) return failWith(kApiInvalidDriveId);
   uint8_t statuses[kLegacyPorts] = {};
-  if (readLegacyParameter(drive, 0, kLegacyTablePorts, kLegacyPortStatusIndex, statuses,
-                          sizeof statuses) != 0)
+  if (readPortStatuses(drive, statuses) != 0)
     return -1;
   *status = statuses[port];
   return 0;
@@ -476,8 +481,7 @@ int LegacyBackEnd::createUnit(const CreateUnitRequest& request, ObjectId* unit) 
   if (drives.count == 0 || drives.count > kIdListCapacity) return failWith(kApiNoDrivesSpecified);
   const ObjectId controller = controllerOf(drives.ids[0]);
   uint8_t statuses[kLegacyPorts] = {};
-  if (readLegacyParameter(controller, 0, kLegacyTablePorts, kLegacyPortStatusIndex, statuses,
-                          sizeof statuses) != 0)
+  if (readPortStatuses(controller, statuses) != 0)
     return -1;
   std::vector<LegacyCreateDrive> members;
   std::vector<int> bareUnits;
@@ -665,14 +669,12 @@ int LegacyBackEnd::rescan(ObjectId controller, int, IdList* units, IdList* drive
   if (readValue(OperationId::mgmt_get_ctl_num_ports, controller, &ports) != 0) return -1;
   if (ports > static_cast<uint64_t>(kLegacyPorts)) ports = kLegacyPorts;
   uint8_t before[kLegacyPorts] = {};
-  if (readLegacyParameter(controller, 0, kLegacyTablePorts, kLegacyPortStatusIndex, before,
-                          sizeof before) != 0)
+  if (readPortStatuses(controller, before) != 0)
     return -1;
   for (int port = 0; port < static_cast<int>(ports); ++port)
     if (before[port] != kLegacyPortUsable && rescanPort(controller, port) != 0) return -1;
   uint8_t after[kLegacyPorts] = {};
-  if (readLegacyParameter(controller, 0, kLegacyTablePorts, kLegacyPortStatusIndex, after,
-                          sizeof after) != 0)
+  if (readPortStatuses(controller, after) != 0)
     return -1;
   for (int port = 0; port < static_cast<int>(ports); ++port) {
     if (after[port] != kLegacyPortUsable) continue;

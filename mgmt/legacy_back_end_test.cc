@@ -113,8 +113,10 @@ TEST_F(OldestSeries, DeleteAndExportSendTheirFlag) {
   for (const std::string& line : vhost::virtualHost().trace().lines())
     if (line.find("packet 0x15") != std::string::npos) commands.push_back(line);
   ASSERT_EQ(commands.size(), 2u);
-  EXPECT_NE(commands[0].find("packet 0x15 unit 0 0x00 0x00 -> ok"), std::string::npos) << commands[0];
-  EXPECT_NE(commands[1].find("packet 0x15 unit 1 0x00 0x80 -> ok"), std::string::npos) << commands[1];
+  EXPECT_NE(commands[0].find("packet 0x15 unit 0 0x00 0x00 -> ok"), std::string::npos)
+      << commands[0];
+  EXPECT_NE(commands[1].find("packet 0x15 unit 1 0x00 0x80 -> ok"), std::string::npos)
+      << commands[1];
 }
 
 TEST_F(OldestSeries, CreateRefusals) {
@@ -215,8 +217,8 @@ class OldestSeriesFirmware : public OldestSeries {
  protected:
   std::string image(size_t size) {
     const std::string path = folder_.file("legacy.img");
-    std::ofstream(path, std::ios::binary).write(std::string(size, 'Z').data(),
-                                                static_cast<std::streamsize>(size));
+    std::ofstream(path, std::ios::binary)
+        .write(std::string(size, 'Z').data(), static_cast<std::streamsize>(size));
     return path;
   }
   vhost::testing::TemporaryFolder folder_;

@@ -120,11 +120,11 @@ nlohmann::json legacyQueueEvent(uint16_t code, const std::string& parameter) {
   static const struct {
     uint16_t newer, legacy;
   } kShared[] = {
-      {kEventDegradedUnit, 0x02},     {kEventRebuildCompleted, 0x05},
+      {kEventDegradedUnit, 0x02},        {kEventRebuildCompleted, 0x05},
       {kEventInitializeCompleted, 0x07}, {kEventDriveError, 0x0A},
-      {kEventRebuildStarted, 0x0B},   {kEventInitializeStarted, 0x0C},
-      {kEventUnitDeleted, 0x0D},      {kEventDriveRemovedFromPort, 0x0A},
-      {kEventVerifyStarted, 0x29},    {kEventVerifyCompleted, 0x2B},
+      {kEventRebuildStarted, 0x0B},      {kEventInitializeStarted, 0x0C},
+      {kEventUnitDeleted, 0x0D},         {kEventDriveRemovedFromPort, 0x0A},
+      {kEventVerifyStarted, 0x29},       {kEventVerifyCompleted, 0x2B},
   };
   const size_t equals = parameter.find('=');
   const int number = equals == std::string::npos ? 0 : std::atoi(parameter.c_str() + equals + 1);

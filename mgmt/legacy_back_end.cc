@@ -544,6 +544,35 @@ int LegacyBackEnd::deleteUnit(ObjectId unit, int makeOsAware, uint8_t mode) {
   return sendLegacyPacket(unit, &packet, nullptr, 0);
 }
 
+int LegacyBackEnd::removeUnit(ObjectId unit, int makeOsAware) {
+  IdList members;
+  if (getUnitDriveList(unit, &members) != 0) return -1;
+  if (deleteUnit(unit, makeOsAware, kDeleteUnitExport) != 0) return -1;
+  for (uint32_t i = 0; i < members.count; ++i)
+    if (idByte(members.ids[i], kIdPort) < kLegacyPorts && removeDrive(members.ids[i]) != 0)
+      return -1;
+  return 0;
+}
+
+int LegacyBackEnd::removeDrive(ObjectId drive) {
+  int port = 0;
+  if (checkDriveId(drive, &port) != 0) return -1;
+  if (port >= kLegacyPorts) return failWith(kApiInvalidDriveId);
+  uint8_t statuses[kLegacyPorts] = {};
+  if (readPortStatuses(drive, statuses) != 0) return -1;
+  if (statuses[port] != kLegacyPortUsable) return failWith(kApiPortEmpty);
+  ObjectId owner = 0;
+  if (getDriveUnit(drive, &owner) != 0) return -1;
+  if (idByte(owner, kIdUnit) != kLegacyNoUnit) {
+    int type = -1;
+    if (getUnitConfigType(owner, &type) != 0) return -1;
+    if (isBareDrive(type) && deleteUnit(owner, 0, kDeleteUnitDelete) != 0) return -1;
+  }
+  LegacyPacket packet =
+      makeLegacyCommandPacket(kLegacyRemoveDrive, 2, 0, 0, static_cast<uint8_t>(port));
+  return sendLegacyPacket(drive, &packet, nullptr, 0);
+}
+
 int LegacyBackEnd::verifyUnit(ObjectId unit, bool start) {
   LegacyUnitDescriptor raw{};
   if (checkedUnit(unit, &raw) != 0) return -1;

@@ -47,6 +47,11 @@ class LegacyBackEnd final : public BackEnd {
   /// that unit deleted first. The new unit's write cache is switched on.
   int createUnit(const CreateUnitRequest& request, ObjectId* unit) override;
   int deleteUnit(ObjectId unit, int makeOsAware, uint8_t mode) override;
+  /// Exports the unit and takes its drives offline.
+  int removeUnit(ObjectId unit, int makeOsAware) override;
+  /// Takes the port's drive offline; a bare disk or spare unit it makes up
+  /// goes first, a member drive leaves its unit degraded.
+  int removeDrive(ObjectId drive) override;
   /// Types 1, 2, 5 and 6; a started verify is set running by task control.
   int verifyUnit(ObjectId unit, bool start) override;
   /// Rebuilds the unit's degraded member onto the first drive of `drives`.

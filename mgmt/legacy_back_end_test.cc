@@ -213,6 +213,21 @@ TEST_F(OldestSeries, RescanFindsTheDrivesOfNoUnit) {
   EXPECT_EQ(scans, 2u) << "one for each empty port, p6 and p7";
 }
 
+TEST_F(OldestSeries, RemovingAUnitTakesItsDrivesOffline) {
+  ASSERT_EQ(mgmt_remove_unit(unit(0), 0), 0);
+  EXPECT_EQ(fileUnit(0), nullptr);
+  int status = 0;
+  ASSERT_EQ(mgmt_get_drive_status(drive(0), &status), 0);
+  EXPECT_NE(status, kLegacyPortUsable);
+  ASSERT_EQ(mgmt_remove_drive(drive(5)), 0);
+  EXPECT_EQ(mgmt_remove_drive(drive(5)), -1) << "already offline";
+  EXPECT_EQ(lastApiError(), kApiPortEmpty);
+
+  IdList units, found;
+  ASSERT_EQ(mgmt_rescan_ctl(controller_, 0, &units, &found), 0);
+  EXPECT_EQ(found.count, 3u) << "p0, p1 and p5 are back";
+}
+
 class OldestSeriesFirmware : public OldestSeries {
  protected:
   std::string image(size_t size) {

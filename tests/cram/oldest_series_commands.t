@@ -171,23 +171,76 @@ does not report it).
   Sending rebuild pause request to /c4/u1 ... Done.
   
 
-A rescan looks for a drive on each empty port (one packet per port) and
-finds the drives of no unit.
+Removing the RAID 1 exports it (byte 7 0) and takes its drives offline
+(0x0A, byte 7 the port); a drive of no unit goes offline alone. A rescan
+looks for a drive on each port without a usable one (one packet per
+port), brings the offline drives back and finds the drives of no unit.
 
   $ use
+  $ run /c4/u0 remove quiet
+  Removing /c4/u0 ... Done.
+  
+  
+  $ sent
+  ioctl /dev/zte254 0x1F packet 0x15 unit 0 0x00 0x00 -> ok
+  ioctl /dev/zte254 0x1F packet 0x0A unit 0 0x00 0x00 -> ok
+  ioctl /dev/zte254 0x1F packet 0x0A unit 0 0x00 0x01 -> ok
+  $ run /c4/p5 remove quiet
+  Removing port /c4/p5 ... Done.
+  
+  
+  $ sent
+  ioctl /dev/zte254 0x1F packet 0x0A unit 0 0x00 0x05 -> ok
+  $ run /c4 show
+  
+  Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
+  ------------------------------------------------------------------------------
+  u1    RAID-5    REBUILDING     37%     -       64K     1863.03   ON     -      
+  
+  Port   Status           Unit   Size        Blocks        Serial
+  ---------------------------------------------------------------
+  p0     DRIVE-REMOVED    -      -           -             -
+  p1     DRIVE-REMOVED    -      -           -             -
+  p2     REBUILDING       u1     931.51 GB   1953525168    HV0401002           
+  p3     REBUILDING       u1     931.51 GB   1953525168    HV0401003           
+  p4     REBUILDING       u1     931.51 GB   1953525168    HV0401004           
+  p5     DRIVE-REMOVED    -      -           -             -
+  p6     NOT-PRESENT      -      -           -             -
+  p7     NOT-PRESENT      -      -           -             -
+  
   $ run /c4 rescan
   Rescanning controller /c4 for units and drives ...Done.
   Found the following unit(s): [none].
-  Found the following drive(s): [/c4/p5].
+  Found the following drive(s): [/c4/p0, /c4/p1, /c4/p5].
   
   $ sent
+  ioctl /dev/zte254 0x1F packet 0x06 word 0x00000001 -> ok
+  ioctl /dev/zte254 0x1F packet 0x06 word 0x00000002 -> ok
+  ioctl /dev/zte254 0x1F packet 0x06 word 0x00000020 -> ok
   ioctl /dev/zte254 0x1F packet 0x06 word 0x00000040 -> ok
   ioctl /dev/zte254 0x1F packet 0x06 word 0x00000080 -> ok
   $ zt_vhost insert system.json host=4 port=6
   $ run /c4 rescan
   Rescanning controller /c4 for units and drives ...Done.
   Found the following unit(s): [none].
-  Found the following drive(s): [/c4/p5, /c4/p6].
+  Found the following drive(s): [/c4/p0, /c4/p1, /c4/p5, /c4/p6].
+  
+  $ run /c4 show
+  
+  Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
+  ------------------------------------------------------------------------------
+  u1    RAID-5    REBUILDING     37%     -       64K     1863.03   ON     -      
+  
+  Port   Status           Unit   Size        Blocks        Serial
+  ---------------------------------------------------------------
+  p0     OK               -      931.51 GB   1953525168    HV0401000           
+  p1     OK               -      931.51 GB   1953525168    HV0401001           
+  p2     REBUILDING       u1     931.51 GB   1953525168    HV0401002           
+  p3     REBUILDING       u1     931.51 GB   1953525168    HV0401003           
+  p4     REBUILDING       u1     931.51 GB   1953525168    HV0401004           
+  p5     OK               -      931.51 GB   1953525168    HV0401005           
+  p6     OK               -      931.51 GB   1953525168    NEW4-6              
+  p7     NOT-PRESENT      -      -           -             -
   
 
 No firmware update through the command words: the series is refused

@@ -253,13 +253,7 @@ void VirtualFirmware::flushUnit(CommandPacket& packet, uint8_t*, uint32_t, Firmw
 }
 
 void VirtualFirmware::rescanPorts(CommandPacket& packet, uint8_t*, uint32_t, FirmwareAnswer&) {
-  // Drives in their bays come back into view; an empty bay stays empty.
-  for (json& drive : controller_["drives"]) {
-    const int port = static_cast<int>(numberAt(drive, "port", -1));
-    if (packetHasPort(packet, port) && numberAt(drive, "status", kDriveGood) == kDriveRemoved)
-      drive["status"] = kDriveGood;
-  }
-  parameters_.index().invalidate();
+  returnOfflineDrives([&](int port) { return packetHasPort(packet, port); });
 }
 
 void VirtualFirmware::importUnits(CommandPacket& packet, uint8_t*, uint32_t, FirmwareAnswer&) {
@@ -270,18 +264,27 @@ void VirtualFirmware::importUnits(CommandPacket& packet, uint8_t*, uint32_t, Fir
 }
 
 void VirtualFirmware::removeDrive(CommandPacket& packet, uint8_t*, uint32_t, FirmwareAnswer& answer) {
-  const int port = packetByte7(packet);
+  if (!takeDriveOffline(packetByte7(packet))) answer.errorCode = kInvalidPortOperation;
+}
+
+bool VirtualFirmware::takeDriveOffline(int port) {
   json* removed = driveOnPort(controller_, port);
-  if (removed == nullptr || (numberAt(*removed, "status", 0x81) & 0x80) == 0) {
-    answer.errorCode = kInvalidPortOperation;
-    return;
-  }
-  // The drive leaves the controller's view and its unit; it stays in its bay.
+  if (removed == nullptr || (numberAt(*removed, "status", 0x81) & 0x80) == 0) return false;
   (*removed)["status"] = kDriveRemoved;
   removed->erase("unit");
   loseMember(controller_, port, poster());
   parameters_.index().invalidate();
   recordEvent(kEventDriveRemovedFromPort, kSeverityWarningLevel, portParam(port), "");
+  return true;
+}
+
+void VirtualFirmware::returnOfflineDrives(const std::function<bool(int port)>& asked) {
+  for (json& drive : controller_["drives"]) {
+    const int port = static_cast<int>(numberAt(drive, "port", -1));
+    if (asked(port) && numberAt(drive, "status", kDriveGood) == kDriveRemoved)
+      drive["status"] = kDriveGood;
+  }
+  parameters_.index().invalidate();
 }
 
 // ---------------------------------------------------------------- tester

@@ -162,8 +162,6 @@ uint16_t executeLegacyCommand(json& controller, LegacyPacket& packet, const uint
     }
     case kLegacyFlush:
       return unitNumbered(controller, packet.unit) == nullptr ? kLegacyNoUnitCode : 0;
-    case kLegacyRemoveDrive:
-    case kLegacyRescanPorts:
     case kLegacyImport:
       return 0;
     case kLegacyDownload:

@@ -12,6 +12,8 @@ namespace zt::vhost {
 
 /// Legacy firmware code of a unit that is not there.
 constexpr uint16_t kLegacyNoUnitCode = 0x010A;
+/// Legacy firmware code of a port without a drive.
+constexpr uint16_t kLegacyNoDriveCode = 0x41C4;
 
 /// Carries out a command other than a parameter read or write. Returns the
 /// firmware code (0 for success); a created unit's number goes into packet byte 3.

@@ -326,7 +326,14 @@ void VirtualFirmware::recordEvent(uint16_t code, uint8_t severity, const std::st
 void VirtualFirmware::executeLegacy(LegacyPacket& packet, uint8_t* data, uint32_t length) {
   uint16_t code = 0;
   LegacyParameterHeader head{};
-  if (packet.opcode != kCommandReadParameter && packet.opcode != kCommandWriteParameter) {
+  if (packet.opcode == kLegacyRemoveDrive) {
+    // Byte 7: the port.
+    if (!takeDriveOffline(packet.fields[1])) code = kLegacyNoDriveCode;
+  } else if (packet.opcode == kLegacyRescanPorts) {
+    uint32_t ports = 0;
+    std::memcpy(&ports, packet.fields + 2, sizeof ports);
+    returnOfflineDrives([&](int port) { return port >= 0 && port < 32 && (ports >> port & 1) != 0; });
+  } else if (packet.opcode != kCommandReadParameter && packet.opcode != kCommandWriteParameter) {
     code = executeLegacyCommand(controller_, packet, data, length);
     parameters_.index().invalidate();
   } else if (data == nullptr || length < sizeof head) {

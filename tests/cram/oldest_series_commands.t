@@ -244,8 +244,9 @@ port), brings the offline drives back and finds the drives of no unit.
   
 
 No firmware update through the command words: the series is refused
-before the file is read (its whole-image download is there for the
-management interface alone).
+before the file is read, and the shell-wide update passes it by (here on
+a system of this one controller, where nothing is left to update); its
+whole-image download is there for the management interface alone.
 
   $ run /c4 update fw=absent.img
   Error: (CLI:024) Invalid operation for the specified controller.
@@ -257,3 +258,6 @@ management interface alone).
   
   
   [1]
+  $ zt_vhost create arch3 alone.json
+  $ ZT_SIM_SYSTEM=$PWD/alone.json run update fw=absent.img
+  

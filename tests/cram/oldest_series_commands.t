@@ -50,8 +50,9 @@ is set running by task control), and none of a unit that is rebuilding.
 
 Deleting the RAID 1 frees p0 and p1 (byte 7 0x80: delete, not export);
 a RAID 0 over them is built from a configuration descriptor of three
-12-byte nodes, and its write cache is switched on at once. A RAID 0 has
-no verify.
+12-byte nodes, and its write cache is switched on at once. The host is
+told of the unit that goes and of the one that comes. A RAID 0 has no
+verify.
 
   $ run /c4/u0 del quiet
   Deleting unit c4/u0 ...Done.
@@ -59,12 +60,16 @@ no verify.
   
   $ sent
   ioctl /dev/zte254 0x1F packet 0x15 unit 0 0x00 0x80 -> ok
+  $ grep -o 'scsi [a-z-]*device.*' trace
+  scsi remove-single-device 4 0 0 0"
   $ run /c4 add type=raid0 disk=0-1 stripe=128
   Creating new unit on controller /c4 ... Done. The new unit is /c4/u0.
   
   $ sent
   ioctl /dev/zte254 0x1F packet 0x54 36 bytes -> ok
   ioctl /dev/zte254 0x1F packet 0x53 write 0x0300:7 -> ok
+  $ grep -o 'scsi [a-z-]*device.*' trace
+  scsi add-single-device 4 0 0 0"
   $ run /c4 show
   
   Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy

@@ -119,6 +119,18 @@ TEST_F(OldestSeries, DeleteAndExportSendTheirFlag) {
       << commands[1];
 }
 
+TEST_F(OldestSeries, AUnitTheHostCannotBeToldOfIsNotKept) {
+  ASSERT_EQ(mgmt_delete_unit(unit(0), 1), 0) << "the host lets go of it";
+  vhost::virtualHost().injectFault(
+      {{"op", "write"}, {"path", "/proc/scsi/scsi"}, {"errno", "EIO"}});
+  IdList pair = drives({0, 1});
+  ObjectId created = 0;
+  EXPECT_EQ(mgmt_create_unit_plain(&pair, kUnitRaid1Mirror, 0, 1, &created), -1);
+  EXPECT_EQ(lastApiError(), kApiAddDeviceNodeFailed);
+  EXPECT_EQ(fileUnit(0), nullptr) << "deleted again";
+  EXPECT_EQ(fileController()["drives"][0]["unit"], kLegacyNoUnit);
+}
+
 TEST_F(OldestSeries, CreateRefusals) {
   const struct {
     std::vector<int> ports;

@@ -392,8 +392,7 @@ int LegacyBackEnd::getDriveStatus(ObjectId drive, int* status) {
   if (checkDriveId(drive, &port) != 0) return -1;
   if (port >= kLegacyPorts) return failWith(kApiInvalidDriveId);
   uint8_t statuses[kLegacyPorts] = {};
-  if (readPortStatuses(drive, statuses) != 0)
-    return -1;
+  if (readPortStatuses(drive, statuses) != 0) return -1;
   *status = statuses[port];
   return 0;
 }
@@ -481,8 +480,7 @@ int LegacyBackEnd::createUnit(const CreateUnitRequest& request, ObjectId* unit) 
   if (drives.count == 0 || drives.count > kIdListCapacity) return failWith(kApiNoDrivesSpecified);
   const ObjectId controller = controllerOf(drives.ids[0]);
   uint8_t statuses[kLegacyPorts] = {};
-  if (readPortStatuses(controller, statuses) != 0)
-    return -1;
+  if (readPortStatuses(controller, statuses) != 0) return -1;
   std::vector<LegacyCreateDrive> members;
   std::vector<int> bareUnits;
   for (uint32_t i = 0; i < drives.count; ++i) {
@@ -536,7 +534,10 @@ int LegacyBackEnd::createUnit(const CreateUnitRequest& request, ObjectId* unit) 
 
 int LegacyBackEnd::deleteUnit(ObjectId unit, int makeOsAware, uint8_t mode) {
   LegacyUnitDescriptor raw{};
-  if (checkedUnit(unit, &raw) != 0) return -1;
+  if (checkedUnit(unit, &raw) != 0) {
+    if (lastError().apiCode == kApiNoUnit) return failWith(kApiNoSuchUnitToDelete);
+    return -1;
+  }
   if (!isBareDrive(raw.type) && notifyHost(unit, makeOsAware, kUnitRemoved) != 0) return -1;
   LegacyPacket packet =
       makeLegacyCommandPacket(kLegacyDeleteUnit, 2, idByte(unit, kIdUnit), 0,
@@ -698,13 +699,11 @@ int LegacyBackEnd::rescan(ObjectId controller, int, IdList* units, IdList* drive
   if (readValue(OperationId::mgmt_get_ctl_num_ports, controller, &ports) != 0) return -1;
   if (ports > static_cast<uint64_t>(kLegacyPorts)) ports = kLegacyPorts;
   uint8_t before[kLegacyPorts] = {};
-  if (readPortStatuses(controller, before) != 0)
-    return -1;
+  if (readPortStatuses(controller, before) != 0) return -1;
   for (int port = 0; port < static_cast<int>(ports); ++port)
     if (before[port] != kLegacyPortUsable && rescanPort(controller, port) != 0) return -1;
   uint8_t after[kLegacyPorts] = {};
-  if (readPortStatuses(controller, after) != 0)
-    return -1;
+  if (readPortStatuses(controller, after) != 0) return -1;
   for (int port = 0; port < static_cast<int>(ports); ++port) {
     if (after[port] != kLegacyPortUsable) continue;
     ObjectId owner = 0;

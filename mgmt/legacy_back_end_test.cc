@@ -100,7 +100,7 @@ TEST_F(OldestSeries, CreateAndDeleteAUnit) {
   EXPECT_EQ(fileUnit(2), nullptr);
   EXPECT_EQ(fileController()["drives"][5]["unit"], kLegacyNoUnit);
   EXPECT_EQ(mgmt_delete_unit(created, 0), -1);
-  EXPECT_EQ(lastApiError(), kApiNoUnit);
+  EXPECT_EQ(lastApiError(), kApiNoSuchUnitToDelete);
 }
 
 TEST_F(OldestSeries, DeleteAndExportSendTheirFlag) {

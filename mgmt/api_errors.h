@@ -57,6 +57,7 @@ enum ApiError : uint32_t {
   kApiUnitNotRebuilding = 0x40,
   kApiRemoveDeviceNodeFailed = 0x45,
   kApiAddDeviceNodeFailed = 0x46,
+  kApiVerifyInvalidConfig = 0x49,
   kApiNoBatteryUnit = 0x4A,
   kApiInvalidEnclosureId = 0x5C,
   kApiInvalidFanId = 0x5D,

@@ -79,6 +79,9 @@ class BackEnd {
   virtual int removeUnit(ObjectId unit, int makeOsAware);
   virtual int verifyUnit(ObjectId unit, bool start);
   virtual int rebuildUnit(ObjectId unit, const IdList* drives, int ignoreEcc);
+  /// Holds or lets go on a rebuild the unit runs (the oldest series' task control).
+  virtual int pauseRebuild(ObjectId unit);
+  virtual int resumeRebuild(ObjectId unit);
   virtual int migrateUnit(ObjectId unit, const IdList* drives, int typeCode, int stripeCode,
                           int makeOsAware, int drivesPerSubunit);
   virtual int splitMirror(ObjectId unit, int makeOsAware, IdList* units);

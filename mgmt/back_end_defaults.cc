@@ -36,6 +36,12 @@ int BackEnd::verifyUnit(ObjectId, bool) {
 int BackEnd::rebuildUnit(ObjectId, const IdList*, int) {
   return notSupported();
 }
+int BackEnd::pauseRebuild(ObjectId) {
+  return notSupported();
+}
+int BackEnd::resumeRebuild(ObjectId) {
+  return notSupported();
+}
 int BackEnd::migrateUnit(ObjectId, const IdList*, int, int, int, int) {
   return notSupported();
 }

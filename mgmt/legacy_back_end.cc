@@ -8,8 +8,11 @@
 
 #include "driver/driver_command.h"
 #include "driver/driver_table.h"
+#include "driver/unit_notification.h"
 #include "mgmt/back_end_support.h"
 #include "mgmt/event_record.h"
+#include "mgmt/firmware_command.h"
+#include "mgmt/image_file.h"
 #include "mgmt/last_error.h"
 #include "mgmt/message_lookup.h"
 #include "mgmt/message_tables.h"
@@ -39,8 +42,13 @@ constexpr LegacyParameter kLegacyParameters[] = {
     {OperationId::mgmt_get_ctl_model,            kLegacyTableInfo,  8, 32, Scope::kController},
     {OperationId::mgmt_get_ctl_serial,           kLegacyTableInfo,  9, 32, Scope::kController},
     {OperationId::mgmt_get_ctl_memory_size,      kLegacyTableInfo, 10,  4, Scope::kController},
-    // The port count is the controller settings' entry, as on the later series.
+    // The port count is the controller settings' entry, as on the later
+    // series; the series has one drive per port and a unit per drive at
+    // most, so it is also every limit of units and drives.
     {OperationId::mgmt_get_ctl_num_ports,        0x0403,            3,  1, Scope::kController},
+    {OperationId::mgmt_get_ctl_unit_limit,       0x0403,            3,  1, Scope::kController},
+    {OperationId::mgmt_get_ctl_max_units,        0x0403,            3,  1, Scope::kController},
+    {OperationId::mgmt_get_ctl_max_drives_per_unit, 0x0403,         3,  1, Scope::kController},
     {OperationId::mgmt_get_ctl_num_drives,       kLegacyTablePorts, kLegacyPortCountIndex, 1, Scope::kController},
     {OperationId::mgmt_get_ctl_rebuild_rate,     kLegacyTableRates, kLegacyRebuildRateIndex, 1, Scope::kController},
     {OperationId::mgmt_get_ctl_verify_rate,      kLegacyTableRates, kLegacyVerifyRateIndex, 1, Scope::kController},
@@ -121,6 +129,12 @@ int sendLegacy(ObjectId controller, LegacyPacket* packet, void* data, uint32_t l
   const int result = drv_legacy_command(fd, packet, data, length, request);
   drv_close(fd);
   return result;
+}
+
+/// The status byte of every port (kLegacyPortUsable: a drive present and usable).
+int readPortStatuses(ObjectId controller, uint8_t (&statuses)[kLegacyPorts]) {
+  return readLegacyParameter(controller, 0, kLegacyTablePorts, kLegacyPortStatusIndex, statuses,
+                             sizeof statuses);
 }
 
 int readDescriptorTree(ObjectId unit, UnitDescriptor* tree, LegacyUnitDescriptor* raw = nullptr) {
@@ -247,6 +261,10 @@ int LegacyBackEnd::readText(OperationId operation, ObjectId id, char* text, size
 }
 
 int LegacyBackEnd::writeValue(OperationId operation, ObjectId id, uint64_t value) {
+  // The write cache byte of a unit that is no bare drive.
+  if (operation == OperationId::mgmt_enable_unit_write_cache ||
+      operation == OperationId::mgmt_disable_unit_write_cache)
+    return setWriteCache(id, value != 0);
   const LegacyParameter* row = rowOrFail(operation);
   uint16_t table = 0;
   uint8_t unit = 0;
@@ -374,9 +392,7 @@ int LegacyBackEnd::getDriveStatus(ObjectId drive, int* status) {
   if (checkDriveId(drive, &port) != 0) return -1;
   if (port >= kLegacyPorts) return failWith(kApiInvalidDriveId);
   uint8_t statuses[kLegacyPorts] = {};
-  if (readLegacyParameter(drive, 0, kLegacyTablePorts, kLegacyPortStatusIndex, statuses,
-                          sizeof statuses) != 0)
-    return -1;
+  if (readPortStatuses(drive, statuses) != 0) return -1;
   *status = statuses[port];
   return 0;
 }
@@ -437,6 +453,16 @@ bool isBareDrive(int type) {
   return type == kUnitDisk || type == kUnitSpare;
 }
 
+/// Tells the host of a unit that appeared or is going, when asked to and
+/// the unit is one the host sees (flag bit 0).
+int notifyHost(ObjectId unit, int makeOsAware, int change) {
+  if (!makeOsAware) return 0;
+  LegacyUnitDescriptor raw{};
+  if (readLegacyDescriptor(unit, &raw) != 0) return -1;
+  if ((raw.flags & kLegacyUnitShownToHost) == 0) return 0;
+  return drv_notify_unit_change(controllerOf(unit), unit, change);
+}
+
 }  // namespace
 
 int LegacyBackEnd::checkedUnit(ObjectId unit, LegacyUnitDescriptor* raw) {
@@ -449,13 +475,12 @@ int LegacyBackEnd::taskControl(ObjectId unit, uint8_t a, uint8_t b, uint8_t c) {
   return sendLegacyPacket(unit, &packet, nullptr, 0);
 }
 
-int LegacyBackEnd::createUnit(const IdList& drives, int type, int stripeCode, ObjectId* unit) {
+int LegacyBackEnd::createUnit(const CreateUnitRequest& request, ObjectId* unit) {
+  const IdList& drives = *request.drives;
   if (drives.count == 0 || drives.count > kIdListCapacity) return failWith(kApiNoDrivesSpecified);
   const ObjectId controller = controllerOf(drives.ids[0]);
   uint8_t statuses[kLegacyPorts] = {};
-  if (readLegacyParameter(controller, 0, kLegacyTablePorts, kLegacyPortStatusIndex, statuses,
-                          sizeof statuses) != 0)
-    return -1;
+  if (readPortStatuses(controller, statuses) != 0) return -1;
   std::vector<LegacyCreateDrive> members;
   std::vector<int> bareUnits;
   for (uint32_t i = 0; i < drives.count; ++i) {
@@ -479,29 +504,91 @@ int LegacyBackEnd::createUnit(const IdList& drives, int type, int stripeCode, Ob
     if (getDriveCapacity(drive, &sectors) != 0) return -1;
     members.push_back({port, sectors});
   }
-  const LegacyCreatePlan plan = planLegacyCreate(type, stripeCode, members);
+  const LegacyCreatePlan plan = planLegacyCreate(request.typeCode, request.stripeCode, members);
   if (plan.apiError != 0) return failWith(plan.apiError);
   for (int bare : bareUnits)
-    if (deleteUnit(unitIdFor(idController(controller), bare, {}), false) != 0) return -1;
+    if (deleteUnit(unitIdFor(idController(controller), bare, {}), 0, kDeleteUnitDelete) != 0)
+      return -1;
   std::vector<uint8_t> data(plan.nodes.size() * sizeof(LegacyConfigNode));
   std::memcpy(data.data(), plan.nodes.data(), data.size());
   LegacyPacket packet = makeLegacyCommandPacket(kLegacyCreateUnit, 4, 0, 0, 0);
   if (sendLegacyPacket(controller, &packet, data.data(), static_cast<uint32_t>(data.size())) != 0)
     return -1;
-  *unit = unitIdFor(idController(controller), packet.unit, {});
-  if (!isBareDrive(type)) return setWriteCache(*unit, true);
+  const ObjectId made = unitIdFor(idController(controller), packet.unit, {});
+  if (isBareDrive(request.typeCode)) {
+    *unit = made;
+    return 0;
+  }
+  // The host learns of the unit; a unit it cannot be told of is not kept.
+  if (setWriteCache(made, true) != 0 || notifyHost(made, request.makeOsAware, kUnitAdded) != 0) {
+    const LastError failure = lastError();
+    LegacyPacket undo =
+        makeLegacyCommandPacket(kLegacyDeleteUnit, 2, packet.unit, 0, kLegacyDeleteFlag);
+    sendLegacyPacket(controller, &undo, nullptr, 0);
+    lastError() = failure;
+    return -1;
+  }
+  *unit = made;
   return 0;
 }
 
-int LegacyBackEnd::deleteUnit(ObjectId unit, bool keep) {
+int LegacyBackEnd::deleteUnit(ObjectId unit, int makeOsAware, uint8_t mode) {
   LegacyUnitDescriptor raw{};
-  if (checkedUnit(unit, &raw) != 0) return -1;
-  LegacyPacket packet = makeLegacyCommandPacket(kLegacyDeleteUnit, 2, idByte(unit, kIdUnit), 0,
-                                                keep ? 0 : kLegacyDeleteFlag);
+  if (checkedUnit(unit, &raw) != 0) {
+    if (lastError().apiCode == kApiNoUnit) return failWith(kApiNoSuchUnitToDelete);
+    return -1;
+  }
+  if (!isBareDrive(raw.type) && notifyHost(unit, makeOsAware, kUnitRemoved) != 0) return -1;
+  LegacyPacket packet =
+      makeLegacyCommandPacket(kLegacyDeleteUnit, 2, idByte(unit, kIdUnit), 0,
+                              mode == kDeleteUnitDelete ? kLegacyDeleteFlag : 0);
   return sendLegacyPacket(unit, &packet, nullptr, 0);
 }
 
-int LegacyBackEnd::rebuildUnit(ObjectId unit, const IdList& drives, bool ignoreEcc) {
+int LegacyBackEnd::removeUnit(ObjectId unit, int makeOsAware) {
+  IdList members;
+  if (getUnitDriveList(unit, &members) != 0) return -1;
+  if (deleteUnit(unit, makeOsAware, kDeleteUnitExport) != 0) return -1;
+  for (uint32_t i = 0; i < members.count; ++i)
+    if (idByte(members.ids[i], kIdPort) < kLegacyPorts && removeDrive(members.ids[i]) != 0)
+      return -1;
+  return 0;
+}
+
+int LegacyBackEnd::removeDrive(ObjectId drive) {
+  int port = 0;
+  if (checkDriveId(drive, &port) != 0) return -1;
+  if (port >= kLegacyPorts) return failWith(kApiInvalidDriveId);
+  uint8_t statuses[kLegacyPorts] = {};
+  if (readPortStatuses(drive, statuses) != 0) return -1;
+  if (statuses[port] != kLegacyPortUsable) return failWith(kApiPortEmpty);
+  ObjectId owner = 0;
+  if (getDriveUnit(drive, &owner) != 0) return -1;
+  if (idByte(owner, kIdUnit) != kLegacyNoUnit) {
+    int type = -1;
+    if (getUnitConfigType(owner, &type) != 0) return -1;
+    if (isBareDrive(type) && deleteUnit(owner, 0, kDeleteUnitDelete) != 0) return -1;
+  }
+  LegacyPacket packet =
+      makeLegacyCommandPacket(kLegacyRemoveDrive, 2, 0, 0, static_cast<uint8_t>(port));
+  return sendLegacyPacket(drive, &packet, nullptr, 0);
+}
+
+int LegacyBackEnd::verifyUnit(ObjectId unit, bool start) {
+  LegacyUnitDescriptor raw{};
+  if (checkedUnit(unit, &raw) != 0) return -1;
+  if (raw.type != kUnitRaid1 && raw.type != kUnitRaid1Mirror && raw.type != kUnitRaid5 &&
+      raw.type != kUnitRaid10)
+    return failWith(kApiVerifyInvalidConfig);
+  if (raw.status != (start ? kUnitOk : kUnitVerifying)) return failWith(kApiInvalidVerifyMode);
+  LegacyPacket packet = makeLegacyCommandPacket(kLegacyVerify, 2, idByte(unit, kIdUnit), 0,
+                                                start ? kLegacyVerifyStart : kLegacyVerifyStop);
+  if (sendLegacyPacket(unit, &packet, nullptr, 0) != 0) return -1;
+  return start ? taskControl(unit, kLegacyTaskResume, 0, 0) : 0;
+}
+
+int LegacyBackEnd::rebuildUnit(ObjectId unit, const IdList* list, int ignoreEcc) {
+  const IdList& drives = *list;
   if (drives.count == 0 || drives.count > kIdListCapacity) return failWith(kApiNoDrivesSpecified);
   LegacyUnitDescriptor raw{};
   if (checkedUnit(unit, &raw) != 0) return -1;
@@ -537,7 +624,10 @@ int LegacyBackEnd::rebuildUnit(ObjectId unit, const IdList& drives, bool ignoreE
     IdList single;
     emptyIdList(&single);
     appendId(&single, replacement);
-    if (createUnit(single, kUnitDisk, 0, &owner) != 0) return -1;
+    CreateUnitRequest bare;
+    bare.drives = &single;
+    bare.typeCode = kUnitDisk;
+    if (createUnit(bare, &owner) != 0) return -1;
   } else {
     int ownerType = -1;
     if (getUnitConfigType(owner, &ownerType) != 0) return -1;
@@ -608,13 +698,35 @@ int LegacyBackEnd::rescanPort(ObjectId controller, int port) {
   return sendLegacyPacket(controller, &packet, nullptr, 0);
 }
 
-int LegacyBackEnd::downloadFirmware(ObjectId controller, const void* image, uint32_t size) {
-  std::vector<uint8_t> copy(static_cast<const uint8_t*>(image),
-                            static_cast<const uint8_t*>(image) + size);
+int LegacyBackEnd::rescan(ObjectId controller, int, IdList* units, IdList* drives) {
+  emptyIdList(units);
+  emptyIdList(drives);
+  uint64_t ports = 0;
+  if (readValue(OperationId::mgmt_get_ctl_num_ports, controller, &ports) != 0) return -1;
+  if (ports > static_cast<uint64_t>(kLegacyPorts)) ports = kLegacyPorts;
+  uint8_t before[kLegacyPorts] = {};
+  if (readPortStatuses(controller, before) != 0) return -1;
+  for (int port = 0; port < static_cast<int>(ports); ++port)
+    if (before[port] != kLegacyPortUsable && rescanPort(controller, port) != 0) return -1;
+  uint8_t after[kLegacyPorts] = {};
+  if (readPortStatuses(controller, after) != 0) return -1;
+  for (int port = 0; port < static_cast<int>(ports); ++port) {
+    if (after[port] != kLegacyPortUsable) continue;
+    ObjectId owner = 0;
+    if (getDriveUnit(driveIdOf(controller, port), &owner) != 0) return -1;
+    if (idByte(owner, kIdUnit) == kLegacyNoUnit) appendId(drives, driveIdOf(controller, port));
+  }
+  return 0;
+}
+
+int LegacyBackEnd::downloadFirmware(ObjectId controller, const char* path) {
+  if (!imageFileNameUsable(path)) return -1;
+  std::string image;
+  if (!readImageFile(path, kLegacyLargestImage, kApiInvalidImageSize, &image)) return -1;
   LegacyPacket packet = makeLegacyCommandPacket(kLegacyDownload, 4, 0, kLegacyDownloadWhole, 0);
   // The whole image goes in one buffer: a firmware that still asks for a
   // next buffer (0x0231) did not take it, and that is a failed update.
-  return sendLegacyPacket(controller, &packet, copy.data(), size);
+  return sendLegacyPacket(controller, &packet, image.data(), static_cast<uint32_t>(image.size()));
 }
 
 }  // namespace zt

@@ -1,6 +1,8 @@
 // LegacyBackEnd serves the oldest series (architecture 3) through the
 // legacy driver family: parameter reads and writes, the unit descriptor of
-// its per-unit table and its destructive event queue.
+// its per-unit table, its destructive event queue and its own unit
+// configuration, task and firmware commands. Failures return -1 with the
+// API or firmware error recorded.
 #pragma once
 
 #include "mgmt/back_end.h"
@@ -39,31 +41,39 @@ class LegacyBackEnd final : public BackEnd {
   /// The next event of the firmware's queue (reading removes it); `request` is not used.
   int getEvent(ObjectId controller, uint32_t request, EventRecord* event) override;
 
-  // Unit configuration and maintenance of the oldest series. Each returns
-  // 0, or -1 with the API or firmware error recorded.
+  // Unit configuration and maintenance of the oldest series.
 
-  /// Builds a unit of `type` (0, 2, 5, 6, 12, 13, 15) over the drives; a
-  /// drive that is a bare disk unit has that unit deleted first.
-  int createUnit(const IdList& drives, int type, int stripeCode, ObjectId* unit);
-  /// `keep`: export (the drives keep the configuration) instead of delete.
-  int deleteUnit(ObjectId unit, bool keep);
+  /// Types 0, 2, 5, 6, 12, 13, 15; a drive that is a bare disk unit has
+  /// that unit deleted first. The new unit's write cache is switched on.
+  int createUnit(const CreateUnitRequest& request, ObjectId* unit) override;
+  int deleteUnit(ObjectId unit, int makeOsAware, uint8_t mode) override;
+  /// Exports the unit and takes its drives offline.
+  int removeUnit(ObjectId unit, int makeOsAware) override;
+  /// Takes the port's drive offline; a bare disk or spare unit it makes up
+  /// goes first, a member drive leaves its unit degraded.
+  int removeDrive(ObjectId drive) override;
+  /// Types 1, 2, 5 and 6; a started verify is set running by task control.
+  int verifyUnit(ObjectId unit, bool start) override;
   /// Rebuilds the unit's degraded member onto the first drive of `drives`.
-  int rebuildUnit(ObjectId unit, const IdList& drives, bool ignoreEcc);
-  int pauseRebuild(ObjectId unit);
-  int resumeRebuild(ObjectId unit);
-  int flushUnit(ObjectId unit);
+  int rebuildUnit(ObjectId unit, const IdList* drives, int ignoreEcc) override;
+  int pauseRebuild(ObjectId unit) override;
+  int resumeRebuild(ObjectId unit) override;
+  int flushUnit(ObjectId unit) override;
   int mediaScan(ObjectId controller, bool start) override;
-  int setWriteCache(ObjectId unit, bool on);
-  /// Looks for a drive on the port.
-  int rescanPort(ObjectId controller, int port);
+  /// Looks for a drive on every port without a usable one; every usable
+  /// drive of no unit is found (the series keeps no configuration on its
+  /// drives, so there are no units to take over).
+  int rescan(ObjectId controller, int makeOsAware, IdList* units, IdList* drives) override;
   /// The whole image in one request; no management lock is taken.
-  int downloadFirmware(ObjectId controller, const void* image, uint32_t size);
+  int downloadFirmware(ObjectId controller, const char* path) override;
 
  private:
   int checkedUnit(ObjectId unit, LegacyUnitDescriptor* raw);
   int taskControl(ObjectId unit, uint8_t a, uint8_t b, uint8_t c);
   /// Pause (a = 2) or resume (a = 4) of a unit that is rebuilding.
   int rebuildTask(ObjectId unit, uint8_t a);
+  int setWriteCache(ObjectId unit, bool on);
+  int rescanPort(ObjectId controller, int port);
 };
 
 /// Sends one legacy packet (request 0x1F) with its data; 0, or -1 with the

@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "mgmt/api_errors.h"
 #include "mgmt/back_end_support.h"
 #include "mgmt/last_error.h"
+#include "mgmt/logged_requests.h"
 #include "mgmt/operations.h"
 #include "mgmt/unit_codes.h"
 #include "vhost/presets.h"
@@ -24,6 +27,7 @@ using nlohmann::json;
 class OldestSeries : public ::testing::Test {
  protected:
   void SetUp() override { install(vhost::findPreset("arch3")->build()); }
+  void TearDown() override { vhost::virtualHost().trace().keepLines(false); }
 
   void install(const json& system) {
     vhost::testing::install(system);
@@ -84,16 +88,47 @@ TEST_F(OldestSeries, EventsLeaveTheQueueAsTheyAreRead) {
 
 TEST_F(OldestSeries, CreateAndDeleteAUnit) {
   ObjectId created = 0;
-  ASSERT_EQ(backEnd().createUnit(drives({5}), kUnitJbod, 0, &created), 0);
+  IdList spare = drives({5});
+  ASSERT_EQ(mgmt_create_unit_plain(&spare, kUnitJbod, 0, 0, &created), 0);
   EXPECT_EQ(idByte(created, kIdUnit), 2);
   ASSERT_NE(fileUnit(2), nullptr);
   EXPECT_EQ((*fileUnit(2))["members"], json::array({5}));
   EXPECT_EQ((*fileUnit(2))["writeCache"], true) << "switched on after creation";
   EXPECT_EQ(fileController()["drives"][5]["unit"], 2);
 
-  ASSERT_EQ(backEnd().deleteUnit(created, false), 0);
+  ASSERT_EQ(mgmt_delete_unit(created, 0), 0);
   EXPECT_EQ(fileUnit(2), nullptr);
   EXPECT_EQ(fileController()["drives"][5]["unit"], kLegacyNoUnit);
+  EXPECT_EQ(mgmt_delete_unit(created, 0), -1);
+  EXPECT_EQ(lastApiError(), kApiNoSuchUnitToDelete);
+}
+
+TEST_F(OldestSeries, DeleteAndExportSendTheirFlag) {
+  vhost::virtualHost().trace().keepLines(true);
+  vhost::virtualHost().trace().clear();
+  ASSERT_EQ(mgmt_export_unit(unit(0), 0), 0);
+  ASSERT_EQ(mgmt_delete_unit(unit(1), 0), 0);
+  EXPECT_EQ(fileController()["units"].size(), 0u);
+  std::vector<std::string> commands;
+  for (const std::string& line : vhost::virtualHost().trace().lines())
+    if (line.find("packet 0x15") != std::string::npos) commands.push_back(line);
+  ASSERT_EQ(commands.size(), 2u);
+  EXPECT_NE(commands[0].find("packet 0x15 unit 0 0x00 0x00 -> ok"), std::string::npos)
+      << commands[0];
+  EXPECT_NE(commands[1].find("packet 0x15 unit 1 0x00 0x80 -> ok"), std::string::npos)
+      << commands[1];
+}
+
+TEST_F(OldestSeries, AUnitTheHostCannotBeToldOfIsNotKept) {
+  ASSERT_EQ(mgmt_delete_unit(unit(0), 1), 0) << "the host lets go of it";
+  vhost::virtualHost().injectFault(
+      {{"op", "write"}, {"path", "/proc/scsi/scsi"}, {"errno", "EIO"}});
+  IdList pair = drives({0, 1});
+  ObjectId created = 0;
+  EXPECT_EQ(mgmt_create_unit_plain(&pair, kUnitRaid1Mirror, 0, 1, &created), -1);
+  EXPECT_EQ(lastApiError(), kApiAddDeviceNodeFailed);
+  EXPECT_EQ(fileUnit(0), nullptr) << "deleted again";
+  EXPECT_EQ(fileController()["drives"][0]["unit"], kLegacyNoUnit);
 }
 
 TEST_F(OldestSeries, CreateRefusals) {
@@ -110,25 +145,44 @@ TEST_F(OldestSeries, CreateRefusals) {
   };
   for (const auto& c : cases) {
     ObjectId created = 0;
-    EXPECT_EQ(backEnd().createUnit(drives(c.ports), c.type, c.stripe, &created), -1);
+    IdList list = drives(c.ports);
+    EXPECT_EQ(mgmt_create_unit_plain(&list, c.type, c.stripe, 0, &created), -1);
     EXPECT_EQ(lastApiError(), c.error) << "type " << c.type;
   }
   EXPECT_EQ(fileController()["units"].size(), 2u) << "nothing built";
 }
 
 TEST_F(OldestSeries, PauseAndResumeOnlyARebuild) {
-  ASSERT_EQ(backEnd().pauseRebuild(unit(1)), 0);
+  ASSERT_EQ(mgmt_pause_unit_rebuild(unit(1)), 0);
   EXPECT_EQ((*fileUnit(1))["paused"], true);
-  ASSERT_EQ(backEnd().resumeRebuild(unit(1)), 0);
+  ASSERT_EQ(mgmt_resume_unit_rebuild(unit(1)), 0);
   EXPECT_EQ((*fileUnit(1))["paused"], false);
-  EXPECT_EQ(backEnd().pauseRebuild(unit(0)), -1);
+  EXPECT_EQ(mgmt_pause_unit_rebuild(unit(0)), -1);
   EXPECT_EQ(lastApiError(), kApiUnitNotRebuilding);
 }
 
+TEST_F(OldestSeries, VerifyOnlyARedundantUnitInItsState) {
+  EXPECT_EQ(mgmt_start_unit_verify(unit(1)), -1) << "rebuilding";
+  EXPECT_EQ(lastApiError(), kApiInvalidVerifyMode);
+  EXPECT_EQ(mgmt_stop_unit_verify(unit(0)), -1) << "not verifying";
+  EXPECT_EQ(lastApiError(), kApiInvalidVerifyMode);
+  ASSERT_EQ(mgmt_start_unit_verify(unit(0)), 0);
+  EXPECT_EQ((*fileUnit(0))["status"], "verifying");
+  ASSERT_EQ(mgmt_stop_unit_verify(unit(0)), 0);
+  EXPECT_EQ((*fileUnit(0))["status"], "ok");
+
+  ObjectId single = 0;
+  IdList spare = drives({5});
+  ASSERT_EQ(mgmt_create_unit_plain(&spare, kUnitJbod, 0, 0, &single), 0);
+  EXPECT_EQ(mgmt_start_unit_verify(single), -1);
+  EXPECT_EQ(lastApiError(), kApiVerifyInvalidConfig);
+}
+
 TEST_F(OldestSeries, RebuildReplacesTheMissingMember) {
-  EXPECT_EQ(backEnd().rebuildUnit(unit(0), drives({5}), false), -1);
+  IdList replacement = drives({5});
+  EXPECT_EQ(mgmt_rebuild_unit(unit(0), &replacement, 0), -1);
   EXPECT_EQ(lastApiError(), kApiUnitIsOk);
-  EXPECT_EQ(backEnd().rebuildUnit(unit(1), drives({5}), false), -1);
+  EXPECT_EQ(mgmt_rebuild_unit(unit(1), &replacement, 0), -1);
   EXPECT_EQ(lastApiError(), kApiUnitIsRebuilding);
 
   json system = vhost::findPreset("arch3")->build();
@@ -137,37 +191,77 @@ TEST_F(OldestSeries, RebuildReplacesTheMissingMember) {
   mirror["members"] = json::array({0, nullptr});
   system["controllers"][0]["drives"][1]["unit"] = kLegacyNoUnit;
   install(system);
-  ASSERT_EQ(backEnd().rebuildUnit(unit(0), drives({5}), false), 0);
+  ASSERT_EQ(mgmt_rebuild_unit(unit(0), &replacement, 0), 0);
   EXPECT_EQ((*fileUnit(0))["status"], "rebuilding");
   EXPECT_EQ((*fileUnit(0))["members"][1]["port"], 5);
   EXPECT_EQ(fileController()["drives"][5]["unit"], 0);
   EXPECT_EQ(fileController()["units"].size(), 2u) << "the bare disk unit went into the mirror";
 }
 
-TEST_F(OldestSeries, FlushWriteCacheAndFirmware) {
-  EXPECT_EQ(backEnd().flushUnit(unit(0)), 0);
-  ASSERT_EQ(backEnd().setWriteCache(unit(0), false), 0);
+TEST_F(OldestSeries, FlushAndWriteCache) {
+  EXPECT_EQ(mgmt_flush_unit(unit(0)), 0);
+  ASSERT_EQ(mgmt_disable_unit_write_cache(unit(0)), 0);
   int on = 1;
   ASSERT_EQ(mgmt_get_unit_write_cache(unit(0), &on), 0);
   EXPECT_EQ(on, 0);
-  EXPECT_EQ(backEnd().flushUnit(unit(7)), -1);
+  ASSERT_EQ(mgmt_enable_unit_write_cache(unit(0)), 0);
+  ASSERT_EQ(mgmt_get_unit_write_cache(unit(0), &on), 0);
+  EXPECT_EQ(on, 1);
+  EXPECT_EQ(mgmt_flush_unit(unit(7)), -1);
   EXPECT_EQ(lastApiError(), kApiNoUnit);
-
-  const std::vector<uint8_t> image(3000, 0x5A);
-  ASSERT_EQ(backEnd().downloadFirmware(controller_, image.data(),
-                                       static_cast<uint32_t>(image.size())),
-            0);
-  EXPECT_EQ(fileController()["legacyImageBytes"], 3000);
-  EXPECT_EQ(backEnd().rescanPort(controller_, 3), 0);
 }
 
-TEST_F(OldestSeries, AFirmwareWaitingForMoreOfAWholeImageFailsTheDownload) {
+TEST_F(OldestSeries, RescanFindsTheDrivesOfNoUnit) {
+  vhost::virtualHost().trace().keepLines(true);
+  vhost::virtualHost().trace().clear();
+  IdList units, found;
+  ASSERT_EQ(mgmt_rescan_ctl(controller_, 1, &units, &found), 0);
+  EXPECT_EQ(units.count, 0u);
+  ASSERT_EQ(found.count, 1u);
+  EXPECT_EQ(found.ids[0], drive(5));
+  size_t scans = 0;
+  for (const std::string& line : vhost::virtualHost().trace().lines())
+    scans += line.find("packet 0x06 word 0x000000") != std::string::npos;
+  EXPECT_EQ(scans, 2u) << "one for each empty port, p6 and p7";
+}
+
+TEST_F(OldestSeries, RemovingAUnitTakesItsDrivesOffline) {
+  ASSERT_EQ(mgmt_remove_unit(unit(0), 0), 0);
+  EXPECT_EQ(fileUnit(0), nullptr);
+  int status = 0;
+  ASSERT_EQ(mgmt_get_drive_status(drive(0), &status), 0);
+  EXPECT_NE(status, kLegacyPortUsable);
+  ASSERT_EQ(mgmt_remove_drive(drive(5)), 0);
+  EXPECT_EQ(mgmt_remove_drive(drive(5)), -1) << "already offline";
+  EXPECT_EQ(lastApiError(), kApiPortEmpty);
+
+  IdList units, found;
+  ASSERT_EQ(mgmt_rescan_ctl(controller_, 0, &units, &found), 0);
+  EXPECT_EQ(found.count, 3u) << "p0, p1 and p5 are back";
+}
+
+class OldestSeriesFirmware : public OldestSeries {
+ protected:
+  std::string image(size_t size) {
+    const std::string path = folder_.file("legacy.img");
+    std::ofstream(path, std::ios::binary)
+        .write(std::string(size, 'Z').data(), static_cast<std::streamsize>(size));
+    return path;
+  }
+  vhost::testing::TemporaryFolder folder_;
+};
+
+TEST_F(OldestSeriesFirmware, TheWholeImageInOneRequest) {
+  ASSERT_EQ(mgmt_download_ctl_firmware(controller_, image(3000).c_str()), 0);
+  EXPECT_EQ(fileController()["legacyImageBytes"], 3000);
+  EXPECT_EQ(mgmt_download_ctl_firmware(controller_, folder_.file("absent.img").c_str()), -1);
+  EXPECT_NE(std::string(lastError().message).find("absent.img"), std::string::npos);
+}
+
+TEST_F(OldestSeriesFirmware, AFirmwareWaitingForMoreOfAWholeImageFailsTheDownload) {
   vhost::virtualHost().injectFault(
       {{"request", 0x1F}, {"legacyStatus", 0x31}, {"legacyFlags", 0x02}});
-  const std::vector<uint8_t> image(3000, 0x5A);
-  EXPECT_EQ(backEnd().downloadFirmware(controller_, image.data(),
-                                       static_cast<uint32_t>(image.size())),
-            -1);
+  EXPECT_EQ(mgmt_download_ctl_firmware(controller_, image(3000).c_str()), -1);
 }
 
 }  // namespace

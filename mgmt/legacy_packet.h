@@ -37,6 +37,8 @@ constexpr uint8_t kLegacyVerifyStart = 0x01;
 constexpr uint8_t kLegacyVerifyStop = 0x80;
 /// Byte 6 of the download command.
 constexpr uint8_t kLegacyDownloadWhole = 8;
+/// The size field of an image is 32 bits wide.
+constexpr uint64_t kLegacyLargestImage = 0xFFFFFFFFu;
 /// Legacy firmware code of a download the firmware takes in pieces: the
 /// whole image arrived, so it counts as success.
 constexpr uint16_t kLegacyNextImageBuffer = 0x0231;
@@ -120,6 +122,9 @@ struct LegacyUnitRecord {
 static_assert(sizeof(LegacyUnitRecord) == 36);
 static_assert(offsetof(LegacyUnitRecord, bitmap) == 3);
 static_assert(offsetof(LegacyUnitRecord, ports) == 8);
+
+/// Bit of the descriptor's flag byte.
+constexpr uint8_t kLegacyUnitShownToHost = 0x01;
 
 struct LegacyUnitDescriptor {
   uint8_t records;

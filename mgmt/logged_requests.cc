@@ -87,6 +87,14 @@ int mgmt_rebuild_unit(ObjectId unit, const IdList* drives, int ignoreEcc) {
     return b.rebuildUnit(unit, drives, ignoreEcc);
   });
 }
+int mgmt_pause_unit_rebuild(ObjectId unit) {
+  return apiDispatcher().forward(OperationId::mgmt_pause_unit_rebuild, unit,
+                                 [&](BackEnd& b) { return b.pauseRebuild(unit); });
+}
+int mgmt_resume_unit_rebuild(ObjectId unit) {
+  return apiDispatcher().forward(OperationId::mgmt_resume_unit_rebuild, unit,
+                                 [&](BackEnd& b) { return b.resumeRebuild(unit); });
+}
 int mgmt_start_unit_verify(ObjectId unit) {
   return apiDispatcher().forward(OperationId::mgmt_start_unit_verify, unit,
                                  [&](BackEnd& b) { return b.verifyUnit(unit, true); });

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "mgmt/legacy_packet.h"
 #include "vhost/firmware/scsi_pass_through.h"
 #include "vhost/json_values.h"
 
@@ -125,6 +126,43 @@ int answerCommandQueue(const DriverCall& call, unsigned long request, uint8_t* b
   return 0;
 }
 
+/// What a legacy packet asks for: a parameter's table and index, the unit
+/// and bytes 6..7 of a unit command, the port bits of a rescan, the length
+/// of a descriptor or image.
+std::string describeLegacy(const LegacyPacket& packet, const uint8_t* data, uint32_t length) {
+  std::string text = " packet " + hex2(packet.opcode);
+  switch (packet.opcode) {
+    case kLegacyReadParameter:
+    case kLegacyWriteParameter:
+      if (length >= sizeof(LegacyParameterHeader)) {
+        LegacyParameterHeader head;
+        std::memcpy(&head, data, sizeof head);
+        text += (packet.opcode == kLegacyReadParameter ? " read " : " write ") +
+                hexText(head.table) + ":" + std::to_string(head.index);
+        if (packet.unit != 0) text += " unit " + std::to_string(packet.unit);
+      }
+      return text;
+    case kLegacyRescanPorts:
+    case kLegacyImport: {
+      uint32_t word = 0;
+      std::memcpy(&word, packet.fields + 2, sizeof word);
+      return text + " word " + hexText(word, 8);
+    }
+    case kLegacyDeleteUnit:
+    case kLegacyRebuild:
+    case kLegacyTaskControl:
+    case kLegacyVerify:
+    case kLegacyFlush:
+    case kLegacyRemoveDrive:
+      return text + " unit " + std::to_string(packet.unit) + " " + hex2(packet.fields[0]) + " " +
+             hex2(packet.fields[1]);
+    default:
+      return length > 0 && packet.opcode != kLegacyFetchEvent
+                 ? text + " " + std::to_string(length) + " bytes"
+                 : text;
+  }
+}
+
 int answerLegacy(const DriverCall& call, unsigned long request, uint8_t* buffer) {
   if (request != kLegacyRequestCommand && request != kLegacyRequestEvent) return ENOTTY;
   uint32_t length = 0;
@@ -134,7 +172,7 @@ int answerLegacy(const DriverCall& call, unsigned long request, uint8_t* buffer)
   uint8_t* data = buffer + sizeof(LegacyRequest);
 
   const std::string what = "ioctl " + call.node + " " + hex2(static_cast<unsigned>(request)) +
-                           " packet " + hex2(packet.opcode);
+                           describeLegacy(packet, data, length);
   FaultSite site{"ioctl", call.node, static_cast<long>(request)};
   std::string suffix;
   if (const auto fault = call.faults.take(site)) {

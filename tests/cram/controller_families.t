@@ -29,3 +29,61 @@ catalog error it raises.
   rebuildrate       | CLI:024       | 4             | 4             | 4             | 4             
   iostat            | CLI:024       | CLI:024       | listed        | listed        | listed        
   phy               | CLI:024       | CLI:024       | CLI:024       | listed        | listed        
+
+The words that change something, run the same way: a cell is the catalog
+error the word raises, else the interface error it fails with, else
+"done". The 2100 refuses an update before it reads the file (the others
+read it and find none); it knows no RAID-50, RAID-6 or single-disk unit
+(26 before any drive is looked at, where the others go on to the drives;
+RAID-6 needs architecture 7: 29 on the 5000, 26 on the 5200M); it keeps
+no schedules (24, and 57 for a slot) and has no controller policies to
+set. Its diagnostic report is its own, but the interface has no
+diagnostic text for the series; the diagnostic triggers need
+architecture 7.
+
+  $ did() {
+  >   out=$(ZT_SIM_SYSTEM=$PWD/$1.json zt_cli_sim /c0 $2 2>&1 < /dev/null)
+  >   code=$(echo "$out" | grep -o 'CLI:[0-9]*\|(0x[0-9A-F]*:0x[0-9A-F]*)' | head -1)
+  >   echo "${code:-done}"
+  > }
+  $ act() {
+  >   printf '%-28s' "$1"
+  >   for p in arch3 arch4 arch6 arch8 arch10; do printf '| %-14s' "$(did $p "$1")"; done
+  >   echo
+  > }
+  $ printf '%-28s' words; for c in 2100/3 5000/4 5200M/6 6000/8 6000/10; do printf '| %-14s' $c; done; echo
+  words                       | 2100/3        | 5000/4        | 5200M/6       | 6000/8        | 6000/10       
+  $ act "update fw=absent.img force"
+  update fw=absent.img force  | CLI:024       | (0x09:0x0002) | (0x09:0x0002) | (0x09:0x0002) | (0x09:0x0002) 
+  $ act "add type=raid50 disk=0-5"
+  add type=raid50 disk=0-5    | CLI:026       | (0x0B:0x001F) | (0x0B:0x001F) | (0x0B:0x001F) | (0x0B:0x001F) 
+  $ act "add type=raid6 disk=0-4"
+  add type=raid6 disk=0-4     | CLI:026       | CLI:029       | CLI:026       | (0x0B:0x001F) | (0x0B:0x001F) 
+  $ act "add type=single disk=0"
+  add type=single disk=0      | CLI:026       | (0x0B:0x001F) | (0x0B:0x001F) | (0x0B:0x001F) | (0x0B:0x001F) 
+  $ act "add rebuild=sun:2:3"
+  add rebuild=sun:2:3         | CLI:057       | done          | done          | done          | done          
+  $ act "del rebuild=1"
+  del rebuild=1               | CLI:057       | done          | done          | done          | done          
+  $ act "show rebuild"
+  show rebuild                | CLI:024       | done          | done          | done          | done          
+  $ act "set rebuild=enable"
+  set rebuild=enable          | CLI:024       | done          | done          | done          | done          
+  $ act "set rebuildrate=2"
+  set rebuildrate=2           | CLI:024       | done          | done          | done          | done          
+  $ act "set ignorefuawrite=on"
+  set ignorefuawrite=on       | CLI:024       | done          | CLI:024       | CLI:024       | CLI:024       
+  $ act "set forcedrivecacheon=on"
+  set forcedrivecacheon=on    | CLI:024       | done          | done          | done          | done          
+  $ act "set ondegrade=follow"
+  set ondegrade=follow        | CLI:024       | done          | CLI:024       | CLI:024       | CLI:024       
+  $ act "set lbareorder=on"
+  set lbareorder=on           | CLI:024       | done          | done          | done          | done          
+  $ act "set autorebuild=on"
+  set autorebuild=on          | CLI:024       | CLI:024       | done          | done          | done          
+  $ act "set carvesize=1024"
+  set carvesize=1024          | CLI:024       | done          | done          | done          | done          
+  $ act "show diag"
+  show diag                   | (0x0B:0x0002) | done          | done          | done          | done          
+  $ act "set diagsavemode=once"
+  set diagsavemode=once       | CLI:024       | CLI:024       | CLI:024       | done          | done          

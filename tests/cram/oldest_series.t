@@ -147,6 +147,71 @@ The old input style: "commit" without a controller name.
   
   [1]
 
+The old input style on the units: "info c0" lists them, "maint rebuild"
+puts a drive into a degraded mirror (p4 belongs to the RAID 5, so only
+p5, of no unit, will do) and "set cache" changes the write cache without
+asking.
+
+  $ export ZT_CLI_INPUT_STYLE=OLD
+  $ zt_vhost pull system.json host=0 port=1
+  $ run info c0
+  
+  Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
+  ------------------------------------------------------------------------------
+  u0    RAID-1    DEGRADED       -       -       -       931.513   ON     -      
+  u1    RAID-5    REBUILDING     37%     -       64K     1863.03   ON     -      
+  
+  Port   Status           Unit   Size        Blocks        Serial
+  ---------------------------------------------------------------
+  p0     DEGRADED         u0     931.51 GB   1953525168    HV0001000           
+  p1     NOT-PRESENT      -      -           -             -
+  p2     REBUILDING       u1     931.51 GB   1953525168    HV0001002           
+  p3     REBUILDING       u1     931.51 GB   1953525168    HV0001003           
+  p4     REBUILDING       u1     931.51 GB   1953525168    HV0001004           
+  p5     OK               -      931.51 GB   1953525168    HV0001005           
+  p6     NOT-PRESENT      -      -           -             -
+  p7     NOT-PRESENT      -      -           -             -
+  
+  $ run maint rebuild c0 u0 p4
+  Sending rebuild start request to /c0/u0 on 1 disk(s) [4] ... Failed.
+  (0x0B:0x0035): Replacement drive configuration is invalid for rebuild operation
+  
+  
+  [1]
+  $ run maint rebuild c0 u0 p5
+  Sending rebuild start request to /c0/u0 on 1 disk(s) [5] ... Done.
+  
+  
+  $ run info c0 u0
+  
+  Unit     UnitType  Status         %RCmpl  %V/I/M  Port  Stripe  Size(GB)
+  ------------------------------------------------------------------------
+  u0       RAID-1    REBUILDING     0%      -       -     -       931.513   
+  u0-0     DISK      OK             -       -       p0    -       931.513   
+  u0-1     DISK      REBUILDING     -       -       p5    -       931.513   
+  
+  $ run set cache c0 u0 off
+  Setting Write Cache Policy on /c0/u0 to [off] ... Done.
+  
+  
+  $ run info c0 u0 wrcache
+  /c0/u0 Write Cache = off
+  
+  $ run set cache c0 u0 on
+  Setting Write Cache Policy on /c0/u0 to [on] ... Done.
+  
+  
+  $ run info c0 u0 wrcache
+  /c0/u0 Write Cache = on
+  
+  $ run set cache c0 u0 maybe
+  Error: (CLI:014) Invalid argument in set command.
+  
+  
+  [1]
+  $ unset ZT_CLI_INPUT_STYLE
+  $ use arch3
+
 The old output style: the controller report with its unit and port lists,
 a port's report, and the lists as "show" attributes.
 

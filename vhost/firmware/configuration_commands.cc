@@ -289,23 +289,7 @@ void VirtualFirmware::flushUnit(CommandPacket& packet, uint8_t*, uint32_t, Firmw
 }
 
 void VirtualFirmware::rescanPorts(CommandPacket& packet, uint8_t*, uint32_t, FirmwareAnswer&) {
-  // Drives in their bays come back into view; an empty bay stays empty.
-  for (json& drive : controller_["drives"]) {
-    const int port = static_cast<int>(numberAt(drive, "port", -1));
-    if (packetHasPort(packet, port) && numberAt(drive, "status", kDriveGood) == kDriveRemoved)
-      drive["status"] = kDriveGood;
-  }
-  // Drives put in without the controller noticing are found now.
-  for (int port = 0; port < 256; ++port) {
-    const int index = unseenIndex(controller_, port);
-    if (index < 0 || !packetHasPort(packet, port)) continue;
-    json& unseen = controller_["unseen"];
-    controller_["drives"].push_back(unseen[static_cast<size_t>(index)]);
-    unseen.erase(static_cast<size_t>(index));
-    if (unseen.empty()) controller_.erase("unseen");
-    recordEvent(kEventDriveInserted, kSeverityInformation, portParam(port), "");
-  }
-  parameters_.index().invalidate();
+  rescanDrives([&](int port) { return packetHasPort(packet, port); });
 }
 
 void VirtualFirmware::importUnits(CommandPacket& packet, uint8_t*, uint32_t, FirmwareAnswer&) {
@@ -316,18 +300,36 @@ void VirtualFirmware::importUnits(CommandPacket& packet, uint8_t*, uint32_t, Fir
 }
 
 void VirtualFirmware::removeDrive(CommandPacket& packet, uint8_t*, uint32_t, FirmwareAnswer& answer) {
-  const int port = packetByte7(packet);
+  if (!takeDriveOffline(packetByte7(packet))) answer.errorCode = kInvalidPortOperation;
+}
+
+bool VirtualFirmware::takeDriveOffline(int port) {
   json* removed = driveOnPort(controller_, port);
-  if (removed == nullptr || (numberAt(*removed, "status", 0x81) & 0x80) == 0) {
-    answer.errorCode = kInvalidPortOperation;
-    return;
-  }
-  // The drive leaves the controller's view and its unit; it stays in its bay.
+  if (removed == nullptr || (numberAt(*removed, "status", 0x81) & 0x80) == 0) return false;
   (*removed)["status"] = kDriveRemoved;
   removed->erase("unit");
   loseMember(controller_, port, poster());
   parameters_.index().invalidate();
   recordEvent(kEventDriveRemovedFromPort, kSeverityWarningLevel, portParam(port), "");
+  return true;
+}
+
+void VirtualFirmware::rescanDrives(const std::function<bool(int port)>& asked) {
+  for (json& drive : controller_["drives"]) {
+    const int port = static_cast<int>(numberAt(drive, "port", -1));
+    if (asked(port) && numberAt(drive, "status", kDriveGood) == kDriveRemoved)
+      drive["status"] = kDriveGood;
+  }
+  for (int port = 0; port < 256; ++port) {
+    const int index = unseenIndex(controller_, port);
+    if (index < 0 || !asked(port)) continue;
+    json& unseen = controller_["unseen"];
+    controller_["drives"].push_back(unseen[static_cast<size_t>(index)]);
+    unseen.erase(static_cast<size_t>(index));
+    if (unseen.empty()) controller_.erase("unseen");
+    recordEvent(kEventDriveInserted, kSeverityInformation, portParam(port), "");
+  }
+  parameters_.index().invalidate();
 }
 
 // ---------------------------------------------------------------- tester

@@ -1,10 +1,12 @@
 #include "vhost/firmware/legacy_commands.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "mgmt/legacy_packet.h"
 #include "mgmt/unit_codes.h"
+#include "vhost/firmware/unit_changes.h"
 #include "vhost/firmware/virtual_firmware.h"
 #include "vhost/json_values.h"
 
@@ -113,6 +115,24 @@ uint16_t rebuild(json& controller, const LegacyPacket& packet) {
 
 }  // namespace
 
+nlohmann::json legacyQueueEvent(uint16_t code, const std::string& parameter) {
+  // The codes the two series share; a pulled drive is a drive error there.
+  static const struct {
+    uint16_t newer, legacy;
+  } kShared[] = {
+      {kEventDegradedUnit, 0x02},        {kEventRebuildCompleted, 0x05},
+      {kEventInitializeCompleted, 0x07}, {kEventDriveError, 0x0A},
+      {kEventRebuildStarted, 0x0B},      {kEventInitializeStarted, 0x0C},
+      {kEventUnitDeleted, 0x0D},         {kEventDriveRemovedFromPort, 0x0A},
+      {kEventVerifyStarted, 0x29},       {kEventVerifyCompleted, 0x2B},
+  };
+  const size_t equals = parameter.find('=');
+  const int number = equals == std::string::npos ? 0 : std::atoi(parameter.c_str() + equals + 1);
+  for (const auto& row : kShared)
+    if (row.newer == code) return {{"code", row.legacy}, {"param", number}};
+  return nullptr;
+}
+
 uint16_t executeLegacyCommand(json& controller, LegacyPacket& packet, const uint8_t* data,
                               uint32_t length) {
   const uint8_t byte6 = packet.fields[0];
@@ -150,8 +170,6 @@ uint16_t executeLegacyCommand(json& controller, LegacyPacket& packet, const uint
     }
     case kLegacyFlush:
       return unitNumbered(controller, packet.unit) == nullptr ? kLegacyNoUnitCode : 0;
-    case kLegacyRemoveDrive:
-    case kLegacyRescanPorts:
     case kLegacyImport:
       return 0;
     case kLegacyDownload:

@@ -13,6 +13,7 @@
 #include "vhost/firmware/legacy_tables.h"
 #include "vhost/firmware/scsi_pass_through.h"
 #include "vhost/firmware/sep_images.h"
+#include "vhost/host_inventory.h"
 #include "vhost/json_values.h"
 
 namespace zt::vhost {
@@ -308,6 +309,14 @@ void VirtualFirmware::recordEvent(uint16_t code, uint8_t severity, const std::st
                                   const std::string& description) {
   nlohmann::json& events = controller_["events"];
   if (!events.is_array()) events = nlohmann::json::array();
+  const VirtualDriverInfo* driver = virtualDriverNamed(textAt(controller_, "driver", ""));
+  if (driver != nullptr && driver->legacy) {
+    // The oldest series queues a code and a number, until they are read.
+    const nlohmann::json queued = legacyQueueEvent(code, parameter);
+    if (!queued.is_null()) events.push_back(queued);
+    while (events.size() > kEventRingSlots) events.erase(events.begin());
+    return;
+  }
   int64_t last = 0;
   for (const nlohmann::json& event : events) last = std::max(last, numberAt(event, "seq", 0));
   // Recording makes the ring a list in recording order: slots set by hand go.
@@ -324,7 +333,14 @@ void VirtualFirmware::recordEvent(uint16_t code, uint8_t severity, const std::st
 void VirtualFirmware::executeLegacy(LegacyPacket& packet, uint8_t* data, uint32_t length) {
   uint16_t code = 0;
   LegacyParameterHeader head{};
-  if (packet.opcode != kCommandReadParameter && packet.opcode != kCommandWriteParameter) {
+  if (packet.opcode == kLegacyRemoveDrive) {
+    // Byte 7: the port.
+    if (!takeDriveOffline(packet.fields[1])) code = kLegacyNoDriveCode;
+  } else if (packet.opcode == kLegacyRescanPorts) {
+    uint32_t ports = 0;
+    std::memcpy(&ports, packet.fields + 2, sizeof ports);
+    rescanDrives([&](int port) { return port >= 0 && port < 32 && (ports >> port & 1) != 0; });
+  } else if (packet.opcode != kCommandReadParameter && packet.opcode != kCommandWriteParameter) {
     code = executeLegacyCommand(controller_, packet, data, length);
     parameters_.index().invalidate();
   } else if (data == nullptr || length < sizeof head) {

@@ -146,6 +146,13 @@ class VirtualFirmware {
   void advanceClock(int64_t seconds);
   /// The drive leaves its bay; false when the port has none.
   bool pullDrive(int port);
+  /// The drive leaves the controller's view and its unit but stays in its
+  /// bay (the remove-drive commands); false when the port has no usable drive.
+  bool takeDriveOffline(int port);
+  /// The rescan commands: drives taken offline on the ports asked for come
+  /// back into view, and drives put in without the controller noticing are
+  /// found; an empty bay stays empty.
+  void rescanDrives(const std::function<bool(int port)>& asked);
   /// A drive goes into an empty bay (the one pulled from it, else a new one
   /// like the controller's first); false when the bay is taken. With
   /// `outOfView` the controller has not noticed it yet (as on a backplane

@@ -481,6 +481,13 @@ int mgmt_log_enable_bbu(ObjectId controller) {
 int mgmt_log_disable_bbu(ObjectId controller) {
   return logControllerRequest("Disable BBU", controller, mgmt_disable_bbu(controller));
 }
+int mgmt_log_start_bbu_high_current_test(ObjectId controller) {
+  return logControllerRequest("Start BBU High Current Test", controller,
+                              mgmt_start_bbu_high_current_test(controller));
+}
+int mgmt_log_stop_bbu_test(ObjectId controller) {
+  return logControllerRequest("Stop BBU Battery Test", controller, mgmt_stop_bbu_test(controller));
+}
 
 int mgmt_log_download_firmware(ObjectId controller, const char* path) {
   const int result = mgmt_download_ctl_firmware(controller, path);

@@ -643,6 +643,8 @@ int mgmt_log_get_error_log2(ObjectId controller, char* text, size_t size);
 int mgmt_log_start_bbu_test(ObjectId controller);
 int mgmt_log_enable_bbu(ObjectId controller);
 int mgmt_log_disable_bbu(ObjectId controller);
+int mgmt_log_start_bbu_high_current_test(ObjectId controller);
+int mgmt_log_stop_bbu_test(ObjectId controller);
 int mgmt_log_download_firmware(ObjectId controller, const char* path);
 int mgmt_log_set_phy_link_limit(ObjectId phy, int limit);
 /// Units taken over and drives found go to the two lists.

@@ -74,6 +74,7 @@ Words that do not make a fault are refused and change nothing.
          zt_vhost clear-faults FILE
          zt_vhost advance FILE SECONDS
          zt_vhost pull|insert|fail FILE host=N port=P
+         zt_vhost post FILE [host=N] [count=N] [code=C] [severity=S]
          zt_vhost image controller FILE [version=TEXT] [arch=N] [srl=N] [srl2=N]
                   [branch=N] [build=N] [size=BYTES] [corrupt=checksum|size|family]
          zt_vhost image drive FILE [model=TEXT] [version=TEXT] [size=BYTES]
@@ -103,7 +104,7 @@ longer a system, changes nothing.
   $ show '[d["controllers"][0]["bbu"]["status"], d["controllers"][0]["units"][0]["name"]]'
   ["WeakBat", "big store"]
   $ zt_vhost set system.json /controllers/0/bbu/status=OK /controllers/0/host=oops
-  zt_vhost: controllers[0].host: * (glob)
+  zt_vhost: controllers[0].host: expected a number
   [1]
   $ zt_vhost set system.json controllers=[]
   zt_vhost: expected /POINTER=VALUE: "controllers=[]"

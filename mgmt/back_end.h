@@ -97,6 +97,8 @@ class BackEnd {
   virtual int getDriveCapacity(ObjectId drive, uint64_t* sectors);
   virtual int getDriveUnit(ObjectId drive, ObjectId* unit);
   virtual int getAllPortsList(ObjectId controller, IdList* ports);
+  /// Auto-detect on or off for the listed ports (ids of one controller).
+  virtual int setPortAutoDetect(const IdList* ports, int on);
   virtual int getNumConnections(ObjectId controller, int* connections);
   virtual int getPendingIo(ObjectId controller, uint32_t* controllerCount, uint16_t* perPort,
                            size_t ports);

@@ -114,6 +114,9 @@ int BackEnd::getDriveUnit(ObjectId, ObjectId*) {
 int BackEnd::getAllPortsList(ObjectId, IdList*) {
   return notSupported();
 }
+int BackEnd::setPortAutoDetect(const IdList*, int) {
+  return notSupported();
+}
 int BackEnd::getNumConnections(ObjectId, int*) {
   return notSupported();
 }

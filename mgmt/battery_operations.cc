@@ -70,11 +70,9 @@ int mgmt_get_bbu_last_test_date(ObjectId controller, char* text, size_t size) {
 int mgmt_init_bbu(ObjectId) {
   return 0;
 }
-// The high-current test has no parameter of its own: its back end comes
-// with the battery commands.
 int mgmt_start_bbu_high_current_test(ObjectId controller) {
-  return routeWithoutBackEnd(OperationId::mgmt_start_bbu_high_current_test, controller);
+  return routeWriteValue(OperationId::mgmt_start_bbu_high_current_test, controller, 1);
 }
 int mgmt_stop_bbu_test(ObjectId controller) {
-  return routeWithoutBackEnd(OperationId::mgmt_stop_bbu_test, controller);
+  return routeWriteValue(OperationId::mgmt_stop_bbu_test, controller, 1);
 }

@@ -51,6 +51,47 @@ int mgmt_set_ctl_mode_page_control(ObjectId controller, int ignore) {
   return routeWriteValue(OperationId::mgmt_set_ctl_mode_page_control, controller,
                          static_cast<uint64_t>(ignore));
 }
+int mgmt_get_ctl_auto_export(ObjectId controller, int* on) {
+  return routeReadValue(OperationId::mgmt_get_ctl_auto_export, controller, on);
+}
+int mgmt_set_ctl_auto_export(ObjectId controller, int on) {
+  return routeWriteValue(OperationId::mgmt_set_ctl_auto_export, controller,
+                         static_cast<uint64_t>(on));
+}
+namespace {
+/// The force halt timer's word: bit 16 set while it runs, bits 0..15 its
+/// seconds.
+constexpr uint32_t kHaltTimerEnabled = 0x10000;
+constexpr uint32_t kHaltTimerSeconds = 0xFFFF;
+}  // namespace
+int mgmt_get_ctl_force_halt_timer(ObjectId controller, int* enabled, int* seconds) {
+  if (missingOutput(enabled, seconds)) return failWith(kApiInvalidArgument);
+  uint32_t word = 0;
+  const int result = routeReadValue(OperationId::mgmt_get_ctl_force_halt_timer, controller, &word);
+  if (result != 0) return result;
+  *enabled = (word & kHaltTimerEnabled) != 0 ? 1 : 0;
+  *seconds = static_cast<int>(word & kHaltTimerSeconds);
+  return 0;
+}
+int mgmt_set_ctl_force_halt_timer(ObjectId controller, int enabled, int seconds) {
+  const uint32_t word = (enabled != 0 ? kHaltTimerEnabled : 0) |
+                        (static_cast<uint32_t>(seconds) & kHaltTimerSeconds);
+  return routeWriteValue(OperationId::mgmt_set_ctl_force_halt_timer, controller, word);
+}
+int mgmt_get_ctl_force_peer_read(ObjectId controller, int* on) {
+  return routeReadValue(OperationId::mgmt_get_ctl_force_peer_read, controller, on);
+}
+int mgmt_set_ctl_force_peer_read(ObjectId controller, int on) {
+  return routeWriteValue(OperationId::mgmt_set_ctl_force_peer_read, controller,
+                         static_cast<uint64_t>(on));
+}
+int mgmt_get_ctl_pci_reset(ObjectId controller, int* policy) {
+  return routeReadValue(OperationId::mgmt_get_ctl_pci_reset, controller, policy);
+}
+int mgmt_set_ctl_pci_reset(ObjectId controller, int policy) {
+  return routeWriteValue(OperationId::mgmt_set_ctl_pci_reset, controller,
+                         static_cast<uint64_t>(policy));
+}
 int mgmt_get_ctl_verify_mode(ObjectId controller, int* mode) {
   return routeReadValue(OperationId::mgmt_get_ctl_verify_mode, controller, mode);
 }

@@ -86,6 +86,9 @@ const std::map<OperationId, Call>& plainReads() {
       {OperationId::mgmt_get_ctl_sata_encl_link_limit, number(mgmt_get_ctl_sata_encl_link_limit)},
       {OperationId::mgmt_get_ctl_sas_encl_link_limit, number(mgmt_get_ctl_sas_encl_link_limit)},
       {OperationId::mgmt_get_ctl_mode_page_control, number(mgmt_get_ctl_mode_page_control)},
+      {OperationId::mgmt_get_ctl_auto_export, number(mgmt_get_ctl_auto_export)},
+      {OperationId::mgmt_get_ctl_force_peer_read, number(mgmt_get_ctl_force_peer_read)},
+      {OperationId::mgmt_get_ctl_pci_reset, number(mgmt_get_ctl_pci_reset)},
       {OperationId::mgmt_get_ctl_rebuild_schedule_state,
        number(mgmt_get_ctl_rebuild_schedule_state)},
       {OperationId::mgmt_get_ctl_verify_mode, number(mgmt_get_ctl_verify_mode)},
@@ -174,7 +177,8 @@ const std::map<OperationId, Call>& plainReads() {
 /// Plain reads whose answer is not a number or a text, checked elsewhere:
 /// the pending I/O counts and the virtual port map by cases below, the
 /// S.M.A.R.T. data by the report back end's tests, the diagnostic texts
-/// (longer than a text's buffer here) by diagnostic_operations_test.cc.
+/// (longer than a text's buffer here) by diagnostic_operations_test.cc, the
+/// force halt timer (two answers from one word) by the settings transcript.
 const std::set<OperationId>& plainReadsCheckedElsewhere() {
   static const std::set<OperationId> ids = {
       OperationId::mgmt_get_ctl_pending_io,
@@ -183,6 +187,7 @@ const std::set<OperationId>& plainReadsCheckedElsewhere() {
       OperationId::mgmt_get_ctl_log_text,
       OperationId::mgmt_get_drive_smart,
       OperationId::mgmt_get_unit_volumes,
+      OperationId::mgmt_get_ctl_force_halt_timer,
   };
   return ids;
 }

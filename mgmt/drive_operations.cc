@@ -120,14 +120,18 @@ int mgmt_get_ctl_pending_io(ObjectId controller, uint32_t* controllerCount,
   });
 }
 
-// Port auto-detect has no back end in this build.
-int mgmt_enable_port_auto_detect(const IdList* ports) {
+namespace {
+/// Both switch through one request; the routing goes by the first port.
+int setPortAutoDetect(OperationId operation, const IdList* ports, int on) {
   if (missingOutput(ports)) return failWith(kApiInvalidArgument);
   const ObjectId first = idListSize(*ports) > 0 ? ports->ids[0] : kBlankObjectId;
-  return routeWithoutBackEnd(OperationId::mgmt_enable_port_auto_detect, first);
+  return apiDispatcher().forward(operation, first,
+                                 [&](BackEnd& b) { return b.setPortAutoDetect(ports, on); });
+}
+}  // namespace
+int mgmt_enable_port_auto_detect(const IdList* ports) {
+  return setPortAutoDetect(OperationId::mgmt_enable_port_auto_detect, ports, 1);
 }
 int mgmt_disable_port_auto_detect(const IdList* ports) {
-  if (missingOutput(ports)) return failWith(kApiInvalidArgument);
-  const ObjectId first = idListSize(*ports) > 0 ? ports->ids[0] : kBlankObjectId;
-  return routeWithoutBackEnd(OperationId::mgmt_disable_port_auto_detect, first);
+  return setPortAutoDetect(OperationId::mgmt_disable_port_auto_detect, ports, 0);
 }

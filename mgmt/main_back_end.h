@@ -56,6 +56,7 @@ class MainBackEnd : public BackEnd {
   int getDriveCapacity(ObjectId drive, uint64_t* sectors) override;
   int getDriveUnit(ObjectId drive, ObjectId* unit) override;
   int getAllPortsList(ObjectId controller, IdList* ports) override;
+  int setPortAutoDetect(const IdList* ports, int on) override;
   int getNumConnections(ObjectId controller, int* connections) override;
   int getPendingIo(ObjectId controller, uint32_t* controllerCount, uint16_t* perPort,
                    size_t ports) override;

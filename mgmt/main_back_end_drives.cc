@@ -100,6 +100,24 @@ int MainBackEnd::getAllPortsList(ObjectId controller, IdList* ports) {
   return 0;
 }
 
+int MainBackEnd::setPortAutoDetect(const IdList* ports, int on) {
+  const size_t count = idListSize(*ports);
+  if (count == 0) return failWith(kApiInvalidPortId);
+  const ObjectId controller = controllerOf(ports->ids[0]);
+  uint8_t detecting[kParameterPorts] = {};
+  if (readDirectoryParameter(controller, kTableControllerSettings, kAutoDetectIndex, detecting,
+                             sizeof detecting) != 0)
+    return -1;
+  for (size_t i = 0; i < count; ++i) {
+    int port = 0;
+    if (checkDriveId(ports->ids[i], &port) != 0) return -1;
+    if (controllerOf(ports->ids[i]) != controller) return failWith(kApiInvalidPortId);
+    detecting[port] = on != 0 ? 1 : 0;
+  }
+  return writeDirectoryParameter(controller, kTableControllerSettings, kAutoDetectIndex,
+                                 detecting, sizeof detecting);
+}
+
 int MainBackEnd::getNumConnections(ObjectId controller, int* connections) {
   uint8_t statuses[kParameterPorts] = {};
   if (readPortStatuses(controller, statuses) != 0) return -1;

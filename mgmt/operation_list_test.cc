@@ -79,9 +79,10 @@ TEST(OperationList, EveryRowIsADeclaredOperation) {
     EXPECT_TRUE(declared.count(name)) << name << " has a row but no declaration";
   // Rows A..Q list 234 operations, the rows of their own 18, the requests
   // behind the operation-log wrappers 46 and the two plain create requests
-  // they send, the phy link limit's read 1, and the requests without a back
-  // end on any architecture 5.
-  EXPECT_EQ(kOperationCount, 234u + 18u + 46u + 2u + 1u + 5u);
+  // they send, the phy link limit's read 1, the requests without a back
+  // end on any architecture 5, and the reads and writes of auto export, the
+  // force halt timer, force peer read and the PCI reset policy 8.
+  EXPECT_EQ(kOperationCount, 234u + 18u + 46u + 2u + 1u + 5u + 8u);
 }
 
 TEST(OperationList, NamesFollowTheIds) {

@@ -340,6 +340,98 @@ int mgmt_log_set_spinups(ObjectId controller, int drives) {
                             mgmt_set_ctl_spinup(controller, drives));
 }
 
+namespace {
+
+/// A policy switched on or off: "<what>(controller=%d, enable=yes|no)".
+int logControllerSwitch(const char* what, ObjectId controller, int on, int result) {
+  if (logging())
+    logRecord("%s(controller=%d, enable=%s): %s", what, controllerOf(controller), yesNo(on),
+              outcomeText(result));
+  return result;
+}
+
+const char* pciResetText(int policy) {
+  switch (policy) {
+    case 0: return "hard";
+    case 1: return "soft";
+    default: return "default";
+  }
+}
+
+}  // namespace
+
+int mgmt_log_set_export_jbod(ObjectId controller, int on) {
+  return logControllerSwitch("Set JBOD Export Policy", controller, on,
+                             on != 0 ? mgmt_enable_ctl_export_jbod(controller)
+                                     : mgmt_disable_ctl_export_jbod(controller));
+}
+int mgmt_log_set_cache_off_on_degrade(ObjectId controller, int off) {
+  return logControllerSwitch("Set Cache Off On Degrade Policy", controller, off,
+                             off != 0 ? mgmt_set_ctl_cache_off_on_degrade(controller)
+                                      : mgmt_set_ctl_cache_follow_on_degrade(controller));
+}
+int mgmt_log_set_ignore_fua_write(ObjectId controller, int on) {
+  return logControllerSwitch("Set Ignore FUA Write Policy", controller, on,
+                             on != 0 ? mgmt_enable_ctl_ignore_fua_write(controller)
+                                     : mgmt_disable_ctl_ignore_fua_write(controller));
+}
+int mgmt_log_set_force_drive_cache_on(ObjectId controller, int on) {
+  return logControllerSwitch("Set Force Drive Cache On Policy", controller, on,
+                             on != 0 ? mgmt_enable_ctl_force_drive_cache_on(controller)
+                                     : mgmt_disable_ctl_force_drive_cache_on(controller));
+}
+int mgmt_log_set_av_mode(ObjectId controller, int on) {
+  return logControllerSwitch("Set AV Mode Policy", controller, on,
+                             on != 0 ? mgmt_enable_ctl_av_mode(controller)
+                                     : mgmt_disable_ctl_av_mode(controller));
+}
+int mgmt_log_set_lba_reorder(ObjectId controller, int on) {
+  return logControllerSwitch("Set LBA Reordering", controller, on,
+                             on != 0 ? mgmt_enable_ctl_lba_reorder(controller)
+                                     : mgmt_disable_ctl_lba_reorder(controller));
+}
+int mgmt_log_set_drive_coercion(ObjectId controller, int factor) {
+  return logControllerValue("Set Drive Coercion Factor", "factor", controller, factor,
+                            mgmt_set_ctl_drive_coercion(controller, factor));
+}
+int mgmt_log_set_mode_page_control(ObjectId controller, int ignore) {
+  const int result = mgmt_set_ctl_mode_page_control(controller, ignore);
+  if (logging())
+    logRecord("Set Mode Page Control(controller=%d, setting=%s): %s", controllerOf(controller),
+              ignore == 1 ? "ignore" : "honor", outcomeText(result));
+  return result;
+}
+int mgmt_log_set_auto_export(ObjectId controller, int on) {
+  return logControllerSwitch("Set Auto Export", controller, on,
+                             mgmt_set_ctl_auto_export(controller, on));
+}
+int mgmt_log_set_force_halt_timer(ObjectId controller, int enabled, int seconds) {
+  const int result = mgmt_set_ctl_force_halt_timer(controller, enabled, seconds);
+  if (logging())
+    logRecord("Set Force Halt Timer(controller=%d, enable=%s, seconds=%d): %s",
+              controllerOf(controller), yesNo(enabled), seconds, outcomeText(result));
+  return result;
+}
+int mgmt_log_set_force_peer_read(ObjectId controller, int on) {
+  return logControllerSwitch("Set Force Peer Read", controller, on,
+                             mgmt_set_ctl_force_peer_read(controller, on));
+}
+int mgmt_log_set_pci_reset(ObjectId controller, int policy) {
+  const int result = mgmt_set_ctl_pci_reset(controller, policy);
+  if (logging())
+    logRecord("Set PCI Reset Policy(controller=%d, policy=%s): %s", controllerOf(controller),
+              pciResetText(policy), outcomeText(result));
+  return result;
+}
+int mgmt_log_set_port_auto_detect(const IdList* ports, int on) {
+  const int result =
+      on != 0 ? mgmt_enable_port_auto_detect(ports) : mgmt_disable_port_auto_detect(ports);
+  if (logging())
+    logRecord("Set Auto Detect(controller=%d, ports=%s, enable=%s): %s", listController(ports),
+              drivesText(ports).c_str(), yesNo(on), outcomeText(result));
+  return result;
+}
+
 int mgmt_log_identify_port(ObjectId drive, int on) {
   const int result = mgmt_set_drive_identify(drive, on);
   if (logging())
@@ -388,6 +480,13 @@ int mgmt_log_enable_bbu(ObjectId controller) {
 }
 int mgmt_log_disable_bbu(ObjectId controller) {
   return logControllerRequest("Disable BBU", controller, mgmt_disable_bbu(controller));
+}
+int mgmt_log_start_bbu_high_current_test(ObjectId controller) {
+  return logControllerRequest("Start BBU High Current Test", controller,
+                              mgmt_start_bbu_high_current_test(controller));
+}
+int mgmt_log_stop_bbu_test(ObjectId controller) {
+  return logControllerRequest("Stop BBU Battery Test", controller, mgmt_stop_bbu_test(controller));
 }
 
 int mgmt_log_download_firmware(ObjectId controller, const char* path) {

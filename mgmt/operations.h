@@ -548,6 +548,17 @@ int mgmt_set_ctl_cache_off_on_degrade(ObjectId controller);
 /// 1 ignore, 0 honor.
 int mgmt_get_ctl_mode_page_control(ObjectId controller, int* ignore);
 int mgmt_set_ctl_mode_page_control(ObjectId controller, int ignore);
+/// Architectures 7 and above: auto export (1 on), the force halt timer
+/// (whether it runs, and its seconds, 1..65534), force peer read (1 on) and
+/// the PCI reset policy (0 hard, 1 soft, 255 default).
+int mgmt_get_ctl_auto_export(ObjectId controller, int* on);
+int mgmt_set_ctl_auto_export(ObjectId controller, int on);
+int mgmt_get_ctl_force_halt_timer(ObjectId controller, int* enabled, int* seconds);
+int mgmt_set_ctl_force_halt_timer(ObjectId controller, int enabled, int seconds);
+int mgmt_get_ctl_force_peer_read(ObjectId controller, int* on);
+int mgmt_set_ctl_force_peer_read(ObjectId controller, int on);
+int mgmt_get_ctl_pci_reset(ObjectId controller, int* policy);
+int mgmt_set_ctl_pci_reset(ObjectId controller, int policy);
 /// 0 off, 1 advanced, 2 basic.
 int mgmt_get_ctl_verify_mode(ObjectId controller, int* mode);
 /// 1 low latency.
@@ -614,6 +625,24 @@ int mgmt_log_set_selftest_task(ObjectId controller, int slot, int start);
 int mgmt_log_set_selftest_flags(ObjectId controller, int flags);
 int mgmt_log_set_stagger(ObjectId controller, int seconds);
 int mgmt_log_set_spinups(ObjectId controller, int drives);
+/// The controller policies logged as "<what>(controller=%d, enable=yes|no)"
+/// or with their value: each switches its policy and logs the change.
+int mgmt_log_set_export_jbod(ObjectId controller, int on);
+/// `off`: the cache goes off while a unit is degraded; else the unit's
+/// policy is followed.
+int mgmt_log_set_cache_off_on_degrade(ObjectId controller, int off);
+int mgmt_log_set_ignore_fua_write(ObjectId controller, int on);
+int mgmt_log_set_force_drive_cache_on(ObjectId controller, int on);
+int mgmt_log_set_av_mode(ObjectId controller, int on);
+int mgmt_log_set_lba_reorder(ObjectId controller, int on);
+int mgmt_log_set_drive_coercion(ObjectId controller, int factor);
+int mgmt_log_set_mode_page_control(ObjectId controller, int ignore);
+int mgmt_log_set_auto_export(ObjectId controller, int on);
+int mgmt_log_set_force_halt_timer(ObjectId controller, int enabled, int seconds);
+int mgmt_log_set_force_peer_read(ObjectId controller, int on);
+int mgmt_log_set_pci_reset(ObjectId controller, int policy);
+/// Auto-detect switched on or off for the listed ports.
+int mgmt_log_set_port_auto_detect(const IdList* ports, int on);
 int mgmt_log_identify_port(ObjectId drive, int on);
 /// `drive` receives the id of the drive found on the port.
 int mgmt_log_add_drive(ObjectId port, ObjectId* drive);
@@ -629,6 +658,8 @@ int mgmt_log_get_error_log2(ObjectId controller, char* text, size_t size);
 int mgmt_log_start_bbu_test(ObjectId controller);
 int mgmt_log_enable_bbu(ObjectId controller);
 int mgmt_log_disable_bbu(ObjectId controller);
+int mgmt_log_start_bbu_high_current_test(ObjectId controller);
+int mgmt_log_stop_bbu_test(ObjectId controller);
 int mgmt_log_download_firmware(ObjectId controller, const char* path);
 int mgmt_log_set_phy_link_limit(ObjectId phy, int limit);
 /// Units taken over and drives found go to the two lists.

@@ -131,6 +131,12 @@ const ParameterRow kParameterDirectory[] = {
   {kTableControllerSettings,    40, C, Fixed,    4,    0, RO},
   {kTableControllerSettings,    41, C, Fixed,    4,    0, RO},
   {kTableControllerSettings,    52, C, Fixed,    1,    0, RW},
+  // Auto export, the force halt timer word, force peer read, PCI reset.
+  {kTableControllerSettings,    53, C, Fixed,    1,    0, RW},
+  {kTableControllerSettings,    54, C, Fixed,    4,    0, RW},
+  {kTableControllerSettings,    55, C, Fixed,    1,    0, RW},
+  {kTableControllerSettings,    56, C, Fixed,    1,    0, RW},
+  {kTableControllerSettings,    57, C, Fixed,  128,    0, RW},
   // The management lock's time on architecture 10, and the write that
   // diagnostic triggers, save modes, alarm mutes and slot identifies take.
   {kTableControllerSettings,    61, C, Fixed,    4,    0, RW},

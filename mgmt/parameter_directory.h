@@ -78,6 +78,9 @@ constexpr uint8_t kDrivePresent = 0x80;
 constexpr uint16_t kDriveUnitIndex = 11;
 constexpr uint16_t kDriveEnclosureIndex = 30;
 constexpr uint16_t kDriveSlotIndex = 31;
+/// Table 0x0403, index 57: one byte per port, 1 while the port detects
+/// drives by itself (the auto-detect setting).
+constexpr uint16_t kAutoDetectIndex = 57;
 
 /// The whole directory, in the order the firmware documents its tables.
 extern const ParameterRow kParameterDirectory[];

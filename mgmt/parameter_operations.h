@@ -63,13 +63,16 @@ constexpr uint32_t kBatteryUnitPresent = 0x1;
 constexpr uint32_t kBatteryPackPresent = 0x2;
 
 /// Battery status word (table 0x8006, index 64): the firmware's state bits,
-/// and the bit a capacity test is asked for with.
+/// and the bits a capacity test, a high-current test and stopping a test
+/// are asked for with.
 constexpr uint32_t kBatteryOnline = 0x1;
 constexpr uint32_t kBatteryReady = 0x8;
 constexpr uint8_t kBatteryVoltageShift = 4;
 constexpr uint8_t kBatteryTemperatureShift = 8;
 constexpr uint32_t kBatteryStatusFieldMask = 0xF;
 constexpr uint32_t kBatteryStartTest = 0x10000;
+constexpr uint32_t kBatteryStartHighCurrentTest = 0x20000;
+constexpr uint32_t kBatteryStopTest = 0x40000;
 
 /// Diagnostic trigger word (table 0x800B, index 2).
 constexpr uint32_t kTriggerControllerReset = 0x1;

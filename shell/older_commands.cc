@@ -5,6 +5,7 @@
 
 #include "objects/controller/controller.h"
 #include "objects/controller/controller_commands.h"
+#include "objects/controller/controller_schedule.h"
 #include "objects/controller/controller_tasks.h"
 #include "objects/output_sink.h"
 #include "objects/unit/logical_disk.h"
@@ -90,10 +91,7 @@ void olderSched(Shell&, ControllerMgr& manager, std::istream& words) {
   words >> kind;
   if (kind != "rebuild" && kind != "verify" && kind != "selftest")
     throw ZT_Exception(CliError::kInvalidSchedArgument);
-  Controller& controller = nextController(manager, words);
-  if (!controller.caps().controller.policies) refuseControllerOperation();
-  // The older schedule commands arrive with the schedule settings.
-  refuseControllerOperation();
+  scheduleLegacy(nextController(manager, words), kind, words);
 }
 
 void olderMaint(Shell& shell, ControllerMgr& manager, std::istream& words) {

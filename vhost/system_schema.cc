@@ -88,14 +88,14 @@ constexpr SchemaRow kSchema[] = {
    "diagTriggerCount ctlresetCounter fwassertCounter driveerrCounter rebuildScheduleState "
    "verifyMode rebuildRate verifyRate selftestFlags basicVerifyPref rebuildTaskMode "
    "verifyTaskMode autoCarve autoRebuild exportJbod avMode lbaReorder ignoreFuaWrite "
-   "cacheOffOnDegrade forceDriveCacheOn"},
+   "cacheOffOnDegrade forceDriveCacheOn autoExport forceHaltTimer forcePeerRead pciReset"},
   {"controllers[]", Kind::kFlag, "captureStarted"},
   // The oldest series' media scan, while it runs.
   {"controllers[]", Kind::kFlag, "mediaScan"},
   {"controllers[]", Kind::kObject, "compat bbu schedules monitor lock stagedFirmware"},
   {"controllers[]", Kind::kMap, "parameters"},
   {"controllers[]", Kind::kList,
-   "drives units events enclosures phyLinkLimits vportMapping pulled unseen"},
+   "drives units events enclosures phyLinkLimits vportMapping pulled unseen autoDetectPorts"},
   {"controllers[].vportMapping", Kind::kNumber, "[]", 0, 0xFF},
   // Drives pulled from their bays, kept for "zt_vhost insert".
   {"controllers[].pulled", Kind::kAny, "[]"},
@@ -103,6 +103,8 @@ constexpr SchemaRow kSchema[] = {
   {"controllers[].unseen", Kind::kAny, "[]"},
   {"controllers[].parameters", Kind::kAny, "*"},
   {"controllers[].phyLinkLimits", Kind::kNumber, "[]"},
+  // Ports that detect drives by themselves.
+  {"controllers[].autoDetectPorts", Kind::kNumber, "[]", 0, 127},
   {"controllers[].compat", Kind::kText, "driverVersion"},
   {"controllers[].compat", Kind::kList, "working highest lowest firmware"},
   {"controllers[].compat", Kind::kNumber, "fileSize", 0, 0xFFFF},

@@ -64,6 +64,9 @@ struct ControllerCapabilities {
   /// The largest spin-up count and stagger time (seconds) it accepts.
   int maxSpinup;
   int maxStagger;
+  /// The auto export, force halt timer, force peer read and PCI reset
+  /// policies exist.
+  bool haltAndResetPolicies;
 };
 
 /// The row of an architecture code; null for a code without one.

@@ -19,6 +19,8 @@ namespace {
 constexpr int kLastShownStart = 10064;
 constexpr int kFirstFreeStartWhenAdding = 10066;
 constexpr int kMinutesPerDay = 1440;
+/// The self-test flag of the SMART self-test, shown in its table.
+constexpr int kSmartFlag = 0x02;
 
 const char* const kDayNames[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 const char* const kFullDayNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
@@ -137,7 +139,7 @@ void showSelftestTable(Controller& controller) {
           << "===========================================\n"
           << "Slot\tDay\tHour\t\tSMART\n"
           << "-------------------------------------------\n";
-  printSlotRows(table, (flags & 0x02) != 0 ? "enabled" : "disabled", false);
+  printSlotRows(table, (flags & kSmartFlag) != 0 ? "enabled" : "disabled", false);
 }
 
 int writeSlot(const Controller& controller, const Schedule& schedule, int slot, int start,
@@ -171,6 +173,8 @@ int parseTimeNumber(const std::string& text, int low, int high) {
   return number;
 }
 
+void addSlot(Controller& controller, const Schedule& schedule, int day, int hour, int hours);
+
 }  // namespace
 
 const char* scheduleTask(const std::string& word) {
@@ -203,7 +207,14 @@ void addScheduleSlot(Controller& controller, const std::string& value, const std
   const int hour = parseTimeNumber(hourWord, 0, 23);
   const int hours = schedule.withDuration ? parseTimeNumber(durationWord, 1, 24) : 0;
   if (parts >> extra) throw ZT_Exception(CliError::kInvalidSchedArgument);
-  const int day = parseDay(dayWord);
+  addSlot(controller, schedule, parseDay(dayWord), hour, hours);
+}
+
+namespace {
+
+/// Steps after the time is read: the basic-verify warning, the first free
+/// slot (a full schedule is said, not an error), the write and its texts.
+void addSlot(Controller& controller, const Schedule& schedule, int day, int hour, int hours) {
   if (schedule.kind == zt::kScheduleVerify) {
     int mode = 0;
     if (verifyBasicMode(controller, &mode))
@@ -227,6 +238,8 @@ void addScheduleSlot(Controller& controller, const std::string& value, const std
   if (schedule.withDuration) print() << ", " << hours << "hr(s)";
   print() << "] ... Done." << '\n';
 }
+
+}  // namespace
 
 void deleteScheduleSlot(Controller& controller, int slot, const std::string& task) {
   requireSlots(controller);
@@ -326,18 +339,35 @@ void setVerifySchedule(Controller& controller, const std::string& value, std::is
   print() << " Done." << '\n';
 }
 
+namespace {
+
+/// Self-test flag bits: the UDMA and the SMART self-test.
+constexpr int kSelftestUdma = 0x01;
+constexpr int kSelftestSmart = 0x02;
+
+/// Sets or clears the self-test bits, after the line that says which.
+void switchSelftests(Controller& controller, bool enable, int bits) {
+  int flags = 0;
+  mgmtCheck(mgmt_get_ctl_selftest_flags(controller.id(), &flags));
+  flags = enable ? (flags | bits) : (flags & ~bits);
+  mgmtCheck(mgmt_log_set_selftest_flags(controller.id(), flags));
+  print() << (enable ? "Done. \n" : "Done.  \n") << '\n';
+}
+
+}  // namespace
+
 void setSelftestSchedule(Controller& controller, const std::string& value, std::istream& words) {
   if (!controller.caps().controller.policies) refuseControllerOperation();
   if (value != "enable" && value != "disable") throw ZT_Exception(CliError::kInvalidSetSelftest);
-  int bits = 0x03;
+  int bits = kSelftestUdma | kSelftestSmart;
   const char* which = "all selftests";
   std::string word;
   if (words >> word) {
     if (word == "task=udma") {
-      bits = 0x01;
+      bits = kSelftestUdma;
       which = "UDMA selftest";
     } else if (word == "task=smart") {
-      bits = 0x02;
+      bits = kSelftestSmart;
       which = "SMART selftest";
     } else {
       throw ZT_Exception(CliError::kInvalidSetSelftest);
@@ -345,11 +375,81 @@ void setSelftestSchedule(Controller& controller, const std::string& value, std::
     std::string extra;
     if (words >> extra) throw ZT_Exception(CliError::kInvalidSchedArgument);
   }
-  const bool enable = value == "enable";
   print() << "Sending commands to " << value << " " << which << " ... " << std::flush;
-  int flags = 0;
-  mgmtCheck(mgmt_get_ctl_selftest_flags(controller.id(), &flags));
-  flags = enable ? (flags | bits) : (flags & ~bits);
-  mgmtCheck(mgmt_log_set_selftest_flags(controller.id(), flags));
-  print() << (enable ? "Done. \n" : "Done.  \n") << '\n';
+  switchSelftests(controller, value == "enable", bits);
+}
+
+namespace {
+
+/// "d3", "h23", "t4": the number after the letter, in [low, high]; error 49
+/// otherwise (a missing word too).
+int timeWord(std::istream& words, char letter, int low, int high) {
+  std::string word;
+  if (!(words >> word) || word.size() < 2 || word[0] != letter)
+    throw ZT_Exception(CliError::kInvalidTaskTime);
+  return parseTimeNumber(word.substr(1), low, high);
+}
+
+void requireNoMoreWords(std::istream& words) {
+  std::string extra;
+  if (words >> extra) throw ZT_Exception(CliError::kInvalidSchedArgument);
+}
+
+/// "add d<day> h<hour> [t<hours>]".
+void schedAdd(Controller& controller, const Schedule& schedule, std::istream& words) {
+  const int day = timeWord(words, 'd', 0, 6);
+  const int hour = timeWord(words, 'h', 0, 23);
+  const int hours = schedule.withDuration ? timeWord(words, 't', 1, 24) : 0;
+  requireNoMoreWords(words);
+  addSlot(controller, schedule, day, hour, hours);
+}
+
+/// "remove <slot>": the slot, 1 to 7 (error 48), as the last word (error 17).
+void schedRemove(Controller& controller, const Schedule& schedule, std::istream& words) {
+  std::string word;
+  words >> word;
+  int slot = 0;
+  if (word.empty() || word.size() > 1 || word[0] < '1' || word[0] > '7')
+    throw ZT_Exception(CliError::kInvalidTaskSlot);
+  slot = word[0] - '0';
+  requireNoMoreWords(words);
+  deleteScheduleSlot(controller, slot, schedule.word);
+}
+
+/// Self-test "enable|disable [s0|s1]": both tests, or the UDMA (s0) or the
+/// SMART (s1) test.
+void schedSelftestSwitch(Controller& controller, const std::string& value, std::istream& words) {
+  std::string word;
+  if (!(words >> word)) {
+    print() << "Sending commands to " << value << " all selftest tasks ... " << std::flush;
+    return switchSelftests(controller, value == "enable", kSelftestUdma | kSelftestSmart);
+  }
+  if (word != "s0" && word != "s1") throw ZT_Exception(CliError::kInvalidSchedArgument);
+  requireNoMoreWords(words);
+  print() << "Sending commands to " << value << " selftest task " << word[1] << "..."
+          << std::flush;
+  switchSelftests(controller, value == "enable", word == "s0" ? kSelftestUdma : kSelftestSmart);
+}
+
+}  // namespace
+
+void scheduleLegacy(Controller& controller, const std::string& task, std::istream& words) {
+  const Schedule& schedule = scheduleOf(task);
+  std::string word;
+  if (!(words >> word)) {
+    showSchedule(controller, schedule.word);
+    return;
+  }
+  if (!controller.caps().controller.policies) refuseControllerOperation();
+  if (word == "add") return schedAdd(controller, schedule, words);
+  if (word == "remove") return schedRemove(controller, schedule, words);
+  if (word != "enable" && word != "disable") throw ZT_Exception(CliError::kInvalidSchedArgument);
+  switch (schedule.kind) {
+    case zt::kScheduleRebuild:
+      return setRebuildSchedule(controller, word, words);
+    case zt::kScheduleVerify:
+      return setVerifySchedule(controller, word, words);
+    default:
+      return schedSelftestSwitch(controller, word, words);
+  }
 }

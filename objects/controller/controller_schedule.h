@@ -28,3 +28,9 @@ void setRebuildSchedule(Controller& controller, const std::string& value, std::i
 void setVerifySchedule(Controller& controller, const std::string& value, std::istream& words);
 /// "set selftest=enable|disable [task=udma|smart]" (error 65 otherwise).
 void setSelftestSchedule(Controller& controller, const std::string& value, std::istream& words);
+
+/// The older "sched rebuild|verify|selftest cN ..." with the words after the
+/// controller name: none shows the table; "add d<day> h<hour> [t<hours>]",
+/// "remove <slot>", "enable", "disable" (self-test: with "s0" or "s1" for
+/// one test); any other word error 17.
+void scheduleLegacy(Controller& controller, const std::string& task, std::istream& words);

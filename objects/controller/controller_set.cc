@@ -7,6 +7,7 @@
 #include "mgmt/operations.h"
 #include "objects/command_table.h"
 #include "objects/controller/controller.h"
+#include "objects/controller/controller_autodetect.h"
 #include "objects/controller/controller_capture.h"
 #include "objects/controller/controller_commands.h"
 #include "objects/controller/controller_diag.h"
@@ -22,11 +23,6 @@
 #include "shell/zt_exception.h"
 
 namespace {
-
-/// The policy settings whose area is not built yet.
-void notBuilt(Controller&, const std::string&, std::istream&) {
-  refuseControllerOperation();
-}
 
 std::string pathOf(const Controller& controller) { return "/" + controller.name(); }
 
@@ -84,8 +80,7 @@ void setExportJbod(Controller& controller, const std::string& word, std::istream
   const bool on = word == "exportjbod=on";
   print() << (on ? "Enabling" : "Disabling") << " JBOD Export Policy on " << pathOf(controller)
           << "... " << std::flush;
-  mgmtCheck(on ? mgmt_enable_ctl_export_jbod(controller.id())
-               : mgmt_disable_ctl_export_jbod(controller.id()));
+  mgmtCheck(mgmt_log_set_export_jbod(controller.id(), on ? 1 : 0));
   printOutcome(Outcome::kDone);
 }
 
@@ -95,8 +90,7 @@ void setCacheOnDegrade(Controller& controller, const std::string& word, std::ist
   if (!off && word != "ondegrade=follow") throw ZT_Exception(CliError::kInvalidControllerValue);
   print() << (off ? "Disabling Cache On Degrade Policy on " : "Unsetting Disable Cache On Degrade Policy on ")
           << pathOf(controller) << "... " << std::flush;
-  finishRequest(off ? mgmt_set_ctl_cache_off_on_degrade(controller.id())
-                    : mgmt_set_ctl_cache_follow_on_degrade(controller.id()));
+  finishRequest(mgmt_log_set_cache_off_on_degrade(controller.id(), off ? 1 : 0));
 }
 
 void setSpinup(Controller& controller, const std::string& word, std::istream&) {
@@ -213,7 +207,8 @@ void setTaskRate(Controller& controller, const Task& task, const std::string& va
   print() << "Setting " << task.name << " task rate on /" << controller.name() << " to "
           << rateText(task, static_cast<int>(rate)) << std::flush;
   mgmtCheck(task.logRate(controller.id(), static_cast<int>(rate)));
-  print() << " ... Done." << '\n';
+  print() << " ... ";
+  printOutcome(Outcome::kDone);
 }
 
 void setTaskMode(Controller& controller, const Task& task, const std::string& value) {
@@ -287,8 +282,7 @@ void setIgnoreFuaWrite(Controller& controller, const std::string& word, std::ist
   const bool on = onOffLastWord(word, words);
   print() << (on ? "Enabling" : "Disabling") << " controller /c" << controller.number()
           << " ignore FUA write policy ... " << std::flush;
-  finishRequest(on ? mgmt_enable_ctl_ignore_fua_write(controller.id())
-                   : mgmt_disable_ctl_ignore_fua_write(controller.id()));
+  finishRequest(mgmt_log_set_ignore_fua_write(controller.id(), on ? 1 : 0));
 }
 
 void setForceDriveCacheOn(Controller& controller, const std::string& word, std::istream& words) {
@@ -296,8 +290,7 @@ void setForceDriveCacheOn(Controller& controller, const std::string& word, std::
   const bool on = onOffLastWord(word, words);
   print() << (on ? "Enabling" : "Disabling") << " controller /c" << controller.number()
           << " force drive cache on policy ... " << std::flush;
-  finishRequest(on ? mgmt_enable_ctl_force_drive_cache_on(controller.id())
-                   : mgmt_disable_ctl_force_drive_cache_on(controller.id()));
+  finishRequest(mgmt_log_set_force_drive_cache_on(controller.id(), on ? 1 : 0));
 }
 
 void setAvMode(Controller& controller, const std::string& word, std::istream&) {
@@ -307,8 +300,7 @@ void setAvMode(Controller& controller, const std::string& word, std::istream&) {
   const bool on = word == "avmode=on";
   print() << (on ? "Enabling" : "Disabling") << " AV Mode Policy on " << pathOf(controller)
           << "... " << std::flush;
-  finishRequest(on ? mgmt_enable_ctl_av_mode(controller.id())
-                   : mgmt_disable_ctl_av_mode(controller.id()));
+  finishRequest(mgmt_log_set_av_mode(controller.id(), on ? 1 : 0));
 }
 
 void setLbaReorder(Controller& controller, const std::string& word, std::istream& words) {
@@ -318,9 +310,9 @@ void setLbaReorder(Controller& controller, const std::string& word, std::istream
   if (value != "on" && value != "off") throw ZT_Exception(CliError::kInvalidControllerCommand);
   print() << "Setting LBA Reordering on " << pathOf(controller) << " to [" << value << "]"
           << std::flush;
-  mgmtCheck(value == "on" ? mgmt_enable_ctl_lba_reorder(controller.id())
-                          : mgmt_disable_ctl_lba_reorder(controller.id()));
-  print() << " ... Done." << '\n';
+  mgmtCheck(mgmt_log_set_lba_reorder(controller.id(), value == "on" ? 1 : 0));
+  print() << " ... ";
+  printOutcome(Outcome::kDone);
 }
 
 void setCoercionFactor(Controller& controller, const std::string& word, std::istream& words) {
@@ -330,7 +322,7 @@ void setCoercionFactor(Controller& controller, const std::string& word, std::ist
   const std::int64_t factor = allDigits(value) ? leadingNumber(value) : 0;
   if (factor < 1 || factor > 50) throw ZT_Exception(CliError::kInvalidCoercionFactor);
   print() << "Setting Drive Coercion Factor on " << pathOf(controller) << " to [" << std::flush;
-  mgmtCheck(mgmt_set_ctl_drive_coercion(controller.id(), static_cast<int>(factor)));
+  mgmtCheck(mgmt_log_set_drive_coercion(controller.id(), static_cast<int>(factor)));
   print() << factor << "] ... Done.\n";
 }
 
@@ -347,8 +339,85 @@ void setModePageControl(Controller& controller, const std::string& word, std::is
   if (value != "ignore" && value != "honor") throw ZT_Exception(CliError::kInvalidModePageControl);
   print() << "Setting Mode Page Control of " << pathOf(controller) << " to [" << value << "]"
           << std::flush;
-  mgmtCheck(mgmt_set_ctl_mode_page_control(controller.id(), value == "ignore" ? 1 : 0));
+  mgmtCheck(mgmt_log_set_mode_page_control(controller.id(), value == "ignore" ? 1 : 0));
   print() << " ... Done.\n";
+}
+
+// ------------------------------------- auto export, halt timer, peer read, PCI reset
+
+void requireHaltAndResetPolicies(const Controller& controller) {
+  if (!controller.caps().controller.haltAndResetPolicies) refuseControllerOperation();
+}
+
+/// The value of a word that must stand last (error 31 otherwise) on a
+/// controller with these policies (error 24 otherwise).
+std::string haltAndResetValue(const Controller& controller, const std::string& word,
+                              std::istream& words) {
+  requireHaltAndResetPolicies(controller);
+  requireLastWord(words, CliError::kInvalidControllerCommand);
+  return afterFirstEquals(word);
+}
+
+void setAutoExport(Controller& controller, const std::string& word, std::istream& words) {
+  const std::string value = haltAndResetValue(controller, word, words);
+  if (value != "on" && value != "off") throw ZT_Exception(CliError::kInvalidAutoExport);
+  print() << "Setting Auto Export of " << pathOf(controller) << " to [" << value << "]"
+          << std::flush;
+  mgmtCheck(mgmt_log_set_auto_export(controller.id(), value == "on" ? 1 : 0));
+  print() << " ... Done.\n";
+}
+
+/// The longest force halt timer, in seconds.
+constexpr std::int64_t kMaxHaltSeconds = 65534;
+
+void setForceHaltTimer(Controller& controller, const std::string& word, std::istream& words) {
+  const std::string value = haltAndResetValue(controller, word, words);
+  std::int64_t seconds = 0;
+  if (value == "off" || value == "0") {
+    print() << "Setting Force Halt Timer of " << pathOf(controller) << " to [off]";
+  } else {
+    seconds = allDigits(value) ? leadingNumber(value) : 0;
+    if (seconds < 1 || seconds > kMaxHaltSeconds)
+      throw ZT_Exception(CliError::kInvalidForceHaltTimer);
+    print() << "Setting Force Halt Timer of " << pathOf(controller) << " to [" << value
+            << "] seconds";
+  }
+  print() << std::flush;
+  mgmtCheck(mgmt_log_set_force_halt_timer(controller.id(), seconds != 0 ? 1 : 0,
+                                          static_cast<int>(seconds)));
+  print() << " ... Done.\n";
+}
+
+void setForcePeerRead(Controller& controller, const std::string& word, std::istream& words) {
+  const std::string value = haltAndResetValue(controller, word, words);
+  if (value != "on" && value != "off") throw ZT_Exception(CliError::kInvalidForcePeerRead);
+  mgmtCheck(mgmt_log_set_force_peer_read(controller.id(), value == "on" ? 1 : 0));
+  print() << "Setting Force Peer Read of " << pathOf(controller) << " to [" << value
+          << "] ... Done.\n";
+}
+
+/// The PCI reset policy words and the values the controller keeps.
+struct PciResetPolicy {
+  const char* word;
+  int value;
+  const char* tail;  ///< after "[word]"
+};
+const PciResetPolicy kPciResetPolicies[] = {
+    {"hard", 0, " reset ... Done.\n"},
+    {"soft", 1, " reset ... Done.\n"},
+    {"default", 255, " ... Done.\n"},
+};
+
+void setPciReset(Controller& controller, const std::string& word, std::istream& words) {
+  const std::string value = haltAndResetValue(controller, word, words);
+  const PciResetPolicy* policy = nullptr;
+  for (const PciResetPolicy& row : kPciResetPolicies)
+    if (value == row.word) policy = &row;
+  if (policy == nullptr) throw ZT_Exception(CliError::kInvalidPciResetPolicy);
+  // A failure leaves this line open above the error.
+  print() << "Setting PCI Reset policy of " << pathOf(controller) << std::flush;
+  mgmtCheck(mgmt_log_set_pci_reset(controller.id(), policy->value));
+  print() << " to [" << value << "]" << policy->tail;
 }
 
 /// A key and the setting it selects when it occurs anywhere in the word.
@@ -373,7 +442,7 @@ const CommandRow<Controller> kSetKeys[] = {
     {"ignorefuawrite=", setIgnoreFuaWrite},
     {"forcedrivecacheon=", setForceDriveCacheOn},
     {"avmode", setAvMode},
-    {"autodetect", notBuilt},
+    {"autodetect", setAutoDetect},
     {"lbareorder", setLbaReorder},
     {"capturemode", setCaptureMode},
     {"capture", setCapture},
@@ -382,10 +451,10 @@ const CommandRow<Controller> kSetKeys[] = {
     {"drvcoercionfactor", setCoercionFactor},
     {"dcf", setCoercionFactor},
     {"modepgctl", setModePageControl},
-    {"autoexport", notBuilt},
-    {"forcehalttimer", notBuilt},
-    {"forcepeerread", notBuilt},
-    {"pcireset", notBuilt},
+    {"autoexport", setAutoExport},
+    {"forcehalttimer", setForceHaltTimer},
+    {"forcepeerread", setForcePeerRead},
+    {"pcireset", setPciReset},
     {"diagevt", setDiagTrigger},
     {"diagsavemode", setDiagSaveMode},
     {"diagtrigcnt", setDiagTriggerCount},
@@ -408,6 +477,53 @@ void showModePageControl(Controller& controller, std::istream& words) {
   mgmtCheck(mgmt_get_ctl_mode_page_control(controller.id(), &ignore));
   print() << pathOf(controller) << " Mode Page Control setting = "
           << (ignore == 1 ? "Ignore\n" : "Honor\n");
+}
+
+namespace {
+
+/// The show side's checks: a controller with these policies (error 24),
+/// nothing after the word (error 56).
+void requireHaltAndResetShow(const Controller& controller, std::istream& words) {
+  requireHaltAndResetPolicies(controller);
+  requireLastWord(words, CliError::kInvalidShowArgument);
+}
+
+const char* onOffLine(int on) { return on != 0 ? "on\n" : "off\n"; }
+
+}  // namespace
+
+void showAutoExport(Controller& controller, std::istream& words) {
+  requireHaltAndResetShow(controller, words);
+  int on = 0;
+  mgmtCheck(mgmt_get_ctl_auto_export(controller.id(), &on));
+  print() << pathOf(controller) << " Auto Export = " << onOffLine(on);
+}
+
+void showForceHaltTimer(Controller& controller, std::istream& words) {
+  requireHaltAndResetShow(controller, words);
+  int enabled = 0;
+  int seconds = 0;
+  mgmtCheck(mgmt_get_ctl_force_halt_timer(controller.id(), &enabled, &seconds));
+  print() << pathOf(controller) << " Force Halt Timer = ";
+  if (enabled != 0)
+    print() << seconds << " seconds\n";
+  else
+    print() << "off\n";
+}
+
+void showForcePeerRead(Controller& controller, std::istream& words) {
+  requireHaltAndResetShow(controller, words);
+  int on = 0;
+  mgmtCheck(mgmt_get_ctl_force_peer_read(controller.id(), &on));
+  print() << pathOf(controller) << " Force Peer Read = " << onOffLine(on);
+}
+
+void showPciReset(Controller& controller, std::istream& words) {
+  requireHaltAndResetShow(controller, words);
+  int policy = 0;
+  mgmtCheck(mgmt_get_ctl_pci_reset(controller.id(), &policy));
+  print() << pathOf(controller) << " PCI Reset policy = "
+          << (policy == 0 ? "hard\n" : policy == 1 ? "soft\n" : "default\n");
 }
 
 void controllerSet(Controller& controller, const std::string&, std::istream& words) {

@@ -30,11 +30,6 @@
 
 namespace {
 
-/// The first words of "show" whose report another area prints.
-const char* const kRoutedReports[] = {
-    "autoexport",    "forcehalttimer", "forcepeerread", "pcireset",
-};
-
 /// The first words of "show" that print a report of their own with the
 /// words after them.
 const CommandRow<Controller> kReports[] = {
@@ -58,6 +53,14 @@ const CommandRow<Controller> kReports[] = {
     {"modepgctl", [](Controller& c, const std::string&, std::istream& rest) {
        showModePageControl(c, rest);
      }},
+    {"autoexport",
+     [](Controller& c, const std::string&, std::istream& rest) { showAutoExport(c, rest); }},
+    {"forcehalttimer",
+     [](Controller& c, const std::string&, std::istream& rest) { showForceHaltTimer(c, rest); }},
+    {"forcepeerread",
+     [](Controller& c, const std::string&, std::istream& rest) { showForcePeerRead(c, rest); }},
+    {"pcireset",
+     [](Controller& c, const std::string&, std::istream& rest) { showPciReset(c, rest); }},
     {"vport", [](Controller& c, const std::string&, std::istream& rest) {
        showVportMapping(c, rest);
      }},
@@ -83,13 +86,6 @@ const TaskWord* findTaskWord(const std::string& word) {
   for (const TaskWord& row : kTaskWords)
     if (word == row.word) return &row;
   return nullptr;
-}
-
-template <std::size_t N>
-bool listed(const char* const (&words)[N], const std::string& word) {
-  for (const char* listedWord : words)
-    if (word == listedWord) return true;
-  return false;
 }
 
 /// The tail of the single-form rate line, by rate 1..5.
@@ -130,8 +126,6 @@ void controllerShow(Controller& controller, const std::string&, std::istream& wo
             throw ZT_Exception(CliError::kInvalidControllerCommand);
           return;
         }
-        // Those areas are not built yet.
-        if (listed(kRoutedReports, first)) refuseControllerOperation();
         if (runCommandRow(kReports, controller, first, rest)) return;
         if (showDiagWord(controller, first, rest)) return;
         std::string word = first;

@@ -3,13 +3,10 @@
 #include <sstream>
 
 #include "objects/controller/controller.h"
+#include "objects/controller/controller_schedule.h"
 #include "shell/zt_exception.h"
 
 namespace {
-
-void notBuilt(Controller&) {
-  refuseControllerOperation();
-}
 
 /// The controller's own command word with no further words, so that the
 /// shell-wide form does what "/cN word" does.
@@ -31,9 +28,9 @@ const ShellTaskRow kShellTasks[] = {
     {ShellTask::kEvents, showControllerEvents},
     {ShellTask::kEventsReverse, showControllerEventsReverse},
     {ShellTask::kDiag, [](Controller& controller) { controller.showDiag(); }},
-    {ShellTask::kRebuildSchedule, notBuilt},
-    {ShellTask::kVerifySchedule, notBuilt},
-    {ShellTask::kSelftestSchedule, notBuilt},
+    {ShellTask::kRebuildSchedule, [](Controller& c) { showSchedule(c, "rebuild"); }},
+    {ShellTask::kVerifySchedule, [](Controller& c) { showSchedule(c, "verify"); }},
+    {ShellTask::kSelftestSchedule, [](Controller& c) { showSchedule(c, "selftest"); }},
     {ShellTask::kFlush, wordAlone<kFlushWord>},
     {ShellTask::kCommit, wordAlone<kCommitWord>},
     {ShellTask::kRescan, [](Controller& controller) { controller.rescan(true); }},

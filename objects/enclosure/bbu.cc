@@ -15,14 +15,14 @@
 
 const char* const kBatteryHelpTopic = "/cx/bbu";
 
-// "start" and "stop" (the high-current test and stopping a test) are not
-// built yet; their words are error 51 like any other.
 const CommandRow<BBU> BBU::kCommands[] = {
     {"show", [](BBU& bbu, const std::string&, std::istream& words) { bbu.showCommand(words); }},
     {"enable", [](BBU& bbu, const std::string&, std::istream& words) { bbu.enableCommand(words); }},
     {"disable",
      [](BBU& bbu, const std::string&, std::istream& words) { bbu.disableCommand(words); }},
     {"test", [](BBU& bbu, const std::string&, std::istream& words) { bbu.testCommand(words); }},
+    {"start", [](BBU& bbu, const std::string&, std::istream& words) { bbu.startCommand(words); }},
+    {"stop", [](BBU& bbu, const std::string&, std::istream& words) { bbu.stopCommand(words); }},
 };
 
 std::vector<std::string> BBU::commandWords() {

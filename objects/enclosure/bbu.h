@@ -83,6 +83,11 @@ class BBU : public Object {
   void enableCommand(std::istream& words);
   /// "disable [quiet|help]": asks, then disables the unit.
   void disableCommand(std::istream& words);
+  /// "start test=capacity [q|quiet|help]" (the capacity test) or "start
+  /// test=highcurrent"; error 24 where the unit has no such tests.
+  void startCommand(std::istream& words);
+  /// "stop [test=capacity]": stops the capacity test; error 24 likewise.
+  void stopCommand(std::istream& words);
 
   Controller* controller_;
   std::string onlineState_;

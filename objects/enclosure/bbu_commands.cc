@@ -1,4 +1,5 @@
-// The battery unit's commands: the capacity test, enabling and disabling.
+// The battery unit's commands: the capacity test, the high-current test,
+// stopping a test, enabling and disabling.
 // Each asks first where it can leave the write cache unprotected.
 #include <cctype>
 #include <iostream>
@@ -6,6 +7,7 @@
 
 #include "mgmt/operations.h"
 #include "objects/controller/controller.h"
+#include "objects/controller/controller_tasks.h"
 #include "objects/enclosure/bbu.h"
 #include "objects/mgmt_failure.h"
 #include "objects/object_help.h"
@@ -100,4 +102,48 @@ void BBU::disableCommand(std::istream& words) {
   print() << "Done." << '\n'
           << "Disabling of all unit write caching on controller /" << name
           << " is recommended." << '\n';
+}
+
+namespace {
+
+/// The value of a "test=" word; error 52 for a word without it.
+std::string testKind(const std::string& word) {
+  const std::size_t key = word.find("test=");
+  if (key == std::string::npos) throw ZT_Exception(CliError::kInvalidBbuSyntax);
+  return word.substr(word.find('=') + 1);
+}
+
+void requireNoMoreWords(std::istream& words) {
+  std::string extra;
+  if (words >> extra) throw ZT_Exception(CliError::kInvalidBbuSyntax);
+}
+
+}  // namespace
+
+void BBU::startCommand(std::istream& words) {
+  if (!caps().batteryVoltageReport) refuseControllerOperation();
+  std::string word;
+  if (!(words >> word)) throw ZT_Exception(CliError::kInvalidBbuSyntax);
+  const std::string kind = testKind(word);
+  if (kind == "capacity") return testCommand(words);
+  if (kind != "highcurrent") throw ZT_Exception(CliError::kInvalidBbuSyntax);
+  requireNoMoreWords(words);
+  if (present_ == 0) throw ZT_Exception(CliError::kBbuAbsent);
+  print() << "Sending start high current battery test message to /" << controller_->name()
+          << "/bbu ... " << std::flush;
+  mgmtCheck(mgmt_log_start_bbu_high_current_test(id()));
+  print() << "Done.\n";
+}
+
+void BBU::stopCommand(std::istream& words) {
+  if (!caps().batteryVoltageReport) refuseControllerOperation();
+  std::string word;
+  if (words >> word && testKind(word) != "capacity")
+    throw ZT_Exception(CliError::kInvalidBbuSyntax);
+  requireNoMoreWords(words);
+  if (present_ == 0) throw ZT_Exception(CliError::kBbuAbsent);
+  print() << "Sending stop battery capacity test message to /" << controller_->name()
+          << "/bbu ... " << std::flush;
+  mgmtCheck(mgmt_log_stop_bbu_test(id()));
+  print() << "Done.\n";
 }

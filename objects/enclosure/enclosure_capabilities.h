@@ -19,7 +19,8 @@ struct EnclosureCapabilities {
   /// The controller has a battery unit to report (online state, presence).
   bool batteryUnit;
   /// The battery unit measures its voltage under a high current and its
-  /// charge level ("/cN/bbu show voltage").
+  /// charge level ("/cN/bbu show voltage"), and its tests can be started
+  /// and stopped by name ("start test=...", "stop").
   bool batteryVoltageReport;
 };
 

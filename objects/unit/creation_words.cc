@@ -57,6 +57,14 @@ void resetVolumes(std::vector<std::uint64_t>* volumes) {
 
 }  // namespace
 
+bool wellFormedDriveList(const std::string& list) {
+  return wellFormedList(list);
+}
+
+std::uint64_t readDriveListNumber(const std::string& list, std::size_t* at) {
+  return readNumber(list, at);
+}
+
 std::vector<int> parseDriveList(const std::string& list, int portCount) {
   if (!wellFormedList(list)) throw ZT_Exception(CliError::kInvalidDrives);
   std::vector<int> ports;

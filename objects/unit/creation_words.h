@@ -12,6 +12,13 @@
 /// range such as 0-4000000000 is refused before anything is listed.
 std::vector<int> parseDriveList(const std::string& list, int portCount);
 
+/// The shape every drive list must have: digits, ":" and "-", beginning
+/// with a digit, ending with neither separator, no two separators in a row.
+bool wellFormedDriveList(const std::string& list);
+/// The number at `at` in a drive list (moved past its digits), held at or
+/// below 1000000000 so that no digit string overflows.
+std::uint64_t readDriveListNumber(const std::string& list, std::size_t* at);
+
 /// The stripe code of a size in KB ("64" or "64k"): 8 .. 1024 give 4 .. 11;
 /// error 27 otherwise.
 int parseStripe(const std::string& size);

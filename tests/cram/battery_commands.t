@@ -110,3 +110,67 @@ Disabling asks too; enabling does not. A disabled unit is off.
    CLI [Start BBU Battery Test(controller=0): Success]
    CLI [Disable BBU(controller=0): Success]
    CLI [Enable BBU(controller=0): Success]
+
+"start" runs the capacity test ("test=capacity", with the test's words) or
+the high-current test, which measures the voltage under load at once;
+"stop" stops a capacity test and the battery recharges. Both are refused up
+to architecture 6.
+
+  $ for words in "start" "start now" "start test=slow" "start test=highcurrent q" \
+  >     "stop test=highcurrent" "stop test=capacity now"; do
+  >   printf '%s: ' "$words"; run /c0/bbu $words 2>&1 | grep -v '^$' | tr '\n' '|'; echo
+  > done
+  start: Error: (CLI:052) Invalid BBU command syntax.|
+  start now: Error: (CLI:052) Invalid BBU command syntax.|
+  start test=slow: Error: (CLI:052) Invalid BBU command syntax.|
+  start test=highcurrent q: Error: (CLI:052) Invalid BBU command syntax.|
+  stop test=highcurrent: Error: (CLI:052) Invalid BBU command syntax.|
+  stop test=capacity now: Error: (CLI:052) Invalid BBU command syntax.|
+  $ run /c0/bbu start test=capacity quiet
+  Sending battery capacity test message to /c0/bbu ... Done.
+  The write cache will be resumed when the test is completed
+  with no error.
+  
+  $ run /c0/bbu show status
+  /c0/bbu BBU Status                = Testing
+  
+  $ run /c0/bbu stop
+  Sending stop battery capacity test message to /c0/bbu ... Done.
+  
+  $ run /c0/bbu show status
+  /c0/bbu BBU Status                = Charging
+  
+  $ run /c0/bbu start test=highcurrent
+  Sending start high current battery test message to /c0/bbu ... Done.
+  
+  $ run /c0/bbu show voltage
+  /c0/bbu battery voltage = 9810 mv
+  /c0/bbu battery voltage measured at time of high current test = 9660 mv
+  /c0/bbu battery charge voltage level = Full Charge
+  
+  $ run /c0/bbu stop test=capacity
+  Sending stop battery capacity test message to /c0/bbu ... Done.
+  
+  $ run /c0 show alarms | tail -6
+  c0   [Thu Jan 01 2026 03:00:00]  INFO      (0x04:0x0056): Battery charging completed
+  c0   [Thu Jan 01 2026 03:00:00]  INFO      (0x04:0x004E): Battery capacity test started
+  c0   [Thu Jan 01 2026 03:00:00]  INFO      (0x04:0x0055): Battery charging started
+  c0   [Thu Jan 01 2026 03:00:00]  INFO      (0x04:0x0051): Battery health check started
+  c0   [Thu Jan 01 2026 03:00:00]  INFO      (0x04:0x0052): Battery health check completed
+  
+  $ cut -c25- system.json.d/var/log/zt_mgmt.log | tail -4
+   CLI [Start BBU Battery Test(controller=0): Success]
+   CLI [Stop BBU Battery Test(controller=0): Success]
+   CLI [Start BBU High Current Test(controller=0): Success]
+   CLI [Stop BBU Battery Test(controller=0): Success]
+  $ use arch6
+  $ run /c0/bbu start test=highcurrent
+  Error: (CLI:024) Invalid operation for the specified controller.
+  
+  
+  [1]
+  $ run /c0/bbu stop
+  Error: (CLI:024) Invalid operation for the specified controller.
+  
+  
+  [1]

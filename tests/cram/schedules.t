@@ -255,3 +255,104 @@ The operation log, both controllers' changes.
    CLI [Advance Verify Schedule(controller=0): Success]
    CLI [Set Verify Task(controller=0, slot=2, start=delete: Success]
    CLI [Disable Verify Schedule(controller=0): Success]
+
+The older "sched" command: the table without a word, "add" with d, h and t
+words, "remove", and the switches ("s0"/"s1" pick one self-test).
+
+  $ use arch8
+  $ for line in "sched bogus c0" "sched rebuild c9" "sched rebuild c0 remove 1" \
+  >     "sched rebuild c0 add d6 h23 t24" "sched rebuild c0 add d7 h1 t1" "sched rebuild c0 add d1 h1" \
+  >     "sched rebuild c0 add h1 d1 t1" "sched rebuild c0 add d1 h1 t1 x" "sched rebuild c0 remove 8" \
+  >     "sched rebuild c0 remove 2 x" "sched rebuild c0 frob" "sched rebuild c0 disable" \
+  >     "sched rebuild c0 enable" "sched verify c0 enable" "sched selftest c0 add d1 h13 t2" \
+  >     "sched selftest c0 remove 1" "sched selftest c0 add d1 h13" "sched selftest c0 disable s1" \
+  >     "sched selftest c0 enable" "sched selftest c0 enable s2"; do
+  >   printf '%s: ' "$line"; run $line 2>&1 | grep -v '^$' | tr '\n' '|'; echo
+  > done
+  sched bogus c0: Error: (CLI:017) Invalid argument in sched command.|
+  sched rebuild c9: Error: (CLI:003) Specified controller does not exist.|
+  sched rebuild c0 remove 1: Removing scheduled rebuild slot [1] ... Done.|
+  sched rebuild c0 add d6 h23 t24: Adding scheduled rebuild to slot 1 for [Sat, 11:00PM, 24hr(s)] ... Done.|
+  sched rebuild c0 add d7 h1 t1: Error: (CLI:049) Invalid background task time specification.|
+  sched rebuild c0 add d1 h1: Error: (CLI:049) Invalid background task time specification.|
+  sched rebuild c0 add h1 d1 t1: Error: (CLI:049) Invalid background task time specification.|
+  sched rebuild c0 add d1 h1 t1 x: Error: (CLI:017) Invalid argument in sched command.|
+  sched rebuild c0 remove 8: Error: (CLI:048) Invalid background task slot number.|
+  sched rebuild c0 remove 2 x: Error: (CLI:017) Invalid argument in sched command.|
+  sched rebuild c0 frob: Error: (CLI:017) Invalid argument in sched command.|
+  sched rebuild c0 disable: Disabling scheduled rebuilds on controller /c0 ... Done.|
+  sched rebuild c0 enable: Enabling scheduled rebuilds on controller /c0 ... Done.|
+  sched verify c0 enable: Enabling scheduled verifies on controller /c0 ...  Done.|
+  sched selftest c0 add d1 h13 t2: Error: (CLI:017) Invalid argument in sched command.|
+  sched selftest c0 remove 1: Removing scheduled selftest slot [1] ... Done.|
+  sched selftest c0 add d1 h13: Adding scheduled selftest to slot 1 for [Mon, 1:00PM] ... Done.|
+  sched selftest c0 disable s1: Sending commands to disable selftest task 1...Done.  |
+  sched selftest c0 enable: Sending commands to enable all selftest tasks ... Done. |
+  sched selftest c0 enable s2: Error: (CLI:017) Invalid argument in sched command.|
+  $ run sched rebuild c0
+  
+  Rebuild Schedule for Controller /c0
+  ========================================================
+  Slot\tDay\tHour\t\tDuration\tStatus (esc)
+  --------------------------------------------------------
+  1\tSat\t11:00pm\t\t24 hr(s)\tenabled (esc)
+  2\tMon\t1:00am\t\t 4 hr(s)\tenabled (esc)
+  3\tTue\t1:00am\t\t 4 hr(s)\tenabled (esc)
+  4\tWed\t1:00am\t\t 4 hr(s)\tenabled (esc)
+  5\tThu\t1:00am\t\t 4 hr(s)\tenabled (esc)
+  6\tFri\t1:00am\t\t 4 hr(s)\tenabled (esc)
+  7\tSat\t1:00am\t\t 4 hr(s)\tenabled (esc)
+  
+  $ run sched selftest c0
+  
+  Selftest Schedule for Controller /c0
+  ===========================================
+  Slot\tDay\tHour\t\tSMART (esc)
+  -------------------------------------------
+  1\tMon\t1:00pm\t\tenabled (esc)
+  2\t-  \t-   \t\tenabled (esc)
+  3\t-  \t-   \t\tenabled (esc)
+  4\t-  \t-   \t\tenabled (esc)
+  5\t-  \t-   \t\tenabled (esc)
+  6\t-  \t-   \t\tenabled (esc)
+  7\t-  \t-   \t\tenabled (esc)
+  
+  $ cut -c25- system.json.d/var/log/zt_mgmt.log | tail -9
+   CLI [Set Rebuild Task(controller=0, slot=1, start=delete: Success]
+   CLI [Set Rebuild Task(controller=0, slot=1, start=Sat.23:00, duration=1440): Success]
+   CLI [Disable Rebuild Schedule(controller=0): Success]
+   CLI [Enable Rebuild Schedule(controller=0): Success]
+   CLI [Advance Verify Schedule(controller=0): Success]
+   CLI [Set Selftest Task(controller=0, slot=1, start=delete: Success]
+   CLI [Set Selftest Task(controller=0, slot=1, start=Mon.13:00): Success]
+   CLI [Set Selftest Flags(controller=0, flags=1(DMA)): Success]
+   CLI [Set Selftest Flags(controller=0, flags=3(DMA|SMART)): Success]
+  $ use arch3
+  $ run sched rebuild c0
+  Error: (CLI:024) Invalid operation for the specified controller.
+  
+  
+  [1]
+  $ run sched rebuild c0 add d1 h1 t1
+  Error: (CLI:024) Invalid operation for the specified controller.
+  
+  
+  [1]
+
+The shell-level "show selftest" lists every controller's table.
+
+  $ use arch4
+  $ run show selftest
+  
+  Selftest Schedule for Controller /c0
+  ===========================================
+  Slot\tDay\tHour\t\tSMART (esc)
+  -------------------------------------------
+  1\tMon\t12:00am\t\tenabled (esc)
+  2\t-  \t-   \t\tenabled (esc)
+  3\t-  \t-   \t\tenabled (esc)
+  4\t-  \t-   \t\tenabled (esc)
+  5\t-  \t-   \t\tenabled (esc)
+  6\t-  \t-   \t\tenabled (esc)
+  7\t-  \t-   \t\tenabled (esc)
+  

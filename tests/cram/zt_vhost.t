@@ -75,6 +75,7 @@ Words that do not make a fault are refused and change nothing.
          zt_vhost advance FILE SECONDS
          zt_vhost pull|insert|fail FILE host=N port=P
          zt_vhost insert FILE host=N port=P out-of-view
+         zt_vhost post FILE [host=N] [count=N] [code=C] [severity=S]
          zt_vhost image controller FILE [version=TEXT] [arch=N] [srl=N] [srl2=N]
                   [branch=N] [build=N] [size=BYTES] [corrupt=checksum|size|family]
          zt_vhost image drive FILE [model=TEXT] [version=TEXT] [size=BYTES]

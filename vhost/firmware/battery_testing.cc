@@ -1,5 +1,6 @@
 #include "vhost/firmware/battery_testing.h"
 
+#include <algorithm>
 #include <string>
 
 #include "vhost/json_values.h"
@@ -11,7 +12,10 @@ using nlohmann::json;
 
 /// Message table 4 codes of the battery's events.
 enum BatteryEvent : uint16_t {
+  kEventBatteryTestStarted = 0x004E,
   kEventBatteryTestCompleted = 0x0050,
+  kEventBatteryHealthCheckStarted = 0x0051,
+  kEventBatteryHealthCheckCompleted = 0x0052,
   kEventBatteryChargingStarted = 0x0055,
   kEventBatteryChargingCompleted = 0x0056,
 };
@@ -24,13 +28,38 @@ std::string batteryDate(time_t when) {
   return text;
 }
 
+
+/// Millivolts the battery's voltage drops under the high-current load.
+constexpr int64_t kHighCurrentDropMillivolts = 150;
+
+void startCharging(json& battery, const EventPoster& post) {
+  battery["status"] = "Charging";
+  battery["stepSeconds"] = 0;
+  post(kEventBatteryChargingStarted, kSeverityInformation, "");
+}
+
 }  // namespace
 
-void startBatteryTest(json& controller) {
+void startBatteryTest(json& controller, const EventPoster& post) {
   json& battery = controller["bbu"];
   battery["status"] = "Testing";
   battery["ready"] = false;
   battery["stepSeconds"] = 0;
+  post(kEventBatteryTestStarted, kSeverityInformation, "");
+}
+
+void runHighCurrentTest(json& controller, const EventPoster& post) {
+  json& battery = controller["bbu"];
+  post(kEventBatteryHealthCheckStarted, kSeverityInformation, "");
+  battery["highCurrentVoltage"] =
+      std::max<int64_t>(0, numberAt(battery, "voltage", 0) - kHighCurrentDropMillivolts);
+  post(kEventBatteryHealthCheckCompleted, kSeverityInformation, "");
+}
+
+void stopBatteryTest(json& controller, const EventPoster& post) {
+  json& battery = controller["bbu"];
+  if (textAt(battery, "status") != "Testing") return;
+  startCharging(battery, post);
 }
 
 void advanceBatteryTest(json& controller, int64_t seconds, time_t now, const EventPoster& post) {
@@ -44,11 +73,10 @@ void advanceBatteryTest(json& controller, int64_t seconds, time_t now, const Eve
       battery["stepSeconds"] = step;
       return;
     }
-    step -= kBatteryTestSeconds;
-    battery["status"] = "Charging";
     battery["lastTestDate"] = batteryDate(now);
     post(kEventBatteryTestCompleted, kSeverityInformation, "");
-    post(kEventBatteryChargingStarted, kSeverityInformation, "");
+    startCharging(battery, post);
+    step -= kBatteryTestSeconds;
   }
   if (step < kBatteryChargeSeconds) {
     battery["stepSeconds"] = step;

@@ -16,9 +16,16 @@ namespace zt::vhost {
 constexpr int64_t kBatteryTestSeconds = 3600;
 constexpr int64_t kBatteryChargeSeconds = 7200;
 
-/// The controller was asked to start the capacity test (the caller posts
-/// its event).
-void startBatteryTest(nlohmann::json& controller);
+/// The controller was asked to start the capacity test.
+void startBatteryTest(nlohmann::json& controller, const EventPoster& post);
+
+/// The high-current test: the battery's voltage under load is measured at
+/// once (a little below its resting voltage).
+void runHighCurrentTest(nlohmann::json& controller, const EventPoster& post);
+
+/// Stops a running capacity test: the battery recharges, and the date of
+/// the last test stays. Without a test running nothing changes.
+void stopBatteryTest(nlohmann::json& controller, const EventPoster& post);
 
 /// Moves a running test or recharge on by `seconds`; `now` is the clock
 /// after the move (for the date of the test).

@@ -425,6 +425,17 @@ bool ParameterStore::computedValue(uint16_t table, uint16_t index, int object, s
         *value = portCount();
         return true;
       }
+      if (index == kAutoDetectIndex) {
+        // One byte per port, 1 while the port detects drives by itself.
+        std::vector<int> bytes(row->size, 0);
+        for (const json& port : controller_.value("autoDetectPorts", json::array())) {
+          const int64_t number = numberValue(port, -1);
+          if (number >= 0 && number < static_cast<int64_t>(bytes.size()))
+            bytes[static_cast<size_t>(number)] = 1;
+        }
+        *value = bytes;
+        return true;
+      }
       if (index == 61) {
         const json lock = controller_.value("lock", json::object());
         *value = numberAt(lock, "time", 0);
@@ -546,6 +557,13 @@ bool ParameterStore::storeComputed(uint16_t table, uint16_t index, int object, c
       return true;
     }
     case kTableControllerSettings:
+      if (index == kAutoDetectIndex) {
+        json ports = json::array();
+        for (size_t port = 0; port < size; ++port)
+          if (value[port] != 0) ports.push_back(port);
+        controller_["autoDetectPorts"] = ports;
+        return true;
+      }
       // The lock time is the firmware's to handle (VirtualFirmware::writeParameter).
       return index == 61;
     case kTableEventCapture:

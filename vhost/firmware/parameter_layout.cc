@@ -50,6 +50,12 @@ constexpr FieldRow kFieldRows[] = {
   {kTableControllerSettings,    40, Ctl, "maxDrivesPerUnit",      32, nullptr},
   {kTableControllerSettings,    41, Ctl, "maxUnits",              32, nullptr},
   {kTableControllerSettings,    52, Ctl, "modePageControl",        0, nullptr},
+  {kTableControllerSettings,    53, Ctl, "autoExport",             0, nullptr},
+  // Bit 16: the timer runs; bits 0..15: its seconds.
+  {kTableControllerSettings,    54, Ctl, "forceHaltTimer",         0, nullptr},
+  {kTableControllerSettings,    55, Ctl, "forcePeerRead",          0, nullptr},
+  // 255: the controller's default.
+  {kTableControllerSettings,    56, Ctl, "pciReset",             255, nullptr},
   {kTableEventCapture,           3, Ctl, "captureSegmentBytes", 4096, nullptr},
   {kTableEventCapture,           5, Ctl, "captureSegment",         0, nullptr},
   {kTableEventCapture,           7, Ctl, "captureEnable",          0, nullptr},

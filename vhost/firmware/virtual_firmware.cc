@@ -7,6 +7,7 @@
 #include "mgmt/controller_image.h"
 #include "mgmt/firmware_command.h"
 #include "mgmt/parameter_directory.h"
+#include "mgmt/parameter_operations.h"
 #include "vhost/firmware/battery_testing.h"
 #include "vhost/firmware/drive_images.h"
 #include "vhost/firmware/legacy_commands.h"
@@ -34,12 +35,7 @@ constexpr uint16_t kEnclosureProtocolIndex = 2;
 constexpr uint8_t kEnclosureProtocolSes = 1;
 constexpr uint16_t kLockTimeTable = 0x0403;
 constexpr uint16_t kLockTimeIndex = 61;
-constexpr uint16_t kTableBattery = 0x8006;
 constexpr uint16_t kBatteryStatusIndex = 64;
-constexpr uint32_t kBatteryStartTest = 0x10000;
-/// "Battery capacity test started" (message table 4).
-constexpr uint16_t kEventBatteryTestStarted = 0x004E;
-constexpr uint8_t kSeverityInfo = 3;
 
 FirmwareLevel levelFrom(const nlohmann::json& compat, const char* key, FirmwareLevel fallback) {
   const auto found = compat.find(key);
@@ -299,10 +295,13 @@ void VirtualFirmware::afterWrite(uint16_t table, uint16_t index, const uint8_t* 
                                  size_t size) {
   uint32_t word = 0;
   std::memcpy(&word, value, std::min(size, sizeof word));
-  if (table == kTableBattery && index == kBatteryStatusIndex && (word & kBatteryStartTest)) {
-    startBatteryTest(controller_);
-    recordEvent(kEventBatteryTestStarted, kSeverityInfo, "", "");
-  }
+  if (table != kTableBattery || index != kBatteryStatusIndex) return;
+  const EventPoster post = [this](uint16_t code, uint8_t severity, const std::string& parameter) {
+    recordEvent(code, severity, parameter, "");
+  };
+  if (word & kBatteryStartTest) startBatteryTest(controller_, post);
+  if (word & kBatteryStartHighCurrentTest) runHighCurrentTest(controller_, post);
+  if (word & kBatteryStopTest) stopBatteryTest(controller_, post);
 }
 
 void VirtualFirmware::recordEvent(uint16_t code, uint8_t severity, const std::string& parameter,
@@ -319,8 +318,6 @@ void VirtualFirmware::recordEvent(uint16_t code, uint8_t severity, const std::st
   }
   int64_t last = 0;
   for (const nlohmann::json& event : events) last = std::max(last, numberAt(event, "seq", 0));
-  // Recording makes the ring a list in recording order: slots set by hand go.
-  for (nlohmann::json& event : events) event.erase("slot");
   events.push_back({{"seq", last + 1},
                     {"time", static_cast<int64_t>(now_)},
                     {"code", code},
@@ -328,6 +325,13 @@ void VirtualFirmware::recordEvent(uint16_t code, uint8_t severity, const std::st
                     {"param", parameter},
                     {"description", description}});
   while (events.size() > kEventRingSlots) events.erase(events.begin());
+  // The firmware writes event N into slot (N - 1) mod 256 and goes round:
+  // once the ring is full, the newest events sit before the oldest. Slots
+  // set by hand give way to that order.
+  for (nlohmann::json& event : events) {
+    const int64_t sequence = numberAt(event, "seq", 0);
+    if (sequence > 0) event["slot"] = (sequence - 1) % static_cast<int64_t>(kEventRingSlots);
+  }
 }
 
 void VirtualFirmware::executeLegacy(LegacyPacket& packet, uint8_t* data, uint32_t length) {

@@ -90,7 +90,8 @@ class VirtualFirmware {
   uint32_t execute(CommandArea& area, uint8_t* data, uint32_t length);
 
   /// Appends an event to the ring with the next sequence number and the
-  /// caller's time; the ring keeps the newest 256.
+  /// caller's time; the ring keeps the newest 256, event N in slot
+  /// (N - 1) mod 256.
   void recordEvent(uint16_t code, uint8_t severity, const std::string& parameter,
                    const std::string& description);
 

@@ -32,6 +32,7 @@ constexpr const char* kUsage =
     "       zt_vhost advance FILE SECONDS\n"
     "       zt_vhost pull|insert|fail FILE host=N port=P\n"
     "       zt_vhost insert FILE host=N port=P out-of-view\n"
+    "       zt_vhost post FILE [host=N] [count=N] [code=C] [severity=S]\n"
     "       zt_vhost image controller FILE [version=TEXT] [arch=N] [srl=N] [srl2=N]\n"
     "                [branch=N] [build=N] [size=BYTES] [corrupt=checksum|size|family]\n"
     "       zt_vhost image drive FILE [model=TEXT] [version=TEXT] [size=BYTES]\n"
@@ -183,6 +184,41 @@ int advance(const std::string& path, const std::string& secondsText) {
   return 0;
 }
 
+/// Events posted by the controller's firmware, as if it had seen them:
+/// `count` of them (default 1), with `code` (default 0x0001, "Controller
+/// reset occurred") and `severity` (default 3, information).
+int postEvents(const std::string& path, const std::vector<std::string>& words) {
+  int64_t host = -1;
+  int64_t count = 1;
+  int64_t code = 0x0001;
+  int64_t severity = 3;
+  for (const std::string& word : words) {
+    const std::size_t equals = word.find('=');
+    const std::string key = word.substr(0, equals);
+    const int64_t value =
+        equals == std::string::npos ? -1 : numberValue(json(word.substr(equals + 1)), -1);
+    int64_t* target = key == "host"       ? &host
+                      : key == "count"    ? &count
+                      : key == "code"     ? &code
+                      : key == "severity" ? &severity
+                                          : nullptr;
+    if (target == nullptr) throw std::invalid_argument("unknown word \"" + word + "\"");
+    *target = value;
+  }
+  if (count < 1 || count > 100000) throw std::invalid_argument("give count=1..100000");
+  if (code < 1 || code > 0xFFFF) throw std::invalid_argument("give code=1..0xFFFF");
+  if (severity < 0 || severity > 0xFF) throw std::invalid_argument("give severity=0..255");
+  const SystemFile file(path);
+  json system = file.load();
+  json& controller = host < 0 ? system["controllers"].at(0) : controllerOnHost(system, host);
+  VirtualFirmware firmware(controller);
+  firmware.setCaller("zt_vhost", static_cast<time_t>(numberAt(system["host"], "clock", 0)));
+  for (int64_t i = 0; i < count; ++i)
+    firmware.recordEvent(static_cast<uint16_t>(code), static_cast<uint8_t>(severity), "", "");
+  file.save(system);
+  return 0;
+}
+
 /// What a tester does to one drive bay: pull, insert or fail its drive.
 int bay(const std::string& action, const std::string& path,
         const std::vector<std::string>& words) {
@@ -273,6 +309,8 @@ int main(int argc, char** argv) {
       return addFault(args[1], std::vector<std::string>(args.begin() + 2, args.end()));
     if (args.size() == 2 && args[0] == "clear-faults") return clearFaults(args[1]);
     if (args.size() == 3 && args[0] == "advance") return advance(args[1], args[2]);
+    if (args.size() >= 2 && args[0] == "post")
+      return postEvents(args[1], std::vector<std::string>(args.begin() + 2, args.end()));
     if (args.size() >= 3 && (args[0] == "pull" || args[0] == "insert" || args[0] == "fail"))
       return bay(args[0], args[1], std::vector<std::string>(args.begin() + 2, args.end()));
     if (args.size() >= 3 && args[0] == "image")

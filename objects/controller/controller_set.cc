@@ -462,12 +462,26 @@ const CommandRow<Controller> kSetKeys[] = {
 
 }  // namespace
 
+namespace {
+
+// The show side's attribute lines.
+const Attribute kCoercionFactor{"drive_coercion_factor", " Drive Coercion Factor = ",
+                                ValueKind::kNumber};
+const Attribute kModePageControl{"mode_page_control", " Mode Page Control setting = "};
+const Attribute kAutoExport{"auto_export", " Auto Export = ", ValueKind::kSwitch};
+const Attribute kForceHaltTimer{"force_halt_timer", " Force Halt Timer = ", ValueKind::kNumber,
+                                "seconds"};
+const Attribute kForcePeerRead{"force_peer_read", " Force Peer Read = ", ValueKind::kSwitch};
+const Attribute kPciReset{"pci_reset_policy", " PCI Reset policy = "};
+
+}  // namespace
+
 void showCoercionFactor(Controller& controller, std::istream& words) {
   requirePolicies(controller);
   requireLastWord(words, CliError::kInvalidShowArgument);
   int factor = 0;
   mgmtCheck(mgmt_get_ctl_drive_coercion(controller.id(), &factor));
-  print() << pathOf(controller) << " Drive Coercion Factor = " << factor << '\n';
+  printAttribute(pathOf(controller), kCoercionFactor, AttributeValue::number(factor));
 }
 
 void showModePageControl(Controller& controller, std::istream& words) {
@@ -475,8 +489,7 @@ void showModePageControl(Controller& controller, std::istream& words) {
   requireModePageControl(controller);
   int ignore = 0;
   mgmtCheck(mgmt_get_ctl_mode_page_control(controller.id(), &ignore));
-  print() << pathOf(controller) << " Mode Page Control setting = "
-          << (ignore == 1 ? "Ignore\n" : "Honor\n");
+  printAttribute(pathOf(controller), kModePageControl, ignore == 1 ? "Ignore" : "Honor");
 }
 
 namespace {
@@ -488,7 +501,7 @@ void requireHaltAndResetShow(const Controller& controller, std::istream& words) 
   requireLastWord(words, CliError::kInvalidShowArgument);
 }
 
-const char* onOffLine(int on) { return on != 0 ? "on\n" : "off\n"; }
+AttributeValue onOff(int on) { return AttributeValue::flag(on != 0 ? "on" : "off", on != 0); }
 
 }  // namespace
 
@@ -496,7 +509,7 @@ void showAutoExport(Controller& controller, std::istream& words) {
   requireHaltAndResetShow(controller, words);
   int on = 0;
   mgmtCheck(mgmt_get_ctl_auto_export(controller.id(), &on));
-  print() << pathOf(controller) << " Auto Export = " << onOffLine(on);
+  printAttribute(pathOf(controller), kAutoExport, onOff(on));
 }
 
 void showForceHaltTimer(Controller& controller, std::istream& words) {
@@ -504,26 +517,24 @@ void showForceHaltTimer(Controller& controller, std::istream& words) {
   int enabled = 0;
   int seconds = 0;
   mgmtCheck(mgmt_get_ctl_force_halt_timer(controller.id(), &enabled, &seconds));
-  print() << pathOf(controller) << " Force Halt Timer = ";
-  if (enabled != 0)
-    print() << seconds << " seconds\n";
-  else
-    print() << "off\n";
+  printAttribute(pathOf(controller), kForceHaltTimer,
+                 enabled != 0 ? AttributeValue::number(std::to_string(seconds) + " seconds", seconds)
+                              : AttributeValue("off"));
 }
 
 void showForcePeerRead(Controller& controller, std::istream& words) {
   requireHaltAndResetShow(controller, words);
   int on = 0;
   mgmtCheck(mgmt_get_ctl_force_peer_read(controller.id(), &on));
-  print() << pathOf(controller) << " Force Peer Read = " << onOffLine(on);
+  printAttribute(pathOf(controller), kForcePeerRead, onOff(on));
 }
 
 void showPciReset(Controller& controller, std::istream& words) {
   requireHaltAndResetShow(controller, words);
   int policy = 0;
   mgmtCheck(mgmt_get_ctl_pci_reset(controller.id(), &policy));
-  print() << pathOf(controller) << " PCI Reset policy = "
-          << (policy == 0 ? "hard\n" : policy == 1 ? "soft\n" : "default\n");
+  printAttribute(pathOf(controller), kPciReset,
+                 policy == 0 ? "hard" : policy == 1 ? "soft" : "default");
 }
 
 void controllerSet(Controller& controller, const std::string&, std::istream& words) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <utility>
 
 #include "driver/driver_command.h"
 #include "driver/driver_table.h"
@@ -16,6 +17,7 @@
 #include "mgmt/last_error.h"
 #include "mgmt/message_lookup.h"
 #include "mgmt/message_tables.h"
+#include "mgmt/request_cache.h"
 
 namespace zt {
 namespace {
@@ -158,7 +160,14 @@ int readLegacyParameter(ObjectId controller, uint8_t unit, uint16_t table, uint8
   const LegacyParameterHeader head = makeLegacyParameterHeader(table, index, size);
   std::memcpy(data, &head, sizeof head);
   LegacyPacket packet = makeLegacyParameterPacket(kLegacyReadParameter, unit);
-  if (sendLegacyPacket(controller, &packet, data, sizeof head + size) != 0) return -1;
+  const uint32_t length = sizeof head + size;
+  // A report reads the same table entry many times over (per port, per
+  // unit, per column): within one command it is asked once.
+  std::string request(reinterpret_cast<const char*>(&packet), sizeof packet);
+  request.append(reinterpret_cast<const char*>(data), length);
+  if (sendCachedRead(controller, std::move(request), data, length,
+                     [&] { return sendLegacyPacket(controller, &packet, data, length); }) != 0)
+    return -1;
   std::memcpy(value, data + sizeof head, size);
   return 0;
 }

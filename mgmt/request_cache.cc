@@ -25,16 +25,11 @@ RequestCache& requestCache() {
   return cache;
 }
 
-std::string requestKey(ObjectId controller, const CommandPacket& packet, const void* data,
-                       uint32_t length) {
-  // The driver picks the controller by the id's slot byte alone.
+/// The controller's slot byte (the driver picks the controller by it
+/// alone), then the request's own bytes.
+std::string requestKey(ObjectId controller, std::string request) {
   std::string key(1, static_cast<char>(idController(controller)));
-  key.append(reinterpret_cast<const char*>(&packet), sizeof packet);
-  key.append(reinterpret_cast<const char*>(&length), sizeof length);
-  // The data sent out is part of the request: a parameter block's header
-  // names the table, index and size; for a data-in transfer the bytes the
-  // target does not fill stay as they were sent.
-  if (data != nullptr) key.append(static_cast<const char*>(data), length);
+  key += request;
   return key;
 }
 
@@ -50,19 +45,20 @@ RequestCacheScope::~RequestCacheScope() {
   if (--cache.openScopes == 0) cache.answers.clear();
 }
 
-int sendReadPacket(ObjectId controller, const CommandPacket& packet, void* data, uint32_t length) {
+int sendCachedRead(ObjectId controller, std::string request, void* data, uint32_t length,
+                   const std::function<int()>& send) {
   RequestCache& cache = requestCache();
-  if (cache.openScopes == 0) return sendCommandPacket(controller, packet, data, length);
+  if (cache.openScopes == 0) return send();
   if (drv_request_count() != cache.requestsSeen) cache.answers.clear();
 
-  std::string key = requestKey(controller, packet, data, length);
+  std::string key = requestKey(controller, std::move(request));
   const auto found = cache.answers.find(key);
   if (found != cache.answers.end()) {
     if (data != nullptr) std::memcpy(data, found->second.data(), length);
     return 0;
   }
   const uint64_t before = drv_request_count();
-  const int result = sendCommandPacket(controller, packet, data, length);
+  const int result = send();
   cache.requestsSeen = drv_request_count();
   if (cache.requestsSeen != before + 1) {
     // Something else went out on the way (or nothing did): keep nothing.
@@ -74,6 +70,17 @@ int sendReadPacket(ObjectId controller, const CommandPacket& packet, void* data,
                           data != nullptr ? std::string(static_cast<const char*>(data), length)
                                           : std::string());
   return result;
+}
+
+int sendReadPacket(ObjectId controller, const CommandPacket& packet, void* data, uint32_t length) {
+  std::string request(reinterpret_cast<const char*>(&packet), sizeof packet);
+  request.append(reinterpret_cast<const char*>(&length), sizeof length);
+  // The data sent out is part of the request: a parameter block's header
+  // names the table, index and size; for a data-in transfer the bytes the
+  // target does not fill stay as they were sent.
+  if (data != nullptr) request.append(static_cast<const char*>(data), length);
+  return sendCachedRead(controller, std::move(request), data, length,
+                        [&] { return sendCommandPacket(controller, packet, data, length); });
 }
 
 size_t cachedAnswerCount() {

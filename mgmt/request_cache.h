@@ -12,6 +12,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "mgmt/command_packet.h"
 #include "mgmt/object_id.h"
@@ -36,6 +38,12 @@ class RequestCacheScope {
 /// since. Only successful answers are kept. 0, or -1 with the last-error
 /// record filled.
 int sendReadPacket(ObjectId controller, const CommandPacket& packet, void* data, uint32_t length);
+
+/// The same for a read-only request of any packet shape: `request` holds
+/// every byte that names it (the packet and the data sent out), and `send`
+/// sends it once, filling `length` bytes at `data`.
+int sendCachedRead(ObjectId controller, std::string request, void* data, uint32_t length,
+                   const std::function<int()>& send);
 
 /// Answers held now (tests).
 size_t cachedAnswerCount();

@@ -134,3 +134,15 @@ through their own device, whose requests the cache does not keep).
   arch8 --metrics 156 0
   large --check 4852 0
   large --metrics 4852 0
+
+The oldest series' packets are read once too: its reports ask the same table
+entry per port and per unit.
+
+  $ zt_vhost create default oldest.json
+  $ export ZT_SIM_SYSTEM=$PWD/oldest.json
+  $ requests /c4 show
+  31
+  $ requests /c4 show all
+  41
+  $ requests /c4/u0 show all
+  12

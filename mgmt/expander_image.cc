@@ -37,6 +37,13 @@ void putBigEndian(uint8_t* bytes, size_t width, uint32_t value) {
     bytes[i] = static_cast<uint8_t>(value >> (8 * (width - 1 - i)));
 }
 
+/// 32-bit sum of the bytes from `start` to the end.
+uint32_t byteSumFrom(const std::string& image, size_t start) {
+  uint32_t sum = 0;
+  for (size_t i = start; i < image.size(); ++i) sum += static_cast<uint8_t>(image[i]);
+  return sum;
+}
+
 }  // namespace
 
 const char* const kEsmBoardNames[5] = {"Tallis", "Orrin", "Quillon", "Varro", "Pell"};
@@ -173,9 +180,56 @@ std::optional<ExpanderIdentifier> naaDesignator(const uint8_t* page, size_t size
 }
 
 uint32_t esmImageChecksum(const std::string& image) {
-  uint32_t sum = 0;
-  for (size_t i = kEsmHeaderBytes; i < image.size(); ++i) sum += static_cast<uint8_t>(image[i]);
-  return sum;
+  return byteSumFrom(image, kEsmHeaderBytes);
+}
+
+uint32_t norvikImageChecksum(const std::string& image) {
+  return byteSumFrom(image, sizeof(NorvikImageHeader));
+}
+
+uint32_t norvikHeaderNumber(const uint8_t (&field)[4]) {
+  return uint32_t{field[0]} << 24 | uint32_t{field[1]} << 16 | uint32_t{field[2]} << 8 | field[3];
+}
+
+void sealNorvikImage(NorvikImageHeader header, std::string* image) {
+  putBigEndian(header.imageSize, 4, static_cast<uint32_t>(image->size()));
+  putBigEndian(header.checksum, 4, norvikImageChecksum(*image));
+  std::memcpy(image->data(), &header, sizeof header);
+}
+
+NorvikImageHeader norvikImageHeader(const std::string& image) {
+  NorvikImageHeader header{};
+  std::memcpy(&header, image.data(), std::min(image.size(), sizeof header));
+  return header;
+}
+
+NorvikHeaderFault validateNorvikImage(const std::string& image) {
+  if (image.size() < sizeof(NorvikImageHeader)) return NorvikHeaderFault::kShort;
+  const NorvikImageHeader header = norvikImageHeader(image);
+  if (std::memcmp(header.signature, kNorvikImageSignature, sizeof header.signature) != 0)
+    return NorvikHeaderFault::kSignature;
+  if (header.expanderType != 1 && header.expanderType != 2) return NorvikHeaderFault::kType;
+  if (norvikHeaderNumber(header.imageSize) != image.size()) return NorvikHeaderFault::kSize;
+  if (norvikHeaderNumber(header.checksum) != norvikImageChecksum(image))
+    return NorvikHeaderFault::kChecksum;
+  return NorvikHeaderFault::kNone;
+}
+
+ExpanderVersion norvikImageVersion(const NorvikImageHeader& header) {
+  ExpanderVersion version;
+  version.count = 4;
+  std::copy(std::begin(header.version), std::end(header.version), version.bytes.begin());
+  return version;
+}
+
+std::string norvikVersionText(const ExpanderVersion& version) {
+  char text[24];
+  if (version.count == 4)
+    std::snprintf(text, sizeof text, "%d.%02d.%02d.%03d", version.bytes[0], version.bytes[1],
+                  version.bytes[2], version.bytes[3]);
+  else
+    std::snprintf(text, sizeof text, "%d.%02d", version.bytes[0], version.bytes[1]);
+  return text;
 }
 
 std::vector<uint8_t> makeMicrocodeControlPage(uint8_t mode, uint8_t bufferId, uint32_t offset,

@@ -103,6 +103,49 @@ uint32_t esmImageChecksum(const std::string& image);
 /// by WRITE BUFFER, type 1 by SES download pages.
 int norvikExpanderType(const uint8_t* inquiry, size_t size);
 
+/// The header of the other family's images that are not raw (a name
+/// without ".bin"): 84 bytes at the start of the file, multi-byte numbers
+/// most significant byte first so that the layout is the same on every
+/// host. The processor that takes the image and the management interface
+/// check the same fields.
+struct NorvikImageHeader {
+  char signature[8];       ///< kNorvikImageSignature, no NUL
+  uint8_t expanderType;    ///< 1 or 2: the processors the image is for
+  uint8_t reserved[3];     ///< zero
+  uint8_t version[4];      ///< major, minor, patch, build ("%d.%02d.%02d.%03d")
+  uint8_t imageSize[4];    ///< bytes of the whole file, header included
+  uint8_t checksum[4];     ///< 32-bit sum of the bytes after the header
+  char description[60];    ///< free text, NUL padded
+};
+static_assert(offsetof(NorvikImageHeader, expanderType) == 8);
+static_assert(offsetof(NorvikImageHeader, version) == 12);
+static_assert(offsetof(NorvikImageHeader, imageSize) == 16);
+static_assert(offsetof(NorvikImageHeader, checksum) == 20);
+static_assert(offsetof(NorvikImageHeader, description) == 24);
+static_assert(sizeof(NorvikImageHeader) == 84);
+constexpr char kNorvikImageSignature[] = "XPDRFWIM";
+static_assert(sizeof kNorvikImageSignature - 1 == sizeof NorvikImageHeader::signature);
+
+/// Why a header does not validate.
+enum class NorvikHeaderFault { kNone, kShort, kSignature, kType, kSize, kChecksum };
+/// Checks the header of a whole image: signature, a type of 1 or 2, the
+/// size against the bytes given and the checksum of the bytes after it.
+NorvikHeaderFault validateNorvikImage(const std::string& image);
+/// The header's fields (the image must hold at least the header).
+NorvikImageHeader norvikImageHeader(const std::string& image);
+/// The header's version as four bytes.
+ExpanderVersion norvikImageVersion(const NorvikImageHeader& header);
+/// "%d.%02d.%02d.%03d": how this family writes a four-byte version
+/// ("%d.%02d" a two-byte one).
+std::string norvikVersionText(const ExpanderVersion& version);
+/// Sum of the bytes after the header.
+uint32_t norvikImageChecksum(const std::string& image);
+/// Big-endian 32-bit field of a header.
+uint32_t norvikHeaderNumber(const uint8_t (&field)[4]);
+/// Puts `header` at the start of `image` (at least 84 bytes) with the
+/// image's size and checksum filled in.
+void sealNorvikImage(NorvikImageHeader header, std::string* image);
+
 /// An 8-byte identifier (a raw image's target, a processor's NAA name).
 using ExpanderIdentifier = std::array<uint8_t, 8>;
 /// The identifier a raw image is for: its descriptors start at the offset

@@ -23,11 +23,16 @@ using namespace zt;
 namespace {
 
 constexpr char kUnknownVersion[] = "UNKNOWN";
+/// Bytes of the processor's board text put in the image text of a refused
+/// header.
+constexpr size_t kRefusedImageTextBytes = 20;
 /// Buffer ids and modes of the other family's transfers.
 constexpr uint8_t kModeMicrocodeSave = 2;
 constexpr uint8_t kModeMicrocodeOffsetsSave = 7;
 constexpr uint8_t kRawImageBuffer = 0xE3;
 constexpr uint8_t kRawImageSesBuffer = 3;
+constexpr uint8_t kHeaderImageBuffer = 0xE2;
+constexpr uint8_t kHeaderImageSesBuffer = 2;
 
 int readSepInquiry(const EnclosureTarget& enclosure, int sep, uint8_t (&data)[kSepInquiryBytes]) {
   std::memset(data, 0, sizeof data);
@@ -113,6 +118,36 @@ int readExpanderImage(const char* path, std::string* image) {
   return readImageFile(path, kMicrocodeOffsetLimit - 1, kApiInvalidExpanderImage, image) ? 0 : -1;
 }
 
+/// The other family's image with an 84-byte header against the processor:
+/// the header must validate (0x8B; the image text then names the board the
+/// processor reports) and be for the processor's expander type (0x88 for a
+/// type the family does not have, 0x87 for the other one).
+int checkNorvikImage(const uint8_t (&inquiry)[kSepInquiryBytes], const char* path,
+                     ExpanderImageCheck* check) {
+  std::string image;
+  if (!readImageFile(path, kMicrocodeOffsetLimit - 1, kApiExpanderImageFormatUnknown, &image))
+    return -1;
+  if (validateNorvikImage(image) != NorvikHeaderFault::kNone) {
+    std::fill(std::begin(check->image), std::end(check->image), '\0');
+    std::memcpy(check->image, inquiry + kInquiryBoardTextOffset, kRefusedImageTextBytes);
+    return failWith(kApiExpanderImageFormatUnknown);
+  }
+  const NorvikImageHeader header = norvikImageHeader(image);
+  const int type = norvikExpanderType(inquiry, sizeof inquiry);
+  if (type != 1 && type != 2) return failWith(kApiExpanderTypeUnknown);
+  if (type != header.expanderType) return failWith(kApiExpanderImageIncompatible);
+  const ExpanderVersion version = norvikImageVersion(header);
+  putText(check->image, norvikVersionText(version));
+  const std::optional<ExpanderVersion> running = runningExpanderVersion(inquiry, sizeof inquiry);
+  if (!running) {
+    check->comparison = kExpanderVersionUnreadable;
+    return 0;
+  }
+  check->comparison = static_cast<uint8_t>(compareExpanderVersions(version, *running));
+  putText(check->running, norvikVersionText(*running));
+  return 0;
+}
+
 int refuseExpanderUpdate(int) {
   return failWith(kApiExpanderUpdateNotSupported);
 }
@@ -170,9 +205,7 @@ int ExtendedBackEnd::checkExpanderImage(ObjectId enclosure, int sep, const char*
       return 0;
     }
     case SepFamily::kNorvik:
-      // The 84-byte header of this family's other images is not read by
-      // this build.
-      if (!isRawImageName(path)) return failWith(kApiNotSupported);
+      if (!isRawImageName(path)) return checkNorvikImage(inquiry, path, check);
       // A raw image carries no version to compare. The report then shows
       // the record's text: an empty one, not what an earlier request left.
       clearLastError();
@@ -201,15 +234,18 @@ int ExtendedBackEnd::downloadExpanderImage(ObjectId enclosure, int sep, const ch
     case SepFamily::kNorvik:
       break;
   }
-  // The other family: raw images (the 84-byte header of its other images
-  // is not read by this build). "force" skips the identity check; the
+  // The other family. "force" skips the identity check of raw images; the
   // expander type and the "2x" product that decide the method when forced
-  // are one and the same here.
-  if (!isRawImageName(path)) return failWith(kApiNotSupported);
-  if (!force && identityCheck(e, sep, image) != 0) return -1;
+  // are one and the same here. Images with a header go to their own
+  // buffers and name no processor.
+  const bool raw = isRawImageName(path);
+  if (raw && !force && identityCheck(e, sep, image) != 0) return -1;
+  if (!raw && validateNorvikImage(image) != NorvikHeaderFault::kNone)
+    return failWith(kApiExpanderImageFormatUnknown);
   if (norvikExpanderType(inquiry, sizeof inquiry) == 2)
-    return writeBufferTransfer(e, sep, kModeMicrocodeSave, kRawImageBuffer, image);
-  return sesPageTransferChecked(e, sep, kRawImageSesBuffer, image);
+    return writeBufferTransfer(e, sep, kModeMicrocodeSave,
+                               raw ? kRawImageBuffer : kHeaderImageBuffer, image);
+  return sesPageTransferChecked(e, sep, raw ? kRawImageSesBuffer : kHeaderImageSesBuffer, image);
 }
 
 }  // namespace zt

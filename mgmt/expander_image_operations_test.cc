@@ -173,10 +173,63 @@ TEST_F(ExpanderImages, RawImagesOfTheOtherFamilyCarryNoVersion) {
   EXPECT_STREQ(check.running, "UNKNOWN");
   EXPECT_STREQ(check.image, "UNKNOWN");
   EXPECT_STREQ(lastError().message, "") << "no stale reason for the report";
+}
 
-  const std::string headed = image("sep.img", {});
-  EXPECT_EQ(mgmt_check_expander_image(enclosure(), 0, headed.c_str(), &check), -1);
-  EXPECT_EQ(lastError().apiCode, 0x02u) << "the 84-byte header is not read";
+TEST_F(ExpanderImages, HeaderImagesOfTheOtherFamilyCompareTheirVersion) {
+  install();
+  norvikShelf()["vendorText"] = "NV expander board rev C";  // a type 1 processor
+  struct Case {
+    std::vector<std::string> words;
+    int result;
+    uint32_t apiCode;
+    int comparison;
+    const char* running;
+    const char* image;
+  };
+  const Case cases[] = {
+      {{"type=1", "version=1.02.03.010"}, 0, 0, 1, "1.02.03.005", "1.02.03.010"},
+      {{"type=1", "version=1.02.03.005"}, 0, 0, 3, "1.02.03.005", "1.02.03.005"},
+      {{"type=1", "version=1.01.99.200"}, 0, 0, 2, "1.02.03.005", "1.01.99.200"},
+      {{"type=2"}, -1, 0x87, 0, "UNKNOWN", "UNKNOWN"},
+      // A refused header: the image text gets 20 bytes of the board text.
+      {{"type=1", "corrupt=checksum"}, -1, 0x8B, 0, "UNKNOWN", "NV expander board re"},
+      {{"type=1", "corrupt=family"}, -1, 0x8B, 0, "UNKNOWN", "NV expander board re"},
+      {{"family=esm"}, -1, 0x8B, 0, "UNKNOWN", "NV expander board re"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> words = c.words;
+    words.insert(words.begin(), "family=other");
+    const std::string path = image("sep.img", words);
+    ExpanderImageCheck check{};
+    ASSERT_EQ(mgmt_check_expander_image(enclosure(), 1, path.c_str(), &check), c.result)
+        << c.words.back();
+    if (c.apiCode != 0) {
+      EXPECT_EQ(lastError().apiCode, c.apiCode) << c.words.back();
+    }
+    EXPECT_EQ(check.comparison, c.comparison) << c.words.back();
+    EXPECT_STREQ(check.running, c.running) << c.words.back();
+    EXPECT_STREQ(check.image, c.image) << c.words.back();
+  }
+}
+
+TEST_F(ExpanderImages, HeaderImagesOfTheOtherFamilyGoToTheirOwnBuffers) {
+  install();
+  json& shelf = norvikShelf();
+  const ObjectId enclosure = this->enclosure();
+  const std::string bad = image("sep.img", {"family=other", "corrupt=size"});
+  vhost::virtualHost().trace().clear();
+  EXPECT_EQ(mgmt_download_expander_firmware(enclosure, 0, bad.c_str(), 1), -1);
+  EXPECT_EQ(lastError().apiCode, 0x8Bu);
+  EXPECT_EQ(traced("WRITE BUFFER") + traced("SEND DIAGNOSTIC"), 0u) << "nothing sent";
+
+  // A "2x" processor: WRITE BUFFER mode 2 to buffer 0xE2, taken whole.
+  shelf["product"] = "NV-2X24 SEP";
+  const std::string good = image("sep.img", {"family=other", "type=2", "version=4.01.00.120"});
+  vhost::virtualHost().trace().clear();
+  ASSERT_EQ(mgmt_download_expander_firmware(enclosure, 0, good.c_str(), 0), 0)
+      << lastError().message;
+  EXPECT_EQ(traced("WRITE BUFFER"), 3u);
+  EXPECT_EQ(traced("SEND DIAGNOSTIC"), 0u);
 }
 
 TEST_F(ExpanderImages, RawImagesForAnotherProcessorAreRefused) {

@@ -105,6 +105,52 @@ TEST(ExpanderImage, VersionTextsAndDigitsRoundTrip) {
     EXPECT_FALSE(parseExpanderVersionText(bad)) << bad;
 }
 
+/// A sound image of the other family: version 1.2.3.45 for type 2.
+std::string norvikImage(size_t size = 300) {
+  std::string image(size, '\0');
+  for (size_t i = sizeof(NorvikImageHeader); i < size; ++i) image[i] = static_cast<char>(i * 7);
+  NorvikImageHeader header{};
+  std::memcpy(header.signature, kNorvikImageSignature, sizeof header.signature);
+  header.expanderType = 2;
+  const uint8_t version[4] = {1, 2, 3, 45};
+  std::memcpy(header.version, version, sizeof version);
+  sealNorvikImage(header, &image);
+  return image;
+}
+
+TEST(ExpanderImage, NorvikHeadersValidate) {
+  const std::string good = norvikImage();
+  struct Case {
+    const char* name;
+    size_t at;      // byte to change (npos: none)
+    char value;
+    size_t resize;  // new length (0: keep)
+    NorvikHeaderFault fault;
+  };
+  const Case cases[] = {
+      {"good", std::string::npos, 0, 0, NorvikHeaderFault::kNone},
+      {"signature", 0, 'Z', 0, NorvikHeaderFault::kSignature},
+      {"type 0", 8, 0, 0, NorvikHeaderFault::kType},
+      {"type 3", 8, 3, 0, NorvikHeaderFault::kType},
+      {"type 1", 8, 1, 0, NorvikHeaderFault::kNone},
+      {"size field", 19, 1, 0, NorvikHeaderFault::kSize},
+      {"file cut short", std::string::npos, 0, 299, NorvikHeaderFault::kSize},
+      {"checksum field", 23, 0x55, 0, NorvikHeaderFault::kChecksum},
+      {"body byte", 200, 0x55, 0, NorvikHeaderFault::kChecksum},
+      {"shorter than a header", std::string::npos, 0, 83, NorvikHeaderFault::kShort},
+  };
+  for (const Case& c : cases) {
+    std::string image = good;
+    if (c.at != std::string::npos) image[c.at] = c.value;
+    if (c.resize != 0) image.resize(c.resize);
+    EXPECT_EQ(validateNorvikImage(image), c.fault) << c.name;
+  }
+  const NorvikImageHeader header = norvikImageHeader(good);
+  EXPECT_EQ(norvikHeaderNumber(header.imageSize), 300u);
+  EXPECT_EQ(norvikVersionText(norvikImageVersion(header)), "1.02.03.045");
+  EXPECT_EQ(validateNorvikImage(std::string()), NorvikHeaderFault::kShort);
+}
+
 TEST(ExpanderImage, FamiliesFromInquiry) {
   struct Case {
     const char* vendor;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 #include "mgmt/controller_image.h"
@@ -95,6 +96,44 @@ std::string enclosureImage(const ImageRecipe& recipe) {
   return image;
 }
 
+/// The four decimal parts of the other family's version ("4.01.00.120"),
+/// each one byte; none for a text of another shape.
+std::optional<ExpanderVersion> decimalVersion(const std::string& text) {
+  unsigned parts[4] = {};
+  char tail = 0;
+  if (std::sscanf(text.c_str(), "%3u.%3u.%3u.%3u%c", &parts[0], &parts[1], &parts[2], &parts[3],
+                  &tail) != 4 ||
+      text.find_first_not_of("0123456789.") != std::string::npos)
+    return std::nullopt;
+  ExpanderVersion version;
+  version.count = 4;
+  for (size_t i = 0; i < 4; ++i) {
+    if (parts[i] > 0xFF) return std::nullopt;
+    version.bytes[i] = static_cast<uint8_t>(parts[i]);
+  }
+  return version;
+}
+
+std::string otherFamilyImage(const ImageRecipe& recipe) {
+  std::string image = imageBody(recipe.size, 3000);
+  NorvikImageHeader header{};
+  std::memcpy(header.signature, kNorvikImageSignature, sizeof header.signature);
+  if (recipe.corrupt == "family") header.signature[0] = 'Y';
+  header.expanderType = static_cast<uint8_t>(recipe.expanderType);
+  const ExpanderVersion version =
+      *decimalVersion(recipe.version.empty() ? "4.01.00.120" : recipe.version);
+  std::copy(version.bytes.begin(), version.bytes.end(), header.version);
+  putText(header.description, "expander image type " + std::to_string(recipe.expanderType));
+  sealNorvikImage(header, &image);
+  // Spoil the sealed fields after the fact, as a damaged copy would be.
+  NorvikImageHeader sealed = norvikImageHeader(image);
+  if (recipe.corrupt == "size") sealed.imageSize[3] = static_cast<uint8_t>(sealed.imageSize[3] + 1);
+  if (recipe.corrupt == "checksum")
+    sealed.checksum[3] = static_cast<uint8_t>(sealed.checksum[3] + 1);
+  std::memcpy(image.data(), &sealed, sizeof sealed);
+  return image;
+}
+
 }  // namespace
 
 ImageRecipe imageRecipeFromWords(const std::string& kind, const std::vector<std::string>& words) {
@@ -109,10 +148,13 @@ ImageRecipe imageRecipeFromWords(const std::string& kind, const std::vector<std:
     const std::string value = equals == std::string::npos ? "" : word.substr(equals + 1);
     if (equals == std::string::npos) throw std::invalid_argument("unknown word \"" + word + "\"");
     if (key == "version" && enclosure) {
-      const std::optional<ExpanderVersion> version = parseExpanderVersionText(value);
-      if (!version || version->count != 4)
-        throw std::invalid_argument("version must be four parts such as 1.02.03.04");
+      // Checked once the family is known: the families write versions
+      // differently.
       recipe.version = value;
+    } else if (key == "family" && enclosure && (value == "esm" || value == "other")) {
+      recipe.family = value;
+    } else if (key == "type" && enclosure) {
+      recipe.expanderType = numberWord(key, value, 1, 2);
     } else if (key == "version") {
       if (value.size() > sizeof(ControllerImageHeader::version))
         throw std::invalid_argument("version is longer than 16 characters");
@@ -144,11 +186,19 @@ ImageRecipe imageRecipeFromWords(const std::string& kind, const std::vector<std:
       throw std::invalid_argument("unknown word \"" + word + "\"");
     }
   }
+  if (enclosure && !recipe.version.empty()) {
+    if (recipe.family == "other" && !decimalVersion(recipe.version))
+      throw std::invalid_argument("version must be four decimal parts such as 4.01.00.120");
+    const std::optional<ExpanderVersion> version = parseExpanderVersionText(recipe.version);
+    if (recipe.family == "esm" && (!version || version->count != 4))
+      throw std::invalid_argument("version must be four parts such as 1.02.03.04");
+  }
   return recipe;
 }
 
 std::string makeImage(const ImageRecipe& recipe) {
-  if (recipe.kind == "enclosure") return enclosureImage(recipe);
+  if (recipe.kind == "enclosure")
+    return recipe.family == "other" ? otherFamilyImage(recipe) : enclosureImage(recipe);
   return recipe.kind == "drive" ? driveImage(recipe) : controllerImage(recipe);
 }
 

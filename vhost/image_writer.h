@@ -24,6 +24,11 @@ struct ImageRecipe {
   int64_t branch = 1;
   int64_t build = 30;
   int64_t size = 0;  ///< bytes of the whole image; 0: a size of the kind's
+  /// An enclosure image's board family: "esm" (a text header) or "other"
+  /// (the other family's 84-byte header, for `expanderType` processors;
+  /// its version is four decimal parts such as 4.01.00.120).
+  std::string family = "esm";
+  int64_t expanderType = 2;
   /// "" (a sound image), "checksum", "size" (the header claims one byte
   /// more than the file holds) or "family" (not this family's signature).
   std::string corrupt;

@@ -35,6 +35,36 @@ bool imageIsSound(const std::string& image, const std::string& boardText, size_t
   return true;
 }
 
+/// A piece of the other family's image with a header, to buffer 0xE2 in
+/// WRITE BUFFER mode 2, in order, until the header's size is reached; then
+/// the whole image must validate and be for this processor's type. The
+/// version is staged in the form every SEP's firmware takes (the bytes as
+/// expanderVersionText writes them), so that INQUIRY reports it alike.
+ScsiAnswer answerNorvikPiece(json& sep, const std::vector<uint8_t>& inquiry,
+                             const ScsiRequest& request, const uint8_t* data, size_t length,
+                             std::string& image) {
+  constexpr uint8_t kModeMicrocodeSave = 2;
+  constexpr uint8_t kHeaderImageBuffer = 0xE2;
+  const uint8_t* cdb = request.cdb.data();
+  const uint32_t offset = bigEndian24(&cdb[3]);
+  const uint32_t count = bigEndian24(&cdb[6]);
+  if ((cdb[1] & 0x1F) != kModeMicrocodeSave || cdb[2] != kHeaderImageBuffer ||
+      offset != image.size() || count > length || data == nullptr) {
+    image.clear();
+    return refusedWithSense(kInvalidFieldInCdb);
+  }
+  image.append(reinterpret_cast<const char*>(data), count);
+  if (image.size() < sizeof(NorvikImageHeader)) return ScsiAnswer{};
+  const NorvikImageHeader header = norvikImageHeader(image);
+  if (image.size() < norvikHeaderNumber(header.imageSize)) return ScsiAnswer{};
+  const bool sound = validateNorvikImage(image) == NorvikHeaderFault::kNone &&
+                     header.expanderType == norvikExpanderType(inquiry.data(), inquiry.size());
+  image.clear();
+  if (!sound) return refusedWithSense(kInvalidFieldInParameters);
+  sep["stagedFirmware"] = expanderVersionText(norvikImageVersion(header));
+  return ScsiAnswer{};
+}
+
 }  // namespace
 
 bool isMicrocodeWrite(const ScsiRequest& request) {
@@ -45,7 +75,11 @@ ScsiAnswer answerSepImagePiece(json& enclosure, const ScsiRequest& request, cons
                                size_t length, std::string& image) {
   json* sep = sepObject(enclosure, request.lun);
   const std::vector<uint8_t> inquiry = sesInquiry(enclosure, request.lun);
-  if (sep == nullptr || sepFamily(inquiry.data(), inquiry.size()) != SepFamily::kEsm) {
+  const SepFamily family =
+      sep != nullptr ? sepFamily(inquiry.data(), inquiry.size()) : SepFamily::kUnknown;
+  if (family == SepFamily::kNorvik)
+    return answerNorvikPiece(*sep, inquiry, request, data, length, image);
+  if (family != SepFamily::kEsm) {
     image.clear();
     return refusedWithSense(kInvalidOpcode);
   }

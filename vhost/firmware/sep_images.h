@@ -3,8 +3,10 @@
 // in mode 14, in order, until the size its image header names is reached,
 // then checks the whole image (signature, size, board, checksum; layout in
 // mgmt/expander_image.h) and keeps its version staged in the sub-enclosure's
-// object; the next restart runs it ("firmware"). Other processors refuse
-// microcode pieces, as do ESM boards in any other mode.
+// object; the next restart runs it ("firmware"). A processor of the other
+// family takes its images with an 84-byte header the same way, in mode 2 to
+// buffer 0xE2, and checks the header and its expander type. Other
+// processors refuse microcode pieces, as do processors in any other mode.
 #pragma once
 
 #include <nlohmann/json.hpp>

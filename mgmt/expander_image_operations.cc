@@ -46,6 +46,13 @@ void putText(char (&field)[32], const std::string& text) {
   text.copy(field, sizeof field - 1);
 }
 
+/// A running version as the processor's family writes it: the other
+/// family's four-byte versions in decimal parts, as its images carry them.
+std::string sepVersionText(SepFamily family, const ExpanderVersion& version) {
+  return family == SepFamily::kNorvik && version.count == 4 ? norvikVersionText(version)
+                                                            : expanderVersionText(version);
+}
+
 bool isRawImageName(const char* path) {
   return std::strstr(path, ".bin") != nullptr || std::strstr(path, ".BIN") != nullptr;
 }
@@ -144,7 +151,7 @@ int checkNorvikImage(const uint8_t (&inquiry)[kSepInquiryBytes], const char* pat
     return 0;
   }
   check->comparison = static_cast<uint8_t>(compareExpanderVersions(version, *running));
-  putText(check->running, norvikVersionText(*running));
+  putText(check->running, sepVersionText(SepFamily::kNorvik, *running));
   return 0;
 }
 
@@ -165,7 +172,8 @@ int ExtendedBackEnd::getSepFirmwareList(ObjectId enclosure, SepFirmwareList* lis
     uint8_t inquiry[kSepInquiryBytes];
     if (readSepInquiry(e, sep, inquiry) != 0) return -1;
     const std::optional<ExpanderVersion> running = runningExpanderVersion(inquiry, sizeof inquiry);
-    const std::string text = running ? expanderVersionText(*running) : kUnknownVersion;
+    const std::string text =
+        running ? sepVersionText(sepFamily(inquiry, sizeof inquiry), *running) : kUnknownVersion;
     char* entry = list->versions[sep];
     entry[0] = static_cast<char>(sep);
     text.copy(entry + 1, kSepFirmwareEntryBytes - 2);

@@ -233,6 +233,66 @@ one names none). This processor takes neither transfer.
   $ sent
   ioctl /dev/ztl0 0x108 scsi 64:0 WRITE BUFFER mode 2 buffer 0xE3 offset 0 length 1024 -> firmware error 0x02C2
 
+The other family's images with an 84-byte header (no ".bin" in the name)
+carry a version in decimal parts and the expander type they are for; a
+"2x" product is type 2. Such an image goes in WRITE BUFFER mode 2 to
+buffer 0xE2, and the processor runs it after a restart.
+
+  $ zt_vhost image enclosure other.img family=other type=2 version=4.01.00.120
+  $ echo y | examined /c0/e0 update fw=other.img
+  Examining firmware image for download to /c0/e0 ... Done.
+  
+  Download version is newer than current.
+  SEP    New-Firmware        Current-Firmware        Vendor      
+  --------------------------------------------------------------
+  0      4.01.00.120         2.10                    Norvik         
+  
+  Given the above compatibility information ...
+  Do you want to continue ? Y|N [N]: 
+  Downloading the expander firmware from file [other.img] ... Done. 
+  The new image will take effect after reboot.
+  
+  $ sent
+  ioctl /dev/ztl0 0x108 scsi 64:0 WRITE BUFFER mode 2 buffer 0xE2 offset 0 length 1024 -> ok
+  ioctl /dev/ztl0 0x108 scsi 64:0 WRITE BUFFER mode 2 buffer 0xE2 offset 1024 length 1024 -> ok
+  ioctl /dev/ztl0 0x108 scsi 64:0 WRITE BUFFER mode 2 buffer 0xE2 offset 2048 length 952 -> ok
+  $ zt_vhost restart system.json host=0
+  $ run /c0/e0 show firmware
+  /c0/e0 SEP=0, Firmware Version = 4.01.00.120
+  
+
+An image for the other type, and a header that does not validate: the
+examination refuses both and nothing is sent; forced, the download itself
+refuses the header.
+
+  $ zt_vhost image enclosure type1.img family=other type=1
+  $ echo y | examined /c0/e0 update fw=type1.img
+  Examining firmware image for download to /c0/e0 ... SEP    New-Firmware        Current-Firmware        Vendor      
+  --------------------------------------------------------------
+  0      UNKNOWN             4.01.00.120             Norvik         
+  (0x0B:0x0087): Firmware image is not compatible with expander
+  
+  
+  [1]
+  $ sent
+  $ zt_vhost image enclosure bad.img family=other corrupt=checksum
+  $ echo y | examined /c0/e0 update fw=bad.img
+  Examining firmware image for download to /c0/e0 ... SEP    New-Firmware        Current-Firmware        Vendor      
+  --------------------------------------------------------------
+  0      VELDT shelf services4.01.00.120             Norvik         
+  (0x0B:0x008B): Expander firmware image format not known
+  
+  
+  [1]
+  $ sent
+  $ run /c0/e0 update fw=bad.img force
+  
+  Downloading the expander firmware from file [bad.img] ... (0x0B:0x008B): Expander firmware image format not known
+  
+  
+  [1]
+  $ sent
+
 Controllers that cannot update expanders: architecture 7 (its enclosures
 speak SAF-TE) and 6 refuse before the image is looked at.
 

@@ -38,7 +38,7 @@ constexpr const char* kUsage =
     "       zt_vhost image drive FILE [model=TEXT] [version=TEXT] [size=BYTES]\n"
     "                [corrupt=checksum|size|family]\n"
     "       zt_vhost image enclosure FILE [model=BOARD] [version=A.BB.CC.DD] [size=BYTES]\n"
-    "                [corrupt=checksum|size|family]\n"
+    "                [family=esm|other] [type=1|2] [corrupt=checksum|size|family]\n"
     "       zt_vhost restart FILE host=N\n"
     "       zt_vhost set FILE /POINTER=VALUE...\n"
     "\n"

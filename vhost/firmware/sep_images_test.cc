@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,10 @@ json esmEnclosure(const char* boardText = "Orrin ESM services") {
           {"vendorText", boardText}, {"subEnclosures", {json::object()}}};
 }
 
-ScsiRequest piece(uint8_t mode, uint32_t offset, uint32_t length) {
+ScsiRequest piece(uint8_t mode, uint32_t offset, uint32_t length, uint8_t buffer = 0) {
   ScsiRequest request;
   request.target = 64;
-  request.cdb = {kScsiWriteBuffer, mode, 0};
+  request.cdb = {kScsiWriteBuffer, mode, buffer};
   for (int i = 0; i < 3; ++i) {
     request.cdb[3 + i] = static_cast<uint8_t>(offset >> (16 - 8 * i));
     request.cdb[6 + i] = static_cast<uint8_t>(length >> (16 - 8 * i));
@@ -34,14 +35,14 @@ ScsiRequest piece(uint8_t mode, uint32_t offset, uint32_t length) {
 /// Sends the image in pieces of 1024 bytes: the firmware error of the first
 /// piece refused (0 when none is), and the number of the pieces sent.
 std::pair<uint16_t, size_t> download(json& enclosure, const std::string& image,
-                                     uint8_t mode = kModeMicrocodeDeferred) {
+                                     uint8_t mode = kModeMicrocodeDeferred, uint8_t buffer = 0) {
   std::string received;
   size_t sent = 0;
   for (size_t offset = 0; offset < image.size(); offset += kWriteBufferPieceBytes) {
     const uint32_t length =
         static_cast<uint32_t>(std::min<size_t>(kWriteBufferPieceBytes, image.size() - offset));
     const ScsiAnswer answer = answerSepImagePiece(
-        enclosure, piece(mode, static_cast<uint32_t>(offset), length),
+        enclosure, piece(mode, static_cast<uint32_t>(offset), length, buffer),
         reinterpret_cast<const uint8_t*>(image.data()) + offset, length, received);
     ++sent;
     if (answer.firmwareError != 0) return {answer.firmwareError, sent};
@@ -94,6 +95,60 @@ TEST(SepImages, RefusalsStageNothing) {
     EXPECT_EQ(sent, c.refusedAt) << c.name;
     EXPECT_FALSE(enclosure["subEnclosures"][0].contains("stagedFirmware")) << c.name;
   }
+}
+
+TEST(SepImages, TheOtherFamilyTakesHeaderImagesOfItsType) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> words;
+    const char* product;  ///< "2x": a type 2 processor
+    uint8_t buffer;
+    size_t refusedAt;  ///< the piece refused (1-based), 0 for none
+  };
+  const Case cases[] = {
+      {"type 2", {"type=2"}, "NV-2x12 SHELF", 0xE2, 0},
+      {"type 1", {"type=1"}, "NV-1200 SHELF", 0xE2, 0},
+      {"another type", {"type=1"}, "NV-2x12 SHELF", 0xE2, 3},
+      {"checksum", {"corrupt=checksum"}, "NV-2x12 SHELF", 0xE2, 3},
+      {"no signature", {"corrupt=family"}, "NV-2x12 SHELF", 0xE2, 3},
+      {"raw image buffer", {}, "NV-2x12 SHELF", 0xE3, 1},
+  };
+  for (const Case& c : cases) {
+    json controller{{"enclosures", {esmEnclosure("")}}};
+    json& enclosure = controller["enclosures"][0];
+    enclosure["vendor"] = "Norvik";
+    enclosure["product"] = c.product;
+    std::vector<std::string> words = c.words;
+    words.push_back("family=other");
+    words.push_back("version=4.01.00.120");
+    const auto [error, sent] = download(enclosure, imageOf(words), 2, c.buffer);
+    if (c.refusedAt != 0) {
+      EXPECT_EQ(error, kTargetSenseData) << c.name;
+      EXPECT_EQ(sent, c.refusedAt) << c.name;
+      EXPECT_FALSE(enclosure["subEnclosures"][0].contains("stagedFirmware")) << c.name;
+      continue;
+    }
+    ASSERT_EQ(error, 0) << c.name;
+    restartSeps(controller);
+    const std::vector<uint8_t> inquiry = sesInquiry(enclosure, 0);
+    const std::optional<ExpanderVersion> running =
+        runningExpanderVersion(inquiry.data(), inquiry.size());
+    ASSERT_TRUE(running) << c.name;
+    EXPECT_EQ(norvikVersionText(*running), "4.01.00.120") << c.name;
+  }
+}
+
+TEST(SepImages, TheWriterRefusesWordsOfTheWrongFamily) {
+  for (const std::vector<std::string>& words : std::vector<std::vector<std::string>>{
+           {"family=other", "version=4.01.00"},
+           {"family=other", "version=4.01.00.256"},
+           {"family=other", "version=4.0a.00.001"},
+           {"family=other", "type=3"},
+           {"family=third"},
+           {"version=4.01.00.120"},  // an ESM version's parts are two hex digits
+       })
+    EXPECT_THROW(imageRecipeFromWords("enclosure", words), std::invalid_argument) << words.back();
+  EXPECT_NO_THROW(imageRecipeFromWords("enclosure", {"version=4.01.00.120", "family=other"}));
 }
 
 TEST(SepImages, PiecesOutOfOrderStartOver) {

@@ -37,6 +37,18 @@ void putBigEndian(uint8_t* bytes, size_t width, uint32_t value) {
     bytes[i] = static_cast<uint8_t>(value >> (8 * (width - 1 - i)));
 }
 
+/// A version in one family's notation: `four` and `two` are printf formats
+/// taking the bytes, most significant first.
+std::string versionText(const ExpanderVersion& version, const char* four, const char* two) {
+  char text[32];
+  if (version.count == 4)
+    std::snprintf(text, sizeof text, four, version.bytes[0], version.bytes[1], version.bytes[2],
+                  version.bytes[3]);
+  else
+    std::snprintf(text, sizeof text, two, version.bytes[0], version.bytes[1]);
+  return text;
+}
+
 /// 32-bit sum of the bytes from `start` to the end.
 uint32_t byteSumFrom(const std::string& image, size_t start) {
   uint32_t sum = 0;
@@ -60,13 +72,7 @@ SepFamily sepFamily(const uint8_t* inquiry, size_t size) {
 }
 
 std::string expanderVersionText(const ExpanderVersion& version) {
-  char text[32];
-  if (version.count == 4)
-    std::snprintf(text, sizeof text, "%x.%02x.%02x.%02x", version.bytes[0], version.bytes[1],
-                  version.bytes[2], version.bytes[3]);
-  else
-    std::snprintf(text, sizeof text, "%x.%02x", version.bytes[0], version.bytes[1]);
-  return text;
+  return versionText(version, "%x.%02x.%02x.%02x", "%x.%02x");
 }
 
 std::optional<ExpanderVersion> parseExpanderVersionText(const std::string& text) {
@@ -223,13 +229,7 @@ ExpanderVersion norvikImageVersion(const NorvikImageHeader& header) {
 }
 
 std::string norvikVersionText(const ExpanderVersion& version) {
-  char text[24];
-  if (version.count == 4)
-    std::snprintf(text, sizeof text, "%d.%02d.%02d.%03d", version.bytes[0], version.bytes[1],
-                  version.bytes[2], version.bytes[3]);
-  else
-    std::snprintf(text, sizeof text, "%d.%02d", version.bytes[0], version.bytes[1]);
-  return text;
+  return versionText(version, "%d.%02d.%02d.%03d", "%d.%02d");
 }
 
 std::vector<uint8_t> makeMicrocodeControlPage(uint8_t mode, uint8_t bufferId, uint32_t offset,

@@ -285,7 +285,9 @@ a port's report, and the lists as "show" attributes.
 
 The older "createunit" on a bench of free drives: "r" + type, "k" +
 stripe and "p" + drives make the unit "add" would make. A line without a
-type word, a word the type does not take (RAID 1 has no stripe), a stripe
+type word, a word the type does not take (RAID 1 has no stripe, a spare
+no cache choice, the single-drive types and RAID 0 no ignore-ECC, and the
+older words name no unit), a stripe
 of no size and a drive count the type refuses are errors; "help" shows
 the creation words and creates nothing.
 
@@ -317,6 +319,15 @@ the creation words and creates nothing.
   
   
   [1]
+  $ for words in "rspare p7 nocache" "rsingle p7 ignoreecc" "rraid0 p7:8 ignoreecc" \
+  >              "rjbod p7 k64" "rraid10 p7-10 name=x"; do
+  >   echo "$words: $(run createunit c0 $words 2>&1 | head -1)"
+  > done
+  rspare p7 nocache: Error: (CLI:016) Invalid argument in maint command.
+  rsingle p7 ignoreecc: Error: (CLI:016) Invalid argument in maint command.
+  rraid0 p7:8 ignoreecc: Error: (CLI:016) Invalid argument in maint command.
+  rjbod p7 k64: Error: (CLI:016) Invalid argument in maint command.
+  rraid10 p7-10 name=x: Error: (CLI:016) Invalid argument in maint command.
   $ run createunit c0 rraid5 help
   
     /cx createunit r<RaidType> p<disks> [k<Stripe>] [noscan]

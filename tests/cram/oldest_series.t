@@ -284,12 +284,12 @@ a port's report, and the lists as "show" attributes.
   
 
 The older "createunit" on a bench of free drives: "r" + type, "k" +
-stripe and "p" + drives make the unit "add" would make. A line without a
-type word, a word the type does not take (RAID 1 has no stripe, a spare
-no cache choice, the single-drive types and RAID 0 no ignore-ECC, and the
-older words name no unit), a stripe
-of no size and a drive count the type refuses are errors; "help" shows
-the creation words and creates nothing.
+stripe and "p" + drives make the unit "add" would make. These are
+errors: a line without a type word; a word the type does not take (no
+stripe for RAID 1 or the single-drive types, no cache choice for a
+spare, no ignore-ECC for RAID 0 or a single drive, and no unit name in
+the older words at all); a stripe of no size; a drive count the type
+refuses. "help" shows the creation words and creates nothing.
 
   $ unset ZT_CLI_STYLE
   $ use blank6

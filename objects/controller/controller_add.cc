@@ -14,7 +14,7 @@ namespace {
 /// Creates a unit of `type` with the options typed after "add".
 void addUnit(Controller& controller, const std::string& options, const std::string& type) {
   if (type == "jbod" && !controller.caps().controller.jbodUnits) refuseControllerOperation();
-  createUnit(controller, type, options);
+  createUnit(controller, type, options, CreationSyntax::kNew);
 }
 
 }  // namespace

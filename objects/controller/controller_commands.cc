@@ -2,7 +2,6 @@
 
 #include "objects/command_table.h"
 #include "objects/controller/controller.h"
-#include "objects/controller/controller_tasks.h"
 #include "objects/object_help.h"
 #include "shell/zt_exception.h"
 
@@ -10,11 +9,6 @@ namespace {
 
 void help(Controller&, const std::string&, std::istream&) {
   showObjectHelp(kControllerHelpTopic, "all");
-}
-
-/// The words whose area is not built yet.
-void notBuilt(Controller&, const std::string&, std::istream&) {
-  refuseControllerOperation();
 }
 
 const CommandRow<Controller> kCommands[] = {
@@ -26,7 +20,7 @@ const CommandRow<Controller> kCommands[] = {
     {"remove", controllerRemove},
     {"export", controllerRemove},
     {"deleteunit", controllerDeleteUnit},
-    {"createunit", notBuilt},
+    {"createunit", controllerCreateUnit},
     {"flush", controllerFlush},
     {"start", controllerMediaScan},
     {"stop", controllerMediaScan},

@@ -20,6 +20,8 @@ void controllerUpdate(Controller& controller, const std::string& word, std::istr
 /// The older "remove"/"export" and "deleteunit": no confirmation asked.
 void controllerRemove(Controller& controller, const std::string& word, std::istream& words);
 void controllerDeleteUnit(Controller& controller, const std::string& word, std::istream& words);
+/// The older "createunit": "r" + type and the older creation words.
+void controllerCreateUnit(Controller& controller, const std::string& word, std::istream& words);
 void controllerFlush(Controller& controller, const std::string& word, std::istream& words);
 void controllerCommit(Controller& controller, const std::string& word, std::istream& words);
 void controllerRescan(Controller& controller, const std::string& word, std::istream& words);

@@ -64,22 +64,29 @@ constexpr unsigned kDataWords = kWordDisk | kWordNoScan | kWordNoCache | kWordRe
                                 kWordAutoVerify | kWordQueuing | kWordName | kWordDatasafe |
                                 kWordFastResync;
 constexpr unsigned kArrayWords = kDataWords | kWordIgnoreEcc | kWordVolumes;
+/// The older syntax: "p" + list, "noscan", "nocache", "autoverify"; the
+/// redundant arrays add "ignoreecc", the striped ones "k" + size.
+constexpr unsigned kLegacySingleWords = kWordDisk | kWordNoScan | kWordNoCache | kWordAutoVerify;
+constexpr unsigned kLegacyMirrorWords = kLegacySingleWords | kWordIgnoreEcc;
+constexpr unsigned kLegacyStripedWords = kLegacyMirrorWords | kWordStripe;
+constexpr unsigned kLegacyRaid0Words = kLegacySingleWords | kWordStripe;
+constexpr unsigned kLegacySpareWords = kWordDisk | kWordNoScan | kWordAutoVerify;
 
 using R = DriveCountRule;
 // clang-format off
 const CreationType kCreationTypes[] = {
-  // word      alias         type             redund words                                  notice stripe legacy group wc frt count                 stripes           legacyStripes     legacyFirst every raid6
-  {"raid0",  nullptr,      zt::kUnitRaid0,       false, kArrayWords | kWordStripe,              true,  9, 9, 0, 1, 1, R::kAtLeastTwo,       kStriped16To256, kStriped64To1024, false, true,  false},
-  {"raid1",  nullptr,      zt::kUnitRaid1Mirror, true,  kArrayWords,                            false, 0, 0, 0, 1, 0, R::kExactlyTwo,       0,               0,                true,  true,  false},
-  {"raid5",  nullptr,      zt::kUnitRaid5,       true,  kArrayWords | kWordStripe,              false, 9, 7, 0, 1, 0, R::kAtLeastThree,     kStriped16To256, k64Only,          false, true,  false},
-  {"raid6",  nullptr,      zt::kUnitRaid6,       true,  kArrayWords | kWordStripe,              false, 9, 9, 0, 1, 0, R::kAtLeastFive,      kRaid6Stripes,   kRaid6Stripes,    false, false, true},
-  {"raid10", nullptr,      zt::kUnitRaid10,      true,  kArrayWords | kWordStripe,              false, 9, 9, 0, 1, 0, R::kAtLeastFourEven,  kStriped16To256, kStriped64To1024, false, true,  false},
-  {"raid50", nullptr,      zt::kUnitRaid50,      true,  kArrayWords | kWordStripe | kWordGroup, false, 9, 9, 3, 1, 0, R::kRaid50Groups,     kStriped16To256, kStriped16To256,  false, false, false},
-  {"single", "singledisk", zt::kUnitSingle,      false, kDataWords,                             true,  0, 0, 0, 1, 1, R::kExactlyOne,       0,               0,                false, false, false},
+  // word      alias         type             redund words                                  notice stripe legacy group wc frt count                 stripes           legacyStripes     legacyFirst every raid6  legacyWords
+  {"raid0",  nullptr,      zt::kUnitRaid0,       false, kArrayWords | kWordStripe,              true,  9, 9, 0, 1, 1, R::kAtLeastTwo,       kStriped16To256, kStriped64To1024, false, true,  false, kLegacyRaid0Words},
+  {"raid1",  nullptr,      zt::kUnitRaid1Mirror, true,  kArrayWords,                            false, 0, 0, 0, 1, 0, R::kExactlyTwo,       0,               0,                true,  true,  false, kLegacyMirrorWords},
+  {"raid5",  nullptr,      zt::kUnitRaid5,       true,  kArrayWords | kWordStripe,              false, 9, 7, 0, 1, 0, R::kAtLeastThree,     kStriped16To256, k64Only,          false, true,  false, kLegacyStripedWords},
+  {"raid6",  nullptr,      zt::kUnitRaid6,       true,  kArrayWords | kWordStripe,              false, 9, 9, 0, 1, 0, R::kAtLeastFive,      kRaid6Stripes,   kRaid6Stripes,    false, false, true, kLegacyStripedWords},
+  {"raid10", nullptr,      zt::kUnitRaid10,      true,  kArrayWords | kWordStripe,              false, 9, 9, 0, 1, 0, R::kAtLeastFourEven,  kStriped16To256, kStriped64To1024, false, true,  false, kLegacyStripedWords},
+  {"raid50", nullptr,      zt::kUnitRaid50,      true,  kArrayWords | kWordStripe | kWordGroup, false, 9, 9, 3, 1, 0, R::kRaid50Groups,     kStriped16To256, kStriped16To256,  false, false, false, kLegacyStripedWords},
+  {"single", "singledisk", zt::kUnitSingle,      false, kDataWords,                             true,  0, 0, 0, 1, 1, R::kExactlyOne,       0,               0,                false, false, false, kLegacySingleWords},
   {"spare",  nullptr,      zt::kUnitSpare,       false, kWordDisk | kWordNoScan | kWordAutoVerify | kWordName | kWordFastResync,
-                                                                                                true,  0, 0, 0, 0, 1, R::kExactlyOne,       0,               0,                false, true,  false},
+                                                                                                true,  0, 0, 0, 0, 1, R::kExactlyOne,       0,               0,                false, true,  false, kLegacySpareWords},
   {"jbod",   nullptr,      zt::kUnitJbod,        false, kWordDisk | kWordNoScan | kWordNoCache | kWordAutoVerify | kWordQueuing | kWordName | kWordFastResync,
-                                                                                                true,  0, 0, 0, 1, 1, R::kExactlyOne,       0,               0,                false, true,  false},
+                                                                                                true,  0, 0, 0, 1, 1, R::kExactlyOne,       0,               0,                false, true,  false, kLegacySingleWords},
 };
 // clang-format on
 

@@ -124,6 +124,9 @@ struct CreationType {
   bool everyFamily;
   /// RAID 6 needs a series that offers it.
   bool needsRaid6;
+  /// The words the older "createunit" syntax takes for the type ("k" +
+  /// size is kWordStripe, "p" + list kWordDisk).
+  unsigned legacyWords;
 };
 
 /// The creation row of a "type=" word; null for a word that names none.

@@ -133,6 +133,33 @@ void readWord(Controller& controller, UnitRequest* request, const std::string& w
   }
 }
 
+/// One word of the older syntax: "k" + size, "p" + list or a flag word the
+/// type takes; any other word is error 16.
+void readLegacyWord(Controller& controller, UnitRequest* request, const std::string& word) {
+  struct LegacyFlag {
+    const char* word;
+    unsigned bit;
+  };
+  static constexpr LegacyFlag kFlags[] = {
+      {"noscan", kWordNoScan},
+      {"nocache", kWordNoCache},
+      {"autoverify", kWordAutoVerify},
+      {"ignoreecc", kWordIgnoreEcc},
+  };
+  const unsigned taken = request->type->legacyWords;
+  if (word[0] == 'k' && (taken & kWordStripe)) {
+    request->stripeCode = parseStripe(word.substr(1));
+    return;
+  }
+  if (word[0] == 'p' && (taken & kWordDisk)) {
+    request->drivePorts = parseDriveList(word.substr(1), controller.getPortCount());
+    return;
+  }
+  for (const LegacyFlag& flag : kFlags)
+    if (word == flag.word && (taken & flag.bit)) return readWord(controller, request, word);
+  throw ZT_Exception(CliError::kInvalidMaintArgument);
+}
+
 /// The drive count rule of the type; error 10 when it is not met.
 void checkDriveCount(UnitRequest* request) {
   const std::size_t n = request->drivePorts.size() + request->sourcePorts.size();
@@ -454,7 +481,7 @@ int defaultRaid50Group(std::size_t drives) {
 }
 
 UnitRequest prepareUnitRequest(Controller& controller, const std::string& typeWord,
-                               const std::string& options) {
+                               const std::string& options, CreationSyntax syntax) {
   const CreationType* type = findCreationType(typeWord);
   if (type == nullptr ||
       (!type->everyFamily && controller.caps().controller.family == ControllerFamily::k2100))
@@ -470,13 +497,18 @@ UnitRequest prepareUnitRequest(Controller& controller, const std::string& typeWo
   readAutoVerifyDefault(controller, &request);
   std::istringstream words(options);
   std::string word;
-  while (words >> word) readWord(controller, &request, word);
+  while (words >> word)
+    if (syntax == CreationSyntax::kOld)
+      readLegacyWord(controller, &request, word);
+    else
+      readWord(controller, &request, word);
   validateUnitRequest(controller, &request);
   return request;
 }
 
-void createUnit(Controller& controller, const std::string& typeWord, const std::string& options) {
-  const UnitRequest request = prepareUnitRequest(controller, typeWord, options);
+void createUnit(Controller& controller, const std::string& typeWord, const std::string& options,
+                CreationSyntax syntax) {
+  const UnitRequest request = prepareUnitRequest(controller, typeWord, options, syntax);
   if (request.type->needsRaid6 && !controller.caps().unit.raid6Created)
     throw ZT_Exception(CliError::kInvalidRaidType);
   int most = 0;

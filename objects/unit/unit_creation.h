@@ -40,12 +40,16 @@ struct UnitRequest {
   int parityCount = 2;
 };
 
+/// How the option text is written: "stripe=64 disk=0:1" after "add", or
+/// the older "k64 p0:1" after "createunit".
+enum class CreationSyntax { kNew, kOld };
+
 /// The request a type word and the option text (each word preceded by a
 /// blank) describe on this controller; raises the catalog error of a word
 /// the type does not take or a request it refuses. Nothing is sent but the
 /// reads of the checks.
 UnitRequest prepareUnitRequest(Controller& controller, const std::string& typeWord,
-                               const std::string& options);
+                               const std::string& options, CreationSyntax syntax);
 
 /// A type's checks of a request: drive count (drivePorts and sourcePorts
 /// together), drives, name length, stripe and the oldest series' options.
@@ -53,7 +57,8 @@ void validateUnitRequest(Controller& controller, UnitRequest* request);
 
 /// Creates the unit and applies its follow-up settings, printing the
 /// action lines; raises on the first failure.
-void createUnit(Controller& controller, const std::string& typeWord, const std::string& options);
+void createUnit(Controller& controller, const std::string& typeWord, const std::string& options,
+                CreationSyntax syntax);
 
 /// The listed drives against the controller: limits, presence, use and
 /// interface (`typeCode` is the unit's, for the JBOD rule); raises the

@@ -42,13 +42,13 @@ diagnostic text for the series; the diagnostic triggers need
 architecture 7.
 
   $ did() {
-  >   out=$(ZT_SIM_SYSTEM=$PWD/$1.json zt_cli_sim /c0 $2 2>&1 < /dev/null)
+  >   out=$(ZT_SIM_SYSTEM=$PWD/$1.json zt_cli_sim $2 2>&1 < /dev/null)
   >   code=$(echo "$out" | grep -o 'CLI:[0-9]*\|(0x[0-9A-F]*:0x[0-9A-F]*)' | head -1)
   >   echo "${code:-done}"
   > }
   $ act() {
   >   printf '%-28s' "$1"
-  >   for p in arch3 arch4 arch6 arch8 arch10; do printf '| %-14s' "$(did $p "$1")"; done
+  >   for p in arch3 arch4 arch6 arch8 arch10; do printf '| %-14s' "$(did $p "/c0 $1")"; done
   >   echo
   > }
   $ printf '%-28s' words; for c in 2100/3 5000/4 5200M/6 6000/8 6000/10; do printf '| %-14s' $c; done; echo
@@ -87,3 +87,32 @@ architecture 7.
   show diag                   | (0x0B:0x0002) | done          | done          | done          | done          
   $ act "set diagsavemode=once"
   set diagsavemode=once       | CLI:024       | CLI:024       | CLI:024       | done          | done          
+
+The older words, as whole lines: "sched" reaches the same schedules as
+"add", "del" and "set" (the 2100 keeps none), and "createunit" makes the
+unit "add" makes, refusing the same types on the 2100; a stripe for a
+RAID 1 is no word of the older syntax anywhere (16).
+
+  $ older() {
+  >   printf '%-36s' "$1"
+  >   for p in arch3 arch4 arch6 arch8 arch10; do printf '| %-14s' "$(did $p "$1")"; done
+  >   echo
+  > }
+  $ older "sched rebuild c0"
+  sched rebuild c0                    | CLI:024       | done          | done          | done          | done          
+  $ older "sched rebuild c0 remove 1"
+  sched rebuild c0 remove 1           | CLI:024       | done          | done          | done          | done          
+  $ older "sched rebuild c0 add d0 h2 t3"
+  sched rebuild c0 add d0 h2 t3       | CLI:024       | done          | done          | done          | done          
+  $ older "sched verify c0 disable"
+  sched verify c0 disable             | CLI:024       | done          | done          | done          | done          
+  $ older "sched selftest c0 enable s1"
+  sched selftest c0 enable s1         | CLI:024       | done          | done          | done          | done          
+  $ older "maint createunit c0 rraid50 p0-5"
+  maint createunit c0 rraid50 p0-5    | CLI:026       | (0x0B:0x001F) | (0x0B:0x001F) | (0x0B:0x001F) | (0x0B:0x001F) 
+  $ older "maint createunit c0 rraid6 p0-4"
+  maint createunit c0 rraid6 p0-4     | CLI:026       | CLI:029       | CLI:026       | (0x0B:0x001F) | (0x0B:0x001F) 
+  $ older "maint createunit c0 rsingle p0"
+  maint createunit c0 rsingle p0      | CLI:026       | (0x0B:0x001F) | (0x0B:0x001F) | (0x0B:0x001F) | (0x0B:0x001F) 
+  $ older "maint createunit c0 rraid1 k64 p0:1"
+  maint createunit c0 rraid1 k64 p0:1 | CLI:016       | CLI:016       | CLI:016       | CLI:016       | CLI:016       

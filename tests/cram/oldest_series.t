@@ -282,3 +282,137 @@ a port's report, and the lists as "show" attributes.
   \tPort 6: NOT-PRESENT (esc)
   \tPort 7: NOT-PRESENT (esc)
   
+
+The older "createunit" on a bench of free drives: "r" + type, "k" +
+stripe and "p" + drives make the unit "add" would make. These are
+errors: a line without a type word; a word the type does not take (no
+stripe for RAID 1 or the single-drive types, no cache choice for a
+spare, no ignore-ECC for RAID 0 or a single drive, and no unit name in
+the older words at all); a stripe of no size; a drive count the type
+refuses. "help" shows the creation words and creates nothing.
+
+  $ unset ZT_CLI_STYLE
+  $ use blank6
+  $ export ZT_CLI_INPUT_STYLE=OLD
+  $ run createunit c0 k64 p4:5:6
+  Error: (CLI:016) Invalid argument in maint command.
+  
+  
+  [1]
+  $ run createunit c0 rraid5 k64 p4:5:6 name=Data
+  Error: (CLI:016) Invalid argument in maint command.
+  
+  
+  [1]
+  $ run createunit c0 rraid1 k64 p4:5
+  Error: (CLI:016) Invalid argument in maint command.
+  
+  
+  [1]
+  $ run createunit c0 rraid5 k48 p4:5:6
+  Error: (CLI:027) Invalid stripe size specified.
+  
+  
+  [1]
+  $ run createunit c0 rraid5 k64 p4:5
+  Error: (CLI:010) Invalid number of ports/drives specified.
+  
+  
+  [1]
+  $ for words in "rspare p7 nocache" "rsingle p7 ignoreecc" "rraid0 p7:8 ignoreecc" \
+  >              "rjbod p7 k64" "rraid10 p7-10 name=x"; do
+  >   echo "$words: $(run createunit c0 $words 2>&1 | head -1)"
+  > done
+  rspare p7 nocache: Error: (CLI:016) Invalid argument in maint command.
+  rsingle p7 ignoreecc: Error: (CLI:016) Invalid argument in maint command.
+  rraid0 p7:8 ignoreecc: Error: (CLI:016) Invalid argument in maint command.
+  rjbod p7 k64: Error: (CLI:016) Invalid argument in maint command.
+  rraid10 p7-10 name=x: Error: (CLI:016) Invalid argument in maint command.
+  $ run createunit c0 rraid5 help
+  
+    /cx createunit r<RaidType> p<disks> [k<Stripe>] [noscan]
+                   [nocache] [autoverify] [ignoreecc]
+        RaidType = raid0, raid1, raid5, raid10, jbod, spare
+                   raid50, single                         (5000 series)
+                   raid6                                  (5300N and higher)
+        Stripe   = 8, 16, 32, 64, 128, 256, 512, 1024 (KB)
+  
+  $ run createunit c0 rraid5 k64 p4:5:6
+  Creating new unit on controller /c0 ... Done. The new unit is /c0/u0.
+  Setting default Datasafe policy to [balance] for the new unit ... Done.
+  Setting default Command Queuing policy for unit /c0/u0 to [on] ... Done.
+  
+  $ run /c0 show
+  
+  Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
+  ------------------------------------------------------------------------------
+  u0    RAID-5    INITIALIZING   -       0%      64K     3726.03   ON     OFF    
+  
+  Port   Status           Unit   Size        Blocks        Serial
+  ---------------------------------------------------------------
+  p0     OK               -      1.82 TB     3907029168    OR0001000           
+  p1     OK               -      1.82 TB     3907029168    OR0001001           
+  p2     OK               -      1.82 TB     3907029168    OR0001002           
+  p3     OK               -      1.82 TB     3907029168    OR0001003           
+  p4     INITIALIZING     u0     1.82 TB     3907029168    OR0001004           
+  p5     INITIALIZING     u0     1.82 TB     3907029168    OR0001005           
+  p6     INITIALIZING     u0     1.82 TB     3907029168    OR0001006           
+  p7     OK               -      1.82 TB     3907029168    OR0001007           
+  p8     OK               -      447.13 GB   937703088     QS0001008           
+  p9     OK               -      447.13 GB   937703088     QS0001009           
+  p10    OK               -      931.51 GB   1953525168    HV0001010           
+  p11    OK               -      931.51 GB   1953525168    HV0001011           
+  p12    OK               -      931.51 GB   1953525168    HV0001012           
+  p13    OK               -      931.51 GB   1953525168    HV0001013           
+  p14    OK               -      931.51 GB   1953525168    HV0001014           
+  p15    NOT-PRESENT      -      -           -             -
+  
+  Name  OnlineState  BBUReady  Status    Volt     Temp     Hours  LastCapTest
+  ---------------------------------------------------------------------------
+  bbu   On           No        Charging  OK       OK       255    14-Nov-2025  
+  
+
+In the new input style "createunit" is not a first word; after "maint" it
+is.
+
+  $ unset ZT_CLI_INPUT_STYLE
+  $ run createunit c0 rraid1 p0:1
+  Error: (CLI:041) Invalid shell command.
+  
+  
+  [1]
+  $ run maint createunit c0 rraid1 p0:1
+  Creating new unit on controller /c0 ... Done. The new unit is /c0/u1.
+  Setting default Datasafe policy to [balance] for the new unit ... Done.
+  Setting default Command Queuing policy for unit /c0/u1 to [on] ... Done.
+  
+  $ run /c0 show
+  
+  Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
+  ------------------------------------------------------------------------------
+  u0    RAID-5    INITIALIZING   -       0%      64K     3726.03   ON     OFF    
+  u1    RAID-1    INITIALIZING   -       0%      -       1863.02   ON     OFF    
+  
+  Port   Status           Unit   Size        Blocks        Serial
+  ---------------------------------------------------------------
+  p0     INITIALIZING     u1     1.82 TB     3907029168    OR0001000           
+  p1     INITIALIZING     u1     1.82 TB     3907029168    OR0001001           
+  p2     OK               -      1.82 TB     3907029168    OR0001002           
+  p3     OK               -      1.82 TB     3907029168    OR0001003           
+  p4     INITIALIZING     u0     1.82 TB     3907029168    OR0001004           
+  p5     INITIALIZING     u0     1.82 TB     3907029168    OR0001005           
+  p6     INITIALIZING     u0     1.82 TB     3907029168    OR0001006           
+  p7     OK               -      1.82 TB     3907029168    OR0001007           
+  p8     OK               -      447.13 GB   937703088     QS0001008           
+  p9     OK               -      447.13 GB   937703088     QS0001009           
+  p10    OK               -      931.51 GB   1953525168    HV0001010           
+  p11    OK               -      931.51 GB   1953525168    HV0001011           
+  p12    OK               -      931.51 GB   1953525168    HV0001012           
+  p13    OK               -      931.51 GB   1953525168    HV0001013           
+  p14    OK               -      931.51 GB   1953525168    HV0001014           
+  p15    NOT-PRESENT      -      -           -             -
+  
+  Name  OnlineState  BBUReady  Status    Volt     Temp     Hours  LastCapTest
+  ---------------------------------------------------------------------------
+  bbu   On           No        Charging  OK       OK       255    14-Nov-2025  
+  

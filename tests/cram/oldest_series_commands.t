@@ -248,6 +248,43 @@ port), brings the offline drives back and finds the drives of no unit.
   p7     NOT-PRESENT      -      -           -             -
   
 
+The older "createunit" builds the same configuration descriptor as "add"
+from its own words ("r" + type, "k" + stripe, "p" + drives); the series
+takes no auto-verify choice, so that word is refused before anything is
+sent.
+
+  $ ZT_CLI_INPUT_STYLE=OLD run createunit c4 rraid1 p0:1 autoverify
+  Error: (CLI:029) Invalid operation on the specified controller architecture and unit type.
+  
+  
+  [1]
+  $ sent
+  [1]
+  $ ZT_CLI_INPUT_STYLE=OLD run createunit c4 rraid0 k256 p0:1
+  Creating new unit on controller /c4 ... Done. The new unit is /c4/u0.
+  
+  $ sent
+  ioctl /dev/zte254 0x1F packet 0x54 36 bytes -> ok
+  ioctl /dev/zte254 0x1F packet 0x53 write 0x0300:7 -> ok
+  $ run /c4 show
+  
+  Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
+  ------------------------------------------------------------------------------
+  u0    RAID-0    OK             -       -       256K    1863.02   ON     -      
+  u1    RAID-5    REBUILDING     37%     -       64K     1863.03   ON     -      
+  
+  Port   Status           Unit   Size        Blocks        Serial
+  ---------------------------------------------------------------
+  p0     OK               u0     931.51 GB   1953525168    HV0401000           
+  p1     OK               u0     931.51 GB   1953525168    HV0401001           
+  p2     REBUILDING       u1     931.51 GB   1953525168    HV0401002           
+  p3     REBUILDING       u1     931.51 GB   1953525168    HV0401003           
+  p4     REBUILDING       u1     931.51 GB   1953525168    HV0401004           
+  p5     OK               -      931.51 GB   1953525168    HV0401005           
+  p6     OK               -      931.51 GB   1953525168    NEW4-6              
+  p7     NOT-PRESENT      -      -           -             -
+  
+
 No firmware update through the command words: the series is refused
 before the file is read, and the shell-wide update passes it by (here on
 a system of this one controller, where nothing is left to update); its

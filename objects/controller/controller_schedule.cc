@@ -10,6 +10,7 @@
 #include "objects/controller/controller_tasks.h"
 #include "objects/mgmt_failure.h"
 #include "objects/output_sink.h"
+#include "objects/report_attribute.h"
 #include "shell/zt_exception.h"
 
 namespace {
@@ -236,7 +237,8 @@ void addSlot(Controller& controller, const Schedule& schedule, int day, int hour
                       hours * 60));
   print() << '[' << kDayNames[day] << ", " << hourText(hour, true);
   if (schedule.withDuration) print() << ", " << hours << "hr(s)";
-  print() << "] ... Done." << '\n';
+  print() << "] ... ";
+  printOutcome(Outcome::kDone);
 }
 
 }  // namespace
@@ -273,7 +275,7 @@ void deleteScheduleSlot(Controller& controller, int slot, const std::string& tas
             << std::flush;
   }
   mgmtCheck(writeSlot(controller, schedule, slot, 0xFFFF, 0));
-  print() << "Done." << '\n';
+  printOutcome(Outcome::kDone);
 }
 
 void setRebuildSchedule(Controller& controller, const std::string& value, std::istream& words) {
@@ -286,10 +288,11 @@ void setRebuildSchedule(Controller& controller, const std::string& value, std::i
   const int result = enable ? mgmt_log_enable_rebuild_schedule(controller.id())
                             : mgmt_log_disable_rebuild_schedule(controller.id());
   if (result != 0) {
-    print() << "Failed." << '\n';
+    printOutcome(Outcome::kFailed);
     throw mgmtError();
   }
-  print() << " Done." << '\n';
+  print() << " ";
+  printOutcome(Outcome::kDone);
 }
 
 namespace {
@@ -314,7 +317,8 @@ void setBasicVerify(Controller& controller, std::istream& words) {
   print() << "Setting /c" << controller.number() << " basic verify preferred" << " time to ["
           << std::flush;
   mgmtCheck(mgmt_set_ctl_basic_verify_pref(controller.id(), start));
-  print() << kDayNames[dayOf(start)] << ", " << hourText(hourOf(start), true) << "] ... Done.\n";
+  print() << kDayNames[dayOf(start)] << ", " << hourText(hourOf(start), true) << "] ... ";
+  printOutcome(Outcome::kDone);
 }
 
 }  // namespace
@@ -336,7 +340,8 @@ void setVerifySchedule(Controller& controller, const std::string& value, std::is
   // without it, plain off.
   mgmtCheck(enable ? mgmt_log_enable_verify_schedule(controller.id())
                    : mgmt_log_disable_verify_schedule(controller.id()));
-  print() << " Done." << '\n';
+  print() << " ";
+  printOutcome(Outcome::kDone);
 }
 
 namespace {
@@ -351,7 +356,7 @@ void switchSelftests(Controller& controller, bool enable, int bits) {
   mgmtCheck(mgmt_get_ctl_selftest_flags(controller.id(), &flags));
   flags = enable ? (flags | bits) : (flags & ~bits);
   mgmtCheck(mgmt_log_set_selftest_flags(controller.id(), flags));
-  print() << (enable ? "Done. \n" : "Done.  \n") << '\n';
+  printOutcome(Outcome::kDone, enable ? " \n\n" : "  \n\n");
 }
 
 }  // namespace

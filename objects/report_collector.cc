@@ -58,6 +58,15 @@ void ReportCollector::tableRow(const TableLayout& table, const std::vector<std::
   report_.tables.back().bytes.push_back(bytes);
 }
 
+void ReportCollector::tabbedHeader(const TableLayout& table, std::string_view) {
+  tableHeader(table);
+}
+
+void ReportCollector::tabbedRow(const TableLayout& table, const std::vector<std::string>& cells,
+                                std::string_view) {
+  tableRow(table, cells);
+}
+
 void ReportCollector::attribute(const std::string& path, const Attribute& attribute,
                                 const AttributeValue& value) {
   report_.attributes.push_back({path, attribute.key, attributeTitle(attribute), attribute.kind,

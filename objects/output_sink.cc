@@ -24,6 +24,13 @@ void OutputSink::attribute(const std::string& path, const Attribute& attribute,
   text(path + attribute.label + value.text + "\n");
 }
 
+void OutputSink::tabbedHeader(const TableLayout&, std::string_view printed) { text(printed); }
+
+void OutputSink::tabbedRow(const TableLayout&, const std::vector<std::string>&,
+                           std::string_view printed) {
+  text(printed);
+}
+
 void OutputSink::outcome(Outcome outcome, std::string_view after) {
   text(std::string(outcome == Outcome::kDone ? "Done." : "Failed.") + std::string(after));
 }

@@ -28,6 +28,12 @@ class OutputSink {
   /// Text needs only the cells; a collecting sink keeps the bytes too.
   virtual void tableRow(const TableLayout& table, const std::vector<std::string>& cells,
                         const std::vector<CellBytes>& bytes);
+  /// A table the report lays out by tabs rather than by column widths (the
+  /// schedule tables): `printed` is its header or row as it prints; a
+  /// collecting sink keeps the table's columns and the row's cells instead.
+  virtual void tabbedHeader(const TableLayout& table, std::string_view printed);
+  virtual void tabbedRow(const TableLayout& table, const std::vector<std::string>& cells,
+                         std::string_view printed);
   /// One attribute line ("/c0/u1 Write Cache = on"): the object's path, the
   /// attribute as described once, its value as printed and typed.
   virtual void attribute(const std::string& path, const Attribute& attribute,

@@ -1,5 +1,6 @@
 #include "objects/report_collector.h"
 
+#include <algorithm>
 #include <utility>
 
 std::string CollectedTable::cell(std::size_t row, std::string_view key) const {
@@ -58,6 +59,15 @@ void ReportCollector::tableRow(const TableLayout& table, const std::vector<std::
   report_.tables.back().bytes.push_back(bytes);
 }
 
+void ReportCollector::tabbedHeader(const TableLayout& table, std::string_view) {
+  tableHeader(table);
+}
+
+void ReportCollector::tabbedRow(const TableLayout& table, const std::vector<std::string>& cells,
+                                std::string_view) {
+  tableRow(table, cells);
+}
+
 void ReportCollector::attribute(const std::string& path, const Attribute& attribute,
                                 const AttributeValue& value) {
   report_.attributes.push_back({path, attribute.key, attributeTitle(attribute), attribute.kind,
@@ -77,7 +87,9 @@ void ReportCollector::outcome(Outcome outcome, std::string_view after) {
                : action.substr(first, action.find_last_not_of(' ') - first + 1);
   report_.actions.push_back({action, outcome});
   // What follows the outcome ("The new image will take effect after
-  // reboot.") is text of its own.
+  // reboot.") is text of its own; the blanks that part it from "Done." are
+  // layout.
+  after.remove_prefix(std::min(after.find_first_not_of(' '), after.size()));
   text(after);
 }
 

@@ -67,6 +67,9 @@ class ReportCollector : public OutputSink {
   void tableRow(const TableLayout& table, const std::vector<std::string>& cells) override;
   void tableRow(const TableLayout& table, const std::vector<std::string>& cells,
                 const std::vector<CellBytes>& bytes) override;
+  void tabbedHeader(const TableLayout& table, std::string_view printed) override;
+  void tabbedRow(const TableLayout& table, const std::vector<std::string>& cells,
+                 std::string_view printed) override;
   void attribute(const std::string& path, const Attribute& attribute,
                  const AttributeValue& value) override;
   /// The action is the text since the last line end, or else the last

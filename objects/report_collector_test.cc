@@ -120,3 +120,23 @@ TEST(AttributeTitle, IsTheLabelWithoutBlanksAndEquals) {
 }
 
 }  // namespace
+
+TEST(ReportCollector, TabbedTablesPrintTheirTextAndCollectTheirCells) {
+  const TableLayout slots{{{"Slot", 0, Align::kLeft, false, 0, "slot"}, {"Day", 0}}, 8};
+  ReportCollector collector;
+  std::ostringstream printed;
+  TextSink text(printed);
+  for (OutputSink* sink : {static_cast<OutputSink*>(&text), static_cast<OutputSink*>(&collector)}) {
+    ScopedOutputSink scope(*sink);
+    outputSink().tabbedHeader(slots, "\nSchedule\nSlot\tDay\n--------\n");
+    outputSink().tabbedRow(slots, {"1", "Sun"}, "1\tSun\n");
+    outputSink().tabbedRow(slots, {"2", "-"}, "2\t-  \n");
+  }
+  EXPECT_EQ(printed.str(), "\nSchedule\nSlot\tDay\n--------\n1\tSun\n2\t-  \n");
+  const CollectedReport report = collector.take();
+  EXPECT_TRUE(report.lines.empty());
+  ASSERT_EQ(report.tables.size(), 1u);
+  EXPECT_EQ(report.tables[0].keys, (std::vector<std::string>{"slot", "day"}));
+  EXPECT_EQ(report.tables[0].rows,
+            (std::vector<std::vector<std::string>>{{"1", "Sun"}, {"2", "-"}}));
+}

@@ -9,8 +9,8 @@
 #include "objects/controller/controller.h"
 #include "objects/controller/controller_tasks.h"
 #include "objects/mgmt_failure.h"
-#include "objects/output_helpers.h"
 #include "objects/output_sink.h"
+#include "objects/report_table.h"
 
 namespace {
 
@@ -20,20 +20,29 @@ constexpr int kDebugSeverity = 4;
 /// Listed by the oldest series only.
 constexpr int kHiddenEventCode = 0x31;
 
+/// The log's columns; the message column is not padded. A longer cell
+/// is cut to its width less one blank.
+const TableLayout kEventTable{{{"Ctl", 5, Align::kLeft, false, 0, "controller"},
+                               {"Date", 28, Align::kLeft, false, 0, "date"},
+                               Column{"Severity", 10, Align::kLeft, false, 0, "severity"}
+                                   .as(ValueKind::kStatus),
+                               {"AEN Message", 0, Align::kLeft, false, 0, "message"}},
+                              78,
+                              true,
+                              Overflow::kCut};
+
 struct SeverityName {
   int severity;
-  const char* padded;  ///< newer families
-  const char* plain;   ///< the oldest series
+  const char* name;
 };
 constexpr SeverityName kSeverityNames[] = {
-    {1, "ERROR   ", "ERROR"}, {2, "WARNING ", "WARNING"}, {3, "INFO    ", "INFO"},
-    {4, "DEBUG   ", "DEBUG"},
+    {1, "ERROR"}, {2, "WARNING"}, {3, "INFO"}, {4, "DEBUG"},
 };
 
-std::string severityName(int severity, bool padded) {
+std::string severityName(int severity) {
   for (const SeverityName& row : kSeverityNames)
-    if (row.severity == severity) return padded ? row.padded : row.plain;
-  return padded ? "UNKNOWN " : "UNKNOWN";
+    if (row.severity == severity) return row.name;
+  return "UNKNOWN";
 }
 
 std::string dateColumn(std::uint32_t seconds) {
@@ -51,14 +60,11 @@ bool isQueue(const Controller& controller) {
 
 void printEvent(const Controller& controller, const zt::EventRecord& event) {
   const bool queue = isQueue(controller);
-  print() << padText(controller.name(), 5) << padText(queue ? "-" : dateColumn(event.timeStamp), 28)
-          << padText(severityName(event.severity, !queue), 10) << event.message << '\n';
+  outputSink().tableRow(kEventTable, {controller.name(), queue ? "-" : dateColumn(event.timeStamp),
+                                      severityName(event.severity), event.message});
 }
 
-void printLogHeader() {
-  print() << "\nCtl  Date                        Severity  AEN Message\n"
-          << std::string(57, '-') << "---------------------\n";
-}
+void printLogHeader() { outputSink().tableHeader(kEventTable); }
 
 /// The newer families' log, from one end to the other.
 void walkLog(Controller& controller, bool reverse) {

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdio>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "mgmt/operations.h"
 #include "objects/controller/controller.h"
@@ -10,6 +12,8 @@
 #include "objects/controller/controller_tasks.h"
 #include "objects/mgmt_failure.h"
 #include "objects/output_sink.h"
+#include "objects/report_attribute.h"
+#include "objects/report_table.h"
 #include "shell/zt_exception.h"
 
 namespace {
@@ -72,22 +76,52 @@ bool verifyBasicMode(Controller& controller, int* mode) {
   return controller.basicVerifySupported() && *mode == 2;
 }
 
-/// The seven rows of a rebuild or verify table.
-void printSlotRows(const ScheduleTable& table, const std::string& status, bool withDuration) {
+/// The schedule tables' columns, for machine-readable output: the reports
+/// lay the tables out by tabs. A free slot shows "-" in each column.
+Column slotColumn(const char* title, const char* key, ValueKind kind = ValueKind::kText) {
+  return Column{title, 0, Align::kLeft, false, 0, key}.as(kind);
+}
+const TableLayout kRebuildSlots{{slotColumn("Slot", "slot", ValueKind::kNumber),
+                                 slotColumn("Day", "day"), slotColumn("Hour", "time"),
+                                 slotColumn("Duration", "duration_hours", ValueKind::kNumber),
+                                 slotColumn("Status", "status", ValueKind::kStatus)},
+                                56};
+const TableLayout kAdvancedVerifySlots{
+    {slotColumn("Slot", "slot", ValueKind::kNumber), slotColumn("Day", "day"),
+     slotColumn("Hour", "time"), slotColumn("Duration", "duration_hours", ValueKind::kNumber),
+     slotColumn("AdvVerify", "adv_verify", ValueKind::kSwitch)},
+    56};
+const TableLayout kSelftestSlots{{slotColumn("Slot", "slot", ValueKind::kNumber),
+                                  slotColumn("Day", "day"), slotColumn("Hour", "time"),
+                                  slotColumn("SMART", "smart", ValueKind::kStatus)},
+                                 43};
+
+/// The seven rows of a schedule table; a duration column when the table
+/// has one.
+void printSlotRows(const TableLayout& layout, const ScheduleTable& table,
+                   const std::string& status, bool withDuration) {
   for (int slot = 0; slot < zt::kScheduleSlots; ++slot) {
     const int start = table.start[slot];
-    print() << slot + 1;
+    const std::string number = std::to_string(slot + 1);
     if (start > kLastShownStart) {
-      print() << "\t-  \t-   \t\t" << (withDuration ? "-          \t" : "") << status << '\n';
+      std::vector<std::string> cells{number, "-", "-"};
+      if (withDuration) cells.push_back("-");
+      cells.push_back(status);
+      outputSink().tabbedRow(layout, cells,
+                             number + "\t-  \t-   \t\t" + (withDuration ? "-          \t" : "") +
+                                 status + '\n');
       continue;
     }
-    print() << '\t' << kDayNames[dayOf(start)] << '\t' << hourText(hourOf(start), false) << "\t\t";
+    std::vector<std::string> cells{number, kDayNames[dayOf(start)], hourText(hourOf(start), false)};
+    std::string row = number + '\t' + cells[1] + '\t' + cells[2] + "\t\t";
     if (withDuration) {
       char hours[8];
       std::snprintf(hours, sizeof hours, "%2d", table.duration[slot] / 60);
-      print() << hours << " hr(s)" << '\t';
+      cells.push_back(std::to_string(table.duration[slot] / 60));
+      row += std::string(hours) + " hr(s)" + '\t';
     }
-    print() << status << '\n';
+    cells.push_back(status);
+    outputSink().tabbedRow(layout, cells, row + status + '\n');
   }
 }
 
@@ -98,11 +132,11 @@ void showRebuildTable(Controller& controller) {
   int state = 0;
   mgmtCheck(mgmt_get_ctl_rebuild_schedule_state(controller.id(), &state));
   const ScheduleTable table = readTable(controller, kSchedules[0]);
-  print() << '\n'
-          << "Rebuild Schedule for Controller /c" << controller.number() << '\n'
-          << kEquals56 << "Slot\tDay\tHour\t\tDuration\tStatus\n"
-          << kDashes56;
-  printSlotRows(table, state == 0 || state == 2 ? "disabled" : "enabled", true);
+  outputSink().tabbedHeader(kRebuildSlots, "\nRebuild Schedule for Controller /c" +
+                                               std::to_string(controller.number()) + '\n' +
+                                               kEquals56 + "Slot\tDay\tHour\t\tDuration\tStatus\n" +
+                                               kDashes56);
+  printSlotRows(kRebuildSlots, table, state == 0 || state == 2 ? "disabled" : "enabled", true);
 }
 
 void showVerifyTable(Controller& controller) {
@@ -121,12 +155,13 @@ void showVerifyTable(Controller& controller) {
     }
     status = mode == 1 ? "on" : "";
   }
-  print() << "\nVerify Schedule for Controller /c" << controller.number() << '\n'
-          << kEquals56
-          << (basic ? "Slot\tDay\tHour\t\tDuration\tAdvVerify\n"
-                    : "Slot\tDay\tHour\t\tDuration\tStatus\n")
-          << kDashes56;
-  printSlotRows(table, status, true);
+  const TableLayout& layout = basic ? kAdvancedVerifySlots : kRebuildSlots;
+  outputSink().tabbedHeader(layout, "\nVerify Schedule for Controller /c" +
+                                        std::to_string(controller.number()) + '\n' + kEquals56 +
+                                        (basic ? "Slot\tDay\tHour\t\tDuration\tAdvVerify\n"
+                                               : "Slot\tDay\tHour\t\tDuration\tStatus\n") +
+                                        kDashes56);
+  printSlotRows(layout, table, status, true);
   print() << '\n';
 }
 
@@ -134,12 +169,12 @@ void showSelftestTable(Controller& controller) {
   int flags = 0;
   mgmtCheck(mgmt_get_ctl_selftest_flags(controller.id(), &flags));
   const ScheduleTable table = readTable(controller, kSchedules[2]);
-  print() << '\n'
-          << "Selftest Schedule for Controller /c" << controller.number() << '\n'
-          << "===========================================\n"
-          << "Slot\tDay\tHour\t\tSMART\n"
-          << "-------------------------------------------\n";
-  printSlotRows(table, (flags & kSmartFlag) != 0 ? "enabled" : "disabled", false);
+  outputSink().tabbedHeader(kSelftestSlots, "\nSelftest Schedule for Controller /c" +
+                                                std::to_string(controller.number()) + '\n' +
+                                                std::string(43, '=') + '\n' +
+                                                "Slot\tDay\tHour\t\tSMART\n" +
+                                                std::string(43, '-') + '\n');
+  printSlotRows(kSelftestSlots, table, (flags & kSmartFlag) != 0 ? "enabled" : "disabled", false);
 }
 
 int writeSlot(const Controller& controller, const Schedule& schedule, int slot, int start,
@@ -236,7 +271,8 @@ void addSlot(Controller& controller, const Schedule& schedule, int day, int hour
                       hours * 60));
   print() << '[' << kDayNames[day] << ", " << hourText(hour, true);
   if (schedule.withDuration) print() << ", " << hours << "hr(s)";
-  print() << "] ... Done." << '\n';
+  print() << "] ... ";
+  printOutcome(Outcome::kDone);
 }
 
 }  // namespace
@@ -273,7 +309,7 @@ void deleteScheduleSlot(Controller& controller, int slot, const std::string& tas
             << std::flush;
   }
   mgmtCheck(writeSlot(controller, schedule, slot, 0xFFFF, 0));
-  print() << "Done." << '\n';
+  printOutcome(Outcome::kDone);
 }
 
 void setRebuildSchedule(Controller& controller, const std::string& value, std::istream& words) {
@@ -286,10 +322,11 @@ void setRebuildSchedule(Controller& controller, const std::string& value, std::i
   const int result = enable ? mgmt_log_enable_rebuild_schedule(controller.id())
                             : mgmt_log_disable_rebuild_schedule(controller.id());
   if (result != 0) {
-    print() << "Failed." << '\n';
+    printOutcome(Outcome::kFailed);
     throw mgmtError();
   }
-  print() << " Done." << '\n';
+  print() << " ";
+  printOutcome(Outcome::kDone);
 }
 
 namespace {
@@ -314,7 +351,8 @@ void setBasicVerify(Controller& controller, std::istream& words) {
   print() << "Setting /c" << controller.number() << " basic verify preferred" << " time to ["
           << std::flush;
   mgmtCheck(mgmt_set_ctl_basic_verify_pref(controller.id(), start));
-  print() << kDayNames[dayOf(start)] << ", " << hourText(hourOf(start), true) << "] ... Done.\n";
+  print() << kDayNames[dayOf(start)] << ", " << hourText(hourOf(start), true) << "] ... ";
+  printOutcome(Outcome::kDone);
 }
 
 }  // namespace
@@ -336,7 +374,8 @@ void setVerifySchedule(Controller& controller, const std::string& value, std::is
   // without it, plain off.
   mgmtCheck(enable ? mgmt_log_enable_verify_schedule(controller.id())
                    : mgmt_log_disable_verify_schedule(controller.id()));
-  print() << " Done." << '\n';
+  print() << " ";
+  printOutcome(Outcome::kDone);
 }
 
 namespace {
@@ -351,7 +390,7 @@ void switchSelftests(Controller& controller, bool enable, int bits) {
   mgmtCheck(mgmt_get_ctl_selftest_flags(controller.id(), &flags));
   flags = enable ? (flags | bits) : (flags & ~bits);
   mgmtCheck(mgmt_log_set_selftest_flags(controller.id(), flags));
-  print() << (enable ? "Done. \n" : "Done.  \n") << '\n';
+  printOutcome(Outcome::kDone, enable ? " \n\n" : "  \n\n");
 }
 
 }  // namespace

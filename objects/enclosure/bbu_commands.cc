@@ -12,6 +12,7 @@
 #include "objects/mgmt_failure.h"
 #include "objects/object_help.h"
 #include "objects/output_sink.h"
+#include "objects/report_attribute.h"
 #include "shell/command_words.h"
 #include "shell/zt_exception.h"
 
@@ -64,8 +65,8 @@ void BBU::testCommand(std::istream& words) {
   }
   print() << "Sending battery capacity test message to /" << name << "/bbu ... " << std::flush;
   mgmtCheck(mgmt_log_start_bbu_test(id()));
-  print() << "Done.\n"
-          << "The write cache will be resumed when the test is completed\n"
+  printOutcome(Outcome::kDone);
+  print() << "The write cache will be resumed when the test is completed\n"
           << "with no error." << '\n';
 }
 
@@ -78,7 +79,7 @@ void BBU::enableCommand(std::istream& words) {
   print() << "Sending enable BBU message to /" << controller_->name() << "/bbu ... "
           << std::flush;
   mgmtCheck(mgmt_log_enable_bbu(id()));
-  print() << "Done." << '\n';
+  printOutcome(Outcome::kDone);
 }
 
 void BBU::disableCommand(std::istream& words) {
@@ -99,8 +100,8 @@ void BBU::disableCommand(std::istream& words) {
   }
   print() << "Sending disable BBU message to /" << name << "/bbu ... " << std::flush;
   mgmtCheck(mgmt_log_disable_bbu(id()));
-  print() << "Done." << '\n'
-          << "Disabling of all unit write caching on controller /" << name
+  printOutcome(Outcome::kDone);
+  print() << "Disabling of all unit write caching on controller /" << name
           << " is recommended." << '\n';
 }
 
@@ -132,7 +133,7 @@ void BBU::startCommand(std::istream& words) {
   print() << "Sending start high current battery test message to /" << controller_->name()
           << "/bbu ... " << std::flush;
   mgmtCheck(mgmt_log_start_bbu_high_current_test(id()));
-  print() << "Done.\n";
+  printOutcome(Outcome::kDone);
 }
 
 void BBU::stopCommand(std::istream& words) {
@@ -145,5 +146,5 @@ void BBU::stopCommand(std::istream& words) {
   print() << "Sending stop battery capacity test message to /" << controller_->name()
           << "/bbu ... " << std::flush;
   mgmtCheck(mgmt_log_stop_bbu_test(id()));
-  print() << "Done.\n";
+  printOutcome(Outcome::kDone);
 }

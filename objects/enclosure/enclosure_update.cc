@@ -11,6 +11,7 @@
 #include "objects/object_help.h"
 #include "objects/output_helpers.h"
 #include "objects/output_sink.h"
+#include "objects/report_attribute.h"
 #include "shell/management_error.h"
 #include "shell/zt_exception.h"
 
@@ -35,7 +36,7 @@ void Enclosure::updateCommand(std::istream& words) {
             << std::flush;
   mgmtCheck(mgmt_download_expander_firmware(id_, request.sep, request.file.c_str(),
                                             request.force ? 1 : 0));
-  print() << "Done. \nThe new image will take effect after reboot.\n";
+  printOutcome(Outcome::kDone, " \nThe new image will take effect after reboot.\n");
 }
 
 bool Enclosure::examineImage(const ExpanderUpdateRequest& request) {
@@ -49,7 +50,7 @@ bool Enclosure::examineImage(const ExpanderUpdateRequest& request) {
   const std::string failure = compared ? std::string() : managementErrorText();
   std::string newFirmware(check.image, strnlen(check.image, sizeof check.image));
   if (compared) {
-    print() << "Done.\n";
+    printOutcome(Outcome::kDone);
     const char* said = imageComparisonText(comparison);
     if (said != nullptr) print() << said;
     const bool known = comparison == 0 || said != nullptr;

@@ -9,6 +9,7 @@
 #include "objects/object_help.h"
 #include "objects/output_helpers.h"
 #include "objects/output_sink.h"
+#include "objects/report_attribute.h"
 #include "objects/report_table.h"
 #include "objects/unit/port.h"
 #include "shell/command_words.h"
@@ -68,7 +69,7 @@ void Port::updateCommand(std::istream& words) {
   }
   print() << "\nDownloading the drive firmware from file [" << fileName << "] ... " << std::flush;
   mgmtCheck(mgmt_download_drive_firmware(driveId_, fileName.c_str(), force ? 1 : 0));
-  print() << "Done. \nThe new image will take effect after reboot.\n";
+  printOutcome(Outcome::kDone, " \nThe new image will take effect after reboot.\n");
 }
 
 void Port::examineImage(const std::string& fileName) {

@@ -9,6 +9,7 @@
 #include "objects/enclosure/bbu.h"
 #include "objects/mgmt_failure.h"
 #include "objects/output_sink.h"
+#include "objects/report_attribute.h"
 #include "objects/unit/creation_words.h"
 #include "shell/zt_exception.h"
 
@@ -232,7 +233,8 @@ void readAutoVerifyDefault(Controller& controller, UnitRequest* request) {
 void applyAfterLine(const std::string& line, int (*request)(zt::ObjectId), zt::ObjectId unit) {
   print() << line << std::flush;
   mgmtCheck(request(unit));
-  print() << " Done." << "\n";
+  print() << " ";
+  printOutcome(Outcome::kDone);
 }
 
 struct NewUnit {
@@ -250,10 +252,10 @@ void nameUnit(const NewUnit& unit) {
           << std::flush;
   if (mgmt_log_set_unit_name(unit.id, unit.request.label.c_str()) != 0) {
     const ZT_Exception error = mgmtError();
-    print() << "Failed.\n";
+    printOutcome(Outcome::kFailed);
     throw error;
   }
-  print() << "Done.\n";
+  printOutcome(Outcome::kDone);
 }
 
 void setDatasafe(const NewUnit& unit) {
@@ -269,7 +271,8 @@ void setDatasafe(const NewUnit& unit) {
     if (word == row.word) chosen = &row;
   if (chosen == nullptr) throw ZT_Exception(CliError::kInvalidUnitSetDatasafe);
   mgmtCheck(mgmt_log_set_datasafe(unit.id, chosen->mode));
-  print() << " Done.\n";
+  print() << " ";
+  printOutcome(Outcome::kDone);
   if (word == "perform")
     print() << "Warning: New unit /c" << unit.controller.number() << "/u" << unit.number
             << " datasafe policy is set to Performance which "
@@ -294,7 +297,7 @@ void setFastResync(const NewUnit& unit) {
   print() << "Setting Fast Resync Tracking policy on " << unit.path() << " to [" << chosen->value
           << "] ... ";
   mgmt_log_set_fastresync(unit.id, chosen->code);
-  print() << "Done.\n";
+  printOutcome(Outcome::kDone);
 }
 
 void setQueuing(const NewUnit& unit) {
@@ -303,7 +306,7 @@ void setQueuing(const NewUnit& unit) {
                     "Setting default Command Queuing policy for unit ")
           << unit.path() << " to [" << (off ? "off" : "on") << "] ... " << std::flush;
   mgmtCheck(off ? mgmt_log_disable_queuing(unit.id) : mgmt_log_enable_queuing(unit.id));
-  print() << "Done." << "\n";
+  printOutcome(Outcome::kDone);
 }
 
 /// The battery unit's state as the write-cache step asks it.
@@ -360,7 +363,8 @@ void setReadCache(const NewUnit& unit) {
   print() << "Setting read cache = " << value << " for the new unit ...";
   mgmtCheck(mode == 1 ? mgmt_log_disable_read_cache(unit.id)
                       : mgmt_log_enable_basic_read_cache(unit.id));
-  print() << " Done.\n";
+  print() << " ";
+  printOutcome(Outcome::kDone);
 }
 
 /// The settings the create request does not carry, in their order.
@@ -521,7 +525,8 @@ void createUnit(Controller& controller, const std::string& typeWord, const std::
   int subunit = 0;
   mgmtCheck(mgmt_decode_unit_id(id, &controllerNumber, &number, &subunit));
   controller.adoptUnit(number, id);
-  print() << "Done. " << "The new unit is /c" << controller.number() << "/u" << number << ".\n";
+  printOutcome(Outcome::kDone, " The new unit is /c" + std::to_string(controller.number()) + "/u" +
+                                    std::to_string(number) + ".\n");
   const NewUnit unit{controller, request, id, number};
   if (controller.caps().unit.unitIdentity && !request.label.empty()) nameUnit(unit);
   if (request.type->typeCode == zt::kUnitSpare) {

@@ -238,3 +238,62 @@ code. The commands before a failing line of a file stay in the document.
   valid zt_cli/1
   error: {"source": "CLI", "code": 0, "message": "Error: --json needs a command or -f and a command file."}
   [1]
+
+Battery, schedule, unit creation and firmware download commands give their
+actions with the outcome; the schedules and the event log come as tables
+with typed cells.
+
+  $ use arch10
+  $ json /c0/bbu enable
+  valid zt_cli/1
+  command: /c0/bbu enable
+    action {"action": "Sending enable BBU message to /c0/bbu ...", "path": "/c0/bbu", "outcome": "done"}
+  $ json /c0 del rebuild=2
+  valid zt_cli/1
+  command: /c0 del rebuild=2
+    action {"action": "Removing scheduled rebuild slot [2] ...", "path": "/c0", "outcome": "done"}
+  $ json /c0 set rebuild=disable
+  valid zt_cli/1
+  command: /c0 set rebuild=disable
+    action {"action": "Disabling scheduled rebuilds on controller /c0 ...", "path": "/c0", "outcome": "done"}
+  $ json /c0 show rebuild
+  valid zt_cli/1
+  command: /c0 show rebuild
+    table slot day time duration_hours status (7 rows)
+      {"path": null, "slot": 1, "day": "Sun", "time": "12:00am", "duration_hours": 24, "status": "disabled", "status_key": "disabled"}
+      {"path": null, "slot": 2, "day": null, "time": null, "duration_hours": null, "status": "disabled", "status_key": "disabled"}
+  $ json /c0 show verify
+  valid zt_cli/1
+  command: /c0 show verify
+    table slot day time duration_hours adv_verify (7 rows)
+      {"path": null, "slot": 1, "day": "Sat", "time": "2:00am", "duration_hours": 5, "adv_verify": null}
+      {"path": null, "slot": 2, "day": null, "time": null, "duration_hours": null, "adv_verify": null}
+  $ json /c0 show selftest
+  valid zt_cli/1
+  command: /c0 show selftest
+    table slot day time smart (7 rows)
+      {"path": null, "slot": 1, "day": "Mon", "time": "12:00am", "smart": "enabled", "smart_key": "enabled"}
+      {"path": null, "slot": 2, "day": null, "time": null, "smart": "enabled", "smart_key": "enabled"}
+  $ json /c0 show alarms
+  valid zt_cli/1
+  command: /c0 show alarms
+    table controller date severity message (4 rows)
+      {"path": "/c0", "controller": "c0", "date": "[Wed Dec 31 2025 00:00:00]", "severity": "INFO", "severity_key": "info", "message": "(0x04:0x0001): Controller reset occurred"}
+      {"path": "/c0", "controller": "c0", "date": "[Wed Dec 31 2025 22:00:00]", "severity": "WARNING", "severity_key": "warning", "message": "Drive removed: port=5"}
+  $ use blank8
+  $ json /c0 add type=raid1 disk=0-1 name=first
+  valid zt_cli/1
+  command: /c0 add type=raid1  disk=0-1  name=first
+    action {"action": "Creating new unit on controller /c0 ...", "path": "/c0", "outcome": "done"}
+    action {"action": "Naming unit /c0/u0 to [first] ...", "path": "/c0", "outcome": "done"}
+    action {"action": "Setting AutoVerify=ON for the new unit ...", "path": "/c0", "outcome": "done"}
+    action {"action": "Setting default Datasafe policy to [balance] for the new unit ...", "path": "/c0", "outcome": "done"}
+    action {"action": "Setting default Command Queuing policy for unit /c0/u0 to [on] ...", "path": "/c0", "outcome": "done"}
+    line "The new unit is /c0/u0."
+  $ use arch8
+  $ zt_vhost image drive new.img "model=Brennic BX6T-SAS" version=B7C5
+  $ json /c0/p0 update fw=new.img force
+  valid zt_cli/1
+  command: /c0/p0 update fw=new.img  force
+    action {"action": "Downloading the drive firmware from file [new.img] ...", "path": "/c0/p0", "outcome": "done"}
+    line "The new image will take effect after reboot."

@@ -12,21 +12,13 @@
 #include "objects/controller/controller_5000.h"
 #include "objects/controller/controller_5200m.h"
 #include "objects/controller/controller_6000.h"
+#include "shell/raised_code.h"
 #include "shell/zt_exception.h"
 #include "vhost/test_system.h"
 
 namespace {
 
 namespace vt = zt::vhost::testing;
-
-int errorCodeOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const ZT_Exception& error) {
-    return error.code();
-  }
-  return 0;
-}
 
 TEST(ControllerMgrTest, BuildsTheFamilyClassOfEachArchitecture) {
   vt::install(vt::systemWith({
@@ -74,15 +66,15 @@ TEST(ControllerMgrTest, KeepsControllersInTheOrderOfTheirNames) {
 
 TEST(ControllerMgrTest, AnArchitectureWithoutAClassFailsTheWholeEnumeration) {
   vt::install(vt::systemWith({vt::controller("zw-sas", 0, 8), vt::controller("zw-nv", 1, 9)}));
-  EXPECT_EQ(errorCodeOf([] { ControllerMgr manager; }), 4);
+  EXPECT_EQ(raisedCode([] { ControllerMgr manager; }), 4);
 }
 
 TEST(ControllerMgrTest, LookupsOfMissingObjectsRaiseTheirCodes) {
   vt::install(vt::emptySystem());
   ControllerMgr manager;
   EXPECT_TRUE(manager.controllers().empty());
-  EXPECT_EQ(errorCodeOf([&] { manager.findController("c0"); }), 3);
-  EXPECT_EQ(errorCodeOf([&] { manager.findEnclosure("e0"); }), 112);
+  EXPECT_EQ(raisedCode([&] { manager.findController("c0"); }), 3);
+  EXPECT_EQ(raisedCode([&] { manager.findEnclosure("e0"); }), 112);
   const struct {
     void (ControllerMgr::*operation)(std::istream&);
     const char* words;
@@ -95,7 +87,7 @@ TEST(ControllerMgrTest, LookupsOfMissingObjectsRaiseTheirCodes) {
   };
   for (const auto& row : cases) {
     std::istringstream words(row.words);
-    EXPECT_EQ(errorCodeOf([&] { (manager.*row.operation)(words); }), row.code) << row.words;
+    EXPECT_EQ(raisedCode([&] { (manager.*row.operation)(words); }), row.code) << row.words;
   }
 }
 

@@ -2,18 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/raised_code.h"
 #include "shell/zt_exception.h"
 
 namespace {
 
 /// The catalog code a parse raises, 0 when it succeeds.
 int errorOf(const std::string& list, int portCount, std::vector<int>* ports) {
-  try {
-    *ports = parseAutoDetectPorts(list, portCount);
-  } catch (const ZT_Exception& error) {
-    return error.code();
-  }
-  return 0;
+  return raisedCode([&] { *ports = parseAutoDetectPorts(list, portCount); });
 }
 
 TEST(AutoDetectPorts, Lists) {

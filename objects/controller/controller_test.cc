@@ -14,6 +14,7 @@
 #include "objects/unit/logical_disk_migrator.h"
 #include "objects/unit/raid_types.h"
 #include "shell/shell.h"
+#include "shell/raised_code.h"
 #include "shell/zt_exception.h"
 #include "vhost/presets.h"
 #include "vhost/test_system.h"
@@ -28,13 +29,10 @@ json preset(const char* name) {
 }
 
 int errorCodeOf(Object& object, const std::string& line) {
-  std::istringstream words(line);
-  try {
+  return raisedCode([&] {
+    std::istringstream words(line);
     object.handleCommand(words);
-  } catch (const ZT_Exception& error) {
-    return error.code();
-  }
-  return 0;
+  });
 }
 
 class ControllerTest : public ::testing::Test {

@@ -5,20 +5,10 @@
 #include <sstream>
 
 #include "objects/output_sink.h"
+#include "shell/raised_code.h"
 #include "shell/zt_exception.h"
 
 namespace {
-
-/// The catalog code a parse raises, 0 when it succeeds.
-template <class Parse>
-int errorOf(Parse parse) {
-  try {
-    parse();
-  } catch (const ZT_Exception& error) {
-    return static_cast<int>(error.code());
-  }
-  return 0;
-}
 
 TEST(CreationWords, DriveLists) {
   const struct {
@@ -48,7 +38,7 @@ TEST(CreationWords, DriveLists) {
     std::ostringstream printed;
     TextSink sink(printed);
     ScopedOutputSink scope(sink);
-    EXPECT_EQ(errorOf([&] { ports = parseDriveList(c.list, 16); }), c.error) << c.list;
+    EXPECT_EQ(raisedCode([&] { ports = parseDriveList(c.list, 16); }), c.error) << c.list;
     if (c.error == 0) {
       EXPECT_EQ(ports, c.ports) << c.list;
     }
@@ -63,8 +53,8 @@ TEST(CreationWords, StripeSizes) {
   EXPECT_EQ(parseStripe("8"), 4);
   EXPECT_EQ(parseStripe("64k"), 7);
   EXPECT_EQ(parseStripe("1024"), 11);
-  EXPECT_EQ(errorOf([] { parseStripe("48"); }), 27);
-  EXPECT_EQ(errorOf([] { parseStripe("x"); }), 27);
+  EXPECT_EQ(raisedCode([] { parseStripe("48"); }), 27);
+  EXPECT_EQ(raisedCode([] { parseStripe("x"); }), 27);
 }
 
 TEST(CreationWords, VolumeSizes) {
@@ -74,12 +64,12 @@ TEST(CreationWords, VolumeSizes) {
   EXPECT_EQ(volumes[0], kKilobytesPerGigabyte);
   EXPECT_EQ(volumes[1], 2 * kKilobytesPerGigabyte);
   EXPECT_EQ(volumes[2], 0u);
-  EXPECT_EQ(errorOf([&] { parseVolumeList("1:2:3:4:5", &volumes); }), 164);
-  EXPECT_EQ(errorOf([&] { parseVolumeList("32769", &volumes); }), 145);
-  EXPECT_EQ(errorOf([&] { parseVolumeList(":1", &volumes); }), 2);
-  EXPECT_EQ(errorOf([&] { parseVolumeList("", &volumes); }), 11);
-  EXPECT_EQ(errorOf([&] { parseFirstVolume("0", &volumes); }), 145);
-  EXPECT_EQ(errorOf([&] { parseFirstVolume("1g", &volumes); }), 2);
+  EXPECT_EQ(raisedCode([&] { parseVolumeList("1:2:3:4:5", &volumes); }), 164);
+  EXPECT_EQ(raisedCode([&] { parseVolumeList("32769", &volumes); }), 145);
+  EXPECT_EQ(raisedCode([&] { parseVolumeList(":1", &volumes); }), 2);
+  EXPECT_EQ(raisedCode([&] { parseVolumeList("", &volumes); }), 11);
+  EXPECT_EQ(raisedCode([&] { parseFirstVolume("0", &volumes); }), 145);
+  EXPECT_EQ(raisedCode([&] { parseFirstVolume("1g", &volumes); }), 2);
 }
 
 }  // namespace

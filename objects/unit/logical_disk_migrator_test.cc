@@ -9,6 +9,7 @@
 #include "objects/output_sink.h"
 #include "objects/unit/raid_types.h"
 #include "shell/shell.h"
+#include "shell/raised_code.h"
 #include "shell/zt_exception.h"
 #include "vhost/presets.h"
 #include "vhost/test_system.h"
@@ -26,13 +27,10 @@ void installMirror() {
 }
 
 int errorCodeOf(Object& object, const std::string& line) {
-  std::istringstream words(line);
-  try {
+  return raisedCode([&] {
+    std::istringstream words(line);
     object.handleCommand(words);
-  } catch (const ZT_Exception& error) {
-    return error.code();
-  }
-  return 0;
+  });
 }
 
 class MigratorTest : public ::testing::Test {

@@ -24,6 +24,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -42,15 +43,25 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-/// The commands measured, as the words a user types.
-const std::vector<std::vector<std::string>> kCommands = {
-    {"show"},
-    {"/c0", "show"},
-    {"/c0", "show", "all"},
-    {"/c0/u0", "show", "all"},
+/// A command measured, as the words a user types, and the presets that
+/// have the object it names (none listed: every preset).
+struct BenchCommand {
+  std::vector<std::string> words;
+  std::vector<std::string> presets;
+};
+
+const std::vector<BenchCommand> kCommands = {
+    {{"show"}, {}},
+    {{"/c0", "show"}, {}},
+    {{"/c0", "show", "all"}, {}},
+    {{"/c0/u0", "show", "all"}, {}},
+    {{"/c0/e0", "show", "all"}, {}},
+    // Only the default preset has a controller of the 5200M series, whose
+    // enclosures are named from the shell level.
+    {{"/e0", "show", "all"}, {"default"}},
     // The health check's reports (--check reads the same; its exit status
     // tells the health, so the bench runs the metrics).
-    {"--metrics"},
+    {{"--metrics"}, {}},
 };
 const std::vector<std::string> kPresets = {"default", "large"};
 
@@ -243,9 +254,12 @@ int main(int argc, char** argv) {
       return 1;
     }
     if (name == "large") large = pristine;
-    for (const std::vector<std::string>& command : kCommands) {
-      const Cost cost = bench.measure(*pristine, command);
-      printCost(name, joined(command), cost);
+    for (const BenchCommand& command : kCommands) {
+      if (!command.presets.empty() &&
+          std::find(command.presets.begin(), command.presets.end(), name) == command.presets.end())
+        continue;
+      const Cost cost = bench.measure(*pristine, command.words);
+      printCost(name, joined(command.words), cost);
       if (cost.status != 0) ++failures;
     }
   }

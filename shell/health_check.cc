@@ -164,7 +164,10 @@ void addItems(const CollectedReport& report, const ItemSource* sources, std::siz
         item.kind = source.kind;
         item.controller = controller;
         const std::string name = table->cell(row, source.nameColumn);
-        item.path = !name.empty() && name[0] == '/' ? name : base + "/" + name;
+        // The enclosure's own row names the enclosure the report is about.
+        item.path = !name.empty() && name[0] == '/' ? name
+                    : item.kind == "enclosure"     ? base
+                                                   : base + "/" + name;
         item.status = table->cell(row, "status");
         if (source.measurementColumn != nullptr)
           item.measurement = leadingNumber(table->cell(row, source.measurementColumn));
@@ -215,11 +218,21 @@ void addMissingEnclosures(const CollectedReport& report, const std::string& cont
   }
 }
 
+/// The controller an enclosure hangs on: the first part of its path, or for
+/// a shell-level enclosure ("/e0") the controller its report names.
+std::string enclosureController(const CollectedReport& report, const std::string& path) {
+  const std::size_t second = path.find('/', 1);
+  if (second != std::string::npos) return path.substr(1, second - 1);
+  const CollectedTable* table = report.findTable("encl");
+  const std::string named = table != nullptr && !table->rows.empty() ? table->cell(0, "controller")
+                                                                    : std::string();
+  return !named.empty() && named[0] == '/' ? named.substr(1) : named;
+}
+
 void readReports(Shell& shell, HealthSnapshot* out) {
   HealthSnapshot& snapshot = *out;
-  // Each controller's report before the summary: the summary's shell-level
-  // enclosures are read with requests the cache does not keep, and those
-  // drop what it holds.
+  // Each controller's report, then the summary and every enclosure it
+  // lists; all within one command, so what two of them read is read once.
   std::vector<CollectedReport> controllerReports;
   std::vector<std::string> names;
   for (const auto& entry : shell.controllerMgr->controllers()) names.push_back(entry.first);
@@ -237,9 +250,12 @@ void readReports(Shell& shell, HealthSnapshot* out) {
     for (std::size_t row = 0; row < table->rows.size(); ++row)
       snapshot.controllers.push_back({table->cell(row, "ctl"), table->cell(row, "model")});
   }
-  for (const CollectedTable* table : summary.findTables("enclosure"))
-    for (std::size_t row = 0; row < table->rows.size(); ++row)
-      enclosures.push_back(table->cell(row, "enclosure"));
+  // Controllers' enclosures ("/c0/e0") and the shell-level ones ("e0") are
+  // listed in tables of their own.
+  for (const char* key : {"enclosure", "encls"})
+    for (const CollectedTable* table : summary.findTables(key))
+      for (std::size_t row = 0; row < table->rows.size(); ++row)
+        enclosures.push_back(table->cell(row, key));
   for (std::size_t i = 0; i < names.size(); ++i)
     addMissingEnclosures(controllerReports[i], names[i], enclosures, &snapshot);
 
@@ -248,9 +264,8 @@ void readReports(Shell& shell, HealthSnapshot* out) {
              "/" + names[i], &snapshot);
   for (const std::string& name : enclosures) {
     const std::string path = name[0] == '/' ? name : "/" + name;
-    const std::size_t second = path.find('/', 1);
-    const std::string controller = second == std::string::npos ? "" : path.substr(1, second - 1);
     const CollectedReport report = collect(shell, path + " show", path, &snapshot.failures);
+    const std::string controller = enclosureController(report, path);
     addItems(report, kEnclosureSources, std::size(kEnclosureSources), controller, path, &snapshot);
   }
 }

@@ -16,7 +16,7 @@ struct HealthItem {
   /// "unit", "drive", "battery", "fan", "temperature", "power_supply",
   /// "alarm" or "enclosure".
   std::string kind;
-  std::string controller;  ///< "c0"; empty for a shell-level enclosure's parts
+  std::string controller;  ///< "c0"; for a shell-level enclosure's parts the one it hangs on
   std::string path;        ///< "/c0/u1", "/c1/e16/fan0"
   std::string status;      ///< the report's status text
   /// A running task's percentage ("73%") and its name ("rebuild",

@@ -48,6 +48,15 @@ A degraded unit, a weak battery and a failed fan are critical.
   ZT CRITICAL - /c0/e0/fan1 FAIL | controllers=1 units=3 units_optimal=3 critical=1 warning=0 unknown=0
   [2]
 
+Enclosures named from the shell level ("/e3", on controllers of the 5200M
+series) are judged like a controller's own.
+
+  $ use two_5200m
+  $ zt_vhost set system.json /controllers/1/enclosures/1/subEnclosures/0/fans/0/status=failed
+  $ check
+  ZT CRITICAL - /e3/fan0 FAIL | controllers=2 units=4 units_optimal=4 critical=1 warning=0 unknown=0
+  [2]
+
 Critical problems come first; every problem is named.
 
   $ use default

@@ -69,6 +69,17 @@ node exporter's textfile collector; promtool accepts it on every preset.
   zt_temperature_celsius{controller="c0",path="/c0/e0/temp1"} 34
   zt_temperature_celsius{controller="c0",path="/c0/e0/temp2"} 48
 
+A shell-level enclosure's elements carry the controller it hangs on.
+
+  $ use two_5200m
+  $ metrics | grep '/e1'
+  zt_enclosure_state{controller="c0",path="/e1",status="OK"} 0
+  zt_fan_state{controller="c0",path="/e1/fan0",status="OK"} 0
+  zt_temperature_sensor_state{controller="c0",path="/e1/temp0",status="OK"} 0
+  zt_power_supply_state{controller="c0",path="/e1/pwrs0",status="OK"} 0
+  zt_fan_speed_rpm{controller="c0",path="/e1/fan0"} 2000
+  zt_temperature_celsius{controller="c0",path="/e1/temp0"} 31
+
   $ for preset in default large two_5200m vm arch4 arch6 arch7 arch8; do
   >   use $preset && metrics > metrics.txt && promtool check metrics < metrics.txt || echo "$preset fails"
   > done

@@ -47,10 +47,34 @@ count of every drive present (0x02xx:26).
         1 scsi 64:0 RECEIVE DIAGNOSTIC page 1
         1 scsi 64:0 RECEIVE DIAGNOSTIC page 2
 
-A change reads the state afresh after it writes: the alarm's status page is
-read, sent back changed, and read again within one command.
+An enclosure's report reads each page of each processor once. Its firmware
+line asks the processor's INQUIRY for 512 bytes, the vendor line for the
+standard 255: two requests the trace names alike, the one repeat listed.
 
+  $ requests /c0/e0 show all
+  37
+  ioctl /dev/ztl0 0x108 scsi 64:0 INQUIRY -> ok
+
+The enclosures of the 5200M series are named from the shell level ("/e0")
+but read through their controller's pass-through all the same: their
+INQUIRY and diagnostic pages are kept like any other read. A shelf of two
+processors (e1) reads each one's pages once.
+
+  $ zt_vhost create two_5200m system.json
+  $ requests /e0 show all
+  41
+  $ requests /e1 show all
+  50
+  $ grep -c 'scsi 65:[01] RECEIVE DIAGNOSTIC page 2' trace
+  2
   $ zt_vhost create default system.json
+  $ requests /e0 show all
+  52
+
+A change reads the state afresh after it writes: the alarm's status page is
+read, sent back changed, and read again within one command; so for the
+shell-level enclosures.
+
   $ rm -f trace; zt_cli_sim /c1/e16/alm0 set alarm=mute
   Setting alarm audibility of /c1/e16/alm0 to [mute] ... Done.
   
@@ -58,6 +82,15 @@ read, sent back changed, and read again within one command.
   ioctl /dev/ztl1 0x108 scsi 64:0 RECEIVE DIAGNOSTIC page 2 -> ok
   ioctl /dev/ztl1 0x108 scsi 64:0 SEND DIAGNOSTIC page 2 -> ok
   ioctl /dev/ztl1 0x108 scsi 64:0 RECEIVE DIAGNOSTIC page 2 -> ok
+  $ rm -f trace; zt_cli_sim /e0/alm0 set alarm=mute
+  Setting alarm audibility of /c2/e0/alm0 to [mute] ... Done.
+  
+  $ grep 'zta254 0x108 scsi 64:0 .* page 2' trace
+  ioctl /dev/zta254 0x108 scsi 64:0 RECEIVE DIAGNOSTIC page 2 -> ok
+  ioctl /dev/zta254 0x108 scsi 64:0 SEND DIAGNOSTIC page 2 -> ok
+  ioctl /dev/zta254 0x108 scsi 64:0 RECEIVE DIAGNOSTIC page 2 -> ok
+  $ zt_cli_sim /e0/alm0 show | grep alm0
+  alm0      OK              OFF       MUTE         
 
 Commands of one session each read what the one before left behind.
 
@@ -119,11 +152,10 @@ enclosures are not read.
 
 The health check and the metrics run the summary and every controller's and
 enclosure's report as one command: one list of controllers and one request
-cache, so what the summary and a controller's report both read is read
-once (no repeats on presets without shell-level enclosures; those answer
-through their own device, whose requests the cache does not keep).
+cache, so what the summary, a controller's report and an enclosure's report
+read is read once, the shell-level enclosures' pages included.
 
-  $ for preset in arch8 large; do
+  $ for preset in arch8 large default two_5200m; do
   >   zt_vhost create $preset system.json
   >   for option in --check --metrics; do
   >     rm -f trace; zt_cli_sim $option < /dev/null > /dev/null
@@ -134,6 +166,10 @@ through their own device, whose requests the cache does not keep).
   arch8 --metrics 156 0
   large --check 4852 0
   large --metrics 4852 0
+  default --check 492 0
+  default --metrics 492 0
+  two_5200m --check 202 0
+  two_5200m --metrics 202 0
 
 The oldest series' packets are read once too: its reports ask the same table
 entry per port and per unit.

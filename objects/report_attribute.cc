@@ -8,9 +8,12 @@ std::string attributeTitle(const Attribute& attribute) {
   std::string title = attribute.label;
   const std::size_t equals = title.rfind('=');
   if (equals != std::string::npos) title.erase(equals);
+  // A label that puts its value on the lines below ends in a colon.
+  const std::size_t last = title.find_last_not_of(" \n");
+  if (last != std::string::npos && title[last] == ':') title.erase(last);
   const std::size_t first = title.find_first_not_of(' ');
   if (first == std::string::npos) return {};
-  return title.substr(first, title.find_last_not_of(' ') - first + 1);
+  return title.substr(first, title.find_last_not_of(" \n") - first + 1);
 }
 
 AttributeValue AttributeValue::number(std::int64_t value) {

@@ -114,6 +114,7 @@ TEST(AttributeTitle, IsTheLabelWithoutBlanksAndEquals) {
       {" Force Drive Cache On       = ", "Force Drive Cache On"},
       {" Battery Temperature Status= ", "Battery Temperature Status"},
       {" is rebuilding with percent completion = ", "is rebuilding with percent completion"},
+      {" Drive SMART Data:\n", "Drive SMART Data"},
   };
   for (const auto& test : cases)
     EXPECT_EQ(attributeTitle(Attribute{"key", test.label}), test.title) << test.label;

@@ -19,6 +19,7 @@ enum class ValueKind {
   kStatus,   ///< a status text, with a stable machine key beside it
   kSize,     ///< a size shown rounded; the exact bytes come with the row
   kSwitch,   ///< "on"/"off" or "Yes"/"No", given as true/false
+  kHex,      ///< raw bytes dumped as hex pairs, given as one string of hex digits
 };
 
 /// What a row does with a cell longer than its column.

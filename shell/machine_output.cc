@@ -110,6 +110,13 @@ std::string typedValue(ValueKind kind, const std::string& text, const std::strin
       const std::string value = switchValue(text);
       return value.empty() ? jsonString(text) : value;
     }
+    case ValueKind::kHex: {
+      // The dump's blanks and line breaks are layout, not data.
+      std::string digits;
+      for (const char c : text)
+        if (std::isxdigit(static_cast<unsigned char>(c)) != 0) digits += c;
+      return jsonString(digits);
+    }
     case ValueKind::kText:
     case ValueKind::kStatus:
       break;

@@ -184,6 +184,9 @@ const Attribute kNcqSupported{"queuing_supported", " NCQ Supported = ", ValueKin
 const Attribute kQueuingEnabled{"queuing_enabled", " Queuing Enabled = ", ValueKind::kSwitch};
 const Attribute kNcqEnabled{"queuing_enabled", " NCQ Enabled = ", ValueKind::kSwitch};
 const Attribute kIdentify{"identify", " Identify Status = ", ValueKind::kSwitch};
+/// The dump follows on the lines below the label; a machine form gets the
+/// bytes as one string of hex digits.
+const Attribute kSmartData{"smart_data", " Drive SMART Data:\n", ValueKind::kHex};
 
 }  // namespace
 
@@ -228,19 +231,24 @@ void Port::printSmart() {
   if (controller_->caps().unit.driveDetails && status_ != drive_status::kNotPresent &&
       isSasDrive(interfaceCode()))
     throw ZT_Exception(CliError::kSmartUnsupported);
-  print() << '\n' << path_ << " Drive SMART Data:\n";
-  if (status_ == drive_status::kNotPresent) throw ZT_Exception(CliError::kInvalidPortState);
-  std::uint8_t data[512] = {};
-  outputSink().flush();
-  mgmtCheck(mgmt_log_get_smart(driveId_, data));
-  std::string dump;
-  for (std::size_t i = 0; i < sizeof data; ++i) {
-    char byte[4];
-    std::snprintf(byte, sizeof byte, "%02X ", data[i]);
-    dump += byte;
-    if ((i + 1) % 16 == 0) dump += '\n';
+  print() << '\n';
+  if (status_ == drive_status::kNotPresent) {
+    printAttributeLabel(path_, kSmartData);
+    throw ZT_Exception(CliError::kInvalidPortState);
   }
-  print() << dump << '\n';
+  // The attribute line's own newline is the blank line after the dump.
+  printReadAttribute(path_, kSmartData, [&] {
+    std::uint8_t data[512] = {};
+    mgmtCheck(mgmt_log_get_smart(driveId_, data));
+    std::string dump;
+    for (std::size_t i = 0; i < sizeof data; ++i) {
+      char byte[4];
+      std::snprintf(byte, sizeof byte, "%02X ", data[i]);
+      dump += byte;
+      if ((i + 1) % 16 == 0) dump += '\n';
+    }
+    return AttributeValue(dump);
+  });
 }
 
 void Port::printDriveInterface() {

@@ -297,3 +297,25 @@ with typed cells.
   command: /c0/p0 update fw=new.img  force
     action {"action": "Downloading the drive firmware from file [new.img] ...", "path": "/c0/p0", "outcome": "done"}
     line "The new image will take effect after reboot."
+
+A drive's SMART data is one attribute: the 512 bytes as one string of hex
+digits, the dump as printed beside it. The text report is not changed by it.
+
+  $ use arch8
+  $ json /c0/p10 show smart | cut -c 1-120
+  valid zt_cli/1
+  command: /c0/p10 show smart
+    attribute {"path": "/c0/p10", "key": "smart_data", "title": "Drive SMART Data", "value": "1000010F00646400000000000000
+  $ python3 -c 'import json; a = json.load(open("out.json"))["command"]["attributes"][0]; data = bytes.fromhex(a["value"]); print(len(data), data[:4].hex(), a["text"].splitlines()[1])'
+  512 1000010f 00 64 64 00 00 00 00 00 00 00 09 0F 00 64 64 B4 
+  $ zt_cli_sim /c0/p10 show smart < /dev/null | sed -n '1,3p;$p'
+  
+  /c0/p10 Drive SMART Data:
+  10 00 01 0F 00 64 64 00 00 00 00 00 00 00 05 0F 
+  
+  $ json /c0/p10 show all | grep -c smart_data
+  1
+  $ json /c0/p0 show smart
+  valid zt_cli/1
+  error: {"source": "CLI", "code": 142, "message": "Error: (CLI:142) SMART data is not supported for this drive type."}
+  [1]

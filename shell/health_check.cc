@@ -122,6 +122,18 @@ std::string firstLine(const std::string& text) {
   return line;
 }
 
+/// A report that goes on past a failed read prints the error among its
+/// lines ("Error: Cannot get fan ID list from API"): what it could not read
+/// is not known to be well. The first such line is kept as a failure.
+void addErrorLine(const CollectedReport& report, const std::string& path,
+                  std::vector<std::string>* failures) {
+  for (const std::string& printed : report.lines) {
+    if (printed.rfind("Error:", 0) != 0) continue;
+    failures->push_back(path + ": " + firstLine(printed));
+    return;
+  }
+}
+
 /// Runs `line` with its output collected; a failure is kept as "path:
 /// message" and what was collected before it is returned all the same.
 CollectedReport collect(Shell& shell, const std::string& line, const std::string& path,
@@ -133,7 +145,9 @@ CollectedReport collect(Shell& shell, const std::string& line, const std::string
   } catch (const ZT_Exception& error) {
     failures->push_back(path + ": " + firstLine(error.message()));
   }
-  return collector.take();
+  CollectedReport report = collector.take();
+  addErrorLine(report, path, failures);
+  return report;
 }
 
 /// The leading digits of a cell ("73%" -> "73", "33C(91F)" -> "33").
@@ -245,6 +259,9 @@ void readReports(Shell& shell, HealthSnapshot* out) {
     shell.runWithinCommand("show");
   }
   const CollectedReport summary = collector.take();
+  // The enclosures are looked at first for the summary: an element list
+  // they cannot read is reported there.
+  addErrorLine(summary, "show", &snapshot.failures);
   std::vector<std::string> enclosures;
   if (const CollectedTable* table = summary.findTable("ctl")) {
     for (std::size_t row = 0; row < table->rows.size(); ++row)

@@ -57,6 +57,19 @@ series) are judged like a controller's own.
   ZT CRITICAL - /e3/fan0 FAIL | controllers=2 units=4 units_optimal=4 critical=1 warning=0 unknown=0
   [2]
 
+A SAF-TE processor that stops answering stays listed, but its elements
+cannot be listed: the reports say so in an error line and go on, the check
+counts it unknown instead of passing the enclosure as sound.
+
+  $ use arch7
+  $ zt_vhost fault system.json enclosure-failing host=0 position=0
+  $ zt_cli_sim /e0 show < /dev/null | head -2
+  Error: Cannot get fan ID list from API
+  Error: Cannot get slot ID list from API
+  $ check
+  ZT CRITICAL - /c0/u0 DEGRADED-RBLD 50%, /e1/fan1 FAIL, show: Error: Cannot get fan ID list from API | controllers=1 units=5 units_optimal=2 critical=2 warning=0 unknown=1
+  [2]
+
 Critical problems come first; every problem is named.
 
   $ use default

@@ -81,20 +81,28 @@ void ControllerMgr::enumerate() {
     std::string name = "c" + std::to_string(number);
     auto controller = classOf(caps->family).build(name, number, id);
     controllers_.emplace(std::move(name), std::move(controller));
-    listed_.push_back({id, number, code, caps->enclosures != EnclosureHome::kNone});
+    listed_.push_back({id, number, code, caps->enclosures});
   }
 }
 
-void ControllerMgr::buildEnclosures() {
-  if (enclosuresBuilt_) return;
-  enclosuresBuilt_ = true;
+void ControllerMgr::buildEnclosures(bool withSummary) {
+  // A controller's enclosures are listed once, for the kind still wanted;
+  // the kinds are named independently, so one can be built after the other.
+  const bool shellWanted = !shellEnclosuresBuilt_;
+  const bool summaryWanted = withSummary && !summaryEnclosuresBuilt_;
+  if (!shellWanted && !summaryWanted) return;
+  shellEnclosuresBuilt_ = true;
+  summaryEnclosuresBuilt_ = summaryEnclosuresBuilt_ || withSummary;
   const std::vector<ListedController>& listed = listed_;
   std::vector<ControllerEnclosures> reported(listed.size());
   std::vector<std::vector<zt::ObjectId>> ids(listed.size());
   for (std::size_t c = 0; c < listed.size(); ++c) {
     reported[c].controller = listed[c].number;
     reported[c].architectureCode = listed[c].architectureCode;
-    if (!listed[c].keepsEnclosures) continue;
+    const EnclosureHome home = listed[c].enclosureHome;
+    const bool wanted = (home == EnclosureHome::kShellLevel && shellWanted) ||
+                        (home == EnclosureHome::kBelowController && summaryWanted);
+    if (!wanted) continue;
     // A controller that cannot list its enclosures still has its units and
     // drives to show; it is left without enclosures, as the controller
     // object itself does.
@@ -141,7 +149,7 @@ Controller& ControllerMgr::findController(const std::string& name) {
 }
 
 Enclosure& ControllerMgr::findEnclosure(const std::string& name) {
-  buildEnclosures();
+  buildEnclosures(false);
   auto found = shellEnclosures_.find(name);
   if (found == shellEnclosures_.end()) throw ZT_Exception(CliError::kEnclosureMissing);
   return *found->second;
@@ -169,7 +177,7 @@ void ControllerMgr::showControllerTable() {
 }
 
 void ControllerMgr::showEnclosureTable() {
-  buildEnclosures();
+  buildEnclosures(true);
   bool first = true;
   for (Enclosures* enclosures : {&summaryEnclosures_, &shellEnclosures_}) {
     for (auto& [name, enclosure] : *enclosures) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "objects/controller/controller_capabilities.h"
 #include "objects/controller/controller_tasks.h"
 
 class Controller;
@@ -79,21 +80,24 @@ class ControllerMgr {
     std::uint64_t id;
     int number;
     int architectureCode;
-    /// Whether the manager builds objects for its enclosures.
-    bool keepsEnclosures;
+    /// Where the manager builds objects for its enclosures, if anywhere.
+    EnclosureHome enclosureHome;
   };
 
   void enumerate();
-  /// The shell-level and summary enclosures of the listed controllers,
-  /// built when a command first needs them: listing them costs requests to
-  /// every controller, and most commands name no shell-level enclosure.
-  void buildEnclosures();
+  /// The shell-level enclosures of the listed controllers, and with
+  /// `withSummary` the summary enclosures too, built when a command first
+  /// needs them: listing them costs requests to every controller that has
+  /// them, most commands name no shell-level enclosure, and one that does
+  /// needs no summary enclosure (their names do not count in "/e" N).
+  void buildEnclosures(bool withSummary);
   void forEachController(ShellTask task);
 
   Controllers controllers_;
   /// The controllers in list order, for building the enclosures.
   std::vector<ListedController> listed_;
-  bool enclosuresBuilt_ = false;
+  bool shellEnclosuresBuilt_ = false;
+  bool summaryEnclosuresBuilt_ = false;
   /// "/c" N "/e" M: used only for the summary rows.
   Enclosures summaryEnclosures_;
   /// "e" + a number that runs on across controllers.

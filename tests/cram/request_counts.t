@@ -69,7 +69,16 @@ processors (e1) reads each one's pages once.
   2
   $ zt_vhost create default system.json
   $ requests /e0 show all
-  52
+  44
+
+A shell-level enclosure's number counts only the enclosures of the 5200M
+series: a command that names one lists no other controller's enclosures.
+
+  $ rm -f trace; zt_cli_sim /e0 show > /dev/null
+  $ grep '^ioctl' trace | grep -v ' /dev/zta254 ' | awk '{print $2, $4, $5}'
+  /dev/ztl0 read 0x0402:14
+  /dev/ztl1 read 0x0402:14
+  /dev/zta253 read 0x0402:14
 
 A change reads the state afresh after it writes: the alarm's status page is
 read, sent back changed, and read again within one command; so for the

@@ -19,6 +19,7 @@
 #include "objects/enclosure/bbu.h"
 #include "objects/mgmt_failure.h"
 #include "objects/output_sink.h"
+#include "shell/cli_version.h"
 #include "shell/shell.h"
 #include "shell/zt_exception.h"
 
@@ -113,20 +114,43 @@ std::string osVersionText() {
 void Controller::showDiag() {
   const std::string text = readControllerText(id_, mgmt_log_get_error_log);
   const std::string fullName = "//" + shell().hostName() + "/" + name_;
-  print() << '\n'
-          << "### Time Stamp:        " << localTimeText("%H:%M:%S %d-%b-%Y") << '\n'
-          << "### Host Name:         " << shell().hostName() << '\n'
-          << "### Host Architecture: " << "x86_64 (64 bit)" << '\n'
-          << "### OS Version:        " << osVersionText() << '\n';
-  print() << "### Model:             " << getModel() << '\n';
-  print() << "### Serial #:          " << getSerialNumber() << '\n';
-  print() << "### Controller ID:     " << number_ << '\n'
-          << "### CLI Version:       " << "2.00.11.022" << '\n'
-          << "### API Version:       " << mgmt_get_api_version() << '\n';
-  print() << "### Driver Version:    " << getDriverVersion() << '\n';
-  print() << "### Firmware Version:  " << getFirmwareVersion() << '\n';
-  print() << "### BIOS Version:      " << getBiosVersion() << '\n';
-  print() << "### Available Memory:  " << memoryText() << '\n';
+  // The banner's lines print without the controller's path; each value is
+  // read as its line comes, so a refused read ends the banner there.
+  using Read = AttributeValue (*)(Controller&);
+  struct BannerLine {
+    Attribute attribute;
+    Read read;
+  };
+  static const BannerLine kBanner[] = {
+      {{"time_stamp", "### Time Stamp:        ", ValueKind::kText, nullptr, false},
+       [](Controller&) -> AttributeValue { return localTimeText("%H:%M:%S %d-%b-%Y"); }},
+      {{"host_name", "### Host Name:         ", ValueKind::kText, nullptr, false},
+       [](Controller&) -> AttributeValue { return shell().hostName(); }},
+      {{"host_architecture", "### Host Architecture: ", ValueKind::kText, nullptr, false},
+       [](Controller&) -> AttributeValue { return "x86_64 (64 bit)"; }},
+      {{"os_version", "### OS Version:        ", ValueKind::kText, nullptr, false},
+       [](Controller&) -> AttributeValue { return osVersionText(); }},
+      {{"model", "### Model:             ", ValueKind::kText, nullptr, false},
+       [](Controller& c) -> AttributeValue { return c.getModel(); }},
+      {{"serial_number", "### Serial #:          ", ValueKind::kText, nullptr, false},
+       [](Controller& c) -> AttributeValue { return c.getSerialNumber(); }},
+      {{"controller_id", "### Controller ID:     ", ValueKind::kNumber, nullptr, false},
+       [](Controller& c) { return AttributeValue::number(c.number()); }},
+      {{"cli_version", "### CLI Version:       ", ValueKind::kText, nullptr, false},
+       [](Controller&) -> AttributeValue { return kCliVersion; }},
+      {{"api_version", "### API Version:       ", ValueKind::kText, nullptr, false},
+       [](Controller&) -> AttributeValue { return mgmt_get_api_version(); }},
+      {{"driver_version", "### Driver Version:    ", ValueKind::kText, nullptr, false},
+       [](Controller& c) -> AttributeValue { return c.getDriverVersion(); }},
+      {{"firmware_version", "### Firmware Version:  ", ValueKind::kText, nullptr, false},
+       [](Controller& c) -> AttributeValue { return c.getFirmwareVersion(); }},
+      {{"bios_version", "### BIOS Version:      ", ValueKind::kText, nullptr, false},
+       [](Controller& c) -> AttributeValue { return c.getBiosVersion(); }},
+      {{"available_memory", "### Available Memory:  ", ValueKind::kSize, "bytes", false},
+       [](Controller& c) { return c.availableMemory(); }},
+  };
+  print() << '\n';
+  for (const BannerLine& line : kBanner) printAttribute("/" + name_, line.attribute, line.read(*this));
   print() << '\n' << kEquals74 << "Diagnostic Information on Controller " << fullName << " ..."
           << '\n' << kDashes74;
   if (basicVerifySupported()) {

@@ -150,6 +150,7 @@ void Enclosure::showSepFirmware() {
   const std::size_t count = list.count < kSepFirmwareEntries ? list.count : kSepFirmwareEntries;
   for (std::size_t i = 0; i < count; ++i) {
     const SepFirmware entry = decodeSepFirmwareEntry(list.versions[i], kSepFirmwareEntryBytes);
-    print() << formatSepFirmwareLine(controllerNumber_, index_, entry);
+    printAttribute("/c" + std::to_string(controllerNumber_) + "/e" + std::to_string(index_),
+                   kSepFirmwareVersion, sepFirmwareValue(entry));
   }
 }

@@ -15,6 +15,7 @@ std::string attributeTitle(const Attribute& attribute) {
   if (first == std::string::npos) return {};
   title = title.substr(first, title.find_last_not_of(' ') - first + 1);
   if (!title.empty() && title.back() == ':') title.pop_back();
+  while (!title.empty() && title.back() == ' ') title.pop_back();
   return title;
 }
 

@@ -117,6 +117,7 @@ TEST(AttributeTitle, IsTheLabelWithoutBlanksAndEquals) {
       {"### Serial #:          ", "Serial #"},
       {"  #events to capture = ", "#events to capture"},
       {"Found the following unit(s): ", "Found the following unit(s)"},
+      {"BBU status word : ", "BBU status word"},
   };
   for (const auto& test : cases)
     EXPECT_EQ(attributeTitle(Attribute{"key", test.label}), test.title) << test.label;

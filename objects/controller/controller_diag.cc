@@ -6,6 +6,8 @@
 #include <cctype>
 #include <cstring>
 #include <ctime>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "driver/os.h"
@@ -165,7 +167,11 @@ void Controller::showDiag() {
   if (caps().controller.eventCapture && batteryUnit().onlineState() == "On") {
     std::uint32_t word = 0;
     mgmtCheck(mgmt_get_bbu_status_word(id_, &word));
-    print() << "BBU status word : 0x" << std::hex << word << std::dec << '\n';
+    static const Attribute kStatusWord{"bbu_status_word", "BBU status word : ",
+                                       ValueKind::kNumber, nullptr, false};
+    std::ostringstream hex;
+    hex << "0x" << std::hex << word;
+    printAttribute("/" + name_, kStatusWord, AttributeValue::number(hex.str(), word));
   }
   if (caps().controller.eventCapture) {
     const std::string log = readControllerText(id_, mgmt_log_get_error_log2);
@@ -197,9 +203,13 @@ bool showDiagTriggers(Controller& controller, bool summary) {
     if (!any) print() << "    No event configured for trigger." << '\n';
     return true;
   }
-  for (std::size_t i = 0; i < 3; ++i)
-    print() << "/" << controller.name() << " " << "trigger event " << kTriggers[i].label << "= "
-            << (on[i] ? "on" : "off") << '\n';
+  for (std::size_t i = 0; i < 3; ++i) {
+    const std::string key = std::string(kTriggers[i].word) + "_trigger";
+    const std::string label = std::string(" trigger event ") + kTriggers[i].label + "= ";
+    printAttribute("/" + controller.name(),
+                   Attribute{key.c_str(), label.c_str(), ValueKind::kSwitch},
+                   on[i] ? "on" : "off");
+  }
   return true;
 }
 
@@ -239,13 +249,13 @@ void setDiagSaveMode(Controller& controller, const std::string& word, std::istre
 }
 
 bool showDiagSaveMode(Controller& controller, bool summary) {
+  static const Attribute kInSummary{"diag_save_mode", "Diagnostic log save mode = ",
+                                    ValueKind::kText, nullptr, false};
+  static const Attribute kAlone{"diag_save_mode", " diagnostic log save mode = "};
   int once = 0;
   if (mgmt_get_ctl_diag_save_mode(controller.id(), &once) != 0) return false;
-  const char* text = once ? "once (first trigger)" : "cont (continuous/last trigger)";
-  if (summary)
-    print() << "Diagnostic log save mode = " << text << '\n';
-  else
-    print() << "/" << controller.name() << " " << "diagnostic log save mode = " << text << '\n';
+  printAttribute("/" + controller.name(), summary ? kInSummary : kAlone,
+                 once ? "once (first trigger)" : "cont (continuous/last trigger)");
   return true;
 }
 
@@ -265,12 +275,14 @@ void setDiagTriggerCount(Controller& controller, const std::string& word, std::i
 }
 
 bool showDiagTriggerCount(Controller& controller, bool summary) {
+  static const Attribute kInSummary{"diag_trigger_count", "Diagnostic event trigger counter = ",
+                                    ValueKind::kNumber, nullptr, false};
+  static const Attribute kAlone{"diag_trigger_count", " diagnostic log trigger count = ",
+                               ValueKind::kNumber};
   int count = 0;
   if (mgmt_get_ctl_diag_trigger_count(controller.id(), &count) != 0) return false;
-  if (summary)
-    print() << "Diagnostic event trigger counter = " << count << '\n';
-  else
-    print() << "/c" << controller.number() << " diagnostic log trigger count = " << count << '\n';
+  printAttribute("/c" + std::to_string(controller.number()), summary ? kInSummary : kAlone,
+                 AttributeValue::number(count));
   return true;
 }
 
@@ -290,23 +302,29 @@ void clearDiagEventCounters(Controller& controller, const std::string& word, std
   }
 }
 
+/// One trigger's event counter line; the line without the path names the
+/// counter capitalized.
+void printEventCounter(Controller& controller, std::size_t trigger, bool withPath,
+                       const AttributeValue& value) {
+  const std::string key = std::string(kTriggers[trigger].word) + "_event_count";
+  const std::string label = std::string(withPath ? " trigger" : "Trigger") +
+                            " event counter for " + kCounterNames[trigger] + " = ";
+  printAttribute("/c" + std::to_string(controller.number()),
+                 Attribute{key.c_str(), label.c_str(), ValueKind::kNumber, nullptr, withPath},
+                 value);
+}
+
 bool showDiagEventCounters(Controller& controller, bool summary) {
   int counts[3] = {};
   if (kTriggers[0].readCounter(controller.id(), &counts[0]) != 0) {
-    for (const char* name : kCounterNames)
-      print() << "Trigger event counter for " << name << " = N/A" << '\n';
+    for (std::size_t i = 0; i < 3; ++i) printEventCounter(controller, i, false, "N/A");
     print() << "Diagnostic trigger event counters are not supported." << '\n';
     return false;
   }
   mgmtCheck(kTriggers[1].readCounter(controller.id(), &counts[1]));
   mgmtCheck(kTriggers[2].readCounter(controller.id(), &counts[2]));
-  for (std::size_t i = 0; i < 3; ++i) {
-    if (summary)
-      print() << "Trigger event counter for " << kCounterNames[i] << " = " << counts[i] << '\n';
-    else
-      print() << "/c" << controller.number() << " trigger event counter for " << kCounterNames[i]
-              << " = " << counts[i] << '\n';
-  }
+  for (std::size_t i = 0; i < 3; ++i)
+    printEventCounter(controller, i, !summary, AttributeValue::number(counts[i]));
   return true;
 }
 

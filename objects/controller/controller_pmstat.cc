@@ -141,7 +141,10 @@ void showVportMapping(Controller& controller, std::istream& words) {
   print() << "Vport and porthandle mapping for /" << controller.name() << ":\n" << std::flush;
   std::uint8_t mapping[kVirtualPorts] = {};
   mgmtCheck(mgmt_get_ctl_vport_mapping(controller.id(), mapping));
-  print() << "    vport\tporthandle" << '\n' << "    -----\t-----------" << '\n';
+  // Laid out by tabs; a collecting sink keeps the port and its handle.
+  static const TableLayout kMapping{
+      {{"vport", 0}, Column{"porthandle", 0}.as(ValueKind::kNumber)}, 0};
+  outputSink().tabbedHeader(kMapping, "    vport\tporthandle\n    -----\t-----------\n");
   for (std::size_t port = 0; port < kVirtualPorts; ++port) {
     const unsigned handle = mapping[port];
     if (handle >= kNoPortHandle) continue;
@@ -150,6 +153,6 @@ void showVportMapping(Controller& controller, std::istream& words) {
       std::snprintf(line, sizeof line, "    p%zu\t\t%u (0x%x)\n", port, handle, handle);
     else
       std::snprintf(line, sizeof line, "    p%zu\t\t%u  (0x0%x)\n", port, handle, handle);
-    print() << line;
+    outputSink().tabbedRow(kMapping, {"p" + std::to_string(port), std::to_string(handle)}, line);
   }
 }

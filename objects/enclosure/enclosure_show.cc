@@ -98,7 +98,8 @@ void Enclosure::showAttribute(const std::string& word) {
   if (word == "attribute") return showEnclosureTable();
   if (word == "alarms" || word == "alms") return showElementTable(alarms_);
   if (word == "controllers" || word == "controller") {
-    print() << "/" << name_ << " connects to controller " << controller << '\n';
+    static const Attribute kController{"controller", " connects to controller "};
+    printAttribute("/" + name_, kController, controller);
     return;
   }
   if (word == "protocol") {

@@ -361,19 +361,19 @@ text). The headings stay lines.
     attribute {"path": "/c0", "key": "firmware_version", "title": "Firmware Version", "value": "FE9X 4.10.00.027", "text": "FE9X 4.10.00.027"}
     attribute {"path": "/c0", "key": "bios_version", "title": "BIOS Version", "value": "BG9X 2.08.00.009", "text": "BG9X 2.08.00.009"}
     attribute {"path": "/c0", "key": "available_memory", "title": "Available Memory", "value": 268435456, "unit": "bytes", "text": "256MB"}
+    attribute {"path": "/c0", "key": "diag_save_mode", "title": "Diagnostic log save mode", "value": "cont (continuous/last trigger)", "text": "cont (continuous/last trigger)"}
+    attribute {"path": "/c0", "key": "diag_trigger_count", "title": "Diagnostic event trigger counter", "value": 1, "text": "1"}
+    attribute {"path": "/c0", "key": "ctlreset_event_count", "title": "Trigger event counter for ctlrreset", "value": 0, "text": "0"}
+    attribute {"path": "/c0", "key": "fwassert_event_count", "title": "Trigger event counter for fwassert", "value": 0, "text": "0"}
+    attribute {"path": "/c0", "key": "driveerr_event_count", "title": "Trigger event counter for driveerr", "value": 0, "text": "0"}
+    attribute {"path": "/c0", "key": "bbu_status_word", "title": "BBU status word", "value": 9, "text": "0x9"}
     line "=========================================================================="
     line "Diagnostic Information on Controller //vhost01.lab.example/c0 ..."
     line "--------------------------------------------------------------------------"
     line "Event Trigger and Log Information:"
     line "Triggered Event(s) = "
     line "    No event configured for trigger."
-    line "Diagnostic log save mode = cont (continuous/last trigger)"
-    line "Diagnostic event trigger counter = 1"
-    line "Trigger event counter for ctlrreset = 0"
-    line "Trigger event counter for fwassert = 0"
-    line "Trigger event counter for driveerr = 0"
     line "--------------------------------------------------------------------------"
-    line "BBU status word : 0x9"
     line "--------------------------------------------------------------------------"
     line "//vhost01.lab.example/c0 Controller Log Information ..."
     line "--------------------------------------------------------------------------"
@@ -395,3 +395,39 @@ A rescan lists the paths it found; "[none]" is the empty list.
     attribute {"path": "/c0", "key": "found_units", "title": "Found the following unit(s)", "value": [], "text": "[none]."}
     attribute {"path": "/c0", "key": "found_drives", "title": "Found the following drive(s)", "value": ["/c0/p5"], "text": "[/c0/p5]."}
     action {"action": "Rescanning controller /c0 for units and drives ...", "path": "/c0", "outcome": "done"}
+
+The diagnostic trigger reports, the virtual port map (a table of ports and
+their handles) and the enclosure's controller.
+
+  $ use default
+  $ json /c0 show diagevt
+  valid zt_cli/1
+  command: /c0 show diagevt
+    attribute {"path": "/c0", "key": "ctlreset_trigger", "title": "trigger event ctlreset (controller soft reset)", "value": false, "text": "off"}
+    attribute {"path": "/c0", "key": "fwassert_trigger", "title": "trigger event fwassert (firmware assert)", "value": false, "text": "off"}
+    attribute {"path": "/c0", "key": "driveerr_trigger", "title": "trigger event driveerr (drive error)", "value": false, "text": "off"}
+  $ json /c0 show diagsavemode
+  valid zt_cli/1
+  command: /c0 show diagsavemode
+    attribute {"path": "/c0", "key": "diag_save_mode", "title": "diagnostic log save mode", "value": "cont (continuous/last trigger)", "text": "cont (continuous/last trigger)"}
+  $ json /c0 show diagtrigcnt
+  valid zt_cli/1
+  command: /c0 show diagtrigcnt
+    attribute {"path": "/c0", "key": "diag_trigger_count", "title": "diagnostic log trigger count", "value": 1, "text": "1"}
+  $ json /c0 show diagevtcnt
+  valid zt_cli/1
+  command: /c0 show diagevtcnt
+    attribute {"path": "/c0", "key": "ctlreset_event_count", "title": "trigger event counter for ctlrreset", "value": 0, "text": "0"}
+    attribute {"path": "/c0", "key": "fwassert_event_count", "title": "trigger event counter for fwassert", "value": 0, "text": "0"}
+    attribute {"path": "/c0", "key": "driveerr_event_count", "title": "trigger event counter for driveerr", "value": 0, "text": "0"}
+  $ json /c0 show vport
+  valid zt_cli/1
+  command: /c0 show vport
+    table vport porthandle (16 rows)
+      {"path": "/c0/p0", "vport": "p0", "porthandle": 0}
+      {"path": "/c0/p1", "vport": "p1", "porthandle": 1}
+    line "Vport and porthandle mapping for /c0:"
+  $ json /c0/e0 show controllers
+  valid zt_cli/1
+  command: /c0/e0 show controllers
+    attribute {"path": "/e0", "key": "controller", "title": "connects to controller", "value": "/c0", "text": "/c0"}

@@ -397,7 +397,7 @@ A rescan lists the paths it found; "[none]" is the empty list.
     action {"action": "Rescanning controller /c0 for units and drives ...", "path": "/c0", "outcome": "done"}
 
 The diagnostic trigger reports, the virtual port map (a table of ports and
-their handles) and the enclosure's controller.
+their handles), the enclosure's controller and a fan's identify line.
 
   $ use default
   $ json /c0 show diagevt
@@ -431,3 +431,7 @@ their handles) and the enclosure's controller.
   valid zt_cli/1
   command: /c0/e0 show controllers
     attribute {"path": "/e0", "key": "controller", "title": "connects to controller", "value": "/c0", "text": "/c0"}
+  $ json /c0/e0/fan0 show identify
+  valid zt_cli/1
+  command: /c0/e0/fan0 show identify
+    attribute {"path": "/c0/e0/fan0", "key": "identify", "title": "Identify status", "value": "N/A", "text": "N/A"}

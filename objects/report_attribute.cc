@@ -11,7 +11,8 @@ std::string attributeTitle(const Attribute& attribute) {
   if (equals != std::string::npos) title.erase(equals);
   // A banner line's "###" is layout; a "#" that starts a word is not.
   const std::size_t banner = title.find("### ");
-  const std::size_t first = title.find_first_not_of(' ', banner == std::string::npos ? 0 : banner + 3);
+  const std::size_t first =
+      title.find_first_not_of(' ', banner == std::string::npos ? 0 : banner + 3);
   if (first == std::string::npos) return {};
   title = title.substr(first, title.find_last_not_of(' ') - first + 1);
   if (!title.empty() && title.back() == ':') title.pop_back();

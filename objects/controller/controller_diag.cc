@@ -152,7 +152,8 @@ void Controller::showDiag() {
        [](Controller& c) { return c.availableMemory(); }},
   };
   print() << '\n';
-  for (const BannerLine& line : kBanner) printAttribute("/" + name_, line.attribute, line.read(*this));
+  for (const BannerLine& line : kBanner)
+    printAttribute("/" + name_, line.attribute, line.read(*this));
   print() << '\n' << kEquals74 << "Diagnostic Information on Controller " << fullName << " ..."
           << '\n' << kDashes74;
   if (basicVerifySupported()) {

@@ -42,8 +42,8 @@ void forEachPortInOrder(Controller& controller, Visit visit) {
 const Attribute kMonitorState{"performance_monitor", "Performance Monitor: ", ValueKind::kSwitch,
                               nullptr, false};
 const Attribute kMonitorVersion{"monitor_version", "Version: ", ValueKind::kNumber, nullptr, false};
-const Attribute kMonitorCapability{"monitor_capability", "Capability: ", ValueKind::kNumber, nullptr,
-                                   false};
+const Attribute kMonitorCapability{"monitor_capability", "Capability: ", ValueKind::kNumber,
+                                   nullptr, false};
 const Attribute kAveragedCommands{"max_averaged_commands", "Max commands for averaging: ",
                                   ValueKind::kNumber, nullptr, false};
 const Attribute kSavedLatencyCommands{"max_saved_latency_commands",

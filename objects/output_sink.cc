@@ -21,7 +21,7 @@ void OutputSink::tableRow(const TableLayout& table, const std::vector<std::strin
 
 void OutputSink::attribute(const std::string& path, const Attribute& attribute,
                            const AttributeValue& value) {
-  text(path + attribute.label + value.text + "\n");
+  text(attributeLine(path, attribute, value));
 }
 
 void OutputSink::tabbedHeader(const TableLayout&, std::string_view printed) { text(printed); }

@@ -1,6 +1,7 @@
 #include "objects/report_attribute.h"
 
 #include <utility>
+#include <vector>
 
 #include "objects/output_sink.h"
 
@@ -8,12 +9,16 @@ std::string attributeTitle(const Attribute& attribute) {
   std::string title = attribute.label;
   const std::size_t equals = title.rfind('=');
   if (equals != std::string::npos) title.erase(equals);
-  // A label that puts its value on the lines below ends in a colon.
-  const std::size_t last = title.find_last_not_of(" \n");
-  if (last != std::string::npos && title[last] == ':') title.erase(last);
-  const std::size_t first = title.find_first_not_of(' ');
+  // A banner line's "###" is layout; a "#" that starts a word is not. A
+  // label that puts its value on the lines below ends in a colon.
+  const std::size_t banner = title.find("### ");
+  const std::size_t first =
+      title.find_first_not_of(' ', banner == std::string::npos ? 0 : banner + 3);
   if (first == std::string::npos) return {};
-  return title.substr(first, title.find_last_not_of(" \n") - first + 1);
+  title = title.substr(first, title.find_last_not_of(" \n") - first + 1);
+  if (!title.empty() && title.back() == ':') title.pop_back();
+  while (!title.empty() && title.back() == ' ') title.pop_back();
+  return title;
 }
 
 AttributeValue AttributeValue::number(std::int64_t value) {
@@ -45,13 +50,33 @@ AttributeValue AttributeValue::of(std::int64_t most) const {
   return result;
 }
 
+AttributeValue AttributeValue::paths(std::string printed, std::vector<std::string> items) {
+  AttributeValue result(std::move(printed));
+  result.listed = true;
+  result.items = std::move(items);
+  return result;
+}
+
+AttributeValue AttributeValue::part(int index, std::string printed) const {
+  AttributeValue result = *this;
+  result.partIndex = index;
+  result.partText = std::move(printed);
+  return result;
+}
+
+std::string attributeLine(const std::string& path, const Attribute& attribute,
+                          const AttributeValue& value) {
+  return (attribute.printsPath ? path : std::string()) + value.partText + attribute.label +
+         value.text + "\n";
+}
+
 void printAttribute(const std::string& path, const Attribute& attribute,
                     const AttributeValue& value) {
   outputSink().attribute(path, attribute, value);
 }
 
 void printAttributeLabel(const std::string& path, const Attribute& attribute) {
-  outputSink().text(path + attribute.label);
+  outputSink().text((attribute.printsPath ? path : std::string()) + attribute.label);
 }
 
 void printOutcome(Outcome outcome, std::string_view after) {

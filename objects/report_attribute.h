@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "objects/report_table.h"
 
@@ -28,9 +29,15 @@ struct Attribute {
   /// The unit of a number or size value ("bytes", "hours", "celsius",
   /// "seconds"); null when it has none.
   const char* unit = nullptr;
+  /// Whether the line starts with the object's path. The lines of a
+  /// report under a heading of its own ("  State = Disabled", the
+  /// diagnostic banner's "### Model:  ...") print the label alone; the
+  /// path still names the object in the data.
+  bool printsPath = true;
 };
 
-/// The label without its blanks and "=": " Write Cache = " -> "Write Cache".
+/// The label without its blanks, "=", a banner's "###" and a closing
+/// ":": " Write Cache = " -> "Write Cache", "### Serial #:    " -> "Serial #".
 std::string attributeTitle(const Attribute& attribute);
 
 /// An attribute's value: the text the line prints, and for numbers and
@@ -49,6 +56,12 @@ struct AttributeValue {
   static AttributeValue flag(std::string printed, bool on);
   /// The same value with the maximum it is counted against ("8 of 32").
   AttributeValue of(std::int64_t most) const;
+  /// A list of object paths printed as `printed` ("[/c0/u0, /c0/u1]").
+  static AttributeValue paths(std::string printed, std::vector<std::string> items);
+  /// The same value about one numbered part of the object, named by
+  /// `printed` between the path and the label: the firmware of an
+  /// enclosure's SEP 2 prints " SEP=2," before " Firmware Version = ".
+  AttributeValue part(int index, std::string printed) const;
 
   std::string text;
   /// The typed figure as a JSON number (true/false for a flag); empty when
@@ -56,12 +69,24 @@ struct AttributeValue {
   std::string figure;
   /// The maximum as a JSON number; empty when none.
   std::string maximum;
+  /// A list value's items (object paths); `listed` tells an empty list
+  /// from no list.
+  bool listed = false;
+  std::vector<std::string> items;
+  /// The numbered part the value is about, and how the line names it;
+  /// index -1 when the value is about the whole object.
+  int partIndex = -1;
+  std::string partText;
 };
 
 /// Prints `path`, the attribute's label, the value's text and a newline
 /// through the current sink.
 void printAttribute(const std::string& path, const Attribute& attribute,
                     const AttributeValue& value);
+
+/// The line as the text report prints it, newline included.
+std::string attributeLine(const std::string& path, const Attribute& attribute,
+                          const AttributeValue& value);
 
 /// Prints the attribute line with the value `read()` gives. When the read
 /// throws, the path and label stay printed without a value, as a line

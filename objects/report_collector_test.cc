@@ -115,9 +115,42 @@ TEST(AttributeTitle, IsTheLabelWithoutBlanksAndEquals) {
       {" Battery Temperature Status= ", "Battery Temperature Status"},
       {" is rebuilding with percent completion = ", "is rebuilding with percent completion"},
       {" Drive SMART Data:\n", "Drive SMART Data"},
+      {"### Serial #:          ", "Serial #"},
+      {"  #events to capture = ", "#events to capture"},
+      {"Found the following unit(s): ", "Found the following unit(s)"},
+      {"BBU status word : ", "BBU status word"},
   };
   for (const auto& test : cases)
     EXPECT_EQ(attributeTitle(Attribute{"key", test.label}), test.title) << test.label;
+}
+
+TEST(AttributeLine, PrintsThePathOnlyWhenTheLineStartsWithIt) {
+  const Attribute underHeading{"capture_mode", "  Mode = ", ValueKind::kText, nullptr, false};
+  const Attribute firmware{"sep_firmware_version", " Firmware Version = "};
+  const Attribute version{"cli_version", "CLI Version = "};
+  EXPECT_EQ(attributeLine("/c0", underHeading, "undefined"), "  Mode = undefined\n");
+  EXPECT_EQ(attributeLine("/c0/e1", firmware, AttributeValue("1.02").part(2, " SEP=2,")),
+            "/c0/e1 SEP=2, Firmware Version = 1.02\n");
+  EXPECT_EQ(attributeLine("", version, "2.00"), "CLI Version = 2.00\n");
+}
+
+TEST(ReportCollector, KeepsListsAndPartsOfAttributes) {
+  ReportCollector collector;
+  {
+    ScopedOutputSink scope(collector);
+    const Attribute found{"found_units", "Found the following unit(s): ", ValueKind::kText,
+                          nullptr, false};
+    printAttribute("/c0", found, AttributeValue::paths("[/c0/u0].", {"/c0/u0"}));
+    printAttribute("/c0/e1", Attribute{"sep_firmware_version", " Firmware Version = "},
+                   AttributeValue("1.02").part(2, " SEP=2,"));
+  }
+  const CollectedReport report = collector.take();
+  ASSERT_EQ(report.attributes.size(), 2u);
+  EXPECT_TRUE(report.attributes[0].value.listed);
+  EXPECT_EQ(report.attributes[0].value.items, std::vector<std::string>{"/c0/u0"});
+  EXPECT_EQ(report.attributes[0].path, "/c0");
+  EXPECT_EQ(report.attributes[1].value.partIndex, 2);
+  EXPECT_TRUE(report.lines.empty());
 }
 
 }  // namespace

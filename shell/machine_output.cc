@@ -200,12 +200,22 @@ std::string tableJson(const CollectedTable& table, const std::string& base) {
   return out + "]}";
 }
 
+/// A list value's items as a JSON array of strings.
+std::string listJson(const std::vector<std::string>& items) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < items.size(); ++i) out += (i ? "," : "") + jsonString(items[i]);
+  return out + "]";
+}
+
 std::string attributeJson(const CollectedAttribute& line) {
   const AttributeValue& value = line.value;
   const std::string text = trimmed(value.text);
-  std::string out = "{\"path\":" + jsonString(line.path) + ",\"key\":" + jsonString(line.key) +
-                    ",\"title\":" + jsonString(line.title) +
-                    ",\"value\":" + typedValue(line.kind, text, value.figure);
+  std::string out =
+      "{\"path\":" + (line.path.empty() ? std::string("null") : jsonString(line.path)) +
+      ",\"key\":" + jsonString(line.key) + ",\"title\":" + jsonString(line.title);
+  if (value.partIndex >= 0) out += ",\"index\":" + std::to_string(value.partIndex);
+  out += ",\"value\":" +
+         (value.listed ? listJson(value.items) : typedValue(line.kind, text, value.figure));
   if (line.kind == ValueKind::kStatus && !text.empty() && text != "-")
     out += ",\"value_key\":" + jsonString(statusKey(text));
   if (!value.maximum.empty()) out += ",\"maximum\":" + value.maximum;

@@ -6,6 +6,7 @@
 #include "mgmt/mgmt_frame.h"
 #include "objects/output_sink.h"
 #include "objects/report_table.h"
+#include "shell/cli_version.h"
 #include "shell/command_words.h"
 #include "shell/controller_mgr.h"
 #include "shell/help.h"
@@ -13,8 +14,6 @@
 #include "shell/zt_exception.h"
 
 namespace {
-
-constexpr const char* kCliVersion = "2.00.11.022";
 
 void showHelpTopic(const char* topic) {
   shell().help()->showTopic(topic);
@@ -24,9 +23,12 @@ void showHelpTopic(const char* topic) {
 const TableLayout kAlarmTable{{{"Ctl", 5}, {"Date", 28}, {"Severity", 10}, {"Alarm Message", 0}},
                               78};
 
+/// The version lines name no object: their path is empty.
 void showVersions(ControllerMgr&, std::istream&) {
-  print() << "CLI Version = " << kCliVersion << '\n'
-            << "API Version = " << mgmt_get_api_version() << '\n';
+  static const Attribute kCli{"cli_version", "CLI Version = "};
+  static const Attribute kApi{"api_version", "API Version = "};
+  printAttribute("", kCli, kCliVersion);
+  printAttribute("", kApi, mgmt_get_api_version());
 }
 
 /// "alarms" [reverse]: the header is written before the next word is looked

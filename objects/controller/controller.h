@@ -13,6 +13,7 @@
 
 #include "objects/capabilities.h"
 #include "objects/object.h"
+#include "objects/report_attribute.h"
 #include "objects/unit/logical_disk.h"
 #include "objects/unit/phy.h"
 #include "objects/unit/port.h"
@@ -140,7 +141,8 @@ class Controller : public Object {
   std::string getAvMode();
   std::string getLbaReorder();
   std::string getAutoRebuild();
-  std::string getCarveSize();
+  /// The auto-carving size: "2048 GB", exact in bytes.
+  AttributeValue carveSize();
   std::int32_t getMaxConnections();
   std::int32_t getMaxUnits();
   std::int32_t getMaxDrives();
@@ -186,7 +188,8 @@ class Controller : public Object {
   void showLegacyReport();
   /// "info cN pM" (controller_info.cc).
   void showLegacyPortInfo(int number, std::istream& words);
-  std::string memoryText();
+  /// The controller's memory: "256MB", exact in bytes.
+  AttributeValue availableMemory();
   std::string autoCarveText();
   std::string exportJbodText();
   std::string spinupValue();

@@ -20,6 +20,7 @@
 #include "objects/controller/controller_tasks.h"
 #include "objects/mgmt_failure.h"
 #include "objects/output_sink.h"
+#include "objects/report_attribute.h"
 #include "shell/zt_exception.h"
 
 namespace {
@@ -34,21 +35,21 @@ struct CaptureMask {
   const char* setKey;
   const char* showWord;
   const char* setText;
-  const char* showText;
+  Attribute shown;
   int (*read)(zt::ObjectId, uint32_t*);
   int (*write)(zt::ObjectId, uint32_t);
 };
 
 const CaptureMask kMasks[] = {
     {"hostmask=", "hostmask", "Setting event capture host mask to [0x%8.8x] ...",
-     "host mask = 0x%8.8x\n", mgmt_get_ctl_event_capture_hostmask,
-     mgmt_set_ctl_event_capture_hostmask},
+     {"capture_host_mask", " event capture host mask = ", ValueKind::kNumber},
+     mgmt_get_ctl_event_capture_hostmask, mgmt_set_ctl_event_capture_hostmask},
     {"intmask=", "intmask", "Setting event capture internal mask to [0x%8.8x] ...",
-     "internal I/O mask = 0x%8.8x\n", mgmt_get_ctl_event_capture_intmask,
-     mgmt_set_ctl_event_capture_intmask},
+     {"capture_internal_mask", " event capture internal I/O mask = ", ValueKind::kNumber},
+     mgmt_get_ctl_event_capture_intmask, mgmt_set_ctl_event_capture_intmask},
     {"intunmask=", "intunmask", "Setting event capture internal unmask to [0x%8.8x] ...",
-     "internal I/O unmask = 0x%8.8x\n", mgmt_get_ctl_event_capture_intunmask,
-     mgmt_set_ctl_event_capture_intunmask},
+     {"capture_internal_unmask", " event capture internal I/O unmask = ", ValueKind::kNumber},
+     mgmt_get_ctl_event_capture_intunmask, mgmt_set_ctl_event_capture_intunmask},
 };
 
 std::string formatMask(const char* format, uint32_t mask) {
@@ -206,14 +207,29 @@ void showCaptureSettings(Controller& controller) {
   mgmtCheck(mgmt_get_ctl_event_capture_state(controller.id(), &state, &events));
   mgmtCheck(mgmt_get_ctl_event_capture_control(controller.id(), &control));
   mgmtCheck(mgmt_get_ctl_event_capture_mode(controller.id(), &mode));
-  static const char* const kStates[] = {"Disabled\n", "Enabled\n"};
-  static const char* const kControls[] = {"Stopped\n", "Started\n"};
-  static const char* const kModes[] = {"undefined\n", "capture until full\n",
-                                       "capture until stopped\n"};
-  print() << "Advanced Event Capture settings:\n  State = "
-          << (state == 0 || state == 1 ? kStates[state] : "") << "  Control = "
-          << (control <= 1 ? kControls[control] : "") << "  Mode = "
-          << (mode <= 2 ? kModes[mode] : "") << "  #events to capture = " << events << '\n';
+  // The report's lines stand under its heading without the path. A value
+  // the firmware gives out of range prints empty (and reads as null).
+  static const char* const kStates[] = {"Disabled", "Enabled"};
+  static const char* const kControls[] = {"Stopped", "Started"};
+  static const char* const kModes[] = {"undefined", "capture until full",
+                                       "capture until stopped"};
+  static const Attribute kState{"capture_enabled", "  State = ", ValueKind::kSwitch, nullptr,
+                                false};
+  static const Attribute kControl{"capture_started", "  Control = ", ValueKind::kSwitch, nullptr,
+                                  false};
+  static const Attribute kMode{"capture_mode", "  Mode = ", ValueKind::kText, nullptr, false};
+  static const Attribute kEvents{"capture_events", "  #events to capture = ", ValueKind::kNumber,
+                                 nullptr, false};
+  const std::string path = "/" + controller.name();
+  print() << "Advanced Event Capture settings:\n";
+  printAttribute(path, kState,
+                 state == 0 || state == 1 ? AttributeValue::flag(kStates[state], state == 1)
+                                          : AttributeValue(""));
+  printAttribute(path, kControl,
+                 control <= 1 ? AttributeValue::flag(kControls[control], control == 1)
+                              : AttributeValue(""));
+  printAttribute(path, kMode, mode <= 2 ? kModes[mode] : "");
+  printAttribute(path, kEvents, AttributeValue::number(events));
 }
 
 void showCaptureMask(Controller& controller, std::istream& words) {
@@ -224,10 +240,13 @@ void showCaptureMask(Controller& controller, std::istream& words) {
     for (const CaptureMask& row : kMasks)
       if (word == row.showWord) mask = &row;
   if (mask == nullptr) throw ZT_Exception(CliError::kInvalidShowArgument);
-  print() << "/" << controller.name() << " event capture " << std::flush;
   uint32_t value = 0;
-  mgmtCheck(mask->read(controller.id(), &value));
-  print() << formatMask(mask->showText, value);
+  if (mask->read(controller.id(), &value) != 0) {
+    print() << "/" << controller.name() << " event capture " << std::flush;
+    throw mgmtError();
+  }
+  printAttribute("/" + controller.name(), mask->shown,
+                 AttributeValue::number(formatMask("0x%8.8x", value), value));
 }
 
 void saveCapture(Controller& controller) {

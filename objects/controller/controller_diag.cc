@@ -6,6 +6,8 @@
 #include <cctype>
 #include <cstring>
 #include <ctime>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "driver/os.h"
@@ -19,6 +21,7 @@
 #include "objects/enclosure/bbu.h"
 #include "objects/mgmt_failure.h"
 #include "objects/output_sink.h"
+#include "shell/cli_version.h"
 #include "shell/shell.h"
 #include "shell/zt_exception.h"
 
@@ -113,20 +116,44 @@ std::string osVersionText() {
 void Controller::showDiag() {
   const std::string text = readControllerText(id_, mgmt_log_get_error_log);
   const std::string fullName = "//" + shell().hostName() + "/" + name_;
-  print() << '\n'
-          << "### Time Stamp:        " << localTimeText("%H:%M:%S %d-%b-%Y") << '\n'
-          << "### Host Name:         " << shell().hostName() << '\n'
-          << "### Host Architecture: " << "x86_64 (64 bit)" << '\n'
-          << "### OS Version:        " << osVersionText() << '\n';
-  print() << "### Model:             " << getModel() << '\n';
-  print() << "### Serial #:          " << getSerialNumber() << '\n';
-  print() << "### Controller ID:     " << number_ << '\n'
-          << "### CLI Version:       " << "2.00.11.022" << '\n'
-          << "### API Version:       " << mgmt_get_api_version() << '\n';
-  print() << "### Driver Version:    " << getDriverVersion() << '\n';
-  print() << "### Firmware Version:  " << getFirmwareVersion() << '\n';
-  print() << "### BIOS Version:      " << getBiosVersion() << '\n';
-  print() << "### Available Memory:  " << memoryText() << '\n';
+  // The banner's lines print without the controller's path; each value is
+  // read as its line comes, so a refused read ends the banner there.
+  using Read = AttributeValue (*)(Controller&);
+  struct BannerLine {
+    Attribute attribute;
+    Read read;
+  };
+  static const BannerLine kBanner[] = {
+      {{"time_stamp", "### Time Stamp:        ", ValueKind::kText, nullptr, false},
+       [](Controller&) -> AttributeValue { return localTimeText("%H:%M:%S %d-%b-%Y"); }},
+      {{"host_name", "### Host Name:         ", ValueKind::kText, nullptr, false},
+       [](Controller&) -> AttributeValue { return shell().hostName(); }},
+      {{"host_architecture", "### Host Architecture: ", ValueKind::kText, nullptr, false},
+       [](Controller&) -> AttributeValue { return "x86_64 (64 bit)"; }},
+      {{"os_version", "### OS Version:        ", ValueKind::kText, nullptr, false},
+       [](Controller&) -> AttributeValue { return osVersionText(); }},
+      {{"model", "### Model:             ", ValueKind::kText, nullptr, false},
+       [](Controller& c) -> AttributeValue { return c.getModel(); }},
+      {{"serial_number", "### Serial #:          ", ValueKind::kText, nullptr, false},
+       [](Controller& c) -> AttributeValue { return c.getSerialNumber(); }},
+      {{"controller_id", "### Controller ID:     ", ValueKind::kNumber, nullptr, false},
+       [](Controller& c) { return AttributeValue::number(c.number()); }},
+      {{"cli_version", "### CLI Version:       ", ValueKind::kText, nullptr, false},
+       [](Controller&) -> AttributeValue { return kCliVersion; }},
+      {{"api_version", "### API Version:       ", ValueKind::kText, nullptr, false},
+       [](Controller&) -> AttributeValue { return mgmt_get_api_version(); }},
+      {{"driver_version", "### Driver Version:    ", ValueKind::kText, nullptr, false},
+       [](Controller& c) -> AttributeValue { return c.getDriverVersion(); }},
+      {{"firmware_version", "### Firmware Version:  ", ValueKind::kText, nullptr, false},
+       [](Controller& c) -> AttributeValue { return c.getFirmwareVersion(); }},
+      {{"bios_version", "### BIOS Version:      ", ValueKind::kText, nullptr, false},
+       [](Controller& c) -> AttributeValue { return c.getBiosVersion(); }},
+      {{"available_memory", "### Available Memory:  ", ValueKind::kSize, "bytes", false},
+       [](Controller& c) { return c.availableMemory(); }},
+  };
+  print() << '\n';
+  for (const BannerLine& line : kBanner)
+    printAttribute("/" + name_, line.attribute, line.read(*this));
   print() << '\n' << kEquals74 << "Diagnostic Information on Controller " << fullName << " ..."
           << '\n' << kDashes74;
   if (basicVerifySupported()) {
@@ -141,7 +168,11 @@ void Controller::showDiag() {
   if (caps().controller.eventCapture && batteryUnit().onlineState() == "On") {
     std::uint32_t word = 0;
     mgmtCheck(mgmt_get_bbu_status_word(id_, &word));
-    print() << "BBU status word : 0x" << std::hex << word << std::dec << '\n';
+    static const Attribute kStatusWord{"bbu_status_word", "BBU status word : ",
+                                       ValueKind::kNumber, nullptr, false};
+    std::ostringstream hex;
+    hex << "0x" << std::hex << word;
+    printAttribute("/" + name_, kStatusWord, AttributeValue::number(hex.str(), word));
   }
   if (caps().controller.eventCapture) {
     const std::string log = readControllerText(id_, mgmt_log_get_error_log2);
@@ -173,9 +204,13 @@ bool showDiagTriggers(Controller& controller, bool summary) {
     if (!any) print() << "    No event configured for trigger." << '\n';
     return true;
   }
-  for (std::size_t i = 0; i < 3; ++i)
-    print() << "/" << controller.name() << " " << "trigger event " << kTriggers[i].label << "= "
-            << (on[i] ? "on" : "off") << '\n';
+  for (std::size_t i = 0; i < 3; ++i) {
+    const std::string key = std::string(kTriggers[i].word) + "_trigger";
+    const std::string label = std::string(" trigger event ") + kTriggers[i].label + "= ";
+    printAttribute("/" + controller.name(),
+                   Attribute{key.c_str(), label.c_str(), ValueKind::kSwitch},
+                   on[i] ? "on" : "off");
+  }
   return true;
 }
 
@@ -215,13 +250,13 @@ void setDiagSaveMode(Controller& controller, const std::string& word, std::istre
 }
 
 bool showDiagSaveMode(Controller& controller, bool summary) {
+  static const Attribute kInSummary{"diag_save_mode", "Diagnostic log save mode = ",
+                                    ValueKind::kText, nullptr, false};
+  static const Attribute kAlone{"diag_save_mode", " diagnostic log save mode = "};
   int once = 0;
   if (mgmt_get_ctl_diag_save_mode(controller.id(), &once) != 0) return false;
-  const char* text = once ? "once (first trigger)" : "cont (continuous/last trigger)";
-  if (summary)
-    print() << "Diagnostic log save mode = " << text << '\n';
-  else
-    print() << "/" << controller.name() << " " << "diagnostic log save mode = " << text << '\n';
+  printAttribute("/" + controller.name(), summary ? kInSummary : kAlone,
+                 once ? "once (first trigger)" : "cont (continuous/last trigger)");
   return true;
 }
 
@@ -241,12 +276,14 @@ void setDiagTriggerCount(Controller& controller, const std::string& word, std::i
 }
 
 bool showDiagTriggerCount(Controller& controller, bool summary) {
+  static const Attribute kInSummary{"diag_trigger_count", "Diagnostic event trigger counter = ",
+                                    ValueKind::kNumber, nullptr, false};
+  static const Attribute kAlone{"diag_trigger_count", " diagnostic log trigger count = ",
+                               ValueKind::kNumber};
   int count = 0;
   if (mgmt_get_ctl_diag_trigger_count(controller.id(), &count) != 0) return false;
-  if (summary)
-    print() << "Diagnostic event trigger counter = " << count << '\n';
-  else
-    print() << "/c" << controller.number() << " diagnostic log trigger count = " << count << '\n';
+  printAttribute("/c" + std::to_string(controller.number()), summary ? kInSummary : kAlone,
+                 AttributeValue::number(count));
   return true;
 }
 
@@ -266,23 +303,29 @@ void clearDiagEventCounters(Controller& controller, const std::string& word, std
   }
 }
 
+/// One trigger's event counter line; the line without the path names the
+/// counter capitalized.
+void printEventCounter(Controller& controller, std::size_t trigger, bool withPath,
+                       const AttributeValue& value) {
+  const std::string key = std::string(kTriggers[trigger].word) + "_event_count";
+  const std::string label = std::string(withPath ? " trigger" : "Trigger") +
+                            " event counter for " + kCounterNames[trigger] + " = ";
+  printAttribute("/c" + std::to_string(controller.number()),
+                 Attribute{key.c_str(), label.c_str(), ValueKind::kNumber, nullptr, withPath},
+                 value);
+}
+
 bool showDiagEventCounters(Controller& controller, bool summary) {
   int counts[3] = {};
   if (kTriggers[0].readCounter(controller.id(), &counts[0]) != 0) {
-    for (const char* name : kCounterNames)
-      print() << "Trigger event counter for " << name << " = N/A" << '\n';
+    for (std::size_t i = 0; i < 3; ++i) printEventCounter(controller, i, false, "N/A");
     print() << "Diagnostic trigger event counters are not supported." << '\n';
     return false;
   }
   mgmtCheck(kTriggers[1].readCounter(controller.id(), &counts[1]));
   mgmtCheck(kTriggers[2].readCounter(controller.id(), &counts[2]));
-  for (std::size_t i = 0; i < 3; ++i) {
-    if (summary)
-      print() << "Trigger event counter for " << kCounterNames[i] << " = " << counts[i] << '\n';
-    else
-      print() << "/c" << controller.number() << " trigger event counter for " << kCounterNames[i]
-              << " = " << counts[i] << '\n';
-  }
+  for (std::size_t i = 0; i < 3; ++i)
+    printEventCounter(controller, i, !summary, AttributeValue::number(counts[i]));
   return true;
 }
 

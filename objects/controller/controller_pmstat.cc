@@ -10,6 +10,7 @@
 #include "objects/controller/controller_tasks.h"
 #include "objects/mgmt_failure.h"
 #include "objects/output_sink.h"
+#include "objects/report_attribute.h"
 #include "objects/unit/port.h"
 #include "objects/unit/statistics_tables.h"
 #include "shell/zt_exception.h"
@@ -36,26 +37,42 @@ void forEachPortInOrder(Controller& controller, Visit visit) {
   }
 }
 
+/// The monitor configuration's lines, under the report's heading without
+/// the path.
+const Attribute kMonitorState{"performance_monitor", "Performance Monitor: ", ValueKind::kSwitch,
+                              nullptr, false};
+const Attribute kMonitorVersion{"monitor_version", "Version: ", ValueKind::kNumber, nullptr, false};
+const Attribute kMonitorCapability{"monitor_capability", "Capability: ", ValueKind::kNumber,
+                                   nullptr, false};
+const Attribute kAveragedCommands{"max_averaged_commands", "Max commands for averaging: ",
+                                  ValueKind::kNumber, nullptr, false};
+const Attribute kSavedLatencyCommands{"max_saved_latency_commands",
+                                      "Max latency commands to save: ", ValueKind::kNumber,
+                                      nullptr, false};
+const Attribute kRequestedData{"requested_data", "Requested data: ", ValueKind::kText, nullptr,
+                               false};
+
 /// The monitor's state and configuration; false when a read failed and the
 /// report ended with its note.
 bool printMonitorBlock(Controller& controller) {
-  print() << "Drive Performance Monitor Configuration for /" << controller.name() << " ...\n"
-          << "Performance Monitor: ";
+  const std::string path = "/" + controller.name();
+  print() << "Drive Performance Monitor Configuration for " << path << " ...\n";
   int on = 0;
   if (mgmt_get_ctl_pmstat_state(controller.id(), &on) != 0) {
-    print() << "...API pmstat enable state interface failed." << '\n';
+    print() << kMonitorState.label << "...API pmstat enable state interface failed." << '\n';
     return false;
   }
-  print() << (on != 0 ? "ON" : "OFF") << '\n';
+  printAttribute(path, kMonitorState, on != 0 ? "ON" : "OFF");
   PmstatConfig config{};
   if (mgmt_get_ctl_pmstat_config(controller.id(), &config) != 0) {
     print() << "API pmstat config interface failed." << '\n';
     return false;
   }
-  print() << "Version: " << static_cast<unsigned>(config.version) << '\n';
-  if (config.capability != 0) print() << "Capability: " << config.capability << '\n';
-  print() << "Max commands for averaging: " << config.averagedCommands << '\n'
-          << "Max latency commands to save: " << config.longCommands << '\n';
+  printAttribute(path, kMonitorVersion, AttributeValue::number(config.version));
+  if (config.capability != 0)
+    printAttribute(path, kMonitorCapability, AttributeValue::number(config.capability));
+  printAttribute(path, kAveragedCommands, AttributeValue::number(config.averagedCommands));
+  printAttribute(path, kSavedLatencyCommands, AttributeValue::number(config.longCommands));
   return true;
 }
 
@@ -70,9 +87,8 @@ void showExtended(Controller& controller) {
 
 void showAverages(Controller& controller, bool running) {
   if (!printMonitorBlock(controller)) return;
-  print() << (running ? "Requested data: Running Average Drive Statistics"
-                      : "Requested data: Instantaneous Drive Statistics")
-          << '\n';
+  printAttribute("/" + controller.name(), kRequestedData,
+                 running ? "Running Average Drive Statistics" : "Instantaneous Drive Statistics");
   outputSink().tableHeader(averagesTable(true));
   const Port::AverageKind kind =
       running ? Port::AverageKind::kRunning : Port::AverageKind::kInstantaneous;
@@ -125,7 +141,10 @@ void showVportMapping(Controller& controller, std::istream& words) {
   print() << "Vport and porthandle mapping for /" << controller.name() << ":\n" << std::flush;
   std::uint8_t mapping[kVirtualPorts] = {};
   mgmtCheck(mgmt_get_ctl_vport_mapping(controller.id(), mapping));
-  print() << "    vport\tporthandle" << '\n' << "    -----\t-----------" << '\n';
+  // Laid out by tabs; a collecting sink keeps the port and its handle.
+  static const TableLayout kMapping{
+      {{"vport", 0}, Column{"porthandle", 0}.as(ValueKind::kNumber)}, 0};
+  outputSink().tabbedHeader(kMapping, "    vport\tporthandle\n    -----\t-----------\n");
   for (std::size_t port = 0; port < kVirtualPorts; ++port) {
     const unsigned handle = mapping[port];
     if (handle >= kNoPortHandle) continue;
@@ -134,6 +153,6 @@ void showVportMapping(Controller& controller, std::istream& words) {
       std::snprintf(line, sizeof line, "    p%zu\t\t%u (0x%x)\n", port, handle, handle);
     else
       std::snprintf(line, sizeof line, "    p%zu\t\t%u  (0x0%x)\n", port, handle, handle);
-    print() << line;
+    outputSink().tabbedRow(kMapping, {"p" + std::to_string(port), std::to_string(handle)}, line);
   }
 }

@@ -1,6 +1,7 @@
 // "/cN rescan [noscan]": asks the controller for the units and drives it has
 // now and lists what it found.
-#include <sstream>
+#include <string>
+#include <vector>
 
 #include "mgmt/object_id.h"
 #include "mgmt/operations.h"
@@ -16,15 +17,21 @@
 
 namespace {
 
-/// "/c0/u0, /c0/u2" or "none".
-std::string pathList(const std::string& controllerName, const char* prefix,
-                     const std::vector<int>& numbers) {
-  if (numbers.empty()) return "none";
-  std::ostringstream text;
-  for (std::size_t i = 0; i < numbers.size(); ++i)
-    text << (i ? ", " : "") << "/" << controllerName << "/" << prefix << numbers[i];
-  return text.str();
+/// "[/c0/u0, /c0/u2]." or "[none].", listing the paths.
+AttributeValue pathList(const std::string& controllerName, const char* prefix,
+                        const std::vector<int>& numbers) {
+  std::vector<std::string> paths;
+  for (const int number : numbers)
+    paths.push_back("/" + controllerName + "/" + prefix + std::to_string(number));
+  std::string text;
+  for (const std::string& path : paths) text += (text.empty() ? "" : ", ") + path;
+  return AttributeValue::paths("[" + (paths.empty() ? std::string("none") : text) + "].", paths);
 }
+
+const Attribute kFoundUnits{"found_units", "Found the following unit(s): ", ValueKind::kText,
+                            nullptr, false};
+const Attribute kFoundDrives{"found_drives", "Found the following drive(s): ", ValueKind::kText,
+                             nullptr, false};
 
 }  // namespace
 
@@ -53,8 +60,8 @@ void Controller::rescan(bool informOs) {
     mgmtCheck(mgmt_decode_drive_id(driveId, &controller, &port));
     portNumbers.push_back(port);
   }
-  print() << "Found the following unit(s): [" << pathList(name(), "u", unitNumbers) << "].\n";
-  print() << "Found the following drive(s): [" << pathList(name(), "p", portNumbers) << "].\n";
+  printAttribute("/" + name(), kFoundUnits, pathList(name(), "u", unitNumbers));
+  printAttribute("/" + name(), kFoundDrives, pathList(name(), "p", portNumbers));
 }
 
 void controllerRescan(Controller& controller, const std::string&, std::istream& words) {

@@ -158,11 +158,9 @@ void Controller::showAttribute(const std::string& word) {
   static const TextLine kTextLines[] = {
       {"driver", {"driver_version", " Driver Version = "}, &Controller::getDriverVersion},
       {"model", {"model", " Model = "}, &Controller::getModel},
-      {"memory", {"available_memory", " Available Memory = "}, &Controller::memoryText},
       {"autocarve",
        {"auto_carving_policy", " Auto-Carving Policy = ", ValueKind::kSwitch},
        &Controller::autoCarveText},
-      {"carvesize", {"auto_carving_size", " Auto-Carving Size = "}, &Controller::getCarveSize},
       {"autorebuild",
        {"auto_rebuild_policy", " Auto-Rebuild Policy = ", ValueKind::kSwitch},
        &Controller::getAutoRebuild},
@@ -205,13 +203,31 @@ void Controller::showAttribute(const std::string& word) {
        {"sas_enclosure_link_limit", " SAS Drive Link Speed Control/Limit in Enclosures = "},
        &Controller::getSasEnclosureLinkLimit},
   };
-  for (const TextLine& line : kTextLines) {
-    if (word != line.word) continue;
-    // The value is read before anything of the line is printed, so that a
-    // refusal leaves no half line behind.
-    printAttribute(p, line.attribute, (this->*line.value)());
-    return;
-  }
+  using Value = AttributeValue (Controller::*)();
+  struct ValueLine {
+    const char* word;
+    Attribute attribute;
+    Value value;
+  };
+  static const ValueLine kValueLines[] = {
+      {"memory",
+       {"available_memory", " Available Memory = ", ValueKind::kSize, "bytes"},
+       &Controller::availableMemory},
+      {"carvesize",
+       {"auto_carving_size", " Auto-Carving Size = ", ValueKind::kSize, "bytes"},
+       &Controller::carveSize},
+  };
+  const auto printRow = [this, &word, &p](const auto& rows) {
+    for (const auto& line : rows) {
+      if (word != line.word) continue;
+      // The value is read before anything of the line is printed, so that
+      // a refusal leaves no half line behind.
+      printAttribute(p, line.attribute, (this->*line.value)());
+      return true;
+    }
+    return false;
+  };
+  if (printRow(kTextLines) || printRow(kValueLines)) return;
 
   using Count = std::int32_t (Controller::*)();
   struct CountLine {

@@ -165,7 +165,7 @@ std::string Controller::getAutoRebuild() {
   return onOff(value);
 }
 
-std::string Controller::getCarveSize() {
+AttributeValue Controller::carveSize() {
   if (!caps().controller.policies) refuseControllerOperation();
   std::uint64_t sectorsLessOne = 0;
   if (mgmt_get_ctl_carve_size(id_, &sectorsLessOne) != 0) {
@@ -173,7 +173,11 @@ std::string Controller::getCarveSize() {
     return "";
   }
   // Kept as a sector count less one; 2^21 sectors of 512 bytes are 1 GB.
-  return carveSizeText((sectorsLessOne + 1) >> 21);
+  const std::uint64_t sectors = sectorsLessOne + 1;
+  const std::string text = carveSizeText(sectors >> 21);
+  // A count past what bytes can hold (or the wrapped 0) has no exact size.
+  if (sectors == 0 || sectors > UINT64_MAX / 512) return text;
+  return AttributeValue::bytes(text, sectors * 512);
 }
 
 std::int32_t Controller::getMaxConnections() {
@@ -213,13 +217,14 @@ std::int32_t Controller::getActiveUnitCount() {
   return count;
 }
 
-std::string Controller::memoryText() {
+AttributeValue Controller::availableMemory() {
   if (memorySize_ == 0) {
     std::uint32_t megabytes = 0;
     mgmtCheck(mgmt_get_ctl_memory_size(id_, &megabytes));
     memorySize_ = megabytes * 1024;
   }
-  return controllerMemoryText(memorySize_);
+  return AttributeValue::bytes(controllerMemoryText(memorySize_),
+                               static_cast<std::uint64_t>(memorySize_) * 1024);
 }
 
 std::string Controller::autoCarveText() {

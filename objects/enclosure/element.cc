@@ -78,8 +78,8 @@ std::string EnclosureElement::identifyColumn(int (*read)(std::uint64_t, int*)) c
   return identifyText(on);
 }
 
-void EnclosureElement::writeIdentifyLine(const std::string& value) const {
-  const bool withController = ses() && caps().enclosure.sesPathsWithController;
+void EnclosureElement::writeIdentifyLine(const std::string& value, bool withController) const {
+  withController = withController || (ses() && caps().enclosure.sesPathsWithController);
   static const Attribute kIdentify{"identify", " Identify status = ", ValueKind::kSwitch};
   printAttribute((withController ? controllerPath() : "") + path_, kIdentify, value);
 }

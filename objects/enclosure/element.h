@@ -72,8 +72,9 @@ class EnclosureElement : public Object {
   int identifySupport() const;
   /// The identify attribute line of slots, temperature sensors and power
   /// supplies: the path ("/c" N first on an SES enclosure of the newest
-  /// series), " Identify status = ", the value.
-  void writeIdentifyLine(const std::string& value) const;
+  /// series), " Identify status = ", the value. A fan's line always
+  /// starts with "/c" N (`withController`).
+  void writeIdentifyLine(const std::string& value, bool withController = false) const;
 
   /// "set identify=" of temperature sensors and power supplies, `value`
   /// "on" or "off": an element that answers it cannot identify gets

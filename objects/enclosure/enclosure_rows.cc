@@ -135,9 +135,10 @@ SepFirmware decodeSepFirmwareEntry(const char* entry, std::size_t size) {
   return decoded;
 }
 
-std::string formatSepFirmwareLine(int controller, int index, const SepFirmware& entry) {
-  return "/c" + std::to_string(controller) + "/e" + std::to_string(index) + " SEP" + "=" +
-         std::to_string(entry.sep) + ", " + "Firmware Version = " + entry.version + "\n";
+const Attribute kSepFirmwareVersion{"sep_firmware_version", " Firmware Version = "};
+
+AttributeValue sepFirmwareValue(const SepFirmware& entry) {
+  return AttributeValue(entry.version).part(entry.sep, " SEP=" + std::to_string(entry.sep) + ",");
 }
 
 const TableLayout kExpanderImageTable{{{"SEP", 7},

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "objects/report_attribute.h"
 #include "objects/report_table.h"
 #include "shell/cli_error.h"
 
@@ -61,8 +62,10 @@ struct SepFirmware {
   std::string version;
 };
 SepFirmware decodeSepFirmwareEntry(const char* entry, std::size_t size);
-/// "/c0/e1 SEP=2, Firmware Version = 1.02\n".
-std::string formatSepFirmwareLine(int controller, int index, const SepFirmware& entry);
+/// The firmware of one SEP as an attribute of its enclosure, printed
+/// "/c0/e1 SEP=2, Firmware Version = 1.02".
+extern const Attribute kSepFirmwareVersion;
+AttributeValue sepFirmwareValue(const SepFirmware& entry);
 
 /// The table after an examined expander image.
 extern const TableLayout kExpanderImageTable;

@@ -65,7 +65,9 @@ TEST(EnclosureRows, SepFirmwareEntries) {
   const SepFirmware decoded = decodeSepFirmwareEntry(entry, sizeof entry);
   EXPECT_EQ(decoded.sep, 2);
   EXPECT_EQ(decoded.version, "1.02.03.04");
-  EXPECT_EQ(formatSepFirmwareLine(0, 1, decoded), "/c0/e1 SEP=2, Firmware Version = 1.02.03.04\n");
+  EXPECT_EQ(attributeLine("/c0/e1", kSepFirmwareVersion, sepFirmwareValue(decoded)),
+            "/c0/e1 SEP=2, Firmware Version = 1.02.03.04\n");
+  EXPECT_EQ(sepFirmwareValue(decoded).partIndex, 2);
 
   // A version that fills its 32 bytes has no terminator; it stays bounded.
   std::memset(entry + 1, 'A', 32);

@@ -98,7 +98,8 @@ void Enclosure::showAttribute(const std::string& word) {
   if (word == "attribute") return showEnclosureTable();
   if (word == "alarms" || word == "alms") return showElementTable(alarms_);
   if (word == "controllers" || word == "controller") {
-    print() << "/" << name_ << " connects to controller " << controller << '\n';
+    static const Attribute kController{"controller", " connects to controller "};
+    printAttribute("/" + name_, kController, controller);
     return;
   }
   if (word == "protocol") {
@@ -150,6 +151,7 @@ void Enclosure::showSepFirmware() {
   const std::size_t count = list.count < kSepFirmwareEntries ? list.count : kSepFirmwareEntries;
   for (std::size_t i = 0; i < count; ++i) {
     const SepFirmware entry = decodeSepFirmwareEntry(list.versions[i], kSepFirmwareEntryBytes);
-    print() << formatSepFirmwareLine(controllerNumber_, index_, entry);
+    printAttribute("/c" + std::to_string(controllerNumber_) + "/e" + std::to_string(index_),
+                   kSepFirmwareVersion, sepFirmwareValue(entry));
   }
 }

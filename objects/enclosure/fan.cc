@@ -62,8 +62,7 @@ void Fan::printRow(bool withHeader) {
 }
 
 void Fan::showIdentify() {
-  const std::string value = identifyValue();
-  print() << controllerPath() << path_ << " Identify status = " << value << '\n';
+  writeIdentifyLine(identifyValue(), true);
 }
 
 void Fan::setIdentify(const std::string& value) {

@@ -16,6 +16,20 @@ A fresh controller: disabled, stopped, nothing captured, no file made.
     Mode = undefined
     #events to capture = 0
   
+
+A control or mode the firmware reports out of range prints empty, each on
+its own line (it used to run into the next line).
+
+  $ cp system.json fresh.json
+  $ zt_vhost set system.json /controllers/0/captureControl=5 /controllers/0/captureMode=7
+  $ run /c0 show capture
+  Advanced Event Capture settings:
+    State = Disabled
+    Control = 
+    Mode = 
+    #events to capture = 0
+  
+  $ mv fresh.json system.json
   $ run /c0 get capture
   No events have been captured
   

@@ -319,3 +319,141 @@ digits, the dump as printed beside it. The text report is not changed by it.
   valid zt_cli/1
   error: {"source": "CLI", "code": 142, "message": "Error: (CLI:142) SMART data is not supported for this drive type."}
   [1]
+
+Reports that print their lines under a heading of their own, or no path at
+all, come as attributes too: the versions (about no object, path null), the
+memory and carving size in exact bytes, each SEP's firmware with its index,
+the event capture settings and masks, the performance monitor's
+configuration and the diagnostic banner (the firmware's log after it stays
+text). The headings stay lines.
+
+  $ use default
+  $ json show ver
+  valid zt_cli/1
+  command: show ver
+    attribute {"path": null, "key": "cli_version", "title": "CLI Version", "value": "2.00.11.022", "text": "2.00.11.022"}
+    attribute {"path": null, "key": "api_version", "title": "API Version", "value": "2.08.00.027", "text": "2.08.00.027"}
+  $ json /c0 show memory carvesize
+  valid zt_cli/1
+  command: /c0 show memory carvesize
+    attribute {"path": "/c0", "key": "available_memory", "title": "Available Memory", "value": 268435456, "unit": "bytes", "text": "256MB"}
+    attribute {"path": "/c0", "key": "auto_carving_size", "title": "Auto-Carving Size", "value": 2199023255552, "unit": "bytes", "text": "2048 GB"}
+  $ json /c1/e16 show firmware
+  valid zt_cli/1
+  command: /c1/e16 show firmware
+    attribute {"path": "/c1/e16", "key": "sep_firmware_version", "title": "Firmware Version", "index": 0, "value": "2.10", "text": "2.10"}
+  $ json /c0 show capture
+  valid zt_cli/1
+  command: /c0 show capture
+    attribute {"path": "/c0", "key": "capture_enabled", "title": "State", "value": false, "text": "Disabled"}
+    attribute {"path": "/c0", "key": "capture_started", "title": "Control", "value": false, "text": "Stopped"}
+    attribute {"path": "/c0", "key": "capture_mode", "title": "Mode", "value": "undefined", "text": "undefined"}
+    attribute {"path": "/c0", "key": "capture_events", "title": "#events to capture", "value": 0, "text": "0"}
+    line "Advanced Event Capture settings:"
+  $ json /c0 show capture=debug hostmask
+  valid zt_cli/1
+  command: /c0 show capture=debug  hostmask
+    attribute {"path": "/c0", "key": "capture_host_mask", "title": "event capture host mask", "value": 0, "text": "0x00000000"}
+  $ json /c0 show pmstat type=ra
+  valid zt_cli/1
+  command: /c0 show pmstat type=ra
+    table port status unit depth iops rate_mb_s time_ms (10 rows)
+      {"path": "/c0/p0", "port": "p0", "status": "OK", "status_key": "ok", "unit": "u0", "depth": 2, "iops": 120, "rate_mb_s": 8.008, "time_ms": 6}
+      {"path": "/c0/p1", "port": "p1", "status": "OK", "status_key": "ok", "unit": "u0", "depth": 2, "iops": 121, "rate_mb_s": 8.018, "time_ms": 6}
+    attribute {"path": "/c0", "key": "performance_monitor", "title": "Performance Monitor", "value": false, "text": "OFF"}
+    attribute {"path": "/c0", "key": "monitor_version", "title": "Version", "value": 1, "text": "1"}
+    attribute {"path": "/c0", "key": "monitor_capability", "title": "Capability", "value": 15, "text": "15"}
+    attribute {"path": "/c0", "key": "max_averaged_commands", "title": "Max commands for averaging", "value": 100, "text": "100"}
+    attribute {"path": "/c0", "key": "max_saved_latency_commands", "title": "Max latency commands to save", "value": 10, "text": "10"}
+    attribute {"path": "/c0", "key": "requested_data", "title": "Requested data", "value": "Running Average Drive Statistics", "text": "Running Average Drive Statistics"}
+    line "Drive Performance Monitor Configuration for /c0 ..."
+  $ json /c0 show diag | grep -v '^  line "DIAG'
+  valid zt_cli/1
+  command: /c0 show diag
+    attribute {"path": "/c0", "key": "time_stamp", "title": "Time Stamp", "value": "00:00:00 01-Jan-2026", "text": "00:00:00 01-Jan-2026"}
+    attribute {"path": "/c0", "key": "host_name", "title": "Host Name", "value": "vhost01.lab.example", "text": "vhost01.lab.example"}
+    attribute {"path": "/c0", "key": "host_architecture", "title": "Host Architecture", "value": "x86_64 (64 bit)", "text": "x86_64 (64 bit)"}
+    attribute {"path": "/c0", "key": "os_version", "title": "OS Version", "value": "Linux 6.1.0-vhost", "text": "Linux 6.1.0-vhost"}
+    attribute {"path": "/c0", "key": "model", "title": "Model", "value": "ZC-6216SE", "text": "ZC-6216SE"}
+    attribute {"path": "/c0", "key": "serial_number", "title": "Serial #", "value": "ZL0004711", "text": "ZL0004711"}
+    attribute {"path": "/c0", "key": "controller_id", "title": "Controller ID", "value": 0, "text": "0"}
+    attribute {"path": "/c0", "key": "cli_version", "title": "CLI Version", "value": "2.00.11.022", "text": "2.00.11.022"}
+    attribute {"path": "/c0", "key": "api_version", "title": "API Version", "value": "2.08.00.027", "text": "2.08.00.027"}
+    attribute {"path": "/c0", "key": "driver_version", "title": "Driver Version", "value": "3.26.02.018", "text": "3.26.02.018"}
+    attribute {"path": "/c0", "key": "firmware_version", "title": "Firmware Version", "value": "FE9X 4.10.00.027", "text": "FE9X 4.10.00.027"}
+    attribute {"path": "/c0", "key": "bios_version", "title": "BIOS Version", "value": "BG9X 2.08.00.009", "text": "BG9X 2.08.00.009"}
+    attribute {"path": "/c0", "key": "available_memory", "title": "Available Memory", "value": 268435456, "unit": "bytes", "text": "256MB"}
+    attribute {"path": "/c0", "key": "diag_save_mode", "title": "Diagnostic log save mode", "value": "cont (continuous/last trigger)", "text": "cont (continuous/last trigger)"}
+    attribute {"path": "/c0", "key": "diag_trigger_count", "title": "Diagnostic event trigger counter", "value": 1, "text": "1"}
+    attribute {"path": "/c0", "key": "ctlreset_event_count", "title": "Trigger event counter for ctlrreset", "value": 0, "text": "0"}
+    attribute {"path": "/c0", "key": "fwassert_event_count", "title": "Trigger event counter for fwassert", "value": 0, "text": "0"}
+    attribute {"path": "/c0", "key": "driveerr_event_count", "title": "Trigger event counter for driveerr", "value": 0, "text": "0"}
+    attribute {"path": "/c0", "key": "bbu_status_word", "title": "BBU status word", "value": 9, "text": "0x9"}
+    line "=========================================================================="
+    line "Diagnostic Information on Controller //vhost01.lab.example/c0 ..."
+    line "--------------------------------------------------------------------------"
+    line "Event Trigger and Log Information:"
+    line "Triggered Event(s) = "
+    line "    No event configured for trigger."
+    line "--------------------------------------------------------------------------"
+    line "--------------------------------------------------------------------------"
+    line "//vhost01.lab.example/c0 Controller Log Information ..."
+    line "--------------------------------------------------------------------------"
+    line "LOG seq 1 code 0x0001 severity 3"
+    line "LOG seq 2 code 0x0019 severity 2"
+    line "LOG seq 3 code 0x001a severity 3"
+    line "LOG seq 4 code 0x000b severity 3"
+    line "LOG seq 5 code 0x0031 severity 3"
+  $ zt_cli_sim /c0 show diag | grep -c '^DIAG'
+  13
+
+A rescan lists the paths it found; "[none]" is the empty list.
+
+  $ use blank6
+  $ zt_cli_sim /c0/p5 remove quiet > /dev/null
+  $ json /c0 rescan noscan
+  valid zt_cli/1
+  command: /c0 rescan noscan
+    attribute {"path": "/c0", "key": "found_units", "title": "Found the following unit(s)", "value": [], "text": "[none]."}
+    attribute {"path": "/c0", "key": "found_drives", "title": "Found the following drive(s)", "value": ["/c0/p5"], "text": "[/c0/p5]."}
+    action {"action": "Rescanning controller /c0 for units and drives ...", "path": "/c0", "outcome": "done"}
+
+The diagnostic trigger reports, the virtual port map (a table of ports and
+their handles), the enclosure's controller and a fan's identify line.
+
+  $ use default
+  $ json /c0 show diagevt
+  valid zt_cli/1
+  command: /c0 show diagevt
+    attribute {"path": "/c0", "key": "ctlreset_trigger", "title": "trigger event ctlreset (controller soft reset)", "value": false, "text": "off"}
+    attribute {"path": "/c0", "key": "fwassert_trigger", "title": "trigger event fwassert (firmware assert)", "value": false, "text": "off"}
+    attribute {"path": "/c0", "key": "driveerr_trigger", "title": "trigger event driveerr (drive error)", "value": false, "text": "off"}
+  $ json /c0 show diagsavemode
+  valid zt_cli/1
+  command: /c0 show diagsavemode
+    attribute {"path": "/c0", "key": "diag_save_mode", "title": "diagnostic log save mode", "value": "cont (continuous/last trigger)", "text": "cont (continuous/last trigger)"}
+  $ json /c0 show diagtrigcnt
+  valid zt_cli/1
+  command: /c0 show diagtrigcnt
+    attribute {"path": "/c0", "key": "diag_trigger_count", "title": "diagnostic log trigger count", "value": 1, "text": "1"}
+  $ json /c0 show diagevtcnt
+  valid zt_cli/1
+  command: /c0 show diagevtcnt
+    attribute {"path": "/c0", "key": "ctlreset_event_count", "title": "trigger event counter for ctlrreset", "value": 0, "text": "0"}
+    attribute {"path": "/c0", "key": "fwassert_event_count", "title": "trigger event counter for fwassert", "value": 0, "text": "0"}
+    attribute {"path": "/c0", "key": "driveerr_event_count", "title": "trigger event counter for driveerr", "value": 0, "text": "0"}
+  $ json /c0 show vport
+  valid zt_cli/1
+  command: /c0 show vport
+    table vport porthandle (16 rows)
+      {"path": "/c0/p0", "vport": "p0", "porthandle": 0}
+      {"path": "/c0/p1", "vport": "p1", "porthandle": 1}
+    line "Vport and porthandle mapping for /c0:"
+  $ json /c0/e0 show controllers
+  valid zt_cli/1
+  command: /c0/e0 show controllers
+    attribute {"path": "/e0", "key": "controller", "title": "connects to controller", "value": "/c0", "text": "/c0"}
+  $ json /c0/e0/fan0 show identify
+  valid zt_cli/1
+  command: /c0/e0/fan0 show identify
+    attribute {"path": "/c0/e0/fan0", "key": "identify", "title": "Identify status", "value": "N/A", "text": "N/A"}

@@ -1,0 +1,5 @@
+// The version this command-line tool reports ("show ver", the diagnostic
+// banner).
+#pragma once
+
+inline constexpr const char kCliVersion[] = "2.00.11.022";

@@ -1,7 +1,40 @@
 #include "objects/report_collector.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstddef>
 #include <utility>
+
+namespace {
+
+/// The path of the object a bare name ("u0", "c0", "bbu") names under
+/// `subject`; empty for a name that is none.
+std::string objectUnder(const std::string& subject, const std::string& name) {
+  if (name.empty()) return {};
+  if (name[0] == '/') return name;
+  std::size_t letters = 0;
+  while (letters < name.size() && std::islower(static_cast<unsigned char>(name[letters])) != 0)
+    ++letters;
+  const bool numbered = std::all_of(name.begin() + static_cast<std::ptrdiff_t>(letters), name.end(),
+                                    [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+  if (letters == 0 || !numbered) return {};
+  // Outside any subject a bare name names a controller or an enclosure
+  // addressed from the shell level ("c0", "e0"), nothing else.
+  const std::string kind = name.substr(0, letters);
+  if (subject.empty() && ((kind != "c" && kind != "e") || letters == name.size())) return {};
+  const std::size_t slash = subject.rfind('/');
+  if (slash != std::string::npos && subject.substr(slash + 1) == name) return subject;
+  return subject + "/" + name;
+}
+
+}  // namespace
+
+std::string rowPath(const std::string& subject, const std::vector<Column>& columns,
+                    const std::vector<std::string>& cells) {
+  for (std::size_t i = 0; i < columns.size() && i < cells.size(); ++i)
+    if (columns[i].kind == ValueKind::kPath) return cells[i];
+  return objectUnder(subject, cells.empty() ? std::string() : cells.front());
+}
 
 std::string CollectedTable::cell(std::size_t row, std::string_view key) const {
   if (row >= rows.size()) return {};
@@ -55,6 +88,7 @@ void ReportCollector::tableRow(const TableLayout& table, const std::vector<std::
                           ? std::string()
                           : cell.substr(first, cell.find_last_not_of(' ') - first + 1));
   }
+  report_.tables.back().paths.push_back(rowPath(ReportSubject::current(), table.columns, trimmed));
   report_.tables.back().rows.push_back(std::move(trimmed));
   report_.tables.back().bytes.push_back(bytes);
 }
@@ -85,7 +119,7 @@ void ReportCollector::outcome(Outcome outcome, std::string_view after) {
   action = first == std::string::npos
                ? std::string()
                : action.substr(first, action.find_last_not_of(' ') - first + 1);
-  report_.actions.push_back({action, outcome});
+  report_.actions.push_back({action, outcome, ReportSubject::current()});
   // What follows the outcome ("The new image will take effect after
   // reboot.") is text of its own; the blanks that part it from "Done." are
   // layout.

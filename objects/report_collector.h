@@ -18,6 +18,9 @@ struct CollectedTable {
   std::vector<std::vector<std::string>> rows;
   /// Per row, the exact bytes its size cells show rounded.
   std::vector<std::vector<CellBytes>> bytes;
+  /// Per row, the path of the object it names (see rowPath); empty when
+  /// it names none.
+  std::vector<std::string> paths;
 
   /// The cell of row `row` under `key`; empty when the table has no such
   /// column or the row leaves the cell out.
@@ -42,6 +45,9 @@ struct CollectedAction {
   /// ("Setting port Identify on /c0/p0 to [on] ...").
   std::string action;
   Outcome outcome;
+  /// The path of the report's subject when the action ran; empty outside
+  /// any (a shell-level command).
+  std::string path;
 };
 
 struct CollectedReport {
@@ -57,13 +63,22 @@ struct CollectedReport {
   std::vector<const CollectedTable*> findTables(std::string_view key) const;
 };
 
+/// The path of the object a row names: the cell of its path column when
+/// the table has one, else its first cell's object under `subject` ("u0"
+/// under "/c0" is "/c0/u0", "c0" under "/c0" is "/c0", a cell that starts
+/// with "/" is its own path); empty when the first cell names no object (a
+/// subunit's "u0-1").
+std::string rowPath(const std::string& subject, const std::vector<Column>& columns,
+                    const std::vector<std::string>& cells);
+
 class ReportCollector : public OutputSink {
  public:
   void text(std::string_view text) override;
   void tableHeader(const TableLayout& table) override;
   /// A row after a header of the same columns joins its table; any other
   /// starts a table of its own (the summary rows that follow the first
-  /// one's header come so).
+  /// one's header come so). The row's path is resolved under the subject
+  /// of the moment (ReportSubject).
   void tableRow(const TableLayout& table, const std::vector<std::string>& cells) override;
   void tableRow(const TableLayout& table, const std::vector<std::string>& cells,
                 const std::vector<CellBytes>& bytes) override;

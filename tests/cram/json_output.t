@@ -260,26 +260,26 @@ with typed cells.
   valid zt_cli/1
   command: /c0 show rebuild
     table slot day time duration_hours status (7 rows)
-      {"path": null, "slot": 1, "day": "Sun", "time": "12:00am", "duration_hours": 24, "status": "disabled", "status_key": "disabled"}
-      {"path": null, "slot": 2, "day": null, "time": null, "duration_hours": null, "status": "disabled", "status_key": "disabled"}
+      {"path": "/c0/rebuild/1", "slot": 1, "day": "Sun", "time": "12:00am", "duration_hours": 24, "status": "disabled", "status_key": "disabled"}
+      {"path": "/c0/rebuild/2", "slot": 2, "day": null, "time": null, "duration_hours": null, "status": "disabled", "status_key": "disabled"}
   $ json /c0 show verify
   valid zt_cli/1
   command: /c0 show verify
     table slot day time duration_hours adv_verify (7 rows)
-      {"path": null, "slot": 1, "day": "Sat", "time": "2:00am", "duration_hours": 5, "adv_verify": null}
-      {"path": null, "slot": 2, "day": null, "time": null, "duration_hours": null, "adv_verify": null}
+      {"path": "/c0/verify/1", "slot": 1, "day": "Sat", "time": "2:00am", "duration_hours": 5, "adv_verify": null}
+      {"path": "/c0/verify/2", "slot": 2, "day": null, "time": null, "duration_hours": null, "adv_verify": null}
   $ json /c0 show selftest
   valid zt_cli/1
   command: /c0 show selftest
     table slot day time smart (7 rows)
-      {"path": null, "slot": 1, "day": "Mon", "time": "12:00am", "smart": "enabled", "smart_key": "enabled"}
-      {"path": null, "slot": 2, "day": null, "time": null, "smart": "enabled", "smart_key": "enabled"}
+      {"path": "/c0/selftest/1", "slot": 1, "day": "Mon", "time": "12:00am", "smart": "enabled", "smart_key": "enabled"}
+      {"path": "/c0/selftest/2", "slot": 2, "day": null, "time": null, "smart": "enabled", "smart_key": "enabled"}
   $ json /c0 show alarms
   valid zt_cli/1
   command: /c0 show alarms
-    table controller date severity message (4 rows)
-      {"path": "/c0", "controller": "c0", "date": "[Wed Dec 31 2025 00:00:00]", "severity": "INFO", "severity_key": "info", "message": "(0x04:0x0001): Controller reset occurred"}
-      {"path": "/c0", "controller": "c0", "date": "[Wed Dec 31 2025 22:00:00]", "severity": "WARNING", "severity_key": "warning", "message": "Drive removed: port=5"}
+    table controller date severity message code timestamp (4 rows)
+      {"path": "/c0", "controller": "c0", "date": "[Wed Dec 31 2025 00:00:00]", "severity": "INFO", "severity_key": "info", "message": "(0x04:0x0001): Controller reset occurred", "code": "0x04:0x0001", "timestamp": "2025-12-31T00:00:00Z"}
+      {"path": "/c0", "controller": "c0", "date": "[Wed Dec 31 2025 22:00:00]", "severity": "WARNING", "severity_key": "warning", "message": "Drive removed: port=5", "code": "0x04:0x0019", "timestamp": "2025-12-31T22:00:00Z"}
   $ use blank8
   $ json /c0 add type=raid1 disk=0-1 name=first
   valid zt_cli/1

@@ -27,6 +27,12 @@ std::string objectUnder(const std::string& subject, const std::string& name) {
   return subject + "/" + name;
 }
 
+std::vector<std::string> keysOf(const TableLayout& table) {
+  std::vector<std::string> keys;
+  for (const Column& column : table.columns) keys.push_back(columnKey(column));
+  return keys;
+}
+
 }  // namespace
 
 std::string rowPath(const std::string& subject, const std::vector<Column>& columns,
@@ -68,6 +74,12 @@ void ReportCollector::text(std::string_view text) {
 }
 
 void ReportCollector::tableHeader(const TableLayout& table) {
+  // A header repeated over a table of the same columns that has no rows
+  // yet ("show alarms reverse": the shell's header, then each
+  // controller's) is layout: the rows join the one table.
+  if (!report_.tables.empty() && report_.tables.back().rows.empty() &&
+      report_.tables.back().keys == keysOf(table))
+    return;
   startTable(table);
 }
 
@@ -77,9 +89,7 @@ void ReportCollector::tableRow(const TableLayout& table, const std::vector<std::
 
 void ReportCollector::tableRow(const TableLayout& table, const std::vector<std::string>& cells,
                                const std::vector<CellBytes>& bytes) {
-  std::vector<std::string> keys;
-  for (const Column& column : table.columns) keys.push_back(columnKey(column));
-  if (report_.tables.empty() || report_.tables.back().keys != keys) startTable(table);
+  if (report_.tables.empty() || report_.tables.back().keys != keysOf(table)) startTable(table);
   // Some rows pad their own cells; the padding is layout, not data.
   std::vector<std::string> trimmed;
   for (const std::string& cell : cells) {

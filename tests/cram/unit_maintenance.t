@@ -515,3 +515,42 @@ The media scan: on the oldest series only. The path reads "/0", without the
   
   
   [1]
+
+The older "set autoverify" and "set overwriteecc" print lines of their own
+and set the unit's policy; they used to print "Done." and then fail with
+error 80 (or fail at once), leaving the policy as it was.
+
+  $ zt_vhost create default system.json
+  $ : > system.json.d/var/log/zt_mgmt.log
+  $ run set autoverify c0 u1 on
+  Setting AutoVerify Policy on /c0/u1 to on ... Done.
+  
+  
+  $ run /c0/u1 show autoverify
+  /c0/u1 Auto Verify Policy = on        
+  
+  $ run set overwriteecc c0 u1 on
+  Setting Overwrite ECC Policy on /c0/u1 to on ... Done.
+  
+  
+  $ run /c0/u1 show ignoreECC
+  /c0/u1 Ignore ECC policy = on        
+  
+  $ run set overwriteecc c0 u1 off
+  Setting Overwrite ECC Policy on /c0/u1 to off ... Done.
+  
+  
+  $ log
+   CLI [Enable Auto Verify(controller=0, unit=1): Success]
+   CLI [Continue on ECC errors on rebuild(controller=0, unit=1): Success]
+   CLI [Halt on ECC errors on rebuild(controller=0, unit=1): Success]
+  $ run set autoverify c0 u1 maybe
+  Error: (CLI:014) Invalid argument in set command.
+  
+  
+  [1]
+  $ run set autoverify c4 u0 on
+  Error: (CLI:024) Invalid operation for the specified controller.
+  
+  
+  [1]

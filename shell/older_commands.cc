@@ -129,7 +129,11 @@ void olderSet(Shell& shell, ControllerMgr& manager, std::istream& words) {
   if (!(words >> name)) throw ZT_Exception(CliError::kInvalidSetArgument);
   Controller& controller = manager.findController(name);
   if (form == "rebuild" || form == "verify") {
-    controllerCommand(controller, "set " + form + "rate=", words);
+    // The rate joins its key, as the controller's word takes it; a word
+    // after the rate is refused there.
+    std::string rate;
+    words >> rate;
+    controllerCommand(controller, "set " + form + "rate=" + rate, words);
   } else if (form == "cache" || form == "autoverify" || form == "overwriteecc") {
     std::string unit;
     std::string value;

@@ -100,6 +100,12 @@ const TableLayout kSelftestSlots{{slotColumn("Slot", "slot", ValueKind::kNumber)
                                   slotColumn("SMART", "smart", ValueKind::kStatus), kSlotPath},
                                  43};
 
+/// The path that names a slot ("/c0/rebuild/2"), in the tables and as the
+/// subject of the actions on it.
+std::string slotPath(const Controller& controller, const Schedule& schedule, int slot) {
+  return controller.path() + "/" + schedule.word + "/" + std::to_string(slot);
+}
+
 /// The seven rows of `schedule`'s table; a duration column when the table
 /// has one.
 void printSlotRows(const Controller& controller, const Schedule& schedule,
@@ -109,7 +115,7 @@ void printSlotRows(const Controller& controller, const Schedule& schedule,
   for (int slot = 0; slot < zt::kScheduleSlots; ++slot) {
     const int start = table.start[slot];
     const std::string number = std::to_string(slot + 1);
-    const std::string path = controller.path() + "/" + schedule.word + "/" + number;
+    const std::string path = slotPath(controller, schedule, slot + 1);
     if (start > kLastShownStart) {
       std::vector<std::string> cells{number, "-", "-"};
       if (withDuration) cells.push_back("-");
@@ -276,6 +282,7 @@ void addSlot(Controller& controller, const Schedule& schedule, int day, int hour
             << "delete one or more slots before adding.\n\n";
     return;
   }
+  const ReportSubject subject(slotPath(controller, schedule, slot + 1));
   print() << "Adding scheduled " << schedule.word << " to slot " << slot + 1 << " for "
           << std::flush;
   mgmtCheck(writeSlot(controller, schedule, slot + 1, day * kMinutesPerDay + hour * 60,
@@ -292,6 +299,7 @@ void deleteScheduleSlot(Controller& controller, int slot, const std::string& tas
   requireSlots(controller);
   const Schedule& schedule = scheduleOf(task);
   if (slot < 1 || slot > zt::kScheduleSlots) throw ZT_Exception(CliError::kInvalidTaskSlot);
+  const ReportSubject subject(slotPath(controller, schedule, slot));
   if (schedule.kind == zt::kScheduleVerify) {
     int mode = 0;
     if (verifyBasicMode(controller, &mode))

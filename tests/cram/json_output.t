@@ -251,7 +251,7 @@ with typed cells.
   $ json /c0 del rebuild=2
   valid zt_cli/1
   command: /c0 del rebuild=2
-    action {"action": "Removing scheduled rebuild slot [2] ...", "path": "/c0", "outcome": "done"}
+    action {"action": "Removing scheduled rebuild slot [2] ...", "path": "/c0/rebuild/2", "outcome": "done"}
   $ json /c0 set rebuild=disable
   valid zt_cli/1
   command: /c0 set rebuild=disable
@@ -337,7 +337,7 @@ no time. The text report does not change.
       {"path": "/c3", "controller": "c3", "date": "[Wed Dec 31 2025 00:00:00]", "severity": "INFO", "severity_key": "info", "message": "(0x04:0x0001): Controller reset occurred", "code": "0x04:0x0001", "timestamp": "2025-12-31T00:00:00Z"}
 
 Schedule slots name a path of their own: the controller's, the schedule's
-word and the slot's number.
+word and the slot's number; adding or removing a slot is an action on it.
 
   $ use arch10
   $ one show rebuild
@@ -350,6 +350,14 @@ word and the slot's number.
   command: sched selftest c0
     table slot day time smart (7 rows)
       {"path": "/c0/selftest/1", "slot": 1, "day": "Mon", "time": "12:00am", "smart": "enabled", "smart_key": "enabled"}
+  $ one sched rebuild c0 remove 3
+  valid zt_cli/1
+  command: sched rebuild c0 remove 3
+    action {"action": "Removing scheduled rebuild slot [3] ...", "path": "/c0/rebuild/3", "outcome": "done"}
+  $ one sched rebuild c0 add d1 h2 t3
+  valid zt_cli/1
+  command: sched rebuild c0 add d1 h2 t3
+    action {"action": "Adding scheduled rebuild to slot 3 for [Mon, 2:00AM, 3hr(s)] ...", "path": "/c0/rebuild/3", "outcome": "done"}
 
 The older command words name the objects they reach: the controller, unit
 or port after the command word, not the bare name alone.

@@ -21,10 +21,6 @@ constexpr int kDebugSeverity = 4;
 /// Listed by the oldest series only.
 constexpr int kHiddenEventCode = 0x31;
 
-/// The log's columns; the message column is not padded. A longer cell
-/// is cut to its width less one blank. The record's code and time stamp
-/// are data the log does not print: the code shows only in the messages
-/// the firmware did not word itself, and the date only as text.
 const TableLayout kEventTable = eventTable("AEN Message");
 
 struct SeverityName {
@@ -88,6 +84,10 @@ void walkLog(Controller& controller, bool reverse) {
 
 }  // namespace
 
+// The message column is not padded; a longer cell is cut to its width
+// less one blank. The record's code and time stamp are data the log does
+// not print: the code shows only in the messages the firmware did not word
+// itself, and the time only as the date text.
 TableLayout eventTable(const char* messageTitle) {
   return {{{"Ctl", 5, Align::kLeft, false, 0, "controller"},
            {"Date", 28, Align::kLeft, false, 0, "date"},

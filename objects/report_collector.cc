@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstddef>
 #include <utility>
 
 namespace {
@@ -15,9 +14,7 @@ std::string objectUnder(const std::string& subject, const std::string& name) {
   std::size_t letters = 0;
   while (letters < name.size() && std::islower(static_cast<unsigned char>(name[letters])) != 0)
     ++letters;
-  const bool numbered = std::all_of(name.begin() + static_cast<std::ptrdiff_t>(letters), name.end(),
-                                    [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
-  if (letters == 0 || !numbered) return {};
+  if (letters == 0 || name.find_first_not_of("0123456789", letters) != std::string::npos) return {};
   // Outside any subject a bare name names a controller or an enclosure
   // addressed from the shell level ("c0", "e0"), nothing else.
   const std::string kind = name.substr(0, letters);
@@ -33,14 +30,17 @@ std::vector<std::string> keysOf(const TableLayout& table) {
   return keys;
 }
 
-}  // namespace
-
+/// The path of the object a row names: the cell of its path column when
+/// the table has one, else its first cell's object under `subject`; empty
+/// when it names none (a subunit's "u0-1").
 std::string rowPath(const std::string& subject, const std::vector<Column>& columns,
                     const std::vector<std::string>& cells) {
   for (std::size_t i = 0; i < columns.size() && i < cells.size(); ++i)
     if (columns[i].kind == ValueKind::kPath) return cells[i];
   return objectUnder(subject, cells.empty() ? std::string() : cells.front());
 }
+
+}  // namespace
 
 std::string CollectedTable::cell(std::size_t row, std::string_view key) const {
   if (row >= rows.size()) return {};

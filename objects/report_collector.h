@@ -18,8 +18,9 @@ struct CollectedTable {
   std::vector<std::vector<std::string>> rows;
   /// Per row, the exact bytes its size cells show rounded.
   std::vector<std::vector<CellBytes>> bytes;
-  /// Per row, the path of the object it names (see rowPath); empty when
-  /// it names none.
+  /// Per row, the path of the object it names: its path column's cell,
+  /// or its first cell's object under the report's subject ("u0" under
+  /// "/c0" is "/c0/u0"); empty when it names none.
   std::vector<std::string> paths;
 
   /// The cell of row `row` under `key`; empty when the table has no such
@@ -62,14 +63,6 @@ struct CollectedReport {
   /// Every table whose first column has `key`.
   std::vector<const CollectedTable*> findTables(std::string_view key) const;
 };
-
-/// The path of the object a row names: the cell of its path column when
-/// the table has one, else its first cell's object under `subject` ("u0"
-/// under "/c0" is "/c0/u0", "c0" under "/c0" is "/c0", a cell that starts
-/// with "/" is its own path); empty when the first cell names no object (a
-/// subunit's "u0-1").
-std::string rowPath(const std::string& subject, const std::vector<Column>& columns,
-                    const std::vector<std::string>& cells);
 
 class ReportCollector : public OutputSink {
  public:

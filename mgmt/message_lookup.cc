@@ -103,10 +103,7 @@ std::string translatedText(int tableId, int code, const char* directory, int lan
 }
 
 std::string hexLine(int tableId, uint32_t code, const std::string& what) {
-  char prefix[32];
-  std::snprintf(prefix, sizeof prefix, "(0x%02X:0x%04X): ", static_cast<unsigned>(tableId),
-                code & 0xFFFFu);
-  return prefix + what;
+  return "(" + messageCode(tableId, static_cast<int>(code & 0xFFFFu)) + "): " + what;
 }
 
 std::string lineOr(int tableId, uint32_t code, const char* directory, int language,

@@ -789,12 +789,17 @@ std::string builtInMessageText(int tableId, int code) {
   return {};
 }
 
+std::string messageCode(int tableId, int code) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%02X:0x%04X", static_cast<unsigned>(tableId) & 0xFFu,
+                static_cast<unsigned>(code) & 0xFFFFu);
+  return text;
+}
+
 std::string formatMessageLine(int tableId, int code, const std::string& text) {
   if (tableId < 1 || tableId > kLastMessageTableId || text.empty()) return {};
   if (tableId == kTableWebMessages) return text;
-  char prefix[32];
-  std::snprintf(prefix, sizeof prefix, "(0x%02X:0x%04X): ", static_cast<unsigned>(tableId),
-                static_cast<unsigned>(code) & 0xFFFFu);
+  const std::string prefix = "(" + messageCode(tableId, code) + "): ";
   if (tableId == kTableLegacyEvents && std::isdigit(static_cast<unsigned char>(text[0])))
     return text.substr(0, 1) + prefix + text.substr(1);
   return prefix + text;

@@ -45,6 +45,10 @@ const MessageTable* builtInMessageTable(int tableId);
 /// the table or the code has none.
 std::string builtInMessageText(int tableId, int code);
 
+/// The table id and the code as a message line's prefix shows them:
+/// "0x04:0x000B".
+std::string messageCode(int tableId, int code);
+
 /// The message line for a text: "(0x%02X:0x%04X): %s"; for the legacy event
 /// table a leading severity digit moves in front of the prefix; table 0x13
 /// texts stand alone. Empty for an empty text or a table id outside 1..26.

@@ -70,6 +70,12 @@ TEST(MessageTables, LinesFollowTheTableRules) {
     EXPECT_EQ(builtInMessageLine(c.table, c.code), c.line) << c.table << ":" << c.code;
 }
 
+TEST(MessageTables, CodeIsThePrefixWithoutItsParentheses) {
+  EXPECT_EQ(messageCode(kTableControllerEvents, 0x000B), "0x04:0x000B");
+  EXPECT_EQ(messageCode(kTableLegacyEvents, 0x00AB), "0x0F:0x00AB");
+  EXPECT_EQ(messageCode(kTableApiErrors, 0x1804B), "0x0B:0x804B");
+}
+
 TEST(MessageTables, OperatingSystemTextsAreTheCLibrarys) {
   EXPECT_EQ(builtInMessageLine(kTableOsErrors, 2),
             std::string("(0x09:0x0002): ") + std::strerror(2));

@@ -1,6 +1,7 @@
 #include "objects/output_sink.h"
 
 #include <iostream>
+#include <utility>
 
 namespace {
 
@@ -8,6 +9,11 @@ OutputSink*& currentSink() {
   static TextSink standardOutput(std::cout);
   static OutputSink* current = &standardOutput;
   return current;
+}
+
+std::string& subjectPath() {
+  static std::string path;
+  return path;
 }
 
 }  // namespace
@@ -63,6 +69,18 @@ ScopedOutputSink::ScopedOutputSink(OutputSink& sink) : previous_(currentSink()) 
 
 ScopedOutputSink::~ScopedOutputSink() {
   currentSink() = previous_;
+}
+
+ReportSubject::ReportSubject(std::string path) : previous_(std::move(subjectPath())) {
+  subjectPath() = std::move(path);
+}
+
+ReportSubject::~ReportSubject() {
+  subjectPath() = std::move(previous_);
+}
+
+const std::string& ReportSubject::current() {
+  return subjectPath();
 }
 
 SinkText::~SinkText() {

@@ -76,6 +76,26 @@ class ScopedOutputSink {
   OutputSink* previous_;
 };
 
+/// Names the object a report is about for its own lifetime ("/c0": the
+/// controller a shell-wide command is running on, the one an older-style
+/// command names), for machine-readable output: a table row that names an
+/// object by a bare name ("u0") names it under this path, and an action
+/// belongs to it. Text output does not use it. An inner one hides the outer
+/// one until it ends.
+class ReportSubject {
+ public:
+  explicit ReportSubject(std::string path);
+  ~ReportSubject();
+  ReportSubject(const ReportSubject&) = delete;
+  ReportSubject& operator=(const ReportSubject&) = delete;
+
+  /// The path of the innermost subject; empty outside any.
+  static const std::string& current();
+
+ private:
+  std::string previous_;
+};
+
 /// Collects one piece of text with << and hands it to the current sink when
 /// the statement ends: `print() << "Done.\n";`. std::flush (or std::endl)
 /// among the pieces also flushes the sink.

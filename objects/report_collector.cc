@@ -1,7 +1,46 @@
 #include "objects/report_collector.h"
 
 #include <algorithm>
+#include <cctype>
 #include <utility>
+
+namespace {
+
+/// The path of the object a bare name ("u0", "c0", "bbu") names under
+/// `subject`; empty for a name that is none.
+std::string objectUnder(const std::string& subject, const std::string& name) {
+  if (name.empty()) return {};
+  if (name[0] == '/') return name;
+  std::size_t letters = 0;
+  while (letters < name.size() && std::islower(static_cast<unsigned char>(name[letters])) != 0)
+    ++letters;
+  if (letters == 0 || name.find_first_not_of("0123456789", letters) != std::string::npos) return {};
+  // Outside any subject a bare name names a controller or an enclosure
+  // addressed from the shell level ("c0", "e0"), nothing else.
+  const std::string kind = name.substr(0, letters);
+  if (subject.empty() && ((kind != "c" && kind != "e") || letters == name.size())) return {};
+  const std::size_t slash = subject.rfind('/');
+  if (slash != std::string::npos && subject.substr(slash + 1) == name) return subject;
+  return subject + "/" + name;
+}
+
+std::vector<std::string> keysOf(const TableLayout& table) {
+  std::vector<std::string> keys;
+  for (const Column& column : table.columns) keys.push_back(columnKey(column));
+  return keys;
+}
+
+/// The path of the object a row names: the cell of its path column when
+/// the table has one, else its first cell's object under `subject`; empty
+/// when it names none (a subunit's "u0-1").
+std::string rowPath(const std::string& subject, const std::vector<Column>& columns,
+                    const std::vector<std::string>& cells) {
+  for (std::size_t i = 0; i < columns.size() && i < cells.size(); ++i)
+    if (columns[i].kind == ValueKind::kPath) return cells[i];
+  return objectUnder(subject, cells.empty() ? std::string() : cells.front());
+}
+
+}  // namespace
 
 std::string CollectedTable::cell(std::size_t row, std::string_view key) const {
   if (row >= rows.size()) return {};
@@ -35,6 +74,12 @@ void ReportCollector::text(std::string_view text) {
 }
 
 void ReportCollector::tableHeader(const TableLayout& table) {
+  // A header repeated over a table of the same columns that has no rows
+  // yet ("show alarms reverse": the shell's header, then each
+  // controller's) is layout: the rows join the one table.
+  if (!report_.tables.empty() && report_.tables.back().rows.empty() &&
+      report_.tables.back().keys == keysOf(table))
+    return;
   startTable(table);
 }
 
@@ -44,9 +89,7 @@ void ReportCollector::tableRow(const TableLayout& table, const std::vector<std::
 
 void ReportCollector::tableRow(const TableLayout& table, const std::vector<std::string>& cells,
                                const std::vector<CellBytes>& bytes) {
-  std::vector<std::string> keys;
-  for (const Column& column : table.columns) keys.push_back(columnKey(column));
-  if (report_.tables.empty() || report_.tables.back().keys != keys) startTable(table);
+  if (report_.tables.empty() || report_.tables.back().keys != keysOf(table)) startTable(table);
   // Some rows pad their own cells; the padding is layout, not data.
   std::vector<std::string> trimmed;
   for (const std::string& cell : cells) {
@@ -55,6 +98,7 @@ void ReportCollector::tableRow(const TableLayout& table, const std::vector<std::
                           ? std::string()
                           : cell.substr(first, cell.find_last_not_of(' ') - first + 1));
   }
+  report_.tables.back().paths.push_back(rowPath(ReportSubject::current(), table.columns, trimmed));
   report_.tables.back().rows.push_back(std::move(trimmed));
   report_.tables.back().bytes.push_back(bytes);
 }
@@ -85,7 +129,7 @@ void ReportCollector::outcome(Outcome outcome, std::string_view after) {
   action = first == std::string::npos
                ? std::string()
                : action.substr(first, action.find_last_not_of(' ') - first + 1);
-  report_.actions.push_back({action, outcome});
+  report_.actions.push_back({action, outcome, ReportSubject::current()});
   // What follows the outcome ("The new image will take effect after
   // reboot.") is text of its own; the blanks that part it from "Done." are
   // layout.

@@ -18,6 +18,10 @@ struct CollectedTable {
   std::vector<std::vector<std::string>> rows;
   /// Per row, the exact bytes its size cells show rounded.
   std::vector<std::vector<CellBytes>> bytes;
+  /// Per row, the path of the object it names: its path column's cell,
+  /// or its first cell's object under the report's subject ("u0" under
+  /// "/c0" is "/c0/u0"); empty when it names none.
+  std::vector<std::string> paths;
 
   /// The cell of row `row` under `key`; empty when the table has no such
   /// column or the row leaves the cell out.
@@ -42,6 +46,9 @@ struct CollectedAction {
   /// ("Setting port Identify on /c0/p0 to [on] ...").
   std::string action;
   Outcome outcome;
+  /// The path of the report's subject when the action ran; empty outside
+  /// any (a shell-level command).
+  std::string path;
 };
 
 struct CollectedReport {
@@ -63,7 +70,8 @@ class ReportCollector : public OutputSink {
   void tableHeader(const TableLayout& table) override;
   /// A row after a header of the same columns joins its table; any other
   /// starts a table of its own (the summary rows that follow the first
-  /// one's header come so).
+  /// one's header come so). The row's path is resolved under the subject
+  /// of the moment (ReportSubject).
   void tableRow(const TableLayout& table, const std::vector<std::string>& cells) override;
   void tableRow(const TableLayout& table, const std::vector<std::string>& cells,
                 const std::vector<CellBytes>& bytes) override;

@@ -174,3 +174,59 @@ TEST(ReportCollector, TabbedTablesPrintTheirTextAndCollectTheirCells) {
   EXPECT_EQ(report.tables[0].rows,
             (std::vector<std::vector<std::string>>{{"1", "Sun"}, {"2", "-"}}));
 }
+
+TEST(ReportCollector, RowsAndActionsNameTheirObjectsUnderTheSubject) {
+  const TableLayout ports{{{"VPort", 6}, {"Status", 10}}, 16};
+  const TableLayout slots{{Column{"Slot", 0}.as(ValueKind::kNumber),
+                           Column{"Path", 0}.as(ValueKind::kPath).dataOnly()},
+                          8};
+  ReportCollector collector;
+  {
+    ScopedOutputSink scope(collector);
+    // Outside any subject a bare name is a controller's or a shell-level
+    // enclosure's, nothing else.
+    outputSink().tableRow(ports, {"c0", "OK"});
+    outputSink().tableRow(ports, {"e0", "OK"});
+    outputSink().tableRow(ports, {"p0", "OK"});
+    const ReportSubject controller("/c0");
+    outputSink().tableRow(ports, {"c0", "OK"});
+    outputSink().tableRow(ports, {"p1", "OK"});
+    outputSink().tableRow(ports, {"u0-1", "OK"});
+    outputSink().tableRow(ports, {"/c1/e0", "OK"});
+    outputSink().tableRow(slots, {"2", "/c0/rebuild/2"});
+    {
+      const ReportSubject unit("/c0/u1");
+      print() << "Flushing write-cache on unit /c0/u1 ...";
+      printOutcome(Outcome::kDone);
+      EXPECT_EQ(ReportSubject::current(), "/c0/u1");
+    }
+    EXPECT_EQ(ReportSubject::current(), "/c0");
+    print() << "Rescanning controller /c0 ...";
+    printOutcome(Outcome::kDone);
+  }
+  EXPECT_EQ(ReportSubject::current(), "");
+  const CollectedReport report = collector.take();
+  ASSERT_EQ(report.tables.size(), 2u);
+  EXPECT_EQ(report.tables[0].paths, (std::vector<std::string>{"/c0", "/e0", "", "/c0", "/c0/p1",
+                                                               "", "/c1/e0"}));
+  EXPECT_EQ(report.tables[1].paths, (std::vector<std::string>{"/c0/rebuild/2"}));
+  ASSERT_EQ(report.actions.size(), 2u);
+  EXPECT_EQ(report.actions[0].path, "/c0/u1");
+  EXPECT_EQ(report.actions[1].path, "/c0");
+}
+
+TEST(ReportCollector, AHeaderRepeatedOverAnEmptyTableJoinsIt) {
+  ReportCollector collector;
+  {
+    ScopedOutputSink scope(collector);
+    outputSink().tableHeader(kUnits);
+    outputSink().tableHeader(kUnits);
+    outputSink().tableRow(kUnits, {"u0", "OK", "-"});
+    outputSink().tableHeader(kUnits);
+    outputSink().tableRow(kUnits, {"u1", "OK", "-"});
+  }
+  const CollectedReport report = collector.take();
+  ASSERT_EQ(report.tables.size(), 2u);
+  EXPECT_EQ(report.tables[0].rows.size(), 1u);
+  EXPECT_EQ(report.tables[1].rows.size(), 1u);
+}

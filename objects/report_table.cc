@@ -14,12 +14,25 @@ std::string padCell(const std::string& text, std::size_t width, Align align, Ove
   return align == Align::kLeft ? text + fill : fill + text;
 }
 
+namespace {
+
+/// One past the last column the text report prints.
+std::size_t printedEnd(const TableLayout& table) {
+  std::size_t end = table.columns.size();
+  while (end > 0 && !table.columns[end - 1].printed) --end;
+  return end;
+}
+
+}  // namespace
+
 std::string tableHeaderText(const TableLayout& table) {
   std::string header = table.blankLineBefore ? "\n" : "";
   if (table.titlesAbove != nullptr) header += std::string(table.titlesAbove) + "\n";
-  for (std::size_t i = 0; i < table.columns.size(); ++i) {
+  const std::size_t end = printedEnd(table);
+  for (std::size_t i = 0; i < end; ++i) {
     const Column& column = table.columns[i];
-    const bool last = i + 1 == table.columns.size();
+    if (!column.printed) continue;
+    const bool last = i + 1 == end;
     const std::size_t width = column.titleWidth != 0 ? column.titleWidth : column.width;
     header += last ? std::string(column.title)
                    : padCell(column.title, width, Align::kLeft, table.overflow);
@@ -29,15 +42,17 @@ std::string tableHeaderText(const TableLayout& table) {
 
 std::string tableRowText(const TableLayout& table, const std::vector<std::string>& cells) {
   std::string row;
-  for (std::size_t i = 0; i < table.columns.size(); ++i) {
+  const std::size_t end = printedEnd(table);
+  for (std::size_t i = 0; i < end; ++i) {
     const Column& column = table.columns[i];
+    if (!column.printed) continue;
     const Overflow overflow = column.neverCut ? Overflow::kKeep : table.overflow;
     if (i < cells.size()) {
       row += padCell(cells[i], column.width, column.align, overflow);
     } else if (table.missingCell == nullptr) {
       row += padCell(std::string(), column.width, column.align, overflow);
     } else {
-      const bool last = i + 1 == table.columns.size();
+      const bool last = i + 1 == end;
       row += last ? std::string(table.missingCell)
                   : padCell(table.missingCell, column.width, column.align, overflow);
     }

@@ -20,6 +20,7 @@ enum class ValueKind {
   kSize,     ///< a size shown rounded; the exact bytes come with the row
   kSwitch,   ///< "on"/"off" or "Yes"/"No", given as true/false
   kHex,      ///< raw bytes dumped as hex pairs, given as one string of hex digits
+  kPath,     ///< the object path of the row (a data-only column)
 };
 
 /// What a row does with a cell longer than its column.
@@ -43,12 +44,23 @@ struct Column {
   /// title (see columnKey), which is stable as long as the title is.
   const char* key = nullptr;
   ValueKind kind = ValueKind::kText;
+  /// Whether the text report prints the column. A column that is not
+  /// printed carries data the report holds but does not show (an event's
+  /// code and time stamp, a schedule slot's path): only machine-readable
+  /// output sees its cells.
+  bool printed = true;
 
   /// The same column with its cells of `valueKind`:
   /// `Column{"Hours", 7}.as(ValueKind::kNumber)`.
   Column as(ValueKind valueKind) const {
     Column column = *this;
     column.kind = valueKind;
+    return column;
+  }
+  /// The same column, left out of the text report.
+  Column dataOnly() const {
+    Column column = *this;
+    column.printed = false;
     return column;
   }
 };
@@ -80,7 +92,8 @@ struct TableLayout {
 /// The blank line (when the table has one), the line above the titles (when
 /// the table has one), the titles each padded to its
 /// column's width (the last one as it stands) and the dash line, each line
-/// ending in a newline.
+/// ending in a newline. Columns that are not printed are left out here and
+/// in the rows.
 std::string tableHeaderText(const TableLayout& table);
 
 /// The cells padded to their columns' widths (the last one padded too, as

@@ -80,4 +80,20 @@ TEST(OutputSink, ScopedSinkCollectsTextRowsAndFlushes) {
                                 tableRowText(kTable, {"u0", "1", "n"}));
 }
 
+TEST(ReportTable, DataOnlyColumnsAreNotPrinted) {
+  // Left out wherever they stand; the last printed column ends the row as
+  // the last column does.
+  TableLayout table{{{"Ctl", 5},
+                     Column{"Code", 12}.dataOnly(),
+                     {"Severity", 10},
+                     {"Message", 0},
+                     Column{"Time", 0}.dataOnly()},
+                    24};
+  EXPECT_EQ(tableHeaderText(table), "\nCtl  Severity  Message\n" + std::string(24, '-') + "\n");
+  EXPECT_EQ(tableRowText(table, {"c0", "0x04:0x000B", "INFO", "Rebuild started", "2025"}),
+            "c0   INFO      Rebuild started\n");
+  table.missingCell = "-";
+  EXPECT_EQ(tableRowText(table, {"c0"}), "c0   -         -\n");
+}
+
 }  // namespace

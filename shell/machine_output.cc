@@ -118,6 +118,7 @@ std::string typedValue(ValueKind kind, const std::string& text, const std::strin
       return jsonString(digits);
     }
     case ValueKind::kText:
+    case ValueKind::kPath:
     case ValueKind::kStatus:
       break;
   }
@@ -153,21 +154,7 @@ std::string commandPath(const std::string& line) {
   return path;
 }
 
-/// The path of the object a row's first cell names ("u0" under "/c0" is
-/// "/c0/u0"); empty when the cell names no object (subunit rows "u0-1").
-std::string rowPath(const std::string& base, const std::string& name) {
-  if (name.empty()) return {};
-  if (name[0] == '/') return name;
-  std::size_t letters = 0;
-  while (letters < name.size() && std::islower(static_cast<unsigned char>(name[letters])) != 0)
-    ++letters;
-  if (letters == 0 || (letters < name.size() && !allDigits(name, letters, name.size()))) return {};
-  const std::size_t slash = base.rfind('/');
-  if (slash != std::string::npos && base.substr(slash + 1) == name) return base;
-  return base + "/" + name;
-}
-
-std::string tableJson(const CollectedTable& table, const std::string& base) {
+std::string tableJson(const CollectedTable& table) {
   // Keys made from titles could repeat; later ones get a number.
   std::vector<std::string> keys;
   std::map<std::string, int> seen;
@@ -176,17 +163,21 @@ std::string tableJson(const CollectedTable& table, const std::string& base) {
     const int count = ++seen[key];
     keys.push_back(count == 1 ? key : key + "_" + std::to_string(count));
   }
-  std::string out = "{\"columns\":[";
-  for (std::size_t i = 0; i < keys.size(); ++i) out += (i ? "," : "") + jsonString(keys[i]);
-  out += "],\"rows\":[";
+  // A path column is the rows' "path", not a column of its own.
+  std::string columns;
+  for (std::size_t i = 0; i < keys.size(); ++i)
+    if (i >= table.kinds.size() || table.kinds[i] != ValueKind::kPath)
+      columns += (columns.empty() ? "" : ",") + jsonString(keys[i]);
+  std::string out = "{\"columns\":[" + columns + "],\"rows\":[";
   for (std::size_t row = 0; row < table.rows.size(); ++row) {
     const std::vector<std::string>& cells = table.rows[row];
     out += row ? ",{" : "{";
-    const std::string path = rowPath(base, cells.empty() ? std::string() : cells[0]);
+    const std::string path = row < table.paths.size() ? table.paths[row] : std::string();
     out += "\"path\":" + (path.empty() ? std::string("null") : jsonString(path));
     for (std::size_t i = 0; i < keys.size(); ++i) {
       const std::string cell = i < cells.size() ? cells[i] : std::string();
       const ValueKind kind = i < table.kinds.size() ? table.kinds[i] : ValueKind::kText;
+      if (kind == ValueKind::kPath) continue;  // it is the row's path
       out += "," + jsonString(keys[i]) + ":" + typedValue(kind, cell, std::string());
       if (kind == ValueKind::kStatus && !cell.empty() && cell != "-")
         out += "," + jsonString(keys[i] + "_key") + ":" + jsonString(statusKey(cell));
@@ -225,30 +216,28 @@ std::string attributeJson(const CollectedAttribute& line) {
 
 /// A change command's action and outcome; `error` (a JSON object) goes
 /// with a failed outcome.
-std::string actionJson(const CollectedAction& action, const std::string& base,
-                       const std::string& error) {
+std::string actionJson(const CollectedAction& action, const std::string& error) {
   std::string out =
       "{\"action\":" + jsonString(action.action) +
-      ",\"path\":" + (base.empty() ? std::string("null") : jsonString(base)) +
+      ",\"path\":" + (action.path.empty() ? std::string("null") : jsonString(action.path)) +
       ",\"outcome\":" + jsonString(action.outcome == Outcome::kDone ? "done" : "failed");
   if (action.outcome == Outcome::kFailed && !error.empty()) out += ",\"error\":" + error;
   return out + "}";
 }
 
 /// One command's report: its line, its tables, attributes, actions and
-/// other free-text lines. `base` is the path the line names, completed
-/// with the focus it ran under; `error` the command's error, if any.
-std::string commandJson(const std::string& line, const std::string& base,
-                        const CollectedReport& report, const std::string& error = {}) {
+/// other free-text lines; `error` the command's error, if any.
+std::string commandJson(const std::string& line, const CollectedReport& report,
+                        const std::string& error = {}) {
   std::string out = "{\"command\":" + jsonString(line) + ",\"tables\":[";
   for (std::size_t i = 0; i < report.tables.size(); ++i)
-    out += (i ? "," : "") + tableJson(report.tables[i], base);
+    out += (i ? "," : "") + tableJson(report.tables[i]);
   out += "],\"attributes\":[";
   for (std::size_t i = 0; i < report.attributes.size(); ++i)
     out += (i ? "," : "") + attributeJson(report.attributes[i]);
   out += "],\"actions\":[";
   for (std::size_t i = 0; i < report.actions.size(); ++i)
-    out += (i ? "," : "") + actionJson(report.actions[i], base, error);
+    out += (i ? "," : "") + actionJson(report.actions[i], error);
   out += "],\"lines\":[";
   for (std::size_t i = 0; i < report.lines.size(); ++i)
     out += (i ? "," : "") + jsonString(report.lines[i]);
@@ -278,7 +267,13 @@ int runJson(const std::vector<std::string>& words) {
   // The command running when an error came, kept when it printed an action
   // line: its failed outcome then carries the error.
   std::string running;
-  std::string runningBase;
+  // Runs a prepared line with the path it names, completed with the focus,
+  // as the subject of its report.
+  const auto dispatch = [&running](Shell& shell, const std::string& line) {
+    running = line;
+    const ReportSubject subject(commandPath(shell.applyFocus(line)));
+    return shell.dispatch(line);
+  };
   {
     ReportCollector collector;
     try {
@@ -294,18 +289,14 @@ int runJson(const std::vector<std::string>& words) {
         while (goOn && std::getline(file, line)) {
           const std::string prepared = prepareLine(line);
           if (prepared.empty()) continue;
-          running = prepared;
-          runningBase = commandPath(shell->applyFocus(prepared));
-          goOn = shell->dispatch(prepared);
-          commands.push_back(commandJson(prepared, runningBase, collector.take()));
+          goOn = dispatch(*shell, prepared);
+          commands.push_back(commandJson(prepared, collector.take()));
         }
       } else if (!words.empty()) {
         std::string line;
         for (const std::string& word : words) line += word + ' ';
-        running = prepareTypedLine(line);
-        runningBase = commandPath(shell->applyFocus(running));
-        shell->dispatch(running);
-        commands.push_back(commandJson(running, runningBase, collector.take()));
+        dispatch(*shell, prepareTypedLine(line));
+        commands.push_back(commandJson(running, collector.take()));
       } else {
         throw ZT_Exception("Error: --json needs a command or -f and a command file.");
       }
@@ -318,7 +309,7 @@ int runJson(const std::vector<std::string>& words) {
     if (!error.empty()) collector.closeFailedAction();
     const CollectedReport partial = collector.take();
     if (!error.empty() && !partial.actions.empty())
-      commands.push_back(commandJson(running, runningBase, partial, error));
+      commands.push_back(commandJson(running, partial, error));
   }
   std::string out = "{\"schema\":" + jsonString(kSchemaVersion);
   if (commands.size() == 1 && !(words.size() == 2 && words[0].compare(0, 2, "-f") == 0)) {

@@ -7,7 +7,9 @@
 #include "objects/controller/controller_commands.h"
 #include "objects/controller/controller_schedule.h"
 #include "objects/controller/controller_tasks.h"
+#include "objects/mgmt_failure.h"
 #include "objects/output_sink.h"
+#include "objects/report_attribute.h"
 #include "objects/unit/logical_disk.h"
 #include "shell/command_words.h"
 #include "shell/controller_mgr.h"
@@ -23,8 +25,10 @@ std::string restOf(std::istream& words) {
   return rest;
 }
 
-/// Runs `command` + the rest of the line on the controller.
+/// Runs `command` + the rest of the line on the controller, the subject of
+/// its report.
 void controllerCommand(Controller& controller, const std::string& command, std::istream& words) {
+  const ReportSubject subject(controller.path());
   std::istringstream line(command + " " + restOf(words));
   controller.handleCommand(line);
 }
@@ -53,10 +57,15 @@ void maintenance(const std::string& word, Shell& shell, ControllerMgr& manager,
     std::string unit;
     words >> unit;
     LogicalDisk& disk = controller.findUnit(unit);  // error 6 for an unknown unit
+    const ReportSubject subject(disk.path());
     if (word == "verify") return disk.legacyVerify(words);
     return disk.legacyRebuild(words);
   }
-  if (word == "mediascan") return olderMediaScan(nextController(manager, words), words);
+  if (word == "mediascan") {
+    Controller& controller = nextController(manager, words);
+    const ReportSubject subject(controller.path());
+    return olderMediaScan(controller, words);
+  }
   if (isHelpWord(word)) {
     shell.help()->showTopic("maint");
     return;
@@ -77,7 +86,9 @@ void olderInfo(Shell& shell, ControllerMgr& manager, std::istream& words) {
     return;
   }
   if (word[0] != 'c') throw ZT_Exception(CliError::kInvalidInfoArgument);
-  manager.findController(word).legacyInfo(words);
+  Controller& controller = manager.findController(word);
+  const ReportSubject subject(controller.path());
+  controller.legacyInfo(words);
 }
 
 void olderAlarms(Shell&, ControllerMgr& manager, std::istream& words) {
@@ -91,7 +102,9 @@ void olderSched(Shell&, ControllerMgr& manager, std::istream& words) {
   words >> kind;
   if (kind != "rebuild" && kind != "verify" && kind != "selftest")
     throw ZT_Exception(CliError::kInvalidSchedArgument);
-  scheduleLegacy(nextController(manager, words), kind, words);
+  Controller& controller = nextController(manager, words);
+  const ReportSubject subject(controller.path());
+  scheduleLegacy(controller, kind, words);
 }
 
 void olderMaint(Shell& shell, ControllerMgr& manager, std::istream& words) {
@@ -116,7 +129,11 @@ void olderSet(Shell& shell, ControllerMgr& manager, std::istream& words) {
   if (!(words >> name)) throw ZT_Exception(CliError::kInvalidSetArgument);
   Controller& controller = manager.findController(name);
   if (form == "rebuild" || form == "verify") {
-    controllerCommand(controller, "set " + form + "rate=", words);
+    // The rate joins its key, as the controller's word takes it; a word
+    // after the rate is refused there.
+    std::string rate;
+    words >> rate;
+    controllerCommand(controller, "set " + form + "rate=" + rate, words);
   } else if (form == "cache" || form == "autoverify" || form == "overwriteecc") {
     std::string unit;
     std::string value;
@@ -126,9 +143,19 @@ void olderSet(Shell& shell, ControllerMgr& manager, std::istream& words) {
     if (!(words >> value) || (value != "on" && value != "off") || (words >> extra))
       throw ZT_Exception(CliError::kInvalidSetArgument);
     if (form != "cache" && !controller.caps().controller.policies) refuseControllerOperation();
-    // Unit settings arrive with the unit configuration commands.
-    std::istringstream line("set " + form + "=" + value + " quiet");
-    disk.handleCommand(line);
+    const ReportSubject subject(disk.path());
+    if (form == "cache") {
+      // The unit's own setting, without its question.
+      std::istringstream line("set cache=" + value + " quiet");
+      disk.handleCommand(line);
+    } else {
+      // These two have lines of their own, older than the unit's "set".
+      const bool autoVerify = form == "autoverify";
+      print() << "Setting " << (autoVerify ? "AutoVerify" : "Overwrite ECC") << " Policy on "
+              << disk.path() << " to " << value << " ... " << std::flush;
+      mgmtCheck(autoVerify ? disk.setAutoVerify(value == "on") : disk.setIgnoreEcc(value == "on"));
+      printOutcome(Outcome::kDone);
+    }
   } else {
     throw ZT_Exception(CliError::kInvalidSetArgument);
   }

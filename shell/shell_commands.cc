@@ -4,6 +4,7 @@
 #include <string>
 
 #include "mgmt/mgmt_frame.h"
+#include "objects/controller/controller_tasks.h"
 #include "objects/output_sink.h"
 #include "objects/report_table.h"
 #include "shell/cli_version.h"
@@ -19,9 +20,9 @@ void showHelpTopic(const char* topic) {
   shell().help()->showTopic(topic);
 }
 
-/// The alarm list of every controller ("show alarms").
-const TableLayout kAlarmTable{{{"Ctl", 5}, {"Date", 28}, {"Severity", 10}, {"Alarm Message", 0}},
-                              78};
+/// The alarm list of every controller ("show alarms"): the controllers'
+/// event rows under a header of its own.
+const TableLayout kAlarmTable = eventTable("Alarm Message");
 
 /// The version lines name no object: their path is empty.
 void showVersions(ControllerMgr&, std::istream&) {

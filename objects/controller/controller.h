@@ -39,6 +39,8 @@ class Controller : public Object {
   void handleCommand(std::istream& words) override;
 
   const std::string& name() const { return name_; }
+  /// "/c0".
+  std::string path() const { return "/" + name_; }
   int number() const { return number_; }
   std::uint64_t id() const { return id_; }
   /// 3, 4, 6, 7, 8 or 10.

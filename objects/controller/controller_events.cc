@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "mgmt/message_tables.h"
 #include "mgmt/operations.h"
 #include "objects/controller/controller.h"
 #include "objects/controller/controller_tasks.h"
@@ -20,16 +21,7 @@ constexpr int kDebugSeverity = 4;
 /// Listed by the oldest series only.
 constexpr int kHiddenEventCode = 0x31;
 
-/// The log's columns; the message column is not padded. A longer cell
-/// is cut to its width less one blank.
-const TableLayout kEventTable{{{"Ctl", 5, Align::kLeft, false, 0, "controller"},
-                               {"Date", 28, Align::kLeft, false, 0, "date"},
-                               Column{"Severity", 10, Align::kLeft, false, 0, "severity"}
-                                   .as(ValueKind::kStatus),
-                               {"AEN Message", 0, Align::kLeft, false, 0, "message"}},
-                              78,
-                              true,
-                              Overflow::kCut};
+const TableLayout kEventTable = eventTable("AEN Message");
 
 struct SeverityName {
   int severity;
@@ -45,13 +37,18 @@ std::string severityName(int severity) {
   return "UNKNOWN";
 }
 
-std::string dateColumn(std::uint32_t seconds) {
+/// The record's time stamp (seconds, UTC) in `format`.
+std::string timeText(std::uint32_t seconds, const char* format) {
   const std::time_t time = seconds;
   std::tm parts{};
   gmtime_r(&time, &parts);
   char text[64] = {};
-  std::strftime(text, sizeof text, "%a %b %d %Y %H:%M:%S", &parts);
-  return std::string("[") + text + "]";
+  std::strftime(text, sizeof text, format, &parts);
+  return text;
+}
+
+std::string dateColumn(std::uint32_t seconds) {
+  return "[" + timeText(seconds, "%a %b %d %Y %H:%M:%S") + "]";
 }
 
 bool isQueue(const Controller& controller) {
@@ -59,9 +56,14 @@ bool isQueue(const Controller& controller) {
 }
 
 void printEvent(const Controller& controller, const zt::EventRecord& event) {
+  // The oldest series' queue keeps no time; its codes are its own table's.
   const bool queue = isQueue(controller);
-  outputSink().tableRow(kEventTable, {controller.name(), queue ? "-" : dateColumn(event.timeStamp),
-                                      severityName(event.severity), event.message});
+  const int table = queue ? zt::kTableLegacyEvents : zt::kTableControllerEvents;
+  outputSink().tableRow(
+      kEventTable,
+      {controller.name(), queue ? "-" : dateColumn(event.timeStamp), severityName(event.severity),
+       event.message, event.code == 0 ? "-" : zt::messageCode(table, event.code),
+       queue ? "-" : timeText(event.timeStamp, "%Y-%m-%dT%H:%M:%SZ")});
 }
 
 void printLogHeader() { outputSink().tableHeader(kEventTable); }
@@ -81,6 +83,22 @@ void walkLog(Controller& controller, bool reverse) {
 }
 
 }  // namespace
+
+// The message column is not padded; a longer cell is cut to its width
+// less one blank. The record's code and time stamp are data the log does
+// not print: the code shows only in the messages the firmware did not word
+// itself, and the time only as the date text.
+TableLayout eventTable(const char* messageTitle) {
+  return {{{"Ctl", 5, Align::kLeft, false, 0, "controller"},
+           {"Date", 28, Align::kLeft, false, 0, "date"},
+           Column{"Severity", 10, Align::kLeft, false, 0, "severity"}.as(ValueKind::kStatus),
+           {messageTitle, 0, Align::kLeft, false, 0, "message"},
+           Column{"Code", 0, Align::kLeft, false, 0, "code"}.dataOnly(),
+           Column{"Time", 0, Align::kLeft, false, 0, "timestamp"}.dataOnly()},
+          78,
+          true,
+          Overflow::kCut};
+}
 
 void showControllerEvents(Controller& controller) {
   if (!isQueue(controller)) return walkLog(controller, false);

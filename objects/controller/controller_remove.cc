@@ -16,6 +16,7 @@ void Controller::removeUnit(const std::string& unitName, bool informOs, bool exp
                             bool skipConfirmation) {
   LogicalDisk& unit = findUnit(unitName);
   const std::string path = "/" + name() + "/" + unitName;
+  const ReportSubject subject(path);  // also when the controller's word names it
   if (!skipConfirmation) {
     std::string question = "Removing " + path + " will take the unit offline.";
     if (unit.statusText() == "INOPERABLE")
@@ -33,6 +34,7 @@ void Controller::removeUnit(const std::string& unitName, bool informOs, bool exp
 
 void Controller::deleteUnit(const std::string& unitName, bool informOs, bool skipConfirmation) {
   LogicalDisk& unit = findUnit(unitName);
+  const ReportSubject subject(unit.path());  // also when the controller's word names it
   if (!skipConfirmation &&
       !confirm("Deleting /" + name() + "/" + unitName +
                " will cause the data on the unit to be permanently lost."))

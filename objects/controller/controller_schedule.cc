@@ -77,36 +77,50 @@ bool verifyBasicMode(Controller& controller, int* mode) {
 }
 
 /// The schedule tables' columns, for machine-readable output: the reports
-/// lay the tables out by tabs. A free slot shows "-" in each column.
+/// lay the tables out by tabs. A free slot shows "-" in each column. Each
+/// slot is named by a path the reports do not print: the controller's, the
+/// schedule's word and the slot's number ("/c0/rebuild/2", the slot that
+/// "/c0 del rebuild=2" removes).
 Column slotColumn(const char* title, const char* key, ValueKind kind = ValueKind::kText) {
   return Column{title, 0, Align::kLeft, false, 0, key}.as(kind);
 }
+const Column kSlotPath = slotColumn("Path", "path", ValueKind::kPath).dataOnly();
 const TableLayout kRebuildSlots{{slotColumn("Slot", "slot", ValueKind::kNumber),
                                  slotColumn("Day", "day"), slotColumn("Hour", "time"),
                                  slotColumn("Duration", "duration_hours", ValueKind::kNumber),
-                                 slotColumn("Status", "status", ValueKind::kStatus)},
+                                 slotColumn("Status", "status", ValueKind::kStatus), kSlotPath},
                                 56};
 const TableLayout kAdvancedVerifySlots{
     {slotColumn("Slot", "slot", ValueKind::kNumber), slotColumn("Day", "day"),
      slotColumn("Hour", "time"), slotColumn("Duration", "duration_hours", ValueKind::kNumber),
-     slotColumn("AdvVerify", "adv_verify", ValueKind::kSwitch)},
+     slotColumn("AdvVerify", "adv_verify", ValueKind::kSwitch), kSlotPath},
     56};
 const TableLayout kSelftestSlots{{slotColumn("Slot", "slot", ValueKind::kNumber),
                                   slotColumn("Day", "day"), slotColumn("Hour", "time"),
-                                  slotColumn("SMART", "smart", ValueKind::kStatus)},
+                                  slotColumn("SMART", "smart", ValueKind::kStatus), kSlotPath},
                                  43};
 
-/// The seven rows of a schedule table; a duration column when the table
+/// The path that names a slot ("/c0/rebuild/2"), in the tables and as the
+/// subject of the actions on it.
+std::string slotPath(const Controller& controller, const Schedule& schedule, int slot) {
+  return controller.path() + "/" + schedule.word + "/" + std::to_string(slot);
+}
+
+/// The seven rows of `schedule`'s table; a duration column when the table
 /// has one.
-void printSlotRows(const TableLayout& layout, const ScheduleTable& table,
-                   const std::string& status, bool withDuration) {
+void printSlotRows(const Controller& controller, const Schedule& schedule,
+                   const TableLayout& layout, const ScheduleTable& table,
+                   const std::string& status) {
+  const bool withDuration = schedule.withDuration;
   for (int slot = 0; slot < zt::kScheduleSlots; ++slot) {
     const int start = table.start[slot];
     const std::string number = std::to_string(slot + 1);
+    const std::string path = slotPath(controller, schedule, slot + 1);
     if (start > kLastShownStart) {
       std::vector<std::string> cells{number, "-", "-"};
       if (withDuration) cells.push_back("-");
       cells.push_back(status);
+      cells.push_back(path);
       outputSink().tabbedRow(layout, cells,
                              number + "\t-  \t-   \t\t" + (withDuration ? "-          \t" : "") +
                                  status + '\n');
@@ -121,6 +135,7 @@ void printSlotRows(const TableLayout& layout, const ScheduleTable& table,
       row += std::string(hours) + " hr(s)" + '\t';
     }
     cells.push_back(status);
+    cells.push_back(path);
     outputSink().tabbedRow(layout, cells, row + status + '\n');
   }
 }
@@ -136,7 +151,8 @@ void showRebuildTable(Controller& controller) {
                                                std::to_string(controller.number()) + '\n' +
                                                kEquals56 + "Slot\tDay\tHour\t\tDuration\tStatus\n" +
                                                kDashes56);
-  printSlotRows(kRebuildSlots, table, state == 0 || state == 2 ? "disabled" : "enabled", true);
+  printSlotRows(controller, kSchedules[0], kRebuildSlots, table,
+                state == 0 || state == 2 ? "disabled" : "enabled");
 }
 
 void showVerifyTable(Controller& controller) {
@@ -161,7 +177,7 @@ void showVerifyTable(Controller& controller) {
                                         (basic ? "Slot\tDay\tHour\t\tDuration\tAdvVerify\n"
                                                : "Slot\tDay\tHour\t\tDuration\tStatus\n") +
                                         kDashes56);
-  printSlotRows(layout, table, status, true);
+  printSlotRows(controller, kSchedules[1], layout, table, status);
   print() << '\n';
 }
 
@@ -174,7 +190,8 @@ void showSelftestTable(Controller& controller) {
                                                 std::string(43, '=') + '\n' +
                                                 "Slot\tDay\tHour\t\tSMART\n" +
                                                 std::string(43, '-') + '\n');
-  printSlotRows(kSelftestSlots, table, (flags & kSmartFlag) != 0 ? "enabled" : "disabled", false);
+  printSlotRows(controller, kSchedules[2], kSelftestSlots, table,
+                (flags & kSmartFlag) != 0 ? "enabled" : "disabled");
 }
 
 int writeSlot(const Controller& controller, const Schedule& schedule, int slot, int start,
@@ -265,6 +282,7 @@ void addSlot(Controller& controller, const Schedule& schedule, int day, int hour
             << "delete one or more slots before adding.\n\n";
     return;
   }
+  const ReportSubject subject(slotPath(controller, schedule, slot + 1));
   print() << "Adding scheduled " << schedule.word << " to slot " << slot + 1 << " for "
           << std::flush;
   mgmtCheck(writeSlot(controller, schedule, slot + 1, day * kMinutesPerDay + hour * 60,
@@ -281,6 +299,7 @@ void deleteScheduleSlot(Controller& controller, int slot, const std::string& tas
   requireSlots(controller);
   const Schedule& schedule = scheduleOf(task);
   if (slot < 1 || slot > zt::kScheduleSlots) throw ZT_Exception(CliError::kInvalidTaskSlot);
+  const ReportSubject subject(slotPath(controller, schedule, slot));
   if (schedule.kind == zt::kScheduleVerify) {
     int mode = 0;
     if (verifyBasicMode(controller, &mode))

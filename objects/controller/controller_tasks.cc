@@ -4,6 +4,7 @@
 
 #include "objects/controller/controller.h"
 #include "objects/controller/controller_schedule.h"
+#include "objects/output_sink.h"
 #include "shell/zt_exception.h"
 
 namespace {
@@ -40,6 +41,8 @@ const ShellTaskRow kShellTasks[] = {
 }  // namespace
 
 void runShellTask(Controller& controller, ShellTask task) {
+  // A shell-wide command's report is about each controller in turn.
+  const ReportSubject subject(controller.path());
   for (const ShellTaskRow& row : kShellTasks)
     if (row.task == task) return row.run(controller);
   refuseControllerOperation();

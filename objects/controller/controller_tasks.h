@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "objects/report_table.h"
+
 class Controller;
 
 enum class ShellTask {
@@ -37,3 +39,6 @@ void updateFirmware(Controller& controller, const std::string& file, bool force,
 /// oldest series empties its queue, newest first or (Reverse) as read.
 void showControllerEvents(Controller& controller);
 void showControllerEventsReverse(Controller& controller);
+/// The event log's table, its message column titled `messageTitle` (the
+/// shell-wide list heads it "Alarm Message" over the same rows).
+TableLayout eventTable(const char* messageTitle);

@@ -114,6 +114,9 @@ class LogicalDisk : public Object {
   void setWriteCache(bool on, UnitSetMode mode);
   /// The interface's result; error 149 where units have no such policy.
   int setAutoVerify(bool on);
+  /// Continue on (on) or halt at ECC errors during a rebuild: the
+  /// interface's result; error 149 for a unit without redundancy.
+  int setIgnoreEcc(bool on);
 
   /// The status texts the controller counts as optimal.
   static bool isOptimalText(const std::string& statusText);

@@ -544,10 +544,11 @@ void Port::removeQuietly() {
 }
 
 void Port::remove(bool quiet) {
+  const ReportSubject subject(path_);  // also when the controller's word names it
   if (!quiet && !confirm("Removing " + path_ + " will take the disk offline.")) return;
   print() << "Removing port " << path_ << " ... " << std::flush;
   if (portUnit().unitType == zt::kUnitMigrating) {
-    print() << "Failed.\n";
+    printOutcome(Outcome::kFailed);
     throw ZT_Exception(CliError::kMigratingDriveExport);
   }
   finishAction(mgmt_log_remove_drive(driveId_));

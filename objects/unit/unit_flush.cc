@@ -9,6 +9,7 @@
 #include "shell/zt_exception.h"
 
 void LogicalDisk::flushCache() {
+  const ReportSubject subject(path());  // also when the controller flushes it
   print() << "Flushing write-cache on unit " << path() << " ...";
   outputSink().flush();
   finishAction(mgmt_log_flush_unit(unitId_));

@@ -91,11 +91,7 @@ void setAutoVerifyRow(UnitSetting& s, const std::string& value) {
 void setIgnoreEcc(UnitSetting& s, const std::string& value) {
   LogicalDisk& unit = s.unit;
   actionLine("Setting Ignore ECC Policy on " + unit.path() + " to [" + value + "] ... ");
-  finishChecked([&] {
-    if (!unit.redundant()) throw ZT_Exception(CliError::kFeatureNotSupported);
-    return value == "on" ? mgmt_log_continue_on_ecc(unit.unitId())
-                         : mgmt_log_halt_on_ecc(unit.unitId());
-  });
+  finishChecked([&] { return unit.setIgnoreEcc(value == "on"); });
 }
 
 void setName(UnitSetting& s, const std::string& value) {
@@ -291,6 +287,11 @@ void LogicalDisk::setWriteCache(bool on, UnitSetMode mode) {
 int LogicalDisk::setAutoVerify(bool on) {
   if (!caps().unitPolicies) throw ZT_Exception(CliError::kFeatureNotSupported);
   return on ? mgmt_log_enable_autoverify(unitId_) : mgmt_log_disable_autoverify(unitId_);
+}
+
+int LogicalDisk::setIgnoreEcc(bool on) {
+  if (!redundant()) throw ZT_Exception(CliError::kFeatureNotSupported);
+  return on ? mgmt_log_continue_on_ecc(unitId_) : mgmt_log_halt_on_ecc(unitId_);
 }
 
 void unitSet(LogicalDisk& unit, const std::string&, std::istream& words) {

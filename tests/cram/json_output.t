@@ -251,7 +251,7 @@ with typed cells.
   $ json /c0 del rebuild=2
   valid zt_cli/1
   command: /c0 del rebuild=2
-    action {"action": "Removing scheduled rebuild slot [2] ...", "path": "/c0", "outcome": "done"}
+    action {"action": "Removing scheduled rebuild slot [2] ...", "path": "/c0/rebuild/2", "outcome": "done"}
   $ json /c0 set rebuild=disable
   valid zt_cli/1
   command: /c0 set rebuild=disable
@@ -260,26 +260,26 @@ with typed cells.
   valid zt_cli/1
   command: /c0 show rebuild
     table slot day time duration_hours status (7 rows)
-      {"path": null, "slot": 1, "day": "Sun", "time": "12:00am", "duration_hours": 24, "status": "disabled", "status_key": "disabled"}
-      {"path": null, "slot": 2, "day": null, "time": null, "duration_hours": null, "status": "disabled", "status_key": "disabled"}
+      {"path": "/c0/rebuild/1", "slot": 1, "day": "Sun", "time": "12:00am", "duration_hours": 24, "status": "disabled", "status_key": "disabled"}
+      {"path": "/c0/rebuild/2", "slot": 2, "day": null, "time": null, "duration_hours": null, "status": "disabled", "status_key": "disabled"}
   $ json /c0 show verify
   valid zt_cli/1
   command: /c0 show verify
     table slot day time duration_hours adv_verify (7 rows)
-      {"path": null, "slot": 1, "day": "Sat", "time": "2:00am", "duration_hours": 5, "adv_verify": null}
-      {"path": null, "slot": 2, "day": null, "time": null, "duration_hours": null, "adv_verify": null}
+      {"path": "/c0/verify/1", "slot": 1, "day": "Sat", "time": "2:00am", "duration_hours": 5, "adv_verify": null}
+      {"path": "/c0/verify/2", "slot": 2, "day": null, "time": null, "duration_hours": null, "adv_verify": null}
   $ json /c0 show selftest
   valid zt_cli/1
   command: /c0 show selftest
     table slot day time smart (7 rows)
-      {"path": null, "slot": 1, "day": "Mon", "time": "12:00am", "smart": "enabled", "smart_key": "enabled"}
-      {"path": null, "slot": 2, "day": null, "time": null, "smart": "enabled", "smart_key": "enabled"}
+      {"path": "/c0/selftest/1", "slot": 1, "day": "Mon", "time": "12:00am", "smart": "enabled", "smart_key": "enabled"}
+      {"path": "/c0/selftest/2", "slot": 2, "day": null, "time": null, "smart": "enabled", "smart_key": "enabled"}
   $ json /c0 show alarms
   valid zt_cli/1
   command: /c0 show alarms
-    table controller date severity message (4 rows)
-      {"path": "/c0", "controller": "c0", "date": "[Wed Dec 31 2025 00:00:00]", "severity": "INFO", "severity_key": "info", "message": "(0x04:0x0001): Controller reset occurred"}
-      {"path": "/c0", "controller": "c0", "date": "[Wed Dec 31 2025 22:00:00]", "severity": "WARNING", "severity_key": "warning", "message": "Drive removed: port=5"}
+    table controller date severity message code timestamp (4 rows)
+      {"path": "/c0", "controller": "c0", "date": "[Wed Dec 31 2025 00:00:00]", "severity": "INFO", "severity_key": "info", "message": "(0x04:0x0001): Controller reset occurred", "code": "0x04:0x0001", "timestamp": "2025-12-31T00:00:00Z"}
+      {"path": "/c0", "controller": "c0", "date": "[Wed Dec 31 2025 22:00:00]", "severity": "WARNING", "severity_key": "warning", "message": "Drive removed: port=5", "code": "0x04:0x0019", "timestamp": "2025-12-31T22:00:00Z"}
   $ use blank8
   $ json /c0 add type=raid1 disk=0-1 name=first
   valid zt_cli/1
@@ -457,3 +457,118 @@ their handles), the enclosure's controller and a fan's identify line.
   valid zt_cli/1
   command: /c0/e0/fan0 show identify
     attribute {"path": "/c0/e0/fan0", "key": "identify", "title": "Identify status", "value": "N/A", "text": "N/A"}
+
+Each event row also carries the firmware record's code, in the form the
+message prefix prints it (also for a message the firmware worded itself and
+that prints none), and its time in ISO 8601 UTC beside the printed date. The
+shell-wide list names each row's controller; the oldest series' queue keeps
+no time. The text report does not change.
+
+  $ use default
+  $ one() { zt_cli_sim --json "$@" < /dev/null | python3 "$TESTDIR/../json_report.py" 1; }
+  $ json /c4 show alarms
+  valid zt_cli/1
+  command: /c4 show alarms
+    table controller date severity message code timestamp (2 rows)
+      {"path": "/c4", "controller": "c4", "date": null, "severity": "ERROR", "severity_key": "error", "message": "(0x0F:0x0002): Unit degraded: Unit #1", "code": "0x0F:0x0002", "timestamp": null}
+      {"path": "/c4", "controller": "c4", "date": null, "severity": "INFO", "severity_key": "info", "message": "(0x0F:0x0001): Soft reset occurred", "code": "0x0F:0x0001", "timestamp": null}
+  $ one show alarms reverse
+  valid zt_cli/1
+  command: show alarms reverse
+    table controller date severity message code timestamp (4 rows)
+      {"path": "/c0", "controller": "c0", "date": "[Wed Dec 31 2025 23:00:00]", "severity": "INFO", "severity_key": "info", "message": "(0x04:0x000B): Rebuild started: unit=1", "code": "0x04:0x000B", "timestamp": "2025-12-31T23:00:00Z"}
+    table controller date severity message code timestamp (4 rows)
+      {"path": "/c1", "controller": "c1", "date": "[Wed Dec 31 2025 23:00:00]", "severity": "INFO", "severity_key": "info", "message": "(0x04:0x000B): Rebuild started: unit=1", "code": "0x04:0x000B", "timestamp": "2025-12-31T23:00:00Z"}
+    table controller date severity message code timestamp (4 rows)
+      {"path": "/c2", "controller": "c2", "date": "[Wed Dec 31 2025 23:00:00]", "severity": "INFO", "severity_key": "info", "message": "(0x04:0x000B): Rebuild started: unit=1", "code": "0x04:0x000B", "timestamp": "2025-12-31T23:00:00Z"}
+    table controller date severity message code timestamp (4 rows)
+      {"path": "/c3", "controller": "c3", "date": "[Wed Dec 31 2025 23:00:00]", "severity": "INFO", "severity_key": "info", "message": "(0x04:0x000B): Rebuild started: unit=1", "code": "0x04:0x000B", "timestamp": "2025-12-31T23:00:00Z"}
+  $ use default
+  $ one alarms
+  valid zt_cli/1
+  command: alarms
+    table controller date severity message code timestamp (4 rows)
+      {"path": "/c0", "controller": "c0", "date": "[Wed Dec 31 2025 00:00:00]", "severity": "INFO", "severity_key": "info", "message": "(0x04:0x0001): Controller reset occurred", "code": "0x04:0x0001", "timestamp": "2025-12-31T00:00:00Z"}
+    table controller date severity message code timestamp (4 rows)
+      {"path": "/c1", "controller": "c1", "date": "[Wed Dec 31 2025 00:00:00]", "severity": "INFO", "severity_key": "info", "message": "(0x04:0x0001): Controller reset occurred", "code": "0x04:0x0001", "timestamp": "2025-12-31T00:00:00Z"}
+    table controller date severity message code timestamp (4 rows)
+      {"path": "/c2", "controller": "c2", "date": "[Wed Dec 31 2025 00:00:00]", "severity": "INFO", "severity_key": "info", "message": "(0x04:0x0001): Controller reset occurred", "code": "0x04:0x0001", "timestamp": "2025-12-31T00:00:00Z"}
+    table controller date severity message code timestamp (6 rows)
+      {"path": "/c3", "controller": "c3", "date": "[Wed Dec 31 2025 00:00:00]", "severity": "INFO", "severity_key": "info", "message": "(0x04:0x0001): Controller reset occurred", "code": "0x04:0x0001", "timestamp": "2025-12-31T00:00:00Z"}
+
+Schedule slots name a path of their own: the controller's, the schedule's
+word and the slot's number; adding or removing a slot is an action on it.
+
+  $ use arch10
+  $ one show rebuild
+  valid zt_cli/1
+  command: show rebuild
+    table slot day time duration_hours status (7 rows)
+      {"path": "/c0/rebuild/1", "slot": 1, "day": "Sun", "time": "12:00am", "duration_hours": 24, "status": "enabled", "status_key": "enabled"}
+  $ one sched selftest c0
+  valid zt_cli/1
+  command: sched selftest c0
+    table slot day time smart (7 rows)
+      {"path": "/c0/selftest/1", "slot": 1, "day": "Mon", "time": "12:00am", "smart": "enabled", "smart_key": "enabled"}
+  $ one sched rebuild c0 remove 3
+  valid zt_cli/1
+  command: sched rebuild c0 remove 3
+    action {"action": "Removing scheduled rebuild slot [3] ...", "path": "/c0/rebuild/3", "outcome": "done"}
+  $ one sched rebuild c0 add d1 h2 t3
+  valid zt_cli/1
+  command: sched rebuild c0 add d1 h2 t3
+    action {"action": "Adding scheduled rebuild to slot 3 for [Mon, 2:00AM, 3hr(s)] ...", "path": "/c0/rebuild/3", "outcome": "done"}
+
+The older command words name the objects they reach: the controller, unit
+or port after the command word, not the bare name alone.
+
+  $ use default
+  $ one info c0
+  valid zt_cli/1
+  command: info c0
+    table unit unittype status rcmpl v_i_m stripe size_gb cache avrfy (3 rows)
+      {"path": "/c0/u0", "unit": "u0", "unittype": "RAID-5", "status": "OK", "status_key": "ok", "rcmpl": null, "v_i_m": null, "stripe": "64K", "size_gb": 11178.1, "size_bytes": 12002361090048, "cache": "RiW", "avrfy": "OFF"}
+    table vport status unit size type phy encl_slot model (10 rows)
+      {"path": "/c0/p0", "vport": "p0", "status": "OK", "status_key": "ok", "unit": "u0", "size": "3.63 TB", "size_bytes": 4000787030016, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt0", "model": "Brennic BX4T-SAS6"}
+    table name onlinestate bbuready status volt temp hours lastcaptest (1 rows)
+      {"path": "/c0/bbu", "name": "bbu", "onlinestate": "On", "bbuready": "Yes", "status": "OK", "status_key": "ok", "volt": "OK", "volt_key": "ok", "temp": "OK", "temp_key": "ok", "hours": 255, "lastcaptest": "14-Nov-2025"}
+  $ one info c0 u1
+  valid zt_cli/1
+  command: info c0 u1
+    table unit unittype status rcmpl v_i_m vport stripe size_gb (8 rows)
+      {"path": "/c0/u1", "unit": "u1", "unittype": "RAID-10", "status": "REBUILDING", "status_key": "rebuilding", "rcmpl": 73, "v_i_m": null, "vport": null, "stripe": "64K", "size_gb": 7452.05, "size_bytes": 8001574060032}
+  $ one info c0 p4
+  valid zt_cli/1
+  command: info c0 p4
+    table vport status unit size type phy encl_slot model (1 rows)
+      {"path": "/c0/p4", "vport": "p4", "status": "REBUILDING", "status_key": "rebuilding", "unit": "u1", "size": "3.63 TB", "size_bytes": 4000787030016, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt4", "model": "Brennic BX4T-SAS6"}
+  $ one maint rescan c0
+  valid zt_cli/1
+  command: maint rescan c0
+    attribute {"path": "/c0", "key": "found_units", "title": "Found the following unit(s)", "value": [], "text": "[none]."}
+    attribute {"path": "/c0", "key": "found_drives", "title": "Found the following drive(s)", "value": [], "text": "[none]."}
+    action {"action": "Rescanning controller /c0 for units and drives ...", "path": "/c0", "outcome": "done"}
+  $ one set cache c0 u0 on
+  valid zt_cli/1
+  command: set cache c0 u0 on
+    action {"action": "Setting Write Cache Policy on /c0/u0 to [on] ...", "path": "/c0/u0", "outcome": "done"}
+  $ one set autoverify c0 u1 on
+  valid zt_cli/1
+  command: set autoverify c0 u1 on
+    action {"action": "Setting AutoVerify Policy on /c0/u1 to on ...", "path": "/c0/u1", "outcome": "done"}
+  $ one maint remove c0 p8
+  valid zt_cli/1
+  command: maint remove c0 p8
+    action {"action": "Removing port /c0/p8 ...", "path": "/c0/p8", "outcome": "done"}
+  $ one maint deleteunit c0 u3
+  valid zt_cli/1
+  command: maint deleteunit c0 u3
+    action {"action": "Deleting unit c0/u3 ...", "path": "/c0/u3", "outcome": "done"}
+  $ one maint flush c0
+  valid zt_cli/1
+  command: maint flush c0
+    action {"action": "Flushing write-cache on unit /c0/u0 ...", "path": "/c0/u0", "outcome": "done"}
+    action {"action": "Flushing write-cache on unit /c0/u1 ...", "path": "/c0/u1", "outcome": "done"}
+  $ one flush | tail -2
+    action {"action": "Flushing write-cache on unit /c4/u0 ...", "path": "/c4/u0", "outcome": "done"}
+    action {"action": "Flushing write-cache on unit /c4/u1 ...", "path": "/c4/u1", "outcome": "done"}

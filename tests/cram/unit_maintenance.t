@@ -515,3 +515,61 @@ The media scan: on the oldest series only. The path reads "/0", without the
   
   
   [1]
+
+The older "set autoverify" and "set overwriteecc" print lines of their own
+and set the unit's policy; they used to print "Done." and then fail with
+error 80 (or fail at once), leaving the policy as it was. The older "set
+rebuild" and "set verify" set the controller's task rate (they used to
+refuse every rate with error 31).
+
+  $ zt_vhost create default system.json
+  $ : > system.json.d/var/log/zt_mgmt.log
+  $ run set autoverify c0 u1 on
+  Setting AutoVerify Policy on /c0/u1 to on ... Done.
+  
+  
+  $ run /c0/u1 show autoverify
+  /c0/u1 Auto Verify Policy = on        
+  
+  $ run set overwriteecc c0 u1 on
+  Setting Overwrite ECC Policy on /c0/u1 to on ... Done.
+  
+  
+  $ run /c0/u1 show ignoreECC
+  /c0/u1 Ignore ECC policy = on        
+  
+  $ run set overwriteecc c0 u1 off
+  Setting Overwrite ECC Policy on /c0/u1 to off ... Done.
+  
+  
+  $ log
+   CLI [Enable Auto Verify(controller=0, unit=1): Success]
+   CLI [Continue on ECC errors on rebuild(controller=0, unit=1): Success]
+   CLI [Halt on ECC errors on rebuild(controller=0, unit=1): Success]
+  $ run set autoverify c0 u1 maybe
+  Error: (CLI:014) Invalid argument in set command.
+  
+  
+  [1]
+  $ run set autoverify c4 u0 on
+  Error: (CLI:024) Invalid operation for the specified controller.
+  
+  
+  [1]
+  $ run set rebuild c0 2
+  Setting Rebuild task rate on /c0 to [2] (Faster I/O) ... Done.
+  
+  
+  $ run set verify c0 5
+  Setting Verify task rate on /c0 to [5] (Fastest Verify) ... Done.
+  
+  
+  $ run /c0 show rebuildrate verifyrate
+  /c0 Rebuild background task rate = 2 (faster I/O; slower Rebuild)
+  /c0 Verify background task rate = 5 (fastest Verify; slowest I/O)
+  
+  $ run set rebuild c0 2 now
+  Error: (CLI:031) Invalid controller command.
+  
+  
+  [1]

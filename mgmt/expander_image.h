@@ -185,11 +185,11 @@ constexpr uint8_t kMicrocodeStatusError = 0x80;
 /// piece follows, padded with zeros to a multiple of 4. Multi-byte fields
 /// most significant byte first.
 struct MicrocodeControlPageHeader {
-  uint8_t pageCode;         ///< kSesMicrocodePage
-  uint8_t subEnclosure;     ///< 0: the primary one
-  uint8_t pageLength[2];    ///< bytes after this field
-  uint8_t generation[4];    ///< expected generation code
-  uint8_t mode;             ///< the download microcode mode
+  uint8_t pageCode;       ///< kSesMicrocodePage
+  uint8_t subEnclosure;   ///< 0: the primary one
+  uint8_t pageLength[2];  ///< bytes after this field
+  uint8_t generation[4];  ///< expected generation code
+  uint8_t mode;           ///< the download microcode mode
   uint8_t reserved[2];
   uint8_t bufferId;
   uint8_t bufferOffset[4];  ///< the piece's offset in the image
@@ -215,12 +215,12 @@ struct MicrocodeStatusPageHeader {
 struct MicrocodeStatusDescriptor {
   uint8_t reserved0;
   uint8_t subEnclosure;
-  uint8_t status;            ///< one of MicrocodeStatus
+  uint8_t status;  ///< one of MicrocodeStatus
   uint8_t additionalStatus;
-  uint8_t maximumSize[4];    ///< the largest image the buffer takes
+  uint8_t maximumSize[4];  ///< the largest image the buffer takes
   uint8_t reserved1[3];
-  uint8_t expectedBuffer;    ///< the buffer of the next piece
-  uint8_t expectedOffset[4]; ///< the offset of the next piece
+  uint8_t expectedBuffer;     ///< the buffer of the next piece
+  uint8_t expectedOffset[4];  ///< the offset of the next piece
 };
 static_assert(sizeof(MicrocodeStatusPageHeader) == 8);
 static_assert(offsetof(MicrocodeStatusDescriptor, status) == 2);
@@ -233,9 +233,9 @@ static_assert(sizeof(MicrocodeStatusPageHeader) + offsetof(MicrocodeStatusDescri
 
 /// Sub-enclosure download statuses of the status page.
 enum class MicrocodeStatus : uint8_t {
-  kIdle = 0x00,        ///< no download under way
-  kInProgress = 0x01,  ///< pieces received, more expected
-  kActivateAtReset = 0x11,  ///< complete and saved; runs after the next reset
+  kIdle = 0x00,                      ///< no download under way
+  kInProgress = 0x01,                ///< pieces received, more expected
+  kActivateAtReset = 0x11,           ///< complete and saved; runs after the next reset
   kRefused = kMicrocodeStatusError,  ///< discarded: a field or the image was wrong
 };
 

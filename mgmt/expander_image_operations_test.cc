@@ -238,8 +238,9 @@ TEST_F(ExpanderImages, RawImagesForAnotherProcessorAreRefused) {
   json& shelf = norvikShelf();
   shelf["logicalId"] = "0x5000E1C500000A00";
   const auto rawFor = [](uint8_t last) {
-    return vhost::makeRawSepImage(*parseExpanderVersionText("4.01.00.78"),
-                                  ExpanderIdentifier{0x50, 0x00, 0xE1, 0xC5, 0x00, 0x00, last, 0x00});
+    return vhost::makeRawSepImage(
+        *parseExpanderVersionText("4.01.00.78"),
+        ExpanderIdentifier{0x50, 0x00, 0xE1, 0xC5, 0x00, 0x00, last, 0x00});
   };
   const ObjectId enclosure = this->enclosure();
   struct Case {

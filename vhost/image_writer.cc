@@ -139,12 +139,7 @@ std::string otherFamilyImage(const ImageRecipe& recipe) {
 /// would be (a body byte changed, the last byte lost, the magic wrong).
 std::string rawFamilyImage(const ImageRecipe& recipe) {
   std::optional<ExpanderIdentifier> target;
-  if (!recipe.target.empty()) {
-    ExpanderIdentifier bytes{};
-    const uint64_t name = std::stoull(recipe.target, nullptr, 16);
-    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(name >> (56 - 8 * i));
-    target = bytes;
-  }
+  if (!recipe.target.empty()) target = naaIdentifier(std::stoull(recipe.target, nullptr, 16));
   std::string image = makeRawSepImage(
       *decimalVersion(recipe.version.empty() ? "4.01.00.120" : recipe.version), target);
   if (recipe.corrupt == "checksum") image.back() = static_cast<char>(image.back() ^ 1);
@@ -174,7 +169,8 @@ ImageRecipe imageRecipeFromWords(const std::string& kind, const std::vector<std:
                (value == "esm" || value == "other" || value == "raw")) {
       recipe.family = value;
     } else if (key == "target" && enclosure) {
-      if (value.size() != 16 || value.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+      if (value.size() != 16 ||
+          value.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
         throw std::invalid_argument("target must be 16 hexadecimal digits");
       recipe.target = value;
     } else if (key == "type" && enclosure) {

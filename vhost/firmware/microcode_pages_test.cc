@@ -24,8 +24,8 @@ TEST(MicrocodePages, TheProcessorReadsWhatTheManagementSideBuilds) {
 
 TEST(MicrocodePages, PagesThatAreNotWholeAreRefused) {
   const std::string piece(64, 'p');
-  const std::vector<uint8_t> sound = makeMicrocodeControlPage(
-      7, 2, 0, 64, reinterpret_cast<const uint8_t*>(piece.data()), 64);
+  const std::vector<uint8_t> sound =
+      makeMicrocodeControlPage(7, 2, 0, 64, reinterpret_cast<const uint8_t*>(piece.data()), 64);
   struct Case {
     const char* name;
     size_t at;  ///< the byte changed
@@ -54,9 +54,9 @@ TEST(MicrocodePages, TheStatusPageCarriesThePrimaryStatusWhereItIsRead) {
   state.expectedBuffer = 3;
   state.expectedOffset = 1536;
   const std::vector<uint8_t> page = makeMicrocodeStatusPage(state);
-  const std::vector<uint8_t> expected = {0x0E, 0, 0, 20, 0, 0, 0, 0,           // head
-                                         0,    0, 1, 0,  0, 0, 0x10, 0,        // status, size
-                                         0,    0, 0, 3,  0, 0, 0x06, 0x00};    // buffer, offset
+  const std::vector<uint8_t> expected = {0x0E, 0, 0, 20, 0, 0, 0,    0,      // head
+                                         0,    0, 1, 0,  0, 0, 0x10, 0,      // status, size
+                                         0,    0, 0, 3,  0, 0, 0x06, 0x00};  // buffer, offset
   EXPECT_EQ(page, expected);
   state.status = MicrocodeStatus::kRefused;
   EXPECT_EQ(makeMicrocodeStatusPage(state)[kMicrocodeStatusByte], kMicrocodeStatusError);

@@ -14,8 +14,13 @@ constexpr size_t kMagicBytes = sizeof kRawSepImageMagic - 1;
 
 void putDescriptor(std::string& image, uint16_t field, const std::string& bytes) {
   const size_t length = kDescriptorHead + bytes.size() - 4;
-  const char head[kDescriptorHead] = {0, 0, 0, 0, static_cast<char>(length >> 8),
-                                      static_cast<char>(length), static_cast<char>(field >> 8),
+  const char head[kDescriptorHead] = {0,
+                                      0,
+                                      0,
+                                      0,
+                                      static_cast<char>(length >> 8),
+                                      static_cast<char>(length),
+                                      static_cast<char>(field >> 8),
                                       static_cast<char>(field)};
   image.append(head, sizeof head);
   image += bytes;
@@ -48,13 +53,21 @@ uint32_t bodySum(const std::string& image) {
 
 }  // namespace
 
+ExpanderIdentifier naaIdentifier(uint64_t name) {
+  ExpanderIdentifier identifier{};
+  for (size_t i = 0; i < identifier.size(); ++i)
+    identifier[i] = static_cast<uint8_t>(name >> (56 - 8 * i));
+  return identifier;
+}
+
 std::string makeRawSepImage(const ExpanderVersion& version,
                             const std::optional<ExpanderIdentifier>& target) {
   std::string image(kRawSepImageMagic, kMagicBytes);
   image += static_cast<char>(kFirstDescriptor);
   image.append(4, '\0');
   putDescriptor(image, kVersionField, std::string(version.bytes.begin(), version.bytes.end()));
-  if (target) putDescriptor(image, kRawIdentifierField, std::string(target->begin(), target->end()));
+  if (target)
+    putDescriptor(image, kRawIdentifierField, std::string(target->begin(), target->end()));
   const size_t checksumAt = image.size() + kDescriptorHead;
   putDescriptor(image, kChecksumField, std::string(4, '\0'));
   const size_t body = kRawSepImageBytes - image.size() - kDescriptorHead;
@@ -67,8 +80,8 @@ std::string makeRawSepImage(const ExpanderVersion& version,
 
 bool rawSepImageStartKnown(const std::string& head) {
   const size_t known = std::min(head.size(), kMagicBytes + 1);
-  const std::string start = std::string(kRawSepImageMagic, kMagicBytes) +
-                            static_cast<char>(kFirstDescriptor);
+  const std::string start =
+      std::string(kRawSepImageMagic, kMagicBytes) + static_cast<char>(kFirstDescriptor);
   return head.compare(0, known, start, 0, known) == 0;
 }
 

@@ -31,6 +31,9 @@ namespace zt::vhost {
 constexpr size_t kRawSepImageBytes = 4096;
 constexpr char kRawSepImageMagic[] = "NVR";
 
+/// An NAA name as the 8 bytes an image and the identification page carry.
+ExpanderIdentifier naaIdentifier(uint64_t name);
+
 /// A sound raw image carrying `version`, naming the processor `target`
 /// when there is one.
 std::string makeRawSepImage(const ExpanderVersion& version,

@@ -50,14 +50,6 @@ constexpr uint8_t kRawImageSesBuffer = 3;
 /// The largest image with a header a buffer takes: what 24-bit offsets reach.
 constexpr uint32_t kHeaderImageLimit = (1u << 24) - 1;
 
-ExpanderIdentifier ownIdentifier(const json& enclosure, int lun) {
-  const uint64_t name = logicalIdOf(enclosure, lun);
-  ExpanderIdentifier identifier{};
-  for (size_t i = 0; i < identifier.size(); ++i)
-    identifier[i] = static_cast<uint8_t>(name >> (56 - 8 * i));
-  return identifier;
-}
-
 /// The version a whole image of the other family stages on this processor;
 /// none when the processor refuses it. A raw image must be sound and, if it
 /// names a processor, name this one; an image with a header must validate
@@ -68,7 +60,8 @@ std::optional<std::string> norvikStagedVersion(const json& enclosure, int lun,
                                                const std::vector<uint8_t>& inquiry,
                                                const std::string& image, bool raw) {
   if (raw) {
-    if (checkRawSepImage(image, ownIdentifier(enclosure, lun)) != RawSepImageFault::kNone)
+    if (checkRawSepImage(image, naaIdentifier(logicalIdOf(enclosure, lun))) !=
+        RawSepImageFault::kNone)
       return std::nullopt;
     return expanderVersionText(rawSepImageVersion(image));
   }
@@ -127,8 +120,8 @@ uint32_t sesBufferLimit(uint8_t bufferId) {
 /// leaves the command good and the status page saying so, as the page's
 /// fields were.
 ScsiAnswer takeMicrocodePiece(const json& enclosure, json& sep, int lun,
-                              const std::vector<uint8_t>& inquiry, const uint8_t* page,
-                              size_t size, SepDownload& download) {
+                              const std::vector<uint8_t>& inquiry, const uint8_t* page, size_t size,
+                              SepDownload& download) {
   const std::optional<MicrocodePiece> piece = parseMicrocodeControlPage(page, size);
   if (piece && piece->offset == 0) download.image.clear();
   const bool first = download.image.empty();
@@ -136,8 +129,8 @@ ScsiAnswer takeMicrocodePiece(const json& enclosure, json& sep, int lun,
       piece && piece->mode == kModeMicrocodeOffsetsSave &&
       (piece->bufferId == kHeaderImageSesBuffer || piece->bufferId == kRawImageSesBuffer) &&
       piece->offset == download.image.size() &&
-      (first || (piece->bufferId == download.bufferId &&
-                 piece->imageLength == download.imageLength)) &&
+      (first ||
+       (piece->bufferId == download.bufferId && piece->imageLength == download.imageLength)) &&
       piece->imageLength <= sesBufferLimit(piece->bufferId) && piece->length > 0 &&
       piece->length <= piece->imageLength - piece->offset;
   if (!fits) {
@@ -228,8 +221,7 @@ bool isMicrocodePageRequest(const ScsiRequest& request, const uint8_t* data, siz
 }
 
 std::optional<ScsiAnswer> answerMicrocodePage(json& enclosure, const ScsiRequest& request,
-                                              uint8_t* data, size_t length,
-                                              SepDownload& download) {
+                                              uint8_t* data, size_t length, SepDownload& download) {
   constexpr uint8_t kPageFormat = 0x10;
   json* sep = sepObject(enclosure, request.lun);
   if (sep == nullptr || (request.cdb[1] >> 5) != (request.lun & 0x07)) return std::nullopt;

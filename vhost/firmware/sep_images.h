@@ -47,9 +47,8 @@ bool isMicrocodePageRequest(const ScsiRequest& request, const uint8_t* data, siz
 /// Answers such a request for a processor that takes the pages (the other
 /// family's type 1); none for any other, whose own page handling answers.
 /// `data` holds the page sent, or receives the status page.
-std::optional<ScsiAnswer> answerMicrocodePage(nlohmann::json& enclosure,
-                                              const ScsiRequest& request, uint8_t* data,
-                                              size_t length, SepDownload& download);
+std::optional<ScsiAnswer> answerMicrocodePage(nlohmann::json& enclosure, const ScsiRequest& request,
+                                              uint8_t* data, size_t length, SepDownload& download);
 
 /// The running firmware of a sub-enclosure's SEP, for its INQUIRY data:
 /// none while it runs the version its revision gives.

@@ -181,9 +181,9 @@ PagesOutcome sesDownload(json& enclosure, const std::string& image, uint8_t buff
     std::vector<uint8_t> page = makeMicrocodeControlPage(
         mode, buffer, piece.offset, static_cast<uint32_t>(image.size()),
         reinterpret_cast<const uint8_t*>(image.data()) + piece.offset, piece.length);
-    const std::optional<ScsiAnswer> answer =
-        answerMicrocodePage(enclosure, withCdb(makeSendDiagnosticCdb(static_cast<uint16_t>(page.size()))),
-                            page.data(), page.size(), state);
+    const std::optional<ScsiAnswer> answer = answerMicrocodePage(
+        enclosure, withCdb(makeSendDiagnosticCdb(static_cast<uint16_t>(page.size()))), page.data(),
+        page.size(), state);
     EXPECT_TRUE(answer) << "a type 1 processor takes the pages";
     if (answer && answer->firmwareError != 0) {
       EXPECT_EQ(answer->firmwareError, kTargetSenseData);
@@ -192,9 +192,9 @@ PagesOutcome sesDownload(json& enclosure, const std::string& image, uint8_t buff
     }
   }
   std::vector<uint8_t> status(1024, 0xFF);
-  const std::optional<ScsiAnswer> answer = answerMicrocodePage(
-      enclosure, withCdb(makeReceiveDiagnosticCdb(kSesMicrocodePage, 1024)), status.data(),
-      status.size(), state);
+  const std::optional<ScsiAnswer> answer =
+      answerMicrocodePage(enclosure, withCdb(makeReceiveDiagnosticCdb(kSesMicrocodePage, 1024)),
+                          status.data(), status.size(), state);
   EXPECT_TRUE(answer && answer->firmwareError == 0);
   outcome.status = status[kMicrocodeStatusByte];
   return outcome;
@@ -228,8 +228,11 @@ TEST(SepImages, ATypeOneProcessorTakesDownloadPagesAndReportsTheOutcome) {
       {"raw, one byte short", {"family=raw", "corrupt=size"}, 3, 7, {0, kRefused}},
       {"raw, not one", {"family=raw", "corrupt=family"}, 3, 7, {0, kRefused}},
       {"raw to the header buffer", {"family=raw"}, 2, 7, {0, kRefused}},
-      {"header to the raw buffer: larger than the region", {"family=other", "type=1", "size=5000"},
-       3, 7, {1, kRefused}},
+      {"header to the raw buffer: larger than the region",
+       {"family=other", "type=1", "size=5000"},
+       3,
+       7,
+       {1, kRefused}},
       {"another mode", {"family=other", "type=1"}, 2, 6, {1, kRefused}},
       {"another buffer", {"family=other", "type=1"}, 0, 7, {1, kRefused}},
   };
@@ -261,9 +264,9 @@ TEST(SepImages, ThePageStatusFollowsTheDownload) {
   EXPECT_EQ(status()[2], 0x00) << "nothing under way";
   const std::string image = imageOf({"family=raw"});
   const auto send = [&](uint32_t offset, uint32_t length) {
-    std::vector<uint8_t> page = makeMicrocodeControlPage(
-        7, 3, offset, static_cast<uint32_t>(image.size()),
-        reinterpret_cast<const uint8_t*>(image.data()) + offset, length);
+    std::vector<uint8_t> page =
+        makeMicrocodeControlPage(7, 3, offset, static_cast<uint32_t>(image.size()),
+                                 reinterpret_cast<const uint8_t*>(image.data()) + offset, length);
     return answerMicrocodePage(enclosure,
                                withCdb(makeSendDiagnosticCdb(static_cast<uint16_t>(page.size()))),
                                page.data(), page.size(), state)

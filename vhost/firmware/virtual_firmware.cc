@@ -238,7 +238,8 @@ void VirtualFirmware::scsiPassThrough(CommandPacket& packet, uint8_t* data, uint
       download = answerMicrocodePage(*enclosure, request, data, length, state);
   }
   const ScsiAnswer scsi =
-      download ? *download : answerScsiRequest(parameters_.index(), protocol, request, data, length);
+      download ? *download
+               : answerScsiRequest(parameters_.index(), protocol, request, data, length);
   answer.errorCode = scsi.firmwareError;
   answer.hasSense = scsi.hasSense;
   answer.sense = scsi.sense;

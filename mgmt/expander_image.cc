@@ -148,23 +148,30 @@ int norvikExpanderType(const uint8_t* inquiry, size_t size) {
   return product.find("2x") != std::string::npos || product.find("2X") != std::string::npos ? 2 : 1;
 }
 
-std::optional<ExpanderIdentifier> rawImageIdentifier(const std::string& image) {
+std::optional<std::string> rawImageDescriptor(const std::string& image, uint16_t field,
+                                              size_t bytes) {
   constexpr size_t kDescriptorHead = 8;
-  constexpr uint16_t kIdentifierField = 0xFF00;
   const auto byteAt = [&](size_t i) { return static_cast<uint8_t>(image[i]); };
   if (image.size() < 4) return std::nullopt;
   for (size_t offset = byteAt(3); offset + kDescriptorHead <= image.size();) {
     const size_t length = (size_t{byteAt(offset + 4)} << 8 | byteAt(offset + 5)) + 4;
-    const uint16_t field = static_cast<uint16_t>(byteAt(offset + 6) << 8 | byteAt(offset + 7));
-    if (field == kIdentifierField) {
-      if (offset + kDescriptorHead + 8 > image.size()) return std::nullopt;
-      ExpanderIdentifier identifier{};
-      std::memcpy(identifier.data(), image.data() + offset + kDescriptorHead, 8);
-      return identifier;
+    const uint16_t found = static_cast<uint16_t>(byteAt(offset + 6) << 8 | byteAt(offset + 7));
+    if (found == field) {
+      if (offset + kDescriptorHead + bytes > image.size()) return std::nullopt;
+      return image.substr(offset + kDescriptorHead, bytes);
     }
     offset += length;
   }
   return std::nullopt;
+}
+
+std::optional<ExpanderIdentifier> rawImageIdentifier(const std::string& image) {
+  const std::optional<std::string> found =
+      rawImageDescriptor(image, kRawIdentifierField, sizeof(ExpanderIdentifier));
+  if (!found) return std::nullopt;
+  ExpanderIdentifier identifier{};
+  std::memcpy(identifier.data(), found->data(), identifier.size());
+  return identifier;
 }
 
 std::optional<ExpanderIdentifier> naaDesignator(const uint8_t* page, size_t size) {
@@ -237,13 +244,15 @@ std::vector<uint8_t> makeMicrocodeControlPage(uint8_t mode, uint8_t bufferId, ui
                                               uint32_t length) {
   const size_t padded = (static_cast<size_t>(length) + 3) / 4 * 4;
   std::vector<uint8_t> page(kSesMicrocodeHeaderBytes + padded, 0);
-  page[0] = kSesMicrocodePage;
-  putBigEndian(&page[2], 2, static_cast<uint32_t>(page.size() - 4));
-  page[8] = mode;
-  page[11] = bufferId;
-  putBigEndian(&page[12], 4, offset);
-  putBigEndian(&page[16], 4, imageSize);
-  putBigEndian(&page[20], 4, length);
+  MicrocodeControlPageHeader head{};
+  head.pageCode = kSesMicrocodePage;
+  putBigEndian(head.pageLength, 2, static_cast<uint32_t>(page.size() - 4));
+  head.mode = mode;
+  head.bufferId = bufferId;
+  putBigEndian(head.bufferOffset, 4, offset);
+  putBigEndian(head.imageLength, 4, imageSize);
+  putBigEndian(head.dataLength, 4, length);
+  std::memcpy(page.data(), &head, sizeof head);
   if (length > 0) std::memcpy(&page[kSesMicrocodeHeaderBytes], piece, length);
   return page;
 }

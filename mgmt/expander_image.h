@@ -153,6 +153,13 @@ using ExpanderIdentifier = std::array<uint8_t, 8>;
 /// field at bytes 6..7 is 0xFF00 holds it at bytes 8..15. None when the
 /// image has no such descriptor (within its bytes).
 std::optional<ExpanderIdentifier> rawImageIdentifier(const std::string& image);
+/// The `bytes` after the 8-byte head of the first descriptor of a raw image
+/// whose field is `field`, walking the descriptors as above; none when
+/// there is no such descriptor or its bytes run past the image.
+std::optional<std::string> rawImageDescriptor(const std::string& image, uint16_t field,
+                                              size_t bytes);
+/// The field of the identifier descriptor.
+constexpr uint16_t kRawIdentifierField = 0xFF00;
 /// The first designator of type 3 (NAA) of device identification data
 /// (INQUIRY page 0x83): its first 8 bytes; none without one.
 std::optional<ExpanderIdentifier> naaDesignator(const uint8_t* page, size_t size);
@@ -173,6 +180,64 @@ constexpr size_t kSesMicrocodeHeaderBytes = 24;
 /// status, and the status that reports an error.
 constexpr size_t kMicrocodeStatusByte = 10;
 constexpr uint8_t kMicrocodeStatusError = 0x80;
+
+/// The head of a download microcode control page (SEND DIAGNOSTIC); the
+/// piece follows, padded with zeros to a multiple of 4. Multi-byte fields
+/// most significant byte first.
+struct MicrocodeControlPageHeader {
+  uint8_t pageCode;       ///< kSesMicrocodePage
+  uint8_t subEnclosure;   ///< 0: the primary one
+  uint8_t pageLength[2];  ///< bytes after this field
+  uint8_t generation[4];  ///< expected generation code
+  uint8_t mode;           ///< the download microcode mode
+  uint8_t reserved[2];
+  uint8_t bufferId;
+  uint8_t bufferOffset[4];  ///< the piece's offset in the image
+  uint8_t imageLength[4];   ///< bytes of the whole image
+  uint8_t dataLength[4];    ///< bytes of the piece, padding not counted
+};
+static_assert(offsetof(MicrocodeControlPageHeader, pageLength) == 2);
+static_assert(offsetof(MicrocodeControlPageHeader, mode) == 8);
+static_assert(offsetof(MicrocodeControlPageHeader, bufferId) == 11);
+static_assert(offsetof(MicrocodeControlPageHeader, bufferOffset) == 12);
+static_assert(offsetof(MicrocodeControlPageHeader, imageLength) == 16);
+static_assert(offsetof(MicrocodeControlPageHeader, dataLength) == 20);
+static_assert(sizeof(MicrocodeControlPageHeader) == kSesMicrocodeHeaderBytes);
+
+/// The download microcode status page (RECEIVE DIAGNOSTIC RESULTS): this
+/// head, then one descriptor per sub-enclosure, the primary one first.
+struct MicrocodeStatusPageHeader {
+  uint8_t pageCode;                ///< kSesMicrocodePage
+  uint8_t secondarySubEnclosures;  ///< descriptors after the primary one's
+  uint8_t pageLength[2];           ///< bytes after this field
+  uint8_t generation[4];
+};
+struct MicrocodeStatusDescriptor {
+  uint8_t reserved0;
+  uint8_t subEnclosure;
+  uint8_t status;  ///< one of MicrocodeStatus
+  uint8_t additionalStatus;
+  uint8_t maximumSize[4];  ///< the largest image the buffer takes
+  uint8_t reserved1[3];
+  uint8_t expectedBuffer;     ///< the buffer of the next piece
+  uint8_t expectedOffset[4];  ///< the offset of the next piece
+};
+static_assert(sizeof(MicrocodeStatusPageHeader) == 8);
+static_assert(offsetof(MicrocodeStatusDescriptor, status) == 2);
+static_assert(offsetof(MicrocodeStatusDescriptor, maximumSize) == 4);
+static_assert(offsetof(MicrocodeStatusDescriptor, expectedBuffer) == 11);
+static_assert(offsetof(MicrocodeStatusDescriptor, expectedOffset) == 12);
+static_assert(sizeof(MicrocodeStatusDescriptor) == 16);
+static_assert(sizeof(MicrocodeStatusPageHeader) + offsetof(MicrocodeStatusDescriptor, status) ==
+              kMicrocodeStatusByte);
+
+/// Sub-enclosure download statuses of the status page.
+enum class MicrocodeStatus : uint8_t {
+  kIdle = 0x00,                      ///< no download under way
+  kInProgress = 0x01,                ///< pieces received, more expected
+  kActivateAtReset = 0x11,           ///< complete and saved; runs after the next reset
+  kRefused = kMicrocodeStatusError,  ///< discarded: a field or the image was wrong
+};
 
 /// The SES download microcode control page carrying one piece, padded with
 /// zeros to a multiple of 4.

@@ -9,6 +9,7 @@
 #include "mgmt/enclosure_cache.h"
 #include "mgmt/last_error.h"
 #include "mgmt/operations.h"
+#include "vhost/firmware/raw_sep_image.h"
 #include "vhost/image_writer.h"
 #include "vhost/presets.h"
 #include "vhost/test_system.h"
@@ -236,34 +237,37 @@ TEST_F(ExpanderImages, RawImagesForAnotherProcessorAreRefused) {
   install();
   json& shelf = norvikShelf();
   shelf["logicalId"] = "0x5000E1C500000A00";
-  // One descriptor at offset 4 naming the processor it is for.
-  const auto rawFor = [](const std::string& id) {
-    return std::string("\0\0\0\x04", 4) + std::string("\0\0\0\0\0\x0C\xFF\x00", 8) + id +
-           std::string(1000, 'x');
+  const auto rawFor = [](uint8_t last) {
+    return vhost::makeRawSepImage(
+        *parseExpanderVersionText("4.01.00.78"),
+        ExpanderIdentifier{0x50, 0x00, 0xE1, 0xC5, 0x00, 0x00, last, 0x00});
   };
   const ObjectId enclosure = this->enclosure();
   struct Case {
     const char* name;
     std::string image;
     int force;
+    int result;
     uint32_t apiCode;
     size_t pagesSent;
   };
+  // A type 1 processor takes the region's 4096 bytes in six pages and
+  // reports on the status page how the download ended.
   const Case cases[] = {
-      {"its own", rawFor(std::string("\x50\x00\xE1\xC5\x00\x00\x0A\x00", 8)), 0, 0, 1},
-      {"another", rawFor(std::string("\x50\x00\xE1\xC5\x00\x00\x0B\x00", 8)), 0, 0x87, 0},
-      {"another, forced", rawFor(std::string("\x50\x00\xE1\xC5\x00\x00\x0B\x00", 8)), 1, 0, 1},
+      {"its own", rawFor(0x0A), 0, 0, 0, 6},
+      {"another", rawFor(0x0B), 0, -1, 0x87, 0},
+      {"another, forced: the processor refuses it", rawFor(0x0B), 1, -1, 0x89, 6},
   };
   for (const Case& c : cases) {
     const std::string path = file("sep.bin", c.image);
     vhost::virtualHost().trace().clear();
-    // This processor takes no download page: every download fails, the
-    // question is how far it gets.
-    EXPECT_EQ(mgmt_download_expander_firmware(enclosure, 0, path.c_str(), c.force), -1) << c.name;
+    EXPECT_EQ(mgmt_download_expander_firmware(enclosure, 0, path.c_str(), c.force), c.result)
+        << c.name;
     if (c.apiCode != 0) {
       EXPECT_EQ(lastError().apiCode, c.apiCode) << c.name;
     }
     EXPECT_EQ(traced("SEND DIAGNOSTIC page 14"), c.pagesSent) << c.name;
+    EXPECT_EQ(traced("RECEIVE DIAGNOSTIC page 14"), c.pagesSent != 0 ? 1u : 0u) << c.name;
   }
 }
 

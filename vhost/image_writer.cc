@@ -9,6 +9,7 @@
 #include "mgmt/controller_image.h"
 #include "mgmt/drive_image.h"
 #include "mgmt/expander_image.h"
+#include "vhost/firmware/raw_sep_image.h"
 #include "vhost/json_values.h"
 
 namespace zt::vhost {
@@ -134,6 +135,19 @@ std::string otherFamilyImage(const ImageRecipe& recipe) {
   return image;
 }
 
+/// The other family's raw image: spoiled, when asked, as a damaged copy
+/// would be (a body byte changed, the last byte lost, the magic wrong).
+std::string rawFamilyImage(const ImageRecipe& recipe) {
+  std::optional<ExpanderIdentifier> target;
+  if (!recipe.target.empty()) target = naaIdentifier(std::stoull(recipe.target, nullptr, 16));
+  std::string image = makeRawSepImage(
+      *decimalVersion(recipe.version.empty() ? "4.01.00.120" : recipe.version), target);
+  if (recipe.corrupt == "checksum") image.back() = static_cast<char>(image.back() ^ 1);
+  if (recipe.corrupt == "size") image.pop_back();
+  if (recipe.corrupt == "family") image[0] = 'X';
+  return image;
+}
+
 }  // namespace
 
 ImageRecipe imageRecipeFromWords(const std::string& kind, const std::vector<std::string>& words) {
@@ -151,8 +165,14 @@ ImageRecipe imageRecipeFromWords(const std::string& kind, const std::vector<std:
       // Checked once the family is known: the families write versions
       // differently.
       recipe.version = value;
-    } else if (key == "family" && enclosure && (value == "esm" || value == "other")) {
+    } else if (key == "family" && enclosure &&
+               (value == "esm" || value == "other" || value == "raw")) {
       recipe.family = value;
+    } else if (key == "target" && enclosure) {
+      if (value.size() != 16 ||
+          value.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+        throw std::invalid_argument("target must be 16 hexadecimal digits");
+      recipe.target = value;
     } else if (key == "type" && enclosure) {
       recipe.expanderType = numberWord(key, value, 1, 2);
     } else if (key == "version") {
@@ -186,8 +206,12 @@ ImageRecipe imageRecipeFromWords(const std::string& kind, const std::vector<std:
       throw std::invalid_argument("unknown word \"" + word + "\"");
     }
   }
+  if (recipe.family == "raw" && recipe.size != 0)
+    throw std::invalid_argument("a raw image fills the processor's region: no size");
+  if (!recipe.target.empty() && recipe.family != "raw")
+    throw std::invalid_argument("only a raw image names its processor");
   if (enclosure && !recipe.version.empty()) {
-    if (recipe.family == "other" && !decimalVersion(recipe.version))
+    if (recipe.family != "esm" && !decimalVersion(recipe.version))
       throw std::invalid_argument("version must be four decimal parts such as 4.01.00.120");
     const std::optional<ExpanderVersion> version = parseExpanderVersionText(recipe.version);
     if (recipe.family == "esm" && (!version || version->count != 4))
@@ -197,6 +221,7 @@ ImageRecipe imageRecipeFromWords(const std::string& kind, const std::vector<std:
 }
 
 std::string makeImage(const ImageRecipe& recipe) {
+  if (recipe.kind == "enclosure" && recipe.family == "raw") return rawFamilyImage(recipe);
   if (recipe.kind == "enclosure")
     return recipe.family == "other" ? otherFamilyImage(recipe) : enclosureImage(recipe);
   return recipe.kind == "drive" ? driveImage(recipe) : controllerImage(recipe);

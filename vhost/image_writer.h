@@ -24,13 +24,18 @@ struct ImageRecipe {
   int64_t branch = 1;
   int64_t build = 30;
   int64_t size = 0;  ///< bytes of the whole image; 0: a size of the kind's
-  /// An enclosure image's board family: "esm" (a text header) or "other"
+  /// An enclosure image's board family: "esm" (a text header), "other"
   /// (the other family's 84-byte header, for `expanderType` processors;
-  /// its version is four decimal parts such as 4.01.00.120).
+  /// its version is four decimal parts such as 4.01.00.120) or "raw" (the
+  /// other family's raw image, of the size of a processor's region).
   std::string family = "esm";
   int64_t expanderType = 2;
+  /// With family "raw" (the other family's raw image, raw_sep_image.h):
+  /// the 16 hex digits of the processor it names; empty: none.
+  std::string target;
   /// "" (a sound image), "checksum", "size" (the header claims one byte
-  /// more than the file holds) or "family" (not this family's signature).
+  /// more than the file holds; a raw image is one byte short) or "family"
+  /// (not this family's signature).
   std::string corrupt;
 };
 

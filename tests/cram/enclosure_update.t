@@ -201,7 +201,10 @@ The other family (vendor Norvik or RELDATA): a raw image (".bin") carries no
 version to report. It goes in SES download pages followed by the status
 read, or in WRITE BUFFER mode 2 to buffer 0xE3 when the product is a "2x"
 one; without "force" only to the processor it names, if it names one (this
-one names none). This processor takes neither transfer.
+one names none). A raw image is a copy of the processor's whole firmware
+region: the type 1 processor here takes the pages, finds no image of its
+own in them and says so on the status page; the "2x" one refuses the first
+piece.
 
   $ zt_vhost set system.json /controllers/0/enclosures/0/vendor=Norvik
   $ head -c 2000 /dev/zero > sep.bin
@@ -216,13 +219,15 @@ one names none). This processor takes neither transfer.
   
   Given the above compatibility information ...
   Do you want to continue ? Y|N [N]: 
-  Downloading the expander firmware from file [sep.bin] ... (0x03:0x0406): Invalid SES page requested 
+  Downloading the expander firmware from file [sep.bin] ... (0x0B:0x0089): Expander returned error to SES download microcode command
   
   
   [1]
   $ sent
-  ioctl /dev/ztl0 0x108 scsi 64:0 SEND DIAGNOSTIC page 14 -> firmware error 0x0406
-  ioctl /dev/ztl0 0x108 scsi 64:0 RECEIVE DIAGNOSTIC page 14 -> firmware error 0x0406
+  ioctl /dev/ztl0 0x108 scsi 64:0 SEND DIAGNOSTIC page 14 -> ok
+  ioctl /dev/ztl0 0x108 scsi 64:0 SEND DIAGNOSTIC page 14 -> ok
+  ioctl /dev/ztl0 0x108 scsi 64:0 SEND DIAGNOSTIC page 14 -> ok
+  ioctl /dev/ztl0 0x108 scsi 64:0 RECEIVE DIAGNOSTIC page 14 -> ok
   $ zt_vhost set system.json "/controllers/0/enclosures/0/product=NV-2x12 SHELF"
   $ run /c0/e0 update fw=sep.bin force
   
@@ -292,6 +297,124 @@ refuses the header.
   
   [1]
   $ sent
+
+A raw image the "2x" processor takes: it is whole when the region is full
+(WRITE BUFFER carries no image size), and runs after the restart.
+
+  $ zt_vhost image enclosure region.bin family=raw version=4.02.00.001
+  $ echo y | run /c0/e0 update fw=region.bin | tail -3
+  Downloading the expander firmware from file [region.bin] ... Done. 
+  The new image will take effect after reboot.
+  
+  $ sent
+  ioctl /dev/ztl0 0x108 scsi 64:0 WRITE BUFFER mode 2 buffer 0xE3 offset 0 length 1024 -> ok
+  ioctl /dev/ztl0 0x108 scsi 64:0 WRITE BUFFER mode 2 buffer 0xE3 offset 1024 length 1024 -> ok
+  ioctl /dev/ztl0 0x108 scsi 64:0 WRITE BUFFER mode 2 buffer 0xE3 offset 2048 length 1024 -> ok
+  ioctl /dev/ztl0 0x108 scsi 64:0 WRITE BUFFER mode 2 buffer 0xE3 offset 3072 length 1024 -> ok
+  $ zt_vhost restart system.json host=0
+  $ run /c0/e0 show firmware
+  /c0/e0 SEP=0, Firmware Version = 4.02.00.001
+  
+
+A type 1 processor takes an image with a header for its type in SES
+download microcode pages of 768 bytes to buffer 2, then the status page
+says the download is complete; the restart runs it.
+
+  $ zt_vhost set system.json "/controllers/0/enclosures/0/product=NV-1200 SHELF"
+  $ zt_vhost image enclosure type1.img family=other type=1 version=4.03.00.010
+  $ echo y | examined /c0/e0 update fw=type1.img
+  Examining firmware image for download to /c0/e0 ... Done.
+  
+  Download version is newer than current.
+  SEP    New-Firmware        Current-Firmware        Vendor      
+  --------------------------------------------------------------
+  0      4.03.00.010         4.02.00.001             Norvik         
+  
+  Given the above compatibility information ...
+  Do you want to continue ? Y|N [N]: 
+  Downloading the expander firmware from file [type1.img] ... Done. 
+  The new image will take effect after reboot.
+  
+  $ sent
+  ioctl /dev/ztl0 0x108 scsi 64:0 SEND DIAGNOSTIC page 14 -> ok
+  ioctl /dev/ztl0 0x108 scsi 64:0 SEND DIAGNOSTIC page 14 -> ok
+  ioctl /dev/ztl0 0x108 scsi 64:0 SEND DIAGNOSTIC page 14 -> ok
+  ioctl /dev/ztl0 0x108 scsi 64:0 SEND DIAGNOSTIC page 14 -> ok
+  ioctl /dev/ztl0 0x108 scsi 64:0 RECEIVE DIAGNOSTIC page 14 -> ok
+  $ run /c0/e0 show firmware
+  /c0/e0 SEP=0, Firmware Version = 4.02.00.001
+  
+  $ zt_vhost restart system.json host=0
+  $ run /c0/e0 show firmware
+  /c0/e0 SEP=0, Firmware Version = 4.03.00.010
+  
+
+Images the type 1 processor refuses once it holds them whole: one for the
+other type (the examination refuses it and sends nothing; forced, it goes),
+a raw image naming another processor (the identity check refuses it and
+sends nothing; forced, it goes), and a raw image whose checksum does not
+match. The pages are taken, the status page reports the error, the
+management side fails the download with it, and nothing is staged.
+
+  $ zt_vhost image enclosure type2.img family=other type=2 version=5.00.00.000
+  $ echo y | examined /c0/e0 update fw=type2.img
+  Examining firmware image for download to /c0/e0 ... SEP    New-Firmware        Current-Firmware        Vendor      
+  --------------------------------------------------------------
+  0      UNKNOWN             4.03.00.010             Norvik         
+  (0x0B:0x0087): Firmware image is not compatible with expander
+  
+  
+  [1]
+  $ sent
+  $ run /c0/e0 update fw=type2.img force
+  
+  Downloading the expander firmware from file [type2.img] ... (0x0B:0x0089): Expander returned error to SES download microcode command
+  
+  
+  [1]
+  $ sent
+  ioctl /dev/ztl0 0x108 scsi 64:0 SEND DIAGNOSTIC page 14 -> ok
+  ioctl /dev/ztl0 0x108 scsi 64:0 SEND DIAGNOSTIC page 14 -> ok
+  ioctl /dev/ztl0 0x108 scsi 64:0 SEND DIAGNOSTIC page 14 -> ok
+  ioctl /dev/ztl0 0x108 scsi 64:0 SEND DIAGNOSTIC page 14 -> ok
+  ioctl /dev/ztl0 0x108 scsi 64:0 RECEIVE DIAGNOSTIC page 14 -> ok
+  $ zt_vhost image enclosure alien.bin family=raw target=0123456789ABCDEF
+  $ echo y | examined /c0/e0 update fw=alien.bin
+  Examining firmware image for download to /c0/e0 ... Done.
+  
+  
+  
+  SEP    New-Firmware        Current-Firmware        Vendor      
+  --------------------------------------------------------------
+  0      Not Reportable      4.03.00.010             Norvik         
+  
+  Given the above compatibility information ...
+  Do you want to continue ? Y|N [N]: 
+  Downloading the expander firmware from file [alien.bin] ... (0x0B:0x0087): Firmware image is not compatible with expander
+  
+  
+  [1]
+  $ sent
+  $ run /c0/e0 update fw=alien.bin force
+  
+  Downloading the expander firmware from file [alien.bin] ... (0x0B:0x0089): Expander returned error to SES download microcode command
+  
+  
+  [1]
+  $ sent | tail -2
+  ioctl /dev/ztl0 0x108 scsi 64:0 SEND DIAGNOSTIC page 14 -> ok
+  ioctl /dev/ztl0 0x108 scsi 64:0 RECEIVE DIAGNOSTIC page 14 -> ok
+  $ zt_vhost image enclosure sum.bin family=raw corrupt=checksum
+  $ run /c0/e0 update fw=sum.bin force
+  
+  Downloading the expander firmware from file [sum.bin] ... (0x0B:0x0089): Expander returned error to SES download microcode command
+  
+  
+  [1]
+  $ zt_vhost restart system.json host=0
+  $ run /c0/e0 show firmware
+  /c0/e0 SEP=0, Firmware Version = 4.03.00.010
+  
 
 Controllers that cannot update expanders: architecture 7 (its enclosures
 speak SAF-TE) and 6 refuse before the image is looked at.

@@ -81,7 +81,8 @@ Words that do not make a fault are refused and change nothing.
          zt_vhost image drive FILE [model=TEXT] [version=TEXT] [size=BYTES]
                   [corrupt=checksum|size|family]
          zt_vhost image enclosure FILE [model=BOARD] [version=A.BB.CC.DD] [size=BYTES]
-                  [family=esm|other] [type=1|2] [corrupt=checksum|size|family]
+                  [family=esm|other|raw] [type=1|2] [target=HEX16]
+                  [corrupt=checksum|size|family]
          zt_vhost restart FILE host=N
          zt_vhost set FILE /POINTER=VALUE...
   

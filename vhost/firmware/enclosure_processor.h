@@ -161,6 +161,8 @@ bool pageFails(const nlohmann::json& enclosure, int page);
 
 // --- SES processor (ses_processor.cc) ------------------------------------
 
+/// The NAA name of a sub-enclosure (its device identification page).
+uint64_t logicalIdOf(const nlohmann::json& enclosure, int subEnclosure);
 /// INQUIRY data of a logical unit (96 bytes; byte 0 0x7F for a unit it lacks).
 std::vector<uint8_t> sesInquiry(const nlohmann::json& enclosure, int lun);
 /// Page 1 of a sub-enclosure.

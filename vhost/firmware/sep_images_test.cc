@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "mgmt/expander_image.h"
+#include "mgmt/scsi_pass_through.h"
 #include "vhost/firmware/drive_images.h"
+#include "vhost/firmware/raw_sep_image.h"
 #include "vhost/image_writer.h"
 
 namespace zt::vhost {
@@ -138,6 +140,194 @@ TEST(SepImages, TheOtherFamilyTakesHeaderImagesOfItsType) {
   }
 }
 
+/// A processor of the other family; "2x" products are type 2.
+json norvikEnclosure(const char* product) {
+  json enclosure = esmEnclosure("");
+  enclosure["vendor"] = "Norvik";
+  enclosure["product"] = product;
+  enclosure["logicalId"] = "0x5000E1C500000A00";
+  return enclosure;
+}
+constexpr char kOwnName[] = "target=5000E1C500000A00";
+
+ScsiRequest withCdb(const Cdb& cdb) {
+  ScsiRequest request;
+  request.target = 64;
+  std::copy(std::begin(cdb.bytes), std::end(cdb.bytes), request.cdb.begin());
+  return request;
+}
+
+/// How an SES page download ended: the page refused (1-based, 0 for none)
+/// and the status the status page read afterwards reports.
+struct PagesOutcome {
+  size_t refusedAt = 0;
+  uint8_t status = 0;
+  bool operator==(const PagesOutcome& other) const {
+    return refusedAt == other.refusedAt && status == other.status;
+  }
+};
+std::ostream& operator<<(std::ostream& out, const PagesOutcome& outcome) {
+  return out << "refused at " << outcome.refusedAt << ", status " << int{outcome.status};
+}
+
+/// Sends the image in download microcode pages of 768 bytes, as the
+/// management side does, then reads the status page.
+PagesOutcome sesDownload(json& enclosure, const std::string& image, uint8_t buffer,
+                         SepDownload& state, uint8_t mode = 7) {
+  PagesOutcome outcome;
+  size_t sent = 0;
+  for (const ImagePiece& piece : imagePieces(image.size(), kSesPagePieceBytes)) {
+    ++sent;
+    std::vector<uint8_t> page = makeMicrocodeControlPage(
+        mode, buffer, piece.offset, static_cast<uint32_t>(image.size()),
+        reinterpret_cast<const uint8_t*>(image.data()) + piece.offset, piece.length);
+    const std::optional<ScsiAnswer> answer = answerMicrocodePage(
+        enclosure, withCdb(makeSendDiagnosticCdb(static_cast<uint16_t>(page.size()))), page.data(),
+        page.size(), state);
+    EXPECT_TRUE(answer) << "a type 1 processor takes the pages";
+    if (answer && answer->firmwareError != 0) {
+      EXPECT_EQ(answer->firmwareError, kTargetSenseData);
+      outcome.refusedAt = sent;
+      break;
+    }
+  }
+  std::vector<uint8_t> status(1024, 0xFF);
+  const std::optional<ScsiAnswer> answer =
+      answerMicrocodePage(enclosure, withCdb(makeReceiveDiagnosticCdb(kSesMicrocodePage, 1024)),
+                          status.data(), status.size(), state);
+  EXPECT_TRUE(answer && answer->firmwareError == 0);
+  outcome.status = status[kMicrocodeStatusByte];
+  return outcome;
+}
+
+std::string runningAfterRestart(json& controller) {
+  restartSeps(controller);
+  const std::vector<uint8_t> inquiry = sesInquiry(controller["enclosures"][0], 0);
+  const std::optional<ExpanderVersion> running =
+      runningExpanderVersion(inquiry.data(), inquiry.size());
+  return running ? norvikVersionText(*running) : "none";
+}
+
+TEST(SepImages, ATypeOneProcessorTakesDownloadPagesAndReportsTheOutcome) {
+  constexpr uint8_t kDone = 0x11;  // complete, runs after the next reset
+  constexpr uint8_t kRefused = 0x80;
+  struct Case {
+    const char* name;
+    std::vector<std::string> words;
+    uint8_t buffer;
+    uint8_t mode;
+    PagesOutcome outcome;
+  };
+  const Case cases[] = {
+      {"header, type 1", {"family=other", "type=1"}, 2, 7, {0, kDone}},
+      {"header, type 2", {"family=other", "type=2"}, 2, 7, {0, kRefused}},
+      {"raw, naming it", {"family=raw", kOwnName}, 3, 7, {0, kDone}},
+      {"raw, naming none", {"family=raw"}, 3, 7, {0, kDone}},
+      {"raw, naming another", {"family=raw", "target=5000E1C500000B00"}, 3, 7, {0, kRefused}},
+      {"raw, checksum", {"family=raw", "corrupt=checksum"}, 3, 7, {0, kRefused}},
+      {"raw, one byte short", {"family=raw", "corrupt=size"}, 3, 7, {0, kRefused}},
+      {"raw, not one", {"family=raw", "corrupt=family"}, 3, 7, {0, kRefused}},
+      {"raw to the header buffer", {"family=raw"}, 2, 7, {0, kRefused}},
+      {"header to the raw buffer: larger than the region",
+       {"family=other", "type=1", "size=5000"},
+       3,
+       7,
+       {1, kRefused}},
+      {"another mode", {"family=other", "type=1"}, 2, 6, {1, kRefused}},
+      {"another buffer", {"family=other", "type=1"}, 0, 7, {1, kRefused}},
+  };
+  for (const Case& c : cases) {
+    json controller{{"enclosures", {norvikEnclosure("NV-1200 SHELF")}}};
+    json& enclosure = controller["enclosures"][0];
+    std::vector<std::string> words = c.words;
+    words.push_back("version=4.01.00.120");
+    SepDownload state;
+    EXPECT_EQ(sesDownload(enclosure, imageOf(words), c.buffer, state, c.mode), c.outcome) << c.name;
+    const bool staged = enclosure["subEnclosures"][0].contains("stagedFirmware");
+    EXPECT_EQ(staged, c.outcome.status == kDone) << c.name;
+    EXPECT_TRUE(state.image.empty()) << c.name;
+    if (staged) {
+      EXPECT_EQ(runningAfterRestart(controller), "4.01.00.120") << c.name;
+    }
+  }
+}
+
+TEST(SepImages, ThePageStatusFollowsTheDownload) {
+  json enclosure = norvikEnclosure("NV-1200 SHELF");
+  SepDownload state;
+  const auto status = [&] {
+    std::vector<uint8_t> page(1024);
+    answerMicrocodePage(enclosure, withCdb(makeReceiveDiagnosticCdb(kSesMicrocodePage, 1024)),
+                        page.data(), page.size(), state);
+    return std::vector<uint8_t>(page.begin() + 8, page.begin() + 24);
+  };
+  EXPECT_EQ(status()[2], 0x00) << "nothing under way";
+  const std::string image = imageOf({"family=raw"});
+  const auto send = [&](uint32_t offset, uint32_t length) {
+    std::vector<uint8_t> page =
+        makeMicrocodeControlPage(7, 3, offset, static_cast<uint32_t>(image.size()),
+                                 reinterpret_cast<const uint8_t*>(image.data()) + offset, length);
+    return answerMicrocodePage(enclosure,
+                               withCdb(makeSendDiagnosticCdb(static_cast<uint16_t>(page.size()))),
+                               page.data(), page.size(), state)
+        ->firmwareError;
+  };
+  EXPECT_EQ(send(0, 768), 0);
+  const std::vector<uint8_t> underWay = status();
+  EXPECT_EQ(underWay[2], 0x01);
+  EXPECT_EQ(underWay[11], 3) << "the buffer of the next piece";
+  EXPECT_EQ(std::vector<uint8_t>(underWay.begin() + 12, underWay.end()),
+            (std::vector<uint8_t>{0, 0, 3, 0}))
+      << "and its offset";
+  EXPECT_EQ(send(1536, 768), kTargetSenseData) << "out of order";
+  EXPECT_EQ(status()[2], 0x80);
+  EXPECT_EQ(send(768, 768), kTargetSenseData) << "the download started over";
+  EXPECT_EQ(send(0, 768), 0) << "a first piece starts a new one";
+  EXPECT_EQ(status()[2], 0x01);
+}
+
+TEST(SepImages, OnlyTypeOneProcessorsTakeThePages) {
+  std::vector<uint8_t> page(1024);
+  for (json enclosure : {norvikEnclosure("NV-2x12 SHELF"), esmEnclosure()}) {
+    SepDownload state;
+    EXPECT_FALSE(answerMicrocodePage(enclosure,
+                                     withCdb(makeReceiveDiagnosticCdb(kSesMicrocodePage, 1024)),
+                                     page.data(), page.size(), state));
+  }
+}
+
+TEST(SepImages, ATypeTwoProcessorTakesRawImagesUntilItsRegionIsFull) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> words;
+    size_t refusedAt;  ///< the piece refused (1-based), 0 for none
+    bool staged;
+  };
+  const Case cases[] = {
+      {"sound", {kOwnName}, 0, true},
+      {"for another", {"target=5000E1C500000B00"}, 4, false},
+      {"checksum", {"corrupt=checksum"}, 4, false},
+      {"not a raw image", {"corrupt=family"}, 1, false},
+      // WRITE BUFFER carries no image size: a short image leaves the region
+      // waiting for its last byte, and nothing runs.
+      {"one byte short", {"corrupt=size"}, 0, false},
+  };
+  for (const Case& c : cases) {
+    json controller{{"enclosures", {norvikEnclosure("NV-2x12 SHELF")}}};
+    json& enclosure = controller["enclosures"][0];
+    std::vector<std::string> words = c.words;
+    words.push_back("family=raw");
+    const auto [error, sent] = download(enclosure, imageOf(words), 2, 0xE3);
+    EXPECT_EQ(error, c.refusedAt != 0 ? kTargetSenseData : 0) << c.name;
+    EXPECT_EQ(sent, c.refusedAt != 0 ? c.refusedAt : 4) << c.name;
+    EXPECT_EQ(enclosure["subEnclosures"][0].contains("stagedFirmware"), c.staged) << c.name;
+  }
+  // A region that would run over is refused at the piece that overruns it.
+  json enclosure = norvikEnclosure("NV-2x12 SHELF");
+  EXPECT_EQ(download(enclosure, imageOf({"family=raw"}) + std::string(10, 'x'), 2, 0xE3),
+            std::make_pair(kTargetSenseData, size_t{5}));
+}
+
 TEST(SepImages, TheWriterRefusesWordsOfTheWrongFamily) {
   for (const std::vector<std::string>& words : std::vector<std::vector<std::string>>{
            {"family=other", "version=4.01.00"},
@@ -146,6 +336,9 @@ TEST(SepImages, TheWriterRefusesWordsOfTheWrongFamily) {
            {"family=other", "type=3"},
            {"family=third"},
            {"version=4.01.00.120"},  // an ESM version's parts are two hex digits
+           {"family=raw", "size=4096"},
+           {"family=raw", "target=5000E1C5"},
+           {"family=other", "target=5000E1C500000A00"},
        })
     EXPECT_THROW(imageRecipeFromWords("enclosure", words), std::invalid_argument) << words.back();
   EXPECT_NO_THROW(imageRecipeFromWords("enclosure", {"version=4.01.00.120", "family=other"}));

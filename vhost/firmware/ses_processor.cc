@@ -203,6 +203,8 @@ void putBig32(uint8_t* bytes, uint64_t value) {
   for (int i = 0; i < 4; ++i) bytes[i] = static_cast<uint8_t>(value >> (24 - 8 * i));
 }
 
+}  // namespace
+
 uint64_t logicalIdOf(const json& enclosure, int subEnclosure) {
   const json* value = nullptr;
   const json& subs = enclosure.value("subEnclosures", json::array());
@@ -226,6 +228,8 @@ uint64_t logicalIdOf(const json& enclosure, int subEnclosure) {
   }
   return fallback;
 }
+
+namespace {
 
 void putPageHeader(std::vector<uint8_t>& page, uint8_t code, const json& enclosure) {
   page[0] = code;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "mgmt/controller_image.h"
 #include "mgmt/firmware_command.h"
@@ -226,11 +227,19 @@ void VirtualFirmware::scsiPassThrough(CommandPacket& packet, uint8_t* data, uint
     return;
   }
   nlohmann::json* enclosure = parameters_.index().enclosure(request.target - kEnclosureTargetBase);
+  // Image downloads go to the SEP's download state; what a processor does
+  // not take as one its page handling answers.
+  std::optional<ScsiAnswer> download;
+  if (protocol == kEnclosureProtocolSes && enclosure != nullptr) {
+    SepDownload& state = sepDownloads_[{request.target, request.lun}];
+    if (isMicrocodeWrite(request))
+      download = answerSepImagePiece(*enclosure, request, data, length, state.image);
+    else if (isMicrocodePageRequest(request, data, length))
+      download = answerMicrocodePage(*enclosure, request, data, length, state);
+  }
   const ScsiAnswer scsi =
-      protocol == kEnclosureProtocolSes && enclosure != nullptr && isMicrocodeWrite(request)
-          ? answerSepImagePiece(*enclosure, request, data, length,
-                                sepImages_[{request.target, request.lun}])
-          : answerScsiRequest(parameters_.index(), protocol, request, data, length);
+      download ? *download
+               : answerScsiRequest(parameters_.index(), protocol, request, data, length);
   answer.errorCode = scsi.firmwareError;
   answer.hasSense = scsi.hasSense;
   answer.sense = scsi.sense;

@@ -30,6 +30,7 @@
 #include "driver/request_layout.h"
 #include "mgmt/command_packet.h"
 #include "vhost/firmware/parameter_store.h"
+#include "vhost/firmware/sep_images.h"
 
 namespace zt::vhost {
 
@@ -187,8 +188,8 @@ class VirtualFirmware {
   std::string image_;
   /// The pieces of drive images under way, by port.
   std::map<int, std::string> driveImages_;
-  /// The pieces of expander images under way, by target and logical unit.
-  std::map<std::pair<int, int>, std::string> sepImages_;
+  /// The expander image downloads, by target and logical unit.
+  std::map<std::pair<int, int>, SepDownload> sepDownloads_;
 };
 
 /// The command table execute() walks.

@@ -37,8 +37,8 @@ void OutputSink::tabbedRow(const TableLayout&, const std::vector<std::string>&,
   text(printed);
 }
 
-void OutputSink::outcome(Outcome outcome, std::string_view after) {
-  text(std::string(outcome == Outcome::kDone ? "Done." : "Failed.") + std::string(after));
+void OutputSink::outcome(Outcome, std::string_view word, std::string_view after) {
+  text(std::string(word) + std::string(after));
 }
 
 TextSink::TextSink(std::ostream& stream) : stream_(stream) {}

@@ -38,9 +38,10 @@ class OutputSink {
   /// attribute as described once, its value as printed and typed.
   virtual void attribute(const std::string& path, const Attribute& attribute,
                          const AttributeValue& value);
-  /// The outcome of a change command after its action line ("Done.",
-  /// "Failed."), followed by `after` (a newline, or more text).
-  virtual void outcome(Outcome outcome, std::string_view after);
+  /// The outcome of a change command after its action line, as `word`
+  /// prints it ("Done.", "Failed.", a few commands' own "Done"), followed by
+  /// `after` (a newline, or more text).
+  virtual void outcome(Outcome outcome, std::string_view word, std::string_view after);
   /// Everything written so far reaches the terminal now: rows are shown as
   /// they are read, and before anything goes to standard error.
   virtual void flush() = 0;

@@ -80,5 +80,9 @@ void printAttributeLabel(const std::string& path, const Attribute& attribute) {
 }
 
 void printOutcome(Outcome outcome, std::string_view after) {
-  outputSink().outcome(outcome, after);
+  printOutcomeWord(outcome, outcome == Outcome::kDone ? "Done." : "Failed.", after);
+}
+
+void printOutcomeWord(Outcome outcome, std::string_view word, std::string_view after) {
+  outputSink().outcome(outcome, word, after);
 }

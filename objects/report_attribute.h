@@ -100,6 +100,10 @@ enum class Outcome { kDone, kFailed };
 /// keeps the action line before it with the outcome.
 void printOutcome(Outcome outcome, std::string_view after = "\n");
 
+/// The same with the outcome printed as `word`, for the few commands whose
+/// line reads otherwise ("... Done" without its full stop).
+void printOutcomeWord(Outcome outcome, std::string_view word, std::string_view after = "\n");
+
 /// The path and label alone, for a line whose value could not be read.
 void printAttributeLabel(const std::string& path, const Attribute& attribute);
 

@@ -118,7 +118,7 @@ void ReportCollector::attribute(const std::string& path, const Attribute& attrib
                                 attribute.unit == nullptr ? "" : attribute.unit, value});
 }
 
-void ReportCollector::outcome(Outcome outcome, std::string_view after) {
+void ReportCollector::outcome(Outcome outcome, std::string_view, std::string_view after) {
   std::string action = pending_;
   pending_.clear();
   if (action.find_first_not_of(' ') == std::string::npos && !report_.lines.empty()) {
@@ -147,7 +147,7 @@ void ReportCollector::startTable(const TableLayout& table) {
 }
 
 void ReportCollector::closeFailedAction() {
-  if (pending_.find_first_not_of(' ') != std::string::npos) outcome(Outcome::kFailed, "\n");
+  if (pending_.find_first_not_of(' ') != std::string::npos) outcome(Outcome::kFailed, "", "\n");
 }
 
 CollectedReport ReportCollector::take() {

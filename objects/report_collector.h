@@ -82,7 +82,7 @@ class ReportCollector : public OutputSink {
                  const AttributeValue& value) override;
   /// The action is the text since the last line end, or else the last
   /// line collected.
-  void outcome(Outcome outcome, std::string_view after) override;
+  void outcome(Outcome outcome, std::string_view word, std::string_view after) override;
   void flush() override {}
 
   /// After a command failed: an action line still waiting for its outcome

@@ -28,10 +28,12 @@ std::string lowerCased(std::string text) {
   return text;
 }
 
-/// Prints `failed` and raises the interface's error when a request failed.
-void checkRequest(int result, const char* failed = " Failed.") {
+/// Prints `before` and "Failed." and raises the interface's error when a
+/// request failed.
+void checkRequest(int result, const char* before = " ") {
   if (result == 0) return;
-  print() << failed << '\n';
+  print() << before;
+  printOutcome(Outcome::kFailed);
   throw mgmtError();
 }
 
@@ -82,7 +84,8 @@ zt::IdList portsOf(const Controller& controller, const std::string& value) {
   try {
     ports = parseAutoDetectPorts(value, portCount);
   } catch (const ZT_Exception&) {
-    print() << " ...Failed." << '\n';
+    print() << " ...";
+    printOutcome(Outcome::kFailed);
     throw;
   }
   return listedPorts(controller, ports);
@@ -133,7 +136,8 @@ void setAutoDetect(Controller& controller, const std::string& word, std::istream
     const std::string lowered = lowerCased(next);
     const std::size_t key = lowered.find("disk=");
     if (key == std::string::npos) {
-      print() << " ...Failed." << '\n';
+      print() << " ...";
+      printOutcome(Outcome::kFailed);
       throw ZT_Exception(CliError::kInvalidControllerCommand);
     }
     // Each "disk=" word replaces the list of the one before.
@@ -142,6 +146,6 @@ void setAutoDetect(Controller& controller, const std::string& word, std::istream
   print() << std::flush;
   // A range running down names no port: there is nothing to switch.
   if (zt::idListSize(ports) > 0)
-    checkRequest(mgmt_log_set_port_auto_detect(&ports, value == "on" ? 1 : 0), "Failed.");
+    checkRequest(mgmt_log_set_port_auto_detect(&ports, value == "on" ? 1 : 0), "");
   printOutcome(Outcome::kDone);
 }

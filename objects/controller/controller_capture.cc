@@ -75,7 +75,8 @@ void setCaptureAction(Controller& controller, const std::string& value) {
   print() << "Setting event capture on /" << controller.name() << " to " << "[" << value << "]"
           << std::flush;
   mgmtCheck(request(controller.id()));
-  print() << " ... Done." << '\n';
+  print() << " ... ";
+  printOutcome(Outcome::kDone);
 }
 
 void enableCapture(Controller& controller, std::istream& words) {
@@ -94,9 +95,10 @@ void enableCapture(Controller& controller, std::istream& words) {
   mgmtCheck(mgmt_set_ctl_event_capture_enable(controller.id(), sent));
   print() << "Setting event capture on /" << controller.name();
   if (sent == 1)
-    print() << " to [enable], #events=1024 ... Done.\n";
+    print() << " to [enable], #events=1024 ... ";
   else
-    print() << " to [enable], #events to [" << events << "] ... Done.\n";
+    print() << " to [enable], #events to [" << events << "] ... ";
+  printOutcome(Outcome::kDone);
 }
 
 void setCaptureMask(Controller& controller, std::istream& words) {
@@ -109,7 +111,8 @@ void setCaptureMask(Controller& controller, std::istream& words) {
   const uint32_t value = parseCaptureMask(afterFirstEquals(word));
   print() << formatMask(mask->setText, value) << std::flush;
   mgmtCheck(mask->write(controller.id(), value));
-  print() << " Done.\n";
+  print() << ' ';
+  printOutcome(Outcome::kDone);
 }
 
 /// The capture file is written only as a file of its own, readable by its
@@ -195,7 +198,8 @@ void setCaptureMode(Controller& controller, const std::string& word, std::istrea
   print() << "Setting event capture mode on /" << controller.name() << " to " << "[" << value
           << "] ..." << std::flush;
   mgmtCheck(mgmt_set_ctl_event_capture_mode(controller.id(), mode));
-  print() << " Done." << '\n';
+  print() << ' ';
+  printOutcome(Outcome::kDone);
 }
 
 void showCaptureSettings(Controller& controller) {
@@ -268,5 +272,8 @@ void saveCapture(Controller& controller) {
         mgmt_read_ctl_event_capture(controller.id(), segment, buffer.data(), segmentBytes));
     if (!writeAll(file.fd, buffer.data(), buffer.size())) throw ZT_Exception(std::strerror(errno));
   }
-  print() << " Done (" << segments << " segment(s)).\n" << '\n' << std::flush;
+  print() << ' ';
+  printOutcomeWord(Outcome::kDone, "Done",
+                   " (" + std::to_string(segments) + " segment(s)).\n\n");
+  outputSink().flush();
 }

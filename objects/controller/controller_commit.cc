@@ -6,6 +6,7 @@
 #include "objects/mgmt_failure.h"
 #include "objects/object_help.h"
 #include "objects/output_sink.h"
+#include "objects/report_attribute.h"
 #include "shell/command_words.h"
 #include "shell/zt_exception.h"
 
@@ -18,9 +19,9 @@ void controllerCommit(Controller& controller, const std::string&, std::istream& 
   // an empty record then, rather than an older failure's text as the cause.
   zt::clearLastError();
   if (mgmt_commit_ctl(controller.id()) != 0) {
-    print() << "Failed.\n";
+    printOutcome(Outcome::kFailed);
     if (zt::lastError().sources == 0) throw ZT_Exception(CliError::kInvalidControllerOperation);
     throw mgmtError();
   }
-  print() << "Done.\n\n";
+  printOutcome(Outcome::kDone, "\n\n");
 }

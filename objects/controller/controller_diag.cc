@@ -21,6 +21,7 @@
 #include "objects/enclosure/bbu.h"
 #include "objects/mgmt_failure.h"
 #include "objects/output_sink.h"
+#include "objects/report_attribute.h"
 #include "shell/cli_version.h"
 #include "shell/shell.h"
 #include "shell/zt_exception.h"
@@ -246,7 +247,8 @@ void setDiagSaveMode(Controller& controller, const std::string& word, std::istre
   mgmtCheck(value == "once" ? mgmt_set_ctl_diag_save_mode_once(controller.id())
                             : mgmt_set_ctl_diag_save_mode_cont(controller.id()));
   print() << "Setting diagnostic log save mode on " << "/" << controller.name() << " "
-          << " to [" << value << "] ... Done" << '\n';
+          << " to [" << value << "] ... ";
+  printOutcomeWord(Outcome::kDone, "Done");
 }
 
 bool showDiagSaveMode(Controller& controller, bool summary) {
@@ -272,7 +274,8 @@ void setDiagTriggerCount(Controller& controller, const std::string& word, std::i
   print() << "Setting diagnostic trigger count on /c" << controller.number() << " to [" << count
           << "]" << std::flush;
   mgmtCheck(mgmt_set_ctl_diag_trigger_count(controller.id(), static_cast<int>(count)));
-  print() << " ... Done" << '\n';
+  print() << " ... ";
+  printOutcomeWord(Outcome::kDone, "Done");
 }
 
 bool showDiagTriggerCount(Controller& controller, bool summary) {

@@ -8,6 +8,7 @@
 #include "objects/mgmt_failure.h"
 #include "objects/object_help.h"
 #include "objects/output_sink.h"
+#include "objects/report_attribute.h"
 #include "shell/command_words.h"
 #include "shell/zt_exception.h"
 
@@ -20,10 +21,10 @@ void sendMediaScan(Controller& controller, bool start) {
           << controller.number() << " ... ";
   outputSink().flush();
   if ((start ? mgmt_start_ctl_media_scan : mgmt_stop_ctl_media_scan)(controller.id()) != 0) {
-    print() << "Failed.\n";
+    printOutcome(Outcome::kFailed);
     throw mgmtError();
   }
-  print() << "Done.\n\n";
+  printOutcome(Outcome::kDone, "\n\n");
 }
 
 }  // namespace

@@ -111,7 +111,8 @@ void setPerformanceMonitor(Controller& controller, const std::string& word, std:
   const int result = value == "on" ? mgmt_enable_ctl_pmstat(controller.id())
                                    : mgmt_disable_ctl_pmstat(controller.id());
   // The monitor's switch reports its outcome in the line and raises nothing.
-  print() << (result == 0 ? " ... Done." : " ... Failed.") << '\n';
+  print() << " ... ";
+  printOutcome(result == 0 ? Outcome::kDone : Outcome::kFailed);
 }
 
 void showPerformanceMonitor(Controller& controller, std::istream& words) {

@@ -133,12 +133,12 @@ void setAutoCarve(Controller& controller, const std::string& word, std::istream&
   print() << "Setting Auto-Carving Policy on " << pathOf(controller) << " to [" << value
           << "] ... " << std::flush;
   if (value != "on" && value != "off") {
-    print() << "Failed." << '\n';
+    printOutcome(Outcome::kFailed);
     throw ZT_Exception(CliError::kInvalidControllerValue);
   }
   mgmtCheck(value == "on" ? mgmt_log_enable_multi_lun(controller.id())
                           : mgmt_log_disable_multi_lun(controller.id()));
-  print() << "Done.\n";
+  printOutcome(Outcome::kDone);
 }
 
 /// Every policy bit of auto-rebuild.
@@ -150,7 +150,7 @@ void setAutoRebuild(Controller& controller, const std::string& word, std::istrea
   print() << "Setting Auto-Rebuild Policy on " << pathOf(controller) << " to " << value << " ... "
           << std::flush;
   if (value != "on" && value != "off") {
-    print() << "Failed." << '\n';
+    printOutcome(Outcome::kFailed);
     throw ZT_Exception(CliError::kInvalidControllerValue);
   }
   mgmtCheck(mgmt_log_set_auto_rebuild(controller.id(), value == "on" ? kAutoRebuildOn : 0));
@@ -229,7 +229,8 @@ void setTaskMode(Controller& controller, const Task& task, const std::string& va
   print() << "Setting " << task.name << " background task mode of " << pathOf(controller)
           << " to [" << value << "]" << std::flush;
   mgmtCheck(task.logMode(controller.id(), mode));
-  print() << " ... Done\n";
+  print() << " ... ";
+  printOutcomeWord(Outcome::kDone, "Done");
 }
 
 using ScheduleSetting = void (*)(Controller&, const std::string&, std::istream&);
@@ -323,7 +324,8 @@ void setCoercionFactor(Controller& controller, const std::string& word, std::ist
   if (factor < 1 || factor > 50) throw ZT_Exception(CliError::kInvalidCoercionFactor);
   print() << "Setting Drive Coercion Factor on " << pathOf(controller) << " to [" << std::flush;
   mgmtCheck(mgmt_log_set_drive_coercion(controller.id(), static_cast<int>(factor)));
-  print() << factor << "] ... Done.\n";
+  print() << factor << "] ... ";
+  printOutcome(Outcome::kDone);
 }
 
 void requireModePageControl(const Controller& controller) {
@@ -340,7 +342,8 @@ void setModePageControl(Controller& controller, const std::string& word, std::is
   print() << "Setting Mode Page Control of " << pathOf(controller) << " to [" << value << "]"
           << std::flush;
   mgmtCheck(mgmt_log_set_mode_page_control(controller.id(), value == "ignore" ? 1 : 0));
-  print() << " ... Done.\n";
+  print() << " ... ";
+  printOutcome(Outcome::kDone);
 }
 
 // ------------------------------------- auto export, halt timer, peer read, PCI reset
@@ -364,7 +367,8 @@ void setAutoExport(Controller& controller, const std::string& word, std::istream
   print() << "Setting Auto Export of " << pathOf(controller) << " to [" << value << "]"
           << std::flush;
   mgmtCheck(mgmt_log_set_auto_export(controller.id(), value == "on" ? 1 : 0));
-  print() << " ... Done.\n";
+  print() << " ... ";
+  printOutcome(Outcome::kDone);
 }
 
 /// The longest force halt timer, in seconds.
@@ -385,7 +389,8 @@ void setForceHaltTimer(Controller& controller, const std::string& word, std::ist
   print() << std::flush;
   mgmtCheck(mgmt_log_set_force_halt_timer(controller.id(), seconds != 0 ? 1 : 0,
                                           static_cast<int>(seconds)));
-  print() << " ... Done.\n";
+  print() << " ... ";
+  printOutcome(Outcome::kDone);
 }
 
 void setForcePeerRead(Controller& controller, const std::string& word, std::istream& words) {
@@ -393,19 +398,20 @@ void setForcePeerRead(Controller& controller, const std::string& word, std::istr
   if (value != "on" && value != "off") throw ZT_Exception(CliError::kInvalidForcePeerRead);
   mgmtCheck(mgmt_log_set_force_peer_read(controller.id(), value == "on" ? 1 : 0));
   print() << "Setting Force Peer Read of " << pathOf(controller) << " to [" << value
-          << "] ... Done.\n";
+          << "] ... ";
+  printOutcome(Outcome::kDone);
 }
 
 /// The PCI reset policy words and the values the controller keeps.
 struct PciResetPolicy {
   const char* word;
   int value;
-  const char* tail;  ///< after "[word]"
+  const char* tail;  ///< after "[word]", before "Done."
 };
 const PciResetPolicy kPciResetPolicies[] = {
-    {"hard", 0, " reset ... Done.\n"},
-    {"soft", 1, " reset ... Done.\n"},
-    {"default", 255, " ... Done.\n"},
+    {"hard", 0, " reset ... "},
+    {"soft", 1, " reset ... "},
+    {"default", 255, " ... "},
 };
 
 void setPciReset(Controller& controller, const std::string& word, std::istream& words) {
@@ -418,6 +424,7 @@ void setPciReset(Controller& controller, const std::string& word, std::istream& 
   print() << "Setting PCI Reset policy of " << pathOf(controller) << std::flush;
   mgmtCheck(mgmt_log_set_pci_reset(controller.id(), policy->value));
   print() << " to [" << value << "]" << policy->tail;
+  printOutcome(Outcome::kDone);
 }
 
 /// A key and the setting it selects when it occurs anywhere in the word.

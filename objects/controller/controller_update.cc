@@ -12,6 +12,7 @@
 #include "objects/object_help.h"
 #include "objects/output_helpers.h"
 #include "objects/output_sink.h"
+#include "objects/report_attribute.h"
 #include "shell/command_words.h"
 #include "shell/zt_exception.h"
 
@@ -28,14 +29,14 @@ bool examineImage(Controller& controller, const std::string& file, FirmwareImage
   print() << "\nExamining compatibility data from firmware image and /" << controller.name()
           << " ... " << std::flush;
   if (mgmt_check_firmware_image(controller.id(), file.c_str(), check) != 0) {
-    print() << "Failed.\n";
+    printOutcome(Outcome::kFailed);
     throw mgmtError();
   }
   if (check->filled == 0) {
     print() << "incompatible, skipping.\n";
     return false;
   }
-  print() << "Done.\n";
+  printOutcome(Outcome::kDone);
   return true;
 }
 
@@ -91,8 +92,8 @@ void updateFirmware(Controller& controller, const std::string& file, bool force,
   }
   print() << "Downloading the firmware from file " << file << " ... " << std::flush;
   if (mgmt_log_download_firmware(controller.id(), file.c_str()) != 0) {
-    print() << "Failed.\n";
+    printOutcome(Outcome::kFailed);
     throw mgmtError();
   }
-  print() << "Done. \nThe new image will take effect after reboot.\n";
+  printOutcome(Outcome::kDone, " \nThe new image will take effect after reboot.\n");
 }

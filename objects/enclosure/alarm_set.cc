@@ -6,6 +6,7 @@
 #include "objects/enclosure/element_set.h"
 #include "objects/mgmt_failure.h"
 #include "objects/output_sink.h"
+#include "objects/report_attribute.h"
 #include "shell/zt_exception.h"
 
 /// An alarm and the words after its "alarm=" word ("on" reads its tone).
@@ -57,14 +58,16 @@ void Alarm::setAudibility(const std::string& value, int (*change)(std::uint64_t)
     throw mgmtError();
   }
   print() << "Setting alarm audibility of " << controllerPath() << path_ << " to [" << value
-          << "] ... Done.\n";
+          << "] ... ";
+  printOutcome(Outcome::kDone);
 }
 
 void Alarm::switchOff(std::istream& rest) {
   std::string extra;
   if (rest >> extra) throw ZT_Exception(CliError::kInvalidEnclosureAlarmCommand);
   mgmtCheck(mgmt_silence_alarm(id_));
-  print() << "Setting alarm state of " << controllerPath() << path_ << " to [off] ... Done.\n";
+  print() << "Setting alarm state of " << controllerPath() << path_ << " to [off] ... ";
+  printOutcome(Outcome::kDone);
 }
 
 void Alarm::switchOn(std::istream& rest) {
@@ -77,5 +80,6 @@ void Alarm::switchOn(std::istream& rest) {
   if (urgency == 0) throw ZT_Exception(CliError::kInvalidAlarmState);
   mgmtCheck(mgmt_sound_alarm(id_, urgency));
   print() << "Setting alarm state of " << controllerPath() << path_ << " to [on] with tone=["
-          << tone << "] ... Done.\n";
+          << tone << "] ... ";
+  printOutcome(Outcome::kDone);
 }

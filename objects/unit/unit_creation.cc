@@ -336,7 +336,8 @@ void setWriteCache(const NewUnit& unit) {
   if ((on != 0) == (wanted != 0)) return;
   const BatteryState battery = batteryState(unit.controller);
   if (battery.present && battery.enabled == "On" && battery.ready != "Yes") {
-    print() << "Setting write cache=" << onOff(wanted) << " for the new unit ...Failed\n.";
+    print() << "Setting write cache=" << onOff(wanted) << " for the new unit ...";
+    printOutcomeWord(Outcome::kFailed, "Failed", "\n.");
     print() << "  BBU is not ready. ";
     print() << "Use /c" << unit.controller.number() << "/u" << unit.number << " set cache="
             << onOff(wanted) << " command " << "\n";

@@ -62,14 +62,14 @@ void setReadCache(UnitSetting& s, const std::string& value) {
   int supported = 0;
   if (mgmt_supports_read_cache(unit.controller().id(), &supported) != 0 || supported != 1)
     throw ZT_Exception(CliError::kFeatureNotSupported);
-  actionLine("Setting Read Cache Policy on " + unit.path() + " to [" + value + "] ...");
+  actionLine("Setting Read Cache Policy on " + unit.path() + " to [" + value + "] ... ");
   if (value == "basic")
     mgmtCheck(mgmt_log_enable_basic_read_cache(unit.unitId()));
   else if (value == "intelligent")
     mgmtCheck(mgmt_log_enable_intelligent_read_cache(unit.unitId()));
   else
     mgmtCheck(mgmt_log_disable_read_cache(unit.unitId()));
-  print() << " Done.\n";
+  printOutcome(Outcome::kDone);
 }
 
 void setWriteDpo(UnitSetting& s, const std::string& value) {
@@ -134,7 +134,8 @@ void setDatasafe(UnitSetting& s, const std::string& value) {
 
 /// Identify and ignore-BBU-not-ready report a failed request as "N/A".
 void reportDoneOrNotAvailable(int result) {
-  print() << (result == 0 ? "Done." : "N/A") << '\n';
+  if (result == 0) return printOutcome(Outcome::kDone);
+  print() << "N/A\n";
 }
 
 void setIdentify(UnitSetting& s, const std::string& value) {
@@ -200,10 +201,11 @@ void setPowerSaveTimer(UnitSetting& s, const std::string& value) {
   if (mgmt_set_unit_power_save_timer(unit.unitId(), static_cast<int>(minutes)) != 0)
     throw ZT_Exception(CliError::kFeatureNotSupported);
   if (minutes == 0)
-    print() << "Disabling Power Save on " << unit.path() << " ... Done.\n";
+    print() << "Disabling Power Save on " << unit.path() << " ... ";
   else
     print() << "Setting Power Save standby timer value on " << unit.path() << " to [" << value
-            << "] minutes ... Done.\n";
+            << "] minutes ... ";
+  printOutcome(Outcome::kDone);
 }
 
 /// The keys the oldest series does not know (error 80 there).

@@ -60,7 +60,7 @@ void LogicalDisk::startVerify() {
   outputSink().flush();
   int initialized = 1;
   if (!caps().legacyMaintenance && mgmt_get_unit_init_state(unitId_, &initialized) != 0) {
-    print() << "Failed.\n";
+    printOutcome(Outcome::kFailed);
     throw mgmtError();
   }
   finishAction(mgmt_log_verify_unit(unitId_));

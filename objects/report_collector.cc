@@ -49,6 +49,12 @@ std::string CollectedTable::cell(std::size_t row, std::string_view key) const {
   return {};
 }
 
+bool CollectedReport::empty() const {
+  for (const CollectedTable& table : tables)
+    if (!table.rows.empty()) return false;
+  return attributes.empty() && actions.empty() && lines.empty();
+}
+
 const CollectedTable* CollectedReport::findTable(std::string_view key) const {
   const std::vector<const CollectedTable*> found = findTables(key);
   return found.empty() ? nullptr : found.front();
@@ -62,6 +68,8 @@ std::vector<const CollectedTable*> CollectedReport::findTables(std::string_view 
 }
 
 void ReportCollector::text(std::string_view text) {
+  if (pending_.find_first_not_of(' ') == std::string::npos)
+    pendingSubject_ = ReportSubject::current();
   pending_ += text;
   std::size_t start = 0;
   for (std::size_t end = pending_.find('\n'); end != std::string::npos;
@@ -147,7 +155,12 @@ void ReportCollector::startTable(const TableLayout& table) {
 }
 
 void ReportCollector::closeFailedAction() {
-  if (pending_.find_first_not_of(' ') != std::string::npos) outcome(Outcome::kFailed, "", "\n");
+  if (pending_.find_first_not_of(' ') == std::string::npos) return;
+  // The command's subject has ended with it; the line keeps the one it
+  // was printed under.
+  const std::string subject = pendingSubject_;
+  outcome(Outcome::kFailed, "", "\n");
+  report_.actions.back().path = subject;
 }
 
 CollectedReport ReportCollector::take() {

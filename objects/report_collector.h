@@ -58,6 +58,9 @@ struct CollectedReport {
   /// Each non-blank line of other free text, without its newline.
   std::vector<std::string> lines;
 
+  /// Nothing was reported: no table row (a header alone shows nothing),
+  /// attribute, action or line.
+  bool empty() const;
   /// The first table whose first column has `key`; null when none.
   const CollectedTable* findTable(std::string_view key) const;
   /// Every table whose first column has `key`.
@@ -99,4 +102,6 @@ class ReportCollector : public OutputSink {
   CollectedReport report_;
   /// Text after the last newline, waiting for the rest of its line.
   std::string pending_;
+  /// The report's subject when the pending line began.
+  std::string pendingSubject_;
 };

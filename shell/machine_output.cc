@@ -264,8 +264,9 @@ std::unique_ptr<Shell> machineShell() {
 int runJson(const std::vector<std::string>& words) {
   std::vector<std::string> commands;
   std::string error;
-  // The command running when an error came, kept when it printed an action
-  // line: its failed outcome then carries the error.
+  // The command running when an error came: what it reported before the
+  // error stays in the document beside the error (the controllers a
+  // shell-wide report had shown), and a failed outcome carries the error.
   std::string running;
   // Runs a prepared line with the path it names, completed with the focus,
   // as the subject of its report.
@@ -308,7 +309,7 @@ int runJson(const std::vector<std::string>& words) {
     }
     if (!error.empty()) collector.closeFailedAction();
     const CollectedReport partial = collector.take();
-    if (!error.empty() && !partial.actions.empty())
+    if (!error.empty() && !partial.empty())
       commands.push_back(commandJson(running, partial, error));
   }
   std::string out = "{\"schema\":" + jsonString(kSchemaVersion);

@@ -572,3 +572,102 @@ or port after the command word, not the bare name alone.
   $ one flush | tail -2
     action {"action": "Flushing write-cache on unit /c4/u0 ...", "path": "/c4/u0", "outcome": "done"}
     action {"action": "Flushing write-cache on unit /c4/u1 ...", "path": "/c4/u1", "outcome": "done"}
+
+Change commands whose lines read otherwise keep their outcome as data too:
+unit settings, event capture, diagnostic triggers, the performance monitor,
+alarms, controller policies and task modes (whose line has no full stop),
+Auto-Detect; a refused value or a failed request is a failed action.
+
+  $ use default
+  $ json /c0/u0 set rdcache=basic
+  valid zt_cli/1
+  command: /c0/u0 set rdcache=basic
+    action {"action": "Setting Read Cache Policy on /c0/u0 to [basic] ...", "path": "/c0/u0", "outcome": "done"}
+  $ zt_vhost fault system.json parameter=0x0300:29 firmware-error=0x010C
+  $ json /c0/u0 set rdcache=intelligent
+  valid zt_cli/1
+  command: /c0/u0 set rdcache=intelligent
+    action {"action": "Setting Read Cache Policy on /c0/u0 to [intelligent] ...", "path": "/c0/u0", "outcome": "failed", "error": {"source": "API", "code": 268, "message": "(0x03:0x010C): Parameter index does not exist "}}
+  error: {"source": "API", "code": 268, "message": "(0x03:0x010C): Parameter index does not exist "}
+  [1]
+  $ json /c0 set capture=enable
+  valid zt_cli/1
+  command: /c0 set capture=enable
+    action {"action": "Setting event capture on /c0 to [enable], #events=1024 ...", "path": "/c0", "outcome": "done"}
+  $ json /c0 set capturemode=full
+  valid zt_cli/1
+  command: /c0 set capturemode=full
+    action {"action": "Setting event capture mode on /c0 to [full] ...", "path": "/c0", "outcome": "done"}
+  $ json /c0 set diagtrigcnt=4
+  valid zt_cli/1
+  command: /c0 set diagtrigcnt=4
+    action {"action": "Setting diagnostic trigger count on /c0 to [4] ...", "path": "/c0", "outcome": "done"}
+  $ json /c0 set pmstat=on
+  valid zt_cli/1
+  command: /c0 set pmstat=on
+    action {"action": "Setting Drive Performance Monitoring on /c0 to [on] ...", "path": "/c0", "outcome": "done"}
+  $ zt_vhost fault system.json parameter=0x0009:4 firmware-error=0x01D2
+  $ json /c0 set pmstat=on
+  valid zt_cli/1
+  command: /c0 set pmstat=on
+    action {"action": "Setting Drive Performance Monitoring on /c0 to [on] ...", "path": "/c0", "outcome": "failed"}
+  $ json /c1/e16/alm0 set alarm=off
+  valid zt_cli/1
+  command: /c1/e16/alm0 set alarm=off
+    action {"action": "Setting alarm state of /c1/e16/alm0 to [off] ...", "path": "/c1/e16/alm0", "outcome": "done"}
+  $ json /c0 set lbareorder=on
+  valid zt_cli/1
+  command: /c0 set lbareorder=on
+    action {"action": "Setting LBA Reordering on /c0 to [on] ...", "path": "/c0", "outcome": "done"}
+  $ json /c0 set autocarve=maybe
+  valid zt_cli/1
+  command: /c0 set autocarve=maybe
+    action {"action": "Setting Auto-Carving Policy on /c0 to [maybe] ...", "path": "/c0", "outcome": "failed", "error": {"source": "CLI", "code": 33, "message": "Error: (CLI:033) Invalid controller command value."}}
+  error: {"source": "CLI", "code": 33, "message": "Error: (CLI:033) Invalid controller command value."}
+  [1]
+  $ json /c0 set verifymode=adaptive
+  valid zt_cli/1
+  command: /c0 set verifymode=adaptive
+    action {"action": "Setting Verify background task mode of /c0 to [adaptive] ...", "path": "/c0", "outcome": "done"}
+  $ json /c0 set autodetect=on bogus
+  valid zt_cli/1
+  command: /c0 set autodetect=on  bogus
+    action {"action": "Setting Auto-Detect on /c0 to [on] ...", "path": "/c0", "outcome": "failed", "error": {"source": "CLI", "code": 31, "message": "Error: (CLI:031) Invalid controller command."}}
+  error: {"source": "CLI", "code": 31, "message": "Error: (CLI:031) Invalid controller command."}
+  [1]
+
+A shell-wide report that stops at a controller keeps what it had shown of
+the others beside the error: the selftest schedules up to the oldest series
+(which refuses the report), the diagnostics up to a controller without them.
+
+  $ json show selftest
+  valid zt_cli/1
+  command: show selftest
+    table slot day time smart (7 rows)
+      {"path": "/c0/selftest/1", "slot": 1, "day": "Mon", "time": "12:00am", "smart": "enabled", "smart_key": "enabled"}
+      {"path": "/c0/selftest/2", "slot": 2, "day": null, "time": null, "smart": "enabled", "smart_key": "enabled"}
+    table slot day time smart (7 rows)
+      {"path": "/c1/selftest/1", "slot": 1, "day": "Mon", "time": "12:00am", "smart": "enabled", "smart_key": "enabled"}
+      {"path": "/c1/selftest/2", "slot": 2, "day": null, "time": null, "smart": "enabled", "smart_key": "enabled"}
+    table slot day time smart (7 rows)
+      {"path": "/c2/selftest/1", "slot": 1, "day": "Mon", "time": "12:00am", "smart": "enabled", "smart_key": "enabled"}
+      {"path": "/c2/selftest/2", "slot": 2, "day": null, "time": null, "smart": "enabled", "smart_key": "enabled"}
+    table slot day time smart (7 rows)
+      {"path": "/c3/selftest/1", "slot": 1, "day": "Mon", "time": "12:00am", "smart": "enabled", "smart_key": "enabled"}
+      {"path": "/c3/selftest/2", "slot": 2, "day": null, "time": null, "smart": "enabled", "smart_key": "enabled"}
+  error: {"source": "CLI", "code": 24, "message": "Error: (CLI:024) Invalid operation for the specified controller."}
+  [1]
+  $ json show diag > report; echo "exit $?"
+  exit 1
+  $ grep -E '^(valid|command|error)|controller_id|Diagnostic Information' report
+  valid zt_cli/1
+  command: show diag
+    attribute {"path": "/c0", "key": "controller_id", "title": "Controller ID", "value": 0, "text": "0"}
+    attribute {"path": "/c1", "key": "controller_id", "title": "Controller ID", "value": 1, "text": "1"}
+    attribute {"path": "/c2", "key": "controller_id", "title": "Controller ID", "value": 2, "text": "2"}
+    attribute {"path": "/c3", "key": "controller_id", "title": "Controller ID", "value": 3, "text": "3"}
+    line "Diagnostic Information on Controller //vhost01.lab.example/c0 ..."
+    line "Diagnostic Information on Controller //vhost01.lab.example/c1 ..."
+    line "Diagnostic Information on Controller //vhost01.lab.example/c2 ..."
+    line "Diagnostic Information on Controller //vhost01.lab.example/c3 ..."
+  error: {"source": "API", "code": 2, "message": "(0x0B:0x0002): Feature not supported"}

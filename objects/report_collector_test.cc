@@ -105,6 +105,57 @@ TEST(ReportCollector, KeepsKindsBytesAttributesAndActions) {
   EXPECT_TRUE(report.lines.empty());
 }
 
+TEST(ReportCollector, OutcomesPrintedInWordsOfTheirOwn) {
+  ReportCollector collector;
+  std::ostringstream printed;
+  TextSink text(printed);
+  for (OutputSink* sink : {static_cast<OutputSink*>(&text), static_cast<OutputSink*>(&collector)}) {
+    ScopedOutputSink scope(*sink);
+    print() << "Setting Verify background task mode of /c0 to [adaptive] ... ";
+    printOutcomeWord(Outcome::kDone, "Done");
+    print() << "Saving event capture data to evtcapture_c0.dat ... ";
+    printOutcomeWord(Outcome::kDone, "Done", " (2 segment(s)).\n\n");
+  }
+  EXPECT_EQ(printed.str(),
+            "Setting Verify background task mode of /c0 to [adaptive] ... Done\n"
+            "Saving event capture data to evtcapture_c0.dat ... Done (2 segment(s)).\n\n");
+  const CollectedReport report = collector.take();
+  ASSERT_EQ(report.actions.size(), 2u);
+  EXPECT_EQ(report.actions[0].action,
+            "Setting Verify background task mode of /c0 to [adaptive] ...");
+  EXPECT_EQ(report.actions[1].outcome, Outcome::kDone);
+  EXPECT_EQ(report.lines, (std::vector<std::string>{"(2 segment(s))."}));
+}
+
+TEST(ReportCollector, AnOpenActionKeepsTheSubjectItWasPrintedUnder) {
+  ReportCollector collector;
+  {
+    ScopedOutputSink scope(collector);
+    const ReportSubject subject("/c0/u0");
+    print() << "Setting Read Cache Policy on /c0/u0 to [basic] ... ";
+  }
+  // The error ended the command, and its subject, before the action closes.
+  collector.closeFailedAction();
+  const CollectedReport report = collector.take();
+  ASSERT_EQ(report.actions.size(), 1u);
+  EXPECT_EQ(report.actions[0].path, "/c0/u0");
+  EXPECT_EQ(report.actions[0].outcome, Outcome::kFailed);
+}
+
+TEST(CollectedReport, AHeaderWithoutRowsIsNothingReported) {
+  ReportCollector collector;
+  {
+    ScopedOutputSink scope(collector);
+    outputSink().tableHeader(kSized);
+  }
+  EXPECT_TRUE(collector.take().empty());
+  {
+    ScopedOutputSink scope(collector);
+    outputSink().tableRow(kSized, {"p0", "3.63 TB"});
+  }
+  EXPECT_FALSE(collector.take().empty());
+}
+
 TEST(AttributeTitle, IsTheLabelWithoutBlanksAndEquals) {
   const struct {
     const char* label;

@@ -2,6 +2,7 @@
 
 #include "driver/driver_families.h"
 #include "mgmt/parameter_io.h"
+#include "mgmt/request_cache.h"
 
 namespace zt {
 
@@ -27,6 +28,9 @@ int architectureCodeFor(uint32_t architectureId, uint32_t featureWord) {
 }
 
 int learnArchitectures(DriverTable& table) {
+  // The feature word is also the bus information a controller's report
+  // prints: the first command takes these answers over rather than ask again.
+  const ListingReadsScope listing;
   for (int slot = 0; slot < kControllerSlots; ++slot) {
     const char* path = table.devicePath[slot];
     if (path[0] == '\0') continue;

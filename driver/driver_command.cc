@@ -148,8 +148,12 @@ int drv_get_compat_info(ObjectId controller, void* buffer) {
 bool drv_is_virtual(ObjectId controller) {
   const int slot = idController(controller);
   if (slot >= kControllerSlots) return false;
-  if (driverTable().devicePath[slot][kFamilyLetterOffset] == kLegacyFamilyLetter) return false;
-  uint8_t info[kCompatibilityRequestBytes] = {};
-  if (drv_get_compat_info(controller, info) != 0) return false;
-  return info[kVirtualDriverMarkOffset] == kVirtualNodeLetter;
+  DriverTable& table = driverTable();
+  if (table.devicePath[slot][kFamilyLetterOffset] == kLegacyFamilyLetter) return false;
+  if (table.virtualDriver[slot] < 0) {
+    uint8_t info[kCompatibilityRequestBytes] = {};
+    if (drv_get_compat_info(controller, info) != 0) return false;
+    table.virtualDriver[slot] = info[kVirtualDriverMarkOffset] == kVirtualNodeLetter ? 1 : 0;
+  }
+  return table.virtualDriver[slot] == 1;
 }

@@ -293,6 +293,18 @@ TEST(DriverCommand, VirtualMachineDriversAreRecognised) {
   EXPECT_FALSE(drv_is_virtual(controllerId(9)));
 }
 
+/// Event times ask per event whether the controller keeps UTC: the driver's
+/// compatibility information is read once per controller.
+TEST(DriverCommand, VirtualMachineDriverIsAskedOnce) {
+  vhost::testing::install(systemWith({controller("zw-sas_vm50", 1)}));
+  vhost::virtualHost().trace().clear();
+  for (int ask = 0; ask < 3; ++ask) EXPECT_TRUE(drv_is_virtual(controllerId(1)));
+  size_t asked = 0;
+  for (const std::string& line : vhost::virtualHost().trace().lines())
+    if (line.find(" 0x101") != std::string::npos) ++asked;
+  EXPECT_EQ(asked, 1u);
+}
+
 TEST(DriverCommand, RequestsWithoutDataCarryOnlyTheFixedPart) {
   vhost::testing::install(systemWith({controller("zw-5xxx", 0)}));
   OpenController ctl(0);

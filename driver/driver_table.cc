@@ -63,6 +63,7 @@ void drv_init() {
   table.procDevicesErrno = 0;
   std::memset(table.devicePath, 0, sizeof table.devicePath);
   for (int32_t& code : table.archCode) code = -1;
+  for (int8_t& known : table.virtualDriver) known = -1;
   table.hostByDescriptor.clear();
   if (!machineMatchesBuild(table)) {
     table.archMismatch = true;

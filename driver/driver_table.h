@@ -32,6 +32,10 @@ struct DriverTable {
   int procDevicesErrno = 0;
   char devicePath[kControllerSlots][kDevicePathBytes] = {};  ///< "" = no controller
   int32_t archCode[kControllerSlots] = {};
+  /// drv_is_virtual's answer once learned: -1 not yet, 0 or 1. Event times
+  /// ask it per event; the driver serving a node does not change while the
+  /// program runs.
+  int8_t virtualDriver[kControllerSlots] = {};
   /// Descriptors opened by drv_open -> slot of a physical `zw-sas` node, else
   /// kNoHost. Keyed by descriptor so any descriptor number is safe.
   std::map<int, uint8_t> hostByDescriptor;
@@ -75,4 +79,5 @@ int drv_get_arch(zt::ObjectId controller);
 
 /// True when a virtual-machine driver serves the controller (its
 /// compatibility information says so); always false for the legacy family.
+/// Asked once per controller; a failed ask is asked again next time.
 bool drv_is_virtual(zt::ObjectId controller);

@@ -18,6 +18,8 @@ struct RequestCache {
   uint64_t requestsSeen = 0;
   /// Request bytes -> the data that came back.
   std::map<std::string, std::string> answers;
+  /// The answers were left by the controller listing for the next scope.
+  bool keptForNextScope = false;
 };
 
 RequestCache& requestCache() {
@@ -37,18 +39,37 @@ std::string requestKey(ObjectId controller, std::string request) {
 
 RequestCacheScope::RequestCacheScope() {
   RequestCache& cache = requestCache();
-  if (cache.openScopes++ == 0) cache.answers.clear();
+  if (cache.openScopes++ == 0 && !cache.keptForNextScope) cache.answers.clear();
+  cache.keptForNextScope = false;
 }
 
 RequestCacheScope::~RequestCacheScope() {
   RequestCache& cache = requestCache();
-  if (--cache.openScopes == 0) cache.answers.clear();
+  if (--cache.openScopes == 0 && !cache.keptForNextScope) cache.answers.clear();
+}
+
+ListingReadsScope::ListingReadsScope() {
+  // A listing starts afresh (tests list again after changing the host);
+  // inside a command it shares the command's answers.
+  RequestCache& cache = requestCache();
+  if (cache.openScopes == 1) cache.answers.clear();
+}
+
+ListingReadsScope::~ListingReadsScope() {
+  // Outermost: scope_, closing next, keeps the answers.
+  RequestCache& cache = requestCache();
+  if (cache.openScopes == 1) cache.keptForNextScope = true;
 }
 
 int sendCachedRead(ObjectId controller, std::string request, void* data, uint32_t length,
                    const std::function<int()>& send) {
   RequestCache& cache = requestCache();
-  if (cache.openScopes == 0) return send();
+  if (cache.openScopes == 0) {
+    // Whatever the listing left is out of date once a request goes out.
+    cache.answers.clear();
+    cache.keptForNextScope = false;
+    return send();
+  }
   if (drv_request_count() != cache.requestsSeen) cache.answers.clear();
 
   std::string key = requestKey(controller, std::move(request));

@@ -31,6 +31,22 @@ class RequestCacheScope {
   RequestCacheScope& operator=(const RequestCacheScope&) = delete;
 };
 
+/// The reads of the controller listing, made once at start-up before any
+/// command (the architecture of each controller). Like a command's scope,
+/// but when it closes its answers stay for the next command's scope: that
+/// command's report asks for some of the same parameters. They are dropped
+/// all the same as soon as any other request goes out first.
+class ListingReadsScope {
+ public:
+  ListingReadsScope();
+  ~ListingReadsScope();
+  ListingReadsScope(const ListingReadsScope&) = delete;
+  ListingReadsScope& operator=(const ListingReadsScope&) = delete;
+
+ private:
+  RequestCacheScope scope_;
+};
+
 /// Sends `packet` to the controller (request 0x108) with `length` bytes of
 /// data out and back, for a request that only reads. The answer of an
 /// earlier request identical in every byte (controller, packet, data sent,

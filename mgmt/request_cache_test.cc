@@ -234,6 +234,40 @@ TEST_F(RequestCache, TheOutermostScopeDropsTheAnswers) {
   EXPECT_EQ(requestsSent(), 2u);
 }
 
+/// The controller listing's answers serve the command that follows it, and
+/// that command only; any request in between makes them stale.
+TEST_F(RequestCache, TheListingsAnswersServeTheNextCommandOnly) {
+  {
+    ListingReadsScope listing;
+    ASSERT_EQ(readModel(0), 0);
+  }
+  EXPECT_EQ(cachedAnswerCount(), 1u);
+  {
+    RequestCacheScope command;
+    ASSERT_EQ(readModel(0), 0);
+    EXPECT_EQ(requestsSent(), 1u) << "the listing's read answers the command's";
+  }
+  {
+    RequestCacheScope nextCommand;
+    ASSERT_EQ(readModel(0), 0);
+    EXPECT_EQ(requestsSent(), 2u);
+  }
+
+  vhost::virtualHost().trace().clear();
+  {
+    ListingReadsScope listing;
+    ASSERT_EQ(readModel(0), 0);
+  }
+  ASSERT_EQ(writeLockTime(9), 0);
+  {
+    RequestCacheScope command;
+    EXPECT_EQ(readLockTime(), 9u);
+    ASSERT_EQ(readModel(0), 0);
+    EXPECT_EQ(requestsSent(), 4u) << "a write in between drops the listing's answers";
+  }
+  ASSERT_EQ(writeLockTime(0), 0);
+}
+
 TEST_F(RequestCache, EnclosurePagesAreKeptByPageAndLun) {
   RequestCacheScope scope;
   std::vector<uint8_t> status;

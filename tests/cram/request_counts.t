@@ -159,6 +159,33 @@ enclosures are not read.
   /dev/zta254 read 0x0403:26
   /dev/zta253 read 0x0402:14
 
+The feature word that the controller listing reads to tell an architecture
+6 controller from a 7 is also the bus information a controller's report
+prints: the first command takes the listing's answer over, and a later
+command of the same session reads it afresh.
+
+  $ zt_vhost create default system.json
+  $ requests /c2 show all
+  114
+  $ grep -c '/dev/zta254 0x108 read 0x0403:26' trace
+  1
+  $ printf '/c2 show all\n/c2 show all\n' > twice
+  $ rm -f trace; zt_cli_sim -f twice < /dev/null > /dev/null
+  $ grep -c '/dev/zta254 0x108 read 0x0403:26' trace
+  2
+
+Event times ask per event whether a virtual-machine driver serves the
+controller (its clock keeps UTC): the driver's compatibility information
+is read once per controller, not once per event.
+
+  $ requests /c2 show events
+  12
+  $ zt_vhost create vm system.json
+  $ requests show alarms
+  17
+  $ grep -c ' 0x101 ' trace
+  2
+
 The health check and the metrics run the summary and every controller's and
 enclosure's report as one command: one list of controllers and one request
 cache, so what the summary, a controller's report and an enclosure's report

@@ -292,7 +292,13 @@ int LogicalDisk::setAutoVerify(bool on) {
 }
 
 int LogicalDisk::setIgnoreEcc(bool on) {
-  if (!redundant()) throw ZT_Exception(CliError::kFeatureNotSupported);
+  // A type without redundancy has no ECC policy to set: the operation is
+  // not one of the unit's. Only a migration towards such a type is left to
+  // refuse as a feature the unit lacks.
+  if (!redundant()) {
+    throw ZT_Exception(typeCode() == zt::kUnitMigrating ? CliError::kFeatureNotSupported
+                                                        : CliError::kInvalidUnitOperation);
+  }
   return on ? mgmt_log_continue_on_ecc(unitId_) : mgmt_log_halt_on_ecc(unitId_);
 }
 

@@ -546,6 +546,23 @@ refuse every rate with error 31).
    CLI [Enable Auto Verify(controller=0, unit=1): Success]
    CLI [Continue on ECC errors on rebuild(controller=0, unit=1): Success]
    CLI [Halt on ECC errors on rebuild(controller=0, unit=1): Success]
+
+A unit without redundancy has no ECC policy: the spare refuses it as an
+operation of its type, in both forms, and nothing reaches the log.
+
+  $ run set overwriteecc c0 u3 on
+  Setting Overwrite ECC Policy on /c0/u3 to on ... Error: (CLI:025) Invalid operation(s) for the specified unit.
+  
+  
+  [1]
+  $ run /c0/u3 set ignoreecc=on
+  Setting Ignore ECC Policy on /c0/u3 to [on] ... Failed.
+  Error: (CLI:025) Invalid operation(s) for the specified unit.
+  
+  
+  [1]
+  $ log | grep -c ECC
+  2
   $ run set autoverify c0 u1 maybe
   Error: (CLI:014) Invalid argument in set command.
   

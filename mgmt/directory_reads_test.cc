@@ -399,7 +399,7 @@ TEST_P(PresetReads, UnitsAnswerWhatTheirConfigurationSays) {
       }
       int percent = -1;
       if (mgmt_get_unit_percent_complete(id, &percent) == 0 && !unit.contains("subunits")) {
-        EXPECT_EQ(percent, vhost::numberAt(unit, "progress", 0) * 1024 / 100 * 100 / 1024);
+        EXPECT_EQ(percent, vhost::numberAt(unit, "progress", 0));
       }
       IdList drives;
       ASSERT_EQ(mgmt_get_unit_drive_list(id, &drives), 0);

@@ -106,7 +106,7 @@ DescriptorNode treeNode(uint8_t children, uint8_t type, uint8_t stripe, uint8_t 
   node.stripeCode = stripe;
   node.port = port;
   node.status = status;
-  node.progress = static_cast<uint16_t>(percent > 100 ? kProgressWhole : percent * kProgressWhole / 100);
+  node.progress = progressStepsOf(percent);
   return node;
 }
 

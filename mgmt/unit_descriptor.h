@@ -46,6 +46,14 @@ constexpr size_t kDescriptorNodeMinimumBytes = 8;
 constexpr uint16_t kProgressMask = 0x7FFF;
 constexpr uint32_t kProgressWhole = 1024;
 
+/// A percentage (0..100) in the node's 1/1024 steps. Rounded up, because the
+/// node's progress is read back by truncating ((steps * 100) >> 10): rounding
+/// down would show 35 percent as 34.
+constexpr uint16_t progressStepsOf(uint32_t percent) {
+  return static_cast<uint16_t>(percent >= 100 ? kProgressWhole
+                                              : (percent * kProgressWhole + 99) / 100);
+}
+
 /// Number of nodes to read: the firmware's count, cut so that count × node
 /// size and the 0xFF tail fit the descriptor buffer. 0 for a node size too
 /// small to hold the fields.

@@ -361,8 +361,8 @@ json arch4Controller(int host, int archId) {
   c["units"].push_back(
       unitOf(host, 1, "raid1",
              {{"status", "rebuilding"},
-              {"progress", 35},
-              {"members", {3, {{"port", 4}, {"status", "rebuilding"}, {"progress", 35}}}}}));
+              {"progress", 34},
+              {"members", {3, {{"port", 4}, {"status", "rebuilding"}, {"progress", 34}}}}}));
   c["units"].push_back(unitOf(host, 2, "spare", {{"members", {5}}}));
   c["bbu"] = batteryOf(host, "OK");
   return c;
@@ -385,7 +385,7 @@ json arch6Controller(const char* driver, int host) {
   c["units"].push_back(unitOf(host, 1, "raid0",
                               {{"stripe", 256},
                                {"status", "initializing"},
-                               {"progress", 12},
+                               {"progress", 11},
                                {"paused", true},
                                {"members", {4, 5}},
                                {"cachePolicy", 0x05}}));
@@ -394,7 +394,7 @@ json arch6Controller(const char* driver, int host) {
   c["units"].push_back(unitOf(host, 4, "raid5",
                               {{"stripe", 16},
                                {"status", "verifying"},
-                               {"progress", 71},
+                               {"progress", 70},
                                {"paused", true},
                                {"members", {10, 11, 12}},
                                {"autoVerify", 1}}));
@@ -491,15 +491,15 @@ json arch8Controller(const char* driver, int host) {
   c["units"].push_back(
       unitOf(host, 1, "migrating",
              {{"status", "migrating"},
-              {"progress", 20},
+              {"progress", 19},
               {"datasafe", 1},
               {"capacity", 7814058336LL},
               {"subunits",
-               {{{"type", "raid1"}, {"status", "migrating"}, {"progress", 20}, {"members", {6, 7}}},
+               {{{"type", "raid1"}, {"status", "migrating"}, {"progress", 19}, {"members", {6, 7}}},
                 {{"type", "raid5"},
                  {"stripe", 64},
                  {"status", "migrating"},
-                 {"progress", 20},
+                 {"progress", 19},
                  {"members", {6, 7, 8}}}}}}));
   c["units"].push_back(unitOf(host, 2, "raid5",
                               {{"stripe", 16},
@@ -555,8 +555,8 @@ json arch10Controller(int host, const char* model, int ports, int drives) {
               {"subunits",
                {{{"members", {4, 5}}},
                 {{"status", "rebuilding"},
-                 {"progress", 48},
-                 {"members", {6, {{"port", 7}, {"status", "rebuilding"}, {"progress", 48}}}}}}}}));
+                 {"progress", 47},
+                 {"members", {6, {{"port", 7}, {"status", "rebuilding"}, {"progress", 47}}}}}}}}));
   c["units"].push_back(unitOf(host, 3, "spare", {{"members", {drives - 1}}}));
   c["bbu"] = batteryOf(host, "OK");
   // 12-slot shelves, as many as the drives fill; the last one has empty slots.

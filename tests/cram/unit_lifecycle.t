@@ -75,7 +75,7 @@ tick the controller rebuilds onto it.
   
   Unit     UnitType  Status         %RCmpl  %V/I/M  Port  Stripe  Size(GB)
   ------------------------------------------------------------------------
-  u0       RAID-5    REBUILDING     2%      -       -     64K     3726.03   
+  u0       RAID-5    REBUILDING     3%      -       -     64K     3726.03   
   u0-0     DISK      OK             -       -       p0    -       1863.02   
   u0-1     DISK      REBUILDING     -       -       p15   -       1863.02   
   u0-2     DISK      OK             -       -       p2    -       1863.02   

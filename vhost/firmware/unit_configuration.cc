@@ -57,7 +57,7 @@ uint8_t stripeCode(const json& unit) {
 
 uint16_t progressOf(const json& object) {
   const int64_t percent = std::clamp<int64_t>(numberAt(object, "progress", 0), 0, 100);
-  return static_cast<uint16_t>(percent * kProgressWhole / 100);
+  return progressStepsOf(static_cast<uint32_t>(percent));
 }
 
 DescriptorNode makeNode(const json& object, int type, int children, int port) {

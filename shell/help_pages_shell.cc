@@ -1,6 +1,10 @@
 // Summary, shell-level command pages and the pages of the older commands.
 #include "shell/help_pages.h"
 
+#include <string>
+
+#include "shell/cli_version.h"
+
 namespace {
 
 constexpr HelpShown kFocus = HelpShown::kFocusTopic;
@@ -13,9 +17,10 @@ constexpr HelpReach kEverywhere = HelpReach::kEverywhere;
 // Tables keep one row per line.
 // clang-format off
 const std::vector<HelpLine>& helpSummaryLines() {
+  static const std::string title = std::string("Norvik/zelto CLI (version ") + kCliVersion + ")";
   static const std::vector<HelpLine> lines = {
       {""},
-      {"Norvik/zelto CLI (version 2.00.11.022)"},
+      {title.c_str()},
       {""},
       {""},
       {"Commands  Description"},

@@ -95,6 +95,11 @@ const ParameterRow kParameterDirectory[] = {
   {kTableUnitBase,              23, U, Fixed,    2,    0, RW},
   // Fast Resync Tracking: 0 disabled, 1 rebuild, 3 all.
   {kTableUnitBase,              30, U, Fixed,    1,    0, RW},
+  // Ignore BBU not ready (1 on), the power-save standby timer in minutes
+  // (0: power saving off) and the power-save status (nonzero: in standby).
+  {kTableUnitBase,              31, U, Fixed,    1,    0, RW},
+  {kTableUnitBase,              32, U, Fixed,    2,    0, RW},
+  {kTableUnitBase,              33, U, Fixed,    1,    0, RO},
   {kTableControllerInfo,         2, C, Fixed,   32,    0, RO},
   {kTableControllerInfo,         3, C, Fixed,   32,    0, RO},
   {kTableControllerInfo,         4, C, Fixed,   32,    0, RO},

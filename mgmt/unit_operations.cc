@@ -139,20 +139,19 @@ int mgmt_get_unit_parity_number(ObjectId unit, int* parity) {
                                  [&](BackEnd& b) { return b.getUnitParityNumber(unit, parity); });
 }
 int mgmt_get_unit_power_save_status(ObjectId unit, int* active) {
-  if (missingOutput(active)) return failWith(kApiInvalidArgument);
-  return routeWithoutBackEnd(OperationId::mgmt_get_unit_power_save_status, unit);
+  return routeReadValue(OperationId::mgmt_get_unit_power_save_status, unit, active);
 }
 int mgmt_get_unit_power_save_timer(ObjectId unit, int* minutes) {
-  if (missingOutput(minutes)) return failWith(kApiInvalidArgument);
-  return routeWithoutBackEnd(OperationId::mgmt_get_unit_power_save_timer, unit);
+  return routeReadValue(OperationId::mgmt_get_unit_power_save_timer, unit, minutes);
 }
-int mgmt_set_unit_power_save_timer(ObjectId unit, int) {
-  return routeWithoutBackEnd(OperationId::mgmt_set_unit_power_save_timer, unit);
+int mgmt_set_unit_power_save_timer(ObjectId unit, int minutes) {
+  return routeWriteValue(OperationId::mgmt_set_unit_power_save_timer, unit,
+                         static_cast<uint64_t>(minutes));
 }
 int mgmt_get_unit_ignore_bbu_not_ready(ObjectId unit, int* ignore) {
-  if (missingOutput(ignore)) return failWith(kApiInvalidArgument);
-  return routeWithoutBackEnd(OperationId::mgmt_get_unit_ignore_bbu_not_ready, unit);
+  return routeReadValue(OperationId::mgmt_get_unit_ignore_bbu_not_ready, unit, ignore);
 }
-int mgmt_set_unit_ignore_bbu_not_ready(ObjectId unit, int) {
-  return routeWithoutBackEnd(OperationId::mgmt_set_unit_ignore_bbu_not_ready, unit);
+int mgmt_set_unit_ignore_bbu_not_ready(ObjectId unit, int ignore) {
+  return routeWriteValue(OperationId::mgmt_set_unit_ignore_bbu_not_ready, unit,
+                         static_cast<uint64_t>(ignore));
 }

@@ -173,7 +173,7 @@ constexpr SchemaRow kSchema[] = {
   {"controllers[].units[]", Kind::kCode, "type status"},
   {"controllers[].units[]", Kind::kNumber,
    "stripe progress flags cachePolicy readCacheKind autoVerify ignoreEcc queuing datasafe "
-   "fastResync capacity volumes"},
+   "fastResync ignoreBbuNotReady powerSaveTimer powerSaveStatus capacity volumes"},
   // Seconds of the virtual clock the unit's background task has run.
   {"controllers[].units[]", Kind::kNumber, "taskSeconds", 0, kHighest},
   {"controllers[].units[]", Kind::kFlag, "paused initialized writeCache"},

@@ -123,6 +123,9 @@ class Controller : public Object {
 
   /// Drive ports (connections where the row has them); read once and kept.
   int getPortCount();
+  /// The controller's drive ports, whatever the connections: the bound of
+  /// port numbers a command may name.
+  int drivePortCount() { return static_cast<int>(ports().size()); }
   std::string getModel();
   std::string getDriverVersion();
   std::string getFirmwareVersion();

@@ -1,12 +1,12 @@
 // "/cN flush [ux[:ux...] ...]": flushes the write cache of the listed units,
 // or of every unit but the spares.
 #include <set>
-#include <sstream>
+#include <string>
 #include <vector>
 
-#include "mgmt/unit_codes.h"
 #include "objects/controller/controller.h"
 #include "objects/controller/controller_commands.h"
+#include "objects/unit/logical_disk.h"
 #include "shell/zt_exception.h"
 
 namespace {
@@ -21,10 +21,14 @@ void addFlushWord(const std::string& word, std::vector<std::string>* names) {
   const std::string rest = word.substr(1);
   if (rest.find_first_not_of("0123456789:") != std::string::npos)
     throw ZT_Exception(CliError::kInvalidMaintArgument);
-  std::istringstream pieces(rest);
-  std::string piece;
-  for (int count = 0; count < kMostUnitsPerWord && std::getline(pieces, piece, ':'); ++count)
-    names->push_back("u" + piece);
+  // Every ":" ends a piece, a last one too: "u3:" names "u3" and "u".
+  std::string::size_type start = 0;
+  for (int count = 0; count < kMostUnitsPerWord; ++count) {
+    const std::string::size_type colon = rest.find(':', start);
+    names->push_back("u" + rest.substr(start, colon - start));
+    if (colon == std::string::npos) break;
+    start = colon + 1;
+  }
 }
 
 }  // namespace
@@ -32,15 +36,19 @@ void addFlushWord(const std::string& word, std::vector<std::string>* names) {
 void controllerFlush(Controller& controller, const std::string&, std::istream& words) {
   std::string word;
   if (!(words >> word)) {
+    // Units that refuse a flush (spares) are left out rather than failed.
     for (const auto& [name, unit] : controller.units())
-      if (unit->typeCode() != zt::kUnitSpare) unit->flushCache();
+      if (!unit->refusesByType(LogicalDisk::kRefusesFlush)) unit->flushCache();
     return;
   }
   std::vector<std::string> names;
   do {
     addFlushWord(word, &names);
   } while (words >> word);
-  // In name order, each once.
+  // In name order, each once; every name is looked up before any unit is
+  // flushed, so a list with an unknown unit flushes nothing.
+  std::vector<LogicalDisk*> units;
   for (const std::string& name : std::set<std::string>(names.begin(), names.end()))
-    controller.findUnit(name).flushCache();
+    units.push_back(&controller.findUnit(name));
+  for (LogicalDisk* unit : units) unit->flushCache();
 }

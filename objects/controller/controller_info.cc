@@ -70,7 +70,7 @@ void Controller::showLegacyReport() {
 }
 
 void Controller::showLegacyPortInfo(int number, std::istream& words) {
-  if (number >= getPortCount()) throw ZT_Exception(CliError::kPortMissing);
+  if (number >= drivePortCount()) throw ZT_Exception(CliError::kPortMissing);
   auto found = ports().find("p" + std::to_string(number));
   if (found == ports().end()) throw ZT_Exception(CliError::kPortMissing);
   Port& port = *found->second;

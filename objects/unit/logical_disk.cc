@@ -79,6 +79,10 @@ LogicalDisk::LogicalDisk(Controller* controller, const std::string& name, int nu
 
 LogicalDisk::~LogicalDisk() = default;
 
+void LogicalDisk::refuseByType(Refusal operation) const {
+  if (refusesByType(operation)) throw ZT_Exception(CliError::kInvalidUnitOperation);
+}
+
 std::string LogicalDisk::path() const {
   return "/" + controller_->name() + "/" + name_;
 }
@@ -372,6 +376,7 @@ void LogicalDisk::printQueuingLine() {
 
 void LogicalDisk::printDatasafe() {
   if (!caps().datasafe) throw ZT_Exception(CliError::kInvalidUnitShowDatasafe);
+  refuseByType(kRefusesDatasafe);
   printTolerantLine(path(), kDatasafe, [this] {
     int code = 0;
     mgmtCheck(mgmt_get_unit_datasafe(unitId_, &code));
@@ -572,6 +577,7 @@ std::string LogicalDisk::stripeTextOf(std::uint64_t id) const {
 }
 
 std::string LogicalDisk::cacheText() const {
+  if (refusesByType(kRefusesCache)) return "-";
   const bool readCacheSupported = controllerSupports(mgmt_supports_read_cache, controller_->id());
   int readMode = read_cache::kOff;
   if (readCacheSupported) mgmtCheck(mgmt_get_unit_read_cache(unitId_, &readMode));

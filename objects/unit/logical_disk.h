@@ -39,12 +39,23 @@ class LogicalDisk : public Object {
   /// manual.
   static std::vector<std::string> commandWords();
 
+  /// Operations a RAID type refuses (error 25, the older verify error 29 on
+  /// the oldest series), one bit each.
+  enum Refusal : unsigned {
+    kRefusesRebuild = 1u << 0,        ///< start, pause, resume and the older rebuild
+    kRefusesFlush = 1u << 1,          ///< after "Flushing ... ...Failed."
+    kRefusesCache = 1u << 2,          ///< the Cache column shows "-"
+    kRefusesDatasafe = 1u << 3,       ///< show and set
+    kRefusesLegacyVerify = 1u << 4,   ///< the older "maint verify" on the oldest series
+  };
+
   /// What a RAID type's class fixes about its units.
   struct Kind {
     int typeCode;
     const char* typeName;
     UnitRowKind rows;
     bool redundant;
+    unsigned refusals = 0;
   };
 
   /// An existing unit; `name` is its path element ("u0", or "su1"/"du2" for
@@ -63,6 +74,9 @@ class LogicalDisk : public Object {
   int typeCode() const { return kind_.typeCode; }
   std::string typeName() const { return kind_.typeName; }
   bool redundant() const { return kind_.redundant; }
+  /// Raises error 25 when the unit's type refuses the operation.
+  void refuseByType(Refusal operation) const;
+  bool refusesByType(Refusal operation) const { return (kind_.refusals & operation) != 0; }
   Controller& controller() const { return *controller_; }
   /// "/c0/u1".
   std::string path() const;

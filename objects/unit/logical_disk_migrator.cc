@@ -186,7 +186,7 @@ void LogicalDiskMigrator::parseMigrateOptions(std::istream& words) {
     const std::string value = afterFirstEquals(word);
     if (wordContains(word, "disk=")) {
       takes(kWordDisk);
-      added = parseDriveList(value, controller_->getPortCount());
+      added = parseDriveList(value, controller_->drivePortCount());
     } else if (wordContains(word, "stripe=")) {
       takes(kWordStripe);
       request.stripeCode = parseStripe(value);

@@ -12,16 +12,24 @@
 
 namespace {
 
-const LogicalDisk::Kind kRaid0{zt::kUnitRaid0, "RAID-0", UnitRowKind::kStriped, false};
-const LogicalDisk::Kind kRaid1{zt::kUnitRaid1Mirror, "RAID-1", UnitRowKind::kStriped, true};
-const LogicalDisk::Kind kRaid5{zt::kUnitRaid5, "RAID-5", UnitRowKind::kStriped, true};
-const LogicalDisk::Kind kRaid6{zt::kUnitRaid6, "RAID-6", UnitRowKind::kStriped, true};
-const LogicalDisk::Kind kRaid10{zt::kUnitRaid10, "RAID-10", UnitRowKind::kNested, true};
-const LogicalDisk::Kind kRaid50{zt::kUnitRaid50, "RAID-50", UnitRowKind::kNested, true};
-const LogicalDisk::Kind kSingle{zt::kUnitSingle, "SINGLE", UnitRowKind::kSingleDrive, false};
-const LogicalDisk::Kind kSpare{zt::kUnitSpare, "SPARE", UnitRowKind::kSingleDrive, false};
-const LogicalDisk::Kind kJbod{zt::kUnitJbod, "JBOD", UnitRowKind::kSingleDrive, false};
-const LogicalDisk::Kind kDead{zt::kUnitDead, "UNKNOWN", UnitRowKind::kSingleDrive, false};
+using LD = LogicalDisk;
+constexpr unsigned kNoRedundancy = LD::kRefusesRebuild;
+
+// clang-format off
+//                  type code              typeName   rows                       redundant refusals
+const LD::Kind kRaid0 {zt::kUnitRaid0,       "RAID-0",  UnitRowKind::kStriped,     false, kNoRedundancy | LD::kRefusesLegacyVerify};
+const LD::Kind kRaid1 {zt::kUnitRaid1Mirror, "RAID-1",  UnitRowKind::kStriped,     true};
+const LD::Kind kRaid5 {zt::kUnitRaid5,       "RAID-5",  UnitRowKind::kStriped,     true};
+const LD::Kind kRaid6 {zt::kUnitRaid6,       "RAID-6",  UnitRowKind::kStriped,     true};
+const LD::Kind kRaid10{zt::kUnitRaid10,      "RAID-10", UnitRowKind::kNested,      true};
+const LD::Kind kRaid50{zt::kUnitRaid50,      "RAID-50", UnitRowKind::kNested,      true};
+const LD::Kind kSingle{zt::kUnitSingle,      "SINGLE",  UnitRowKind::kSingleDrive, false, kNoRedundancy};
+const LD::Kind kSpare {zt::kUnitSpare,       "SPARE",   UnitRowKind::kSingleDrive, false,
+                       kNoRedundancy | LD::kRefusesFlush | LD::kRefusesCache | LD::kRefusesDatasafe |
+                       LD::kRefusesLegacyVerify};
+const LD::Kind kJbod  {zt::kUnitJbod,        "JBOD",    UnitRowKind::kSingleDrive, false, kNoRedundancy | LD::kRefusesLegacyVerify};
+const LD::Kind kDead  {zt::kUnitDead,        "UNKNOWN", UnitRowKind::kSingleDrive, false, kNoRedundancy};
+// clang-format on
 
 template <typename Unit>
 std::unique_ptr<LogicalDisk> make(Controller* controller, const std::string& name, int number,

@@ -91,7 +91,7 @@ void readWord(Controller& controller, UnitRequest* request, const std::string& w
     request->stripeCode = parseStripe(value);
   } else if (wordContains(word, "disk=")) {
     requireWord(*request, kWordDisk);
-    request->drivePorts = parseDriveList(value, controller.getPortCount());
+    request->drivePorts = parseDriveList(value, controller.drivePortCount());
   } else if (wordContains(word, "group=")) {
     requireWord(*request, kWordGroup);
     request->groupSize = parseGroupSize(value);
@@ -153,7 +153,7 @@ void readLegacyWord(Controller& controller, UnitRequest* request, const std::str
     return;
   }
   if (word[0] == 'p' && (taken & kWordDisk)) {
-    request->drivePorts = parseDriveList(word.substr(1), controller.getPortCount());
+    request->drivePorts = parseDriveList(word.substr(1), controller.drivePortCount());
     return;
   }
   for (const LegacyFlag& flag : kFlags)

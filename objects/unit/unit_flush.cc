@@ -12,6 +12,10 @@ void LogicalDisk::flushCache() {
   const ReportSubject subject(path());  // also when the controller flushes it
   print() << "Flushing write-cache on unit " << path() << " ...";
   outputSink().flush();
+  if (refusesByType(kRefusesFlush)) {
+    printOutcome(Outcome::kFailed);
+    throw ZT_Exception(CliError::kInvalidUnitOperation);
+  }
   finishAction(mgmt_log_flush_unit(unitId_));
 }
 

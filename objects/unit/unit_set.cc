@@ -116,7 +116,7 @@ void setQueuing(UnitSetting& s, const std::string& value) {
 
 void setDatasafe(UnitSetting& s, const std::string& value) {
   LogicalDisk& unit = s.unit;
-  if (unit.typeCode() == zt::kUnitSpare) throw ZT_Exception(CliError::kInvalidUnitOperation);
+  unit.refuseByType(LogicalDisk::kRefusesDatasafe);
   const bool perform = value == "perform" || value == "performance";
   if (perform && asks(s) &&
       !confirm("Warning: Unit " + unit.path() + " datasafe policy is set to Performance" +
@@ -237,14 +237,15 @@ const SettingRow<UnitSetting> kSettings[] = {
 };
 // clang-format on
 
-/// Keys that may be followed by "q"/"quiet", and the error of another word.
+/// Keys that may be followed by "q"/"quiet", and the error of another word
+/// (the cache error also after a datasafe key).
 struct ModeWordRow {
   const char* key;
   CliError refusal;
 };
 const ModeWordRow kModeWords[] = {
     {"cache=", CliError::kInvalidUnitSetCache},   {"wrcache=", CliError::kInvalidUnitSetCache},
-    {"datasafe=", CliError::kInvalidUnitSetDatasafe}, {"fastresync=", CliError::kInvalidUnitSet},
+    {"datasafe=", CliError::kInvalidUnitSetCache},    {"fastresync=", CliError::kInvalidUnitSet},
     {"frt=", CliError::kInvalidUnitSet},
 };
 

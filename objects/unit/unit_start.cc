@@ -82,6 +82,7 @@ bool LogicalDisk::currentIgnoreEcc() const {
 }
 
 void LogicalDisk::startRebuild(const std::vector<int>& ports, bool ignoreEcc) {
+  refuseByType(kRefusesRebuild);
   if (ports.empty()) throw ZT_Exception(CliError::kInvalidDriveCount);
   checkDrives(*controller_, ports, typeCode());
   zt::IdList drives;
@@ -104,6 +105,7 @@ void LogicalDisk::startRebuild(const std::vector<int>& ports, bool ignoreEcc) {
 }
 
 void LogicalDisk::pauseOrResumeRebuild(bool pause) {
+  refuseByType(kRefusesRebuild);
   if (!caps().legacyMaintenance) throw ZT_Exception(CliError::kInvalidControllerOperation);
   print() << "Sending rebuild " << (pause ? "pause" : "resume") << " request to " << path()
           << " ... ";
@@ -112,6 +114,8 @@ void LogicalDisk::pauseOrResumeRebuild(bool pause) {
 }
 
 void LogicalDisk::legacyVerify(std::istream& words) {
+  if (caps().legacyMaintenance && refusesByType(kRefusesLegacyVerify))
+    throw ZT_Exception(CliError::kInvalidForArchitectureAndType);
   std::string word;
   if (!(words >> word) || word == "start") return startVerify();
   if (word == "stop") return stopVerify();
@@ -119,11 +123,12 @@ void LogicalDisk::legacyVerify(std::istream& words) {
 }
 
 void LogicalDisk::legacyRebuild(std::istream& words) {
+  refuseByType(kRefusesRebuild);
   std::string word;
   words >> word;
   if (word == "pause" || word == "resume") return pauseOrResumeRebuild(word == "pause");
   if (word.empty() || word[0] != 'p') throw ZT_Exception(CliError::kInvalidMaintArgument);
-  const std::vector<int> ports = parseDriveList(word.substr(1), controller_->getPortCount());
+  const std::vector<int> ports = parseDriveList(word.substr(1), controller_->drivePortCount());
   std::string flag;
   if (!(words >> flag)) return startRebuild(ports, currentIgnoreEcc());
   if (flag != "ignoreecc") throw ZT_Exception(CliError::kInvalidMaintArgument);
@@ -135,11 +140,13 @@ namespace {
 /// "start rebuild" words: "disk=" + list and "ignoreecc".
 void startRebuildWords(LogicalDisk& unit, const std::vector<std::string>& words) {
   if (words.empty()) throw ZT_Exception(CliError::kInvalidStartCommand);
+  // Refused before the drive list is read or the setting asked.
+  unit.refuseByType(LogicalDisk::kRefusesRebuild);
   bool ignoreEcc = unit.currentIgnoreEcc();
   std::vector<int> ports;
   for (const std::string& word : words) {
     if (word.compare(0, 5, "disk=") == 0) {
-      ports = parseDriveList(word.substr(5), unit.controller().getPortCount());
+      ports = parseDriveList(word.substr(5), unit.controller().drivePortCount());
     } else if (word == "ignoreecc") {
       ignoreEcc = true;
     } else {

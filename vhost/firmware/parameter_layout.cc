@@ -127,6 +127,11 @@ constexpr FieldRow kFieldRows[] = {
   {kTableUnitBase,              22, Unt, "datasafe",               0, nullptr},
   {kTableUnitBase,              23, Unt, "datasafeSecondary",      0, nullptr},
   {kTableUnitBase,              30, Unt, "fastResync",             1, nullptr},
+  {kTableUnitBase,              31, Unt, "ignoreBbuNotReady",      0, nullptr},
+  // Minutes; 0: power saving off.
+  {kTableUnitBase,              32, Unt, "powerSaveTimer",         0, nullptr},
+  // Nonzero: the unit's drives are in standby.
+  {kTableUnitBase,              33, Unt, "powerSaveStatus",        0, nullptr},
 };
 // clang-format on
 

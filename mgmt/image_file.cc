@@ -41,27 +41,14 @@ ssize_t readFromStart(const char* path, char* buffer, size_t length) {
   return got;
 }
 
-/// Adds ": path" to the message just recorded.
-void nameFileInError(const char* path) {
-  LastError& record = lastError();
-  std::string text(record.message, strnlen(record.message, sizeof record.message));
-  text += ": ";
-  text += path;
-  if (text.size() > sizeof record.message - 1) text.resize(sizeof record.message - 1);
-  std::memcpy(record.message, text.c_str(), text.size() + 1);
-  record.messageLength = static_cast<uint32_t>(text.size());
-}
-
 }  // namespace
 
-void failWithFileError(int errnoValue, const char* path) {
+void failWithFileError(int errnoValue, const char*) {
   failWithOsError(errnoValue);
-  nameFileInError(path);
 }
 
-void failWithFileApiError(uint32_t apiCode, const char* path) {
+void failWithFileApiError(uint32_t apiCode, const char*) {
   failWithApiError(apiCode);
-  nameFileInError(path);
 }
 
 bool imageFileNameUsable(const char* path) {

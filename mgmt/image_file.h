@@ -13,15 +13,16 @@ namespace zt {
 /// The download request carries the file name in a 256-byte buffer.
 constexpr size_t kImageFileNameLimit = 255;
 
-/// Clear, then record an operating-system error whose line names the file:
-/// "(0x09:0x0002): No such file or directory: fw.img".
+/// Clear, then record an operating-system error about an image file. The
+/// message keeps the table's fixed text, "(0x09:0x0002): No such file or
+/// directory": the file is named by the operation log's record instead.
 void failWithFileError(int errnoValue, const char* path);
 /// The same for an API error about the file:
-/// "(0x0B:0x0092): Firmware image not found: fw.img".
+/// "(0x0B:0x0092): Firmware image not found".
 void failWithFileApiError(uint32_t apiCode, const char* path);
 
 /// A null name is the caller's mistake (API error 0x7A); a name longer than
-/// kImageFileNameLimit is refused with ENAMETOOLONG naming it.
+/// kImageFileNameLimit is refused with ENAMETOOLONG.
 bool imageFileNameUsable(const char* path);
 
 /// The file's size (stat); false with the error recorded.

@@ -17,7 +17,6 @@
 #include "mgmt/last_error.h"
 #include "mgmt/message_lookup.h"
 #include "mgmt/message_tables.h"
-#include "mgmt/parameter_directory.h"
 #include "mgmt/request_cache.h"
 
 namespace zt {
@@ -61,9 +60,7 @@ constexpr LegacyParameter kLegacyParameters[] = {
     {OperationId::mgmt_get_drive_serial,         kLegacyTableDriveBase, kLegacyDriveSerialIndex, 20, Scope::kDrive},
     {OperationId::mgmt_get_drive_firmware_version, kLegacyTableDriveBase, kLegacyDriveFirmwareIndex, 8, Scope::kDrive},
     {OperationId::mgmt_get_unit_write_cache,     kLegacyTableUnitBase, kLegacyUnitCacheIndex, 1, Scope::kUnit},
-    // The series keeps a short diagnostic text: a parameter's value is at
-    // most 255 bytes there.
-    {OperationId::mgmt_get_ctl_diag_text,        kTableDiagnostics, 7, 255, Scope::kController},
+    {OperationId::mgmt_get_ctl_diag_text,        kLegacyTableDiagnostics, kLegacyDiagnosticTextIndex, 255, Scope::kController},
 };
 // clang-format on
 

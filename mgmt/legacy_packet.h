@@ -60,6 +60,9 @@ constexpr uint16_t kLegacyTableRates = 0x0405;
 constexpr uint16_t kLegacyTablePercent = 0x0406;
 constexpr uint16_t kLegacyTableDriveBase = 0x0200;
 constexpr uint16_t kLegacyTableUnitBase = 0x0300;
+/// The diagnostic text: at most a parameter's 255 bytes on this series.
+constexpr uint16_t kLegacyTableDiagnostics = 0x800B;
+constexpr uint8_t kLegacyDiagnosticTextIndex = 7;
 constexpr uint8_t kLegacyDriverVersionIndex = 1;
 constexpr uint8_t kLegacyPortCountIndex = 2;
 constexpr uint8_t kLegacyPortStatusIndex = 3;

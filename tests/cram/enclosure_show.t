@@ -403,7 +403,7 @@ reason (enclosure_update.t has the updates themselves).
   [1]
   $ zt_cli_sim /c0/e0 update fw=image.bin sep=1 force
   
-  Downloading the expander firmware from file [image.bin] ... (0x0B:0x0092): Firmware image not found: image.bin
+  Downloading the expander firmware from file [image.bin] ... (0x0B:0x0092): Firmware image not found
   
   
   [1]

@@ -107,13 +107,13 @@ the pieces' 24-bit offsets cannot reach.
   Examining firmware image for download to /c0/e0 ... SEP    New-Firmware        Current-Firmware        Vendor      
   --------------------------------------------------------------
   0      UNKNOWN             3.00.01.07              VELDT          
-  (0x09:0x0002): No such file or directory: missing.img
+  (0x09:0x0002): No such file or directory
   
   
   [1]
   $ run /c0/e0 update fw=missing.img force
   
-  Downloading the expander firmware from file [missing.img] ... (0x0B:0x0092): Firmware image not found: missing.img
+  Downloading the expander firmware from file [missing.img] ... (0x0B:0x0092): Firmware image not found
   
   
   [1]
@@ -121,7 +121,7 @@ the pieces' 24-bit offsets cannot reach.
   $ zt_vhost image enclosure huge.img size=16777216
   $ run /c0/e0 update fw=huge.img force
   
-  Downloading the expander firmware from file [huge.img] ... (0x09:0x001B): File too large: huge.img
+  Downloading the expander firmware from file [huge.img] ... (0x09:0x001B): File too large
   
   
   [1]

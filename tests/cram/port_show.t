@@ -527,7 +527,7 @@ there is named in the error.
 
   $ run /c0/p0 update fw=drive.img force
   
-  Downloading the drive firmware from file [drive.img] ... (0x09:0x0002): No such file or directory: drive.img
+  Downloading the drive firmware from file [drive.img] ... (0x09:0x0002): No such file or directory
   
   
   [1]

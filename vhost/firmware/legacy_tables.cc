@@ -5,6 +5,7 @@
 
 #include "mgmt/unit_codes.h"
 #include "mgmt/unit_descriptor.h"
+#include "vhost/firmware/event_capture.h"
 #include "vhost/firmware/unit_configuration.h"
 #include "vhost/json_values.h"
 
@@ -123,6 +124,17 @@ bool readLegacyTable(const json& controller, uint16_t table, uint8_t index, uint
     const json compat = controller.value("compat", json::object());
     const std::string version = textAt(compat, "driverVersion", kLegacyDriverVersion);
     std::memcpy(value, version.data(), std::min(version.size(), size > 0 ? size - 1 : 0));
+    return true;
+  }
+  if (table == kLegacyTableDiagnostics && index == kLegacyDiagnosticTextIndex) {
+    // The whole lines that fit the parameter, with room for the ending zero.
+    std::string text = diagnosticText(controller);
+    if (size == 0) return true;
+    if (text.size() > size - 1) {
+      const std::string::size_type end = text.rfind("\r\n", size - 3);
+      text.resize(end == std::string::npos ? 0 : end + 2);
+    }
+    std::memcpy(value, text.data(), text.size());
     return true;
   }
   if (table == kLegacyTablePercent && index == kLegacyPercentIndex) {

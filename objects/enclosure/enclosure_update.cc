@@ -34,8 +34,11 @@ void Enclosure::updateCommand(std::istream& words) {
   }
   print() << "\nDownloading the expander firmware from file [" << request.file << "] ... "
             << std::flush;
-  mgmtCheck(mgmt_download_expander_firmware(id_, request.sep, request.file.c_str(),
-                                            request.force ? 1 : 0));
+  if (mgmt_download_expander_firmware(id_, request.sep, request.file.c_str(),
+                                      request.force ? 1 : 0) != 0) {
+    printOutcome(Outcome::kFailed);
+    throw mgmtError();
+  }
   printOutcome(Outcome::kDone, " \nThe new image will take effect after reboot.\n");
 }
 
@@ -45,23 +48,18 @@ bool Enclosure::examineImage(const ExpanderUpdateRequest& request) {
   ExpanderImageCheck check{};
   const bool compared =
       mgmt_check_expander_image(id_, request.sep, request.file.c_str(), &check) == 0;
-  const int comparison = check.comparison;
-  // Kept before the SEP list is read, which may overwrite the record.
-  const std::string failure = compared ? std::string() : managementErrorText();
+  // A refused image reads as comparison 0: its reason, and no new version.
+  const int comparison = compared ? check.comparison : 0;
   std::string newFirmware(check.image, strnlen(check.image, sizeof check.image));
-  if (compared) {
-    printOutcome(Outcome::kDone);
-    const char* said = imageComparisonText(comparison);
-    if (said != nullptr) print() << said;
-    const bool known = comparison == 0 || said != nullptr;
-    if (comparison == 0) {
-      print() << '\n' << managementErrorText() << "\n\n";
-      newFirmware = "Not Reportable                \n";
-    }
-    if (!known) {
-      print() << "\nVersion not known.\n";
-      return true;
-    }
+  if (compared) printOutcome(Outcome::kDone);
+  const char* said = imageComparisonText(comparison);
+  if (said != nullptr) print() << said;
+  if (comparison == 0) {
+    print() << '\n' << managementErrorText() << "\n\n";
+    newFirmware = "Not Reportable                \n";
+  } else if (said == nullptr) {
+    print() << "\nVersion not known.\n";
+    return true;
   }
   SepFirmwareList list{};
   const bool listed = mgmt_get_encl_sep_firmware_list(id_, &list) == 0 &&
@@ -78,8 +76,6 @@ bool Enclosure::examineImage(const ExpanderUpdateRequest& request) {
     outputSink().tableRow(kExpanderImageTable,
                           expanderImageCells(request.sep, newFirmware, current.version, vendorText));
   }
-  // An image that could not be examined ends the update with the reason
-  // rather than as if nothing had been asked.
-  if (!compared) throw ZT_Exception(failure);
-  return listed;
+  // A refused image has said why in the report; the update ends there.
+  return compared && listed;
 }

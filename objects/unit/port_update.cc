@@ -68,7 +68,10 @@ void Port::updateCommand(std::istream& words) {
     if (!confirm("\nGiven the above compatibility information ...")) return;
   }
   print() << "\nDownloading the drive firmware from file [" << fileName << "] ... " << std::flush;
-  mgmtCheck(mgmt_download_drive_firmware(driveId_, fileName.c_str(), force ? 1 : 0));
+  if (mgmt_download_drive_firmware(driveId_, fileName.c_str(), force ? 1 : 0) != 0) {
+    printOutcome(Outcome::kFailed);
+    throw mgmtError();
+  }
   printOutcome(Outcome::kDone, " \nThe new image will take effect after reboot.\n");
 }
 

@@ -91,7 +91,8 @@ examination and the question, and sends it all the same.
   
   Given the above compatibility information ...
   Do you want to continue ? Y|N [N]: 
-  Downloading the drive firmware from file [other.img] ... (0x0B:0x008E): Invalid firmware image
+  Downloading the drive firmware from file [other.img] ... Failed.
+  (0x0B:0x008E): Invalid firmware image
   
   
   $ sent
@@ -114,14 +115,16 @@ Images the drive could not take are refused before anything is sent: one of
   $ zt_vhost image drive big.img "model=Brennic BX6T-SAS" size=16777216
   $ run /c0/p3 update fw=big.img force
   
-  Downloading the drive firmware from file [big.img] ... (0x09:0x001B): File too large: big.img
+  Downloading the drive firmware from file [big.img] ... Failed.
+  (0x09:0x001B): File too large
   
   
   [1]
   $ zt_vhost image drive short.img "model=Brennic BX6T-SAS" corrupt=size
   $ run /c0/p3 update fw=short.img force
   
-  Downloading the drive firmware from file [short.img] ... (0x0B:0x008E): Invalid firmware image
+  Downloading the drive firmware from file [short.img] ... Failed.
+  (0x0B:0x008E): Invalid firmware image
   
   
   [1]
@@ -133,7 +136,8 @@ A damaged image is refused by the drive; the lock is let go.
   $ zt_vhost image drive damaged.img "model=Brennic BX6T-SAS" corrupt=checksum
   $ run /c0/p3 update fw=damaged.img force
   
-  Downloading the drive firmware from file [damaged.img] ... (0x03:0x02C2): Target returned valid sense data during a SCSI PASSTHROUGH 
+  Downloading the drive firmware from file [damaged.img] ... Failed.
+  (0x03:0x02C2): Target returned valid sense data during a SCSI PASSTHROUGH 
   
   
   [1]
@@ -150,7 +154,8 @@ A port without a drive has nothing to update.
   $ use arch7
   $ run /c0/p0 update fw=new.img force
   
-  Downloading the drive firmware from file [new.img] ... (0x0B:0x008D): Drive firmware upgrade not supported by the controller
+  Downloading the drive firmware from file [new.img] ... Failed.
+  (0x0B:0x008D): Drive firmware upgrade not supported by the controller
   
   
   [1]

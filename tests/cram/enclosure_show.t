@@ -403,7 +403,8 @@ reason (enclosure_update.t has the updates themselves).
   [1]
   $ zt_cli_sim /c0/e0 update fw=image.bin sep=1 force
   
-  Downloading the expander firmware from file [image.bin] ... (0x0B:0x0092): Firmware image not found
+  Downloading the expander firmware from file [image.bin] ... Failed.
+  (0x0B:0x0092): Firmware image not found
   
   
   [1]
@@ -423,10 +424,10 @@ reason (enclosure_update.t has the updates themselves).
   4) Make sure there is no I/O activity between the controller and
   the target expander (see instructions in user documentation).
   
-  Examining firmware image for download to /c0/e0 ... (0x0B:0x0082): Enclosure does not exist
+  Examining firmware image for download to /c0/e0 ... 
+  (0x0B:0x0082): Enclosure does not exist
   
   
-  [1]
 
 A SAF-TE enclosure: fans with a status only, temperatures without status,
 no power-supply or alarm tables, and no SES-only words.

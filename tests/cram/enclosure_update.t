@@ -95,25 +95,26 @@ the pieces' 24-bit offsets cannot reach.
 
   $ zt_vhost image enclosure alien.img corrupt=family
   $ echo y | examined /c0/e0 update fw=alien.img
-  Examining firmware image for download to /c0/e0 ... SEP    New-Firmware        Current-Firmware        Vendor      
-  --------------------------------------------------------------
-  0      UNKNOWN             3.00.01.07              VELDT          
+  Examining firmware image for download to /c0/e0 ... 
   (0x0B:0x008B): Expander firmware image format not known
   
+  SEP    New-Firmware        Current-Firmware        Vendor      
+  --------------------------------------------------------------
+  0      Not Reportable      3.00.01.07              VELDT          
   
-  [1]
   $ sent
   $ examined /c0/e0 update fw=missing.img
-  Examining firmware image for download to /c0/e0 ... SEP    New-Firmware        Current-Firmware        Vendor      
-  --------------------------------------------------------------
-  0      UNKNOWN             3.00.01.07              VELDT          
+  Examining firmware image for download to /c0/e0 ... 
   (0x09:0x0002): No such file or directory
   
+  SEP    New-Firmware        Current-Firmware        Vendor      
+  --------------------------------------------------------------
+  0      Not Reportable      3.00.01.07              VELDT          
   
-  [1]
   $ run /c0/e0 update fw=missing.img force
   
-  Downloading the expander firmware from file [missing.img] ... (0x0B:0x0092): Firmware image not found
+  Downloading the expander firmware from file [missing.img] ... Failed.
+  (0x0B:0x0092): Firmware image not found
   
   
   [1]
@@ -121,7 +122,8 @@ the pieces' 24-bit offsets cannot reach.
   $ zt_vhost image enclosure huge.img size=16777216
   $ run /c0/e0 update fw=huge.img force
   
-  Downloading the expander firmware from file [huge.img] ... (0x09:0x001B): File too large
+  Downloading the expander firmware from file [huge.img] ... Failed.
+  (0x09:0x001B): File too large
   
   
   [1]
@@ -139,7 +141,8 @@ ran. A SEP the processor does not serve is not there.
   $ zt_vhost image enclosure sum.img corrupt=checksum
   $ run /c0/e0 update fw=sum.img force
   
-  Downloading the expander firmware from file [sum.img] ... (0x03:0x02C2): Target returned valid sense data during a SCSI PASSTHROUGH 
+  Downloading the expander firmware from file [sum.img] ... Failed.
+  (0x03:0x02C2): Target returned valid sense data during a SCSI PASSTHROUGH 
   
   
   [1]
@@ -149,7 +152,8 @@ ran. A SEP the processor does not serve is not there.
   $ zt_vhost image enclosure short.img corrupt=size
   $ run /c0/e0 update fw=short.img force
   
-  Downloading the expander firmware from file [short.img] ... (0x03:0x02C2): Target returned valid sense data during a SCSI PASSTHROUGH 
+  Downloading the expander firmware from file [short.img] ... Failed.
+  (0x03:0x02C2): Target returned valid sense data during a SCSI PASSTHROUGH 
   
   
   [1]
@@ -158,13 +162,15 @@ ran. A SEP the processor does not serve is not there.
   $ zt_vhost image enclosure other.img model=Tallis
   $ run /c0/e0 update fw=other.img force
   
-  Downloading the expander firmware from file [other.img] ... (0x03:0x02C2): Target returned valid sense data during a SCSI PASSTHROUGH 
+  Downloading the expander firmware from file [other.img] ... Failed.
+  (0x03:0x02C2): Target returned valid sense data during a SCSI PASSTHROUGH 
   
   
   [1]
   $ run /c0/e0 update fw=new.img sep=1 force
   
-  Downloading the expander firmware from file [new.img] ... (0x0B:0x0082): Enclosure does not exist
+  Downloading the expander firmware from file [new.img] ... Failed.
+  (0x0B:0x0082): Enclosure does not exist
   
   
   [1]
@@ -180,16 +186,17 @@ processor does not take either.
   $ use arch10
   $ zt_vhost image enclosure new.img size=1000
   $ echo y | examined /c0/e0 update fw=new.img
-  Examining firmware image for download to /c0/e0 ... SEP    New-Firmware        Current-Firmware        Vendor      
-  --------------------------------------------------------------
-  0      UNKNOWN             2.10                    VELDT          
+  Examining firmware image for download to /c0/e0 ... 
   (0x0B:0x0088): Can not download firmware image, expander type unknown
   
+  SEP    New-Firmware        Current-Firmware        Vendor      
+  --------------------------------------------------------------
+  0      Not Reportable      2.10                    VELDT          
   
-  [1]
   $ run /c0/e0 update fw=new.img force
   
-  Downloading the expander firmware from file [new.img] ... (0x03:0x0406): Invalid SES page requested 
+  Downloading the expander firmware from file [new.img] ... Failed.
+  (0x03:0x0406): Invalid SES page requested 
   
   
   [1]
@@ -219,7 +226,8 @@ piece.
   
   Given the above compatibility information ...
   Do you want to continue ? Y|N [N]: 
-  Downloading the expander firmware from file [sep.bin] ... (0x0B:0x0089): Expander returned error to SES download microcode command
+  Downloading the expander firmware from file [sep.bin] ... Failed.
+  (0x0B:0x0089): Expander returned error to SES download microcode command
   
   
   [1]
@@ -231,7 +239,8 @@ piece.
   $ zt_vhost set system.json "/controllers/0/enclosures/0/product=NV-2x12 SHELF"
   $ run /c0/e0 update fw=sep.bin force
   
-  Downloading the expander firmware from file [sep.bin] ... (0x03:0x02C2): Target returned valid sense data during a SCSI PASSTHROUGH 
+  Downloading the expander firmware from file [sep.bin] ... Failed.
+  (0x03:0x02C2): Target returned valid sense data during a SCSI PASSTHROUGH 
   
   
   [1]
@@ -272,27 +281,28 @@ refuses the header.
 
   $ zt_vhost image enclosure type1.img family=other type=1
   $ echo y | examined /c0/e0 update fw=type1.img
-  Examining firmware image for download to /c0/e0 ... SEP    New-Firmware        Current-Firmware        Vendor      
-  --------------------------------------------------------------
-  0      UNKNOWN             4.01.00.120             Norvik         
+  Examining firmware image for download to /c0/e0 ... 
   (0x0B:0x0087): Firmware image is not compatible with expander
   
+  SEP    New-Firmware        Current-Firmware        Vendor      
+  --------------------------------------------------------------
+  0      Not Reportable      4.01.00.120             Norvik         
   
-  [1]
   $ sent
   $ zt_vhost image enclosure bad.img family=other corrupt=checksum
   $ echo y | examined /c0/e0 update fw=bad.img
-  Examining firmware image for download to /c0/e0 ... SEP    New-Firmware        Current-Firmware        Vendor      
-  --------------------------------------------------------------
-  0      VELDT shelf services4.01.00.120             Norvik         
+  Examining firmware image for download to /c0/e0 ... 
   (0x0B:0x008B): Expander firmware image format not known
   
+  SEP    New-Firmware        Current-Firmware        Vendor      
+  --------------------------------------------------------------
+  0      Not Reportable      4.01.00.120             Norvik         
   
-  [1]
   $ sent
   $ run /c0/e0 update fw=bad.img force
   
-  Downloading the expander firmware from file [bad.img] ... (0x0B:0x008B): Expander firmware image format not known
+  Downloading the expander firmware from file [bad.img] ... Failed.
+  (0x0B:0x008B): Expander firmware image format not known
   
   
   [1]
@@ -358,17 +368,18 @@ management side fails the download with it, and nothing is staged.
 
   $ zt_vhost image enclosure type2.img family=other type=2 version=5.00.00.000
   $ echo y | examined /c0/e0 update fw=type2.img
-  Examining firmware image for download to /c0/e0 ... SEP    New-Firmware        Current-Firmware        Vendor      
-  --------------------------------------------------------------
-  0      UNKNOWN             4.03.00.010             Norvik         
+  Examining firmware image for download to /c0/e0 ... 
   (0x0B:0x0087): Firmware image is not compatible with expander
   
+  SEP    New-Firmware        Current-Firmware        Vendor      
+  --------------------------------------------------------------
+  0      Not Reportable      4.03.00.010             Norvik         
   
-  [1]
   $ sent
   $ run /c0/e0 update fw=type2.img force
   
-  Downloading the expander firmware from file [type2.img] ... (0x0B:0x0089): Expander returned error to SES download microcode command
+  Downloading the expander firmware from file [type2.img] ... Failed.
+  (0x0B:0x0089): Expander returned error to SES download microcode command
   
   
   [1]
@@ -390,14 +401,16 @@ management side fails the download with it, and nothing is staged.
   
   Given the above compatibility information ...
   Do you want to continue ? Y|N [N]: 
-  Downloading the expander firmware from file [alien.bin] ... (0x0B:0x0087): Firmware image is not compatible with expander
+  Downloading the expander firmware from file [alien.bin] ... Failed.
+  (0x0B:0x0087): Firmware image is not compatible with expander
   
   
   [1]
   $ sent
   $ run /c0/e0 update fw=alien.bin force
   
-  Downloading the expander firmware from file [alien.bin] ... (0x0B:0x0089): Expander returned error to SES download microcode command
+  Downloading the expander firmware from file [alien.bin] ... Failed.
+  (0x0B:0x0089): Expander returned error to SES download microcode command
   
   
   [1]
@@ -407,7 +420,8 @@ management side fails the download with it, and nothing is staged.
   $ zt_vhost image enclosure sum.bin family=raw corrupt=checksum
   $ run /c0/e0 update fw=sum.bin force
   
-  Downloading the expander firmware from file [sum.bin] ... (0x0B:0x0089): Expander returned error to SES download microcode command
+  Downloading the expander firmware from file [sum.bin] ... Failed.
+  (0x0B:0x0089): Expander returned error to SES download microcode command
   
   
   [1]

@@ -527,7 +527,8 @@ there is named in the error.
 
   $ run /c0/p0 update fw=drive.img force
   
-  Downloading the drive firmware from file [drive.img] ... (0x09:0x0002): No such file or directory
+  Downloading the drive firmware from file [drive.img] ... Failed.
+  (0x09:0x0002): No such file or directory
   
   
   [1]

@@ -311,8 +311,8 @@ report itself works.
   
   [1]
 
-"show diag" at the shell runs every controller's report in turn; the
-oldest series (c4) keeps no diagnostic text, and its refusal ends the run.
+"show diag" at the shell runs every controller's report in turn, the
+oldest series' (c4) included.
 
   $ use default
   $ run show diag 2>&1 | grep -E '^Diagnostic Information|^\('
@@ -320,7 +320,7 @@ oldest series (c4) keeps no diagnostic text, and its refusal ends the run.
   Diagnostic Information on Controller //vhost01.lab.example/c1 ...
   Diagnostic Information on Controller //vhost01.lab.example/c2 ...
   Diagnostic Information on Controller //vhost01.lab.example/c3 ...
-  (0x0B:0x0002): Feature not supported
+  Diagnostic Information on Controller //vhost01.lab.example/c4 ...
 
 The virtual-port map (architecture 7 and above): handles up to 15 with two
 blanks and a leading 0, larger ones with one blank; 254 and 255 are skipped.

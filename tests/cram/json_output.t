@@ -638,7 +638,7 @@ Auto-Detect; a refused value or a failed request is a failed action.
 
 A shell-wide report that stops at a controller keeps what it had shown of
 the others beside the error: the selftest schedules up to the oldest series
-(which refuses the report), the diagnostics up to a controller without them.
+(which refuses the report); the diagnostics go over every controller.
 
   $ json show selftest
   valid zt_cli/1
@@ -658,7 +658,7 @@ the others beside the error: the selftest schedules up to the oldest series
   error: {"source": "CLI", "code": 24, "message": "Error: (CLI:024) Invalid operation for the specified controller."}
   [1]
   $ json show diag > report; echo "exit $?"
-  exit 1
+  exit 0
   $ grep -E '^(valid|command|error)|controller_id|Diagnostic Information' report
   valid zt_cli/1
   command: show diag
@@ -666,8 +666,9 @@ the others beside the error: the selftest schedules up to the oldest series
     attribute {"path": "/c1", "key": "controller_id", "title": "Controller ID", "value": 1, "text": "1"}
     attribute {"path": "/c2", "key": "controller_id", "title": "Controller ID", "value": 2, "text": "2"}
     attribute {"path": "/c3", "key": "controller_id", "title": "Controller ID", "value": 3, "text": "3"}
+    attribute {"path": "/c4", "key": "controller_id", "title": "Controller ID", "value": 4, "text": "4"}
     line "Diagnostic Information on Controller //vhost01.lab.example/c0 ..."
     line "Diagnostic Information on Controller //vhost01.lab.example/c1 ..."
     line "Diagnostic Information on Controller //vhost01.lab.example/c2 ..."
     line "Diagnostic Information on Controller //vhost01.lab.example/c3 ..."
-  error: {"source": "API", "code": 2, "message": "(0x0B:0x0002): Feature not supported"}
+    line "Diagnostic Information on Controller //vhost01.lab.example/c4 ..."

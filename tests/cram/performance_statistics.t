@@ -240,8 +240,9 @@ An extended counter above 99,999,999 does not fit its column.
   p1     ########  99999999  1          2         3         4          5         
   
 
-Switched on, the monitor sees the units' I/O: every read of a drive's
-statistics finds one more sample period, so the numbers grow.
+Switched on, the monitor sees the drives' I/O as the virtual clock moves:
+each minute is one more sample period, so the numbers grow. A read alone
+changes nothing: what the system file holds is what the first read shows.
 
   $ run /c0 set pmstat=on
   Setting Drive Performance Monitoring on /c0 to [on] ... Done.
@@ -255,16 +256,23 @@ statistics finds one more sample period, so the numbers grow.
          -----------------------------  ----------------------------------------
   Port   Read      Write     Write-FUA  Read      Write     Write-FUA  Flush
   ------------------------------------------------------------------------------
-  p3     52696     22565     343        6184      2922      44         19        
+  p3     48216     20517     311        6120      2890      40         17        
   
   $ run /c0/p3 show dpmstat type=ext | grep '^p'
-  p3     54936     23589     359        6216      2938      46         20        
+  p3     48216     20517     311        6120      2890      40         17        
+  $ edit 'c["drives"][3]["counters"] = [1000, 2000, 3, 40, 50, 6, 7]'
+  $ run /c0/p3 show dpmstat type=ext | grep '^p'
+  p3     1000      2000      3          40        50        6          7         
+  $ run /c0/p3 show dpmstat type=ext | grep '^p'
+  p3     1000      2000      3          40        50        6          7         
+  $ zt_vhost advance system.json 119
+  $ run /c0/p3 show dpmstat type=ext | grep '^p'
+  p3     3240      3024      19         72        66        8          8         
   $ run /c0/p3 show dpmstat type=ra | grep '^p'
-  p3     OK               u0     1       104     6.750        7         
+  p3     OK               u0     2       101     6.375        4         
   $ run /c0/p3 show dpmstat type=ra type=lct | grep '^20'
   2025-12-31 23:50:00  253.000  28 00 00 00 10 00 00 00 80 00 00 00 00 00 00 00 
   2025-12-31 23:55:00  1500.000 2a 00 00 01 00 00 00 00 08 00 00 00 00 00 00 00 
-  2026-01-01 00:04:00  160.000  28 00 00 00 04 00 00 00 40 00 00 00 00 00 00 00 
 
 Clearing: no type word clears the running averages (with the note on the
 histogram); "ra" runs into the path without a blank.

@@ -10,6 +10,7 @@
 #include "mgmt/unit_codes.h"
 #include "vhost/firmware/background_tasks.h"
 #include "vhost/firmware/battery_testing.h"
+#include "vhost/firmware/drive_monitor.h"
 #include "vhost/firmware/parameter_store.h"
 #include "vhost/firmware/unit_changes.h"
 #include "vhost/firmware/unit_configuration.h"
@@ -336,6 +337,7 @@ void VirtualFirmware::rescanDrives(const std::function<bool(int port)>& asked) {
 
 void VirtualFirmware::advanceClock(int64_t seconds) {
   advanceTasks(controller_, seconds, poster());
+  advanceMonitor(controller_, static_cast<int64_t>(now_) - seconds, static_cast<int64_t>(now_));
   advanceBatteryTest(controller_, seconds, now_, poster());
   parameters_.index().invalidate();
 }

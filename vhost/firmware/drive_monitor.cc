@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "mgmt/operations.h"
 #include "mgmt/parameter_directory.h"
@@ -12,10 +13,6 @@ namespace {
 
 using nlohmann::json;
 
-constexpr uint16_t kTraceIndex = 2;
-constexpr uint16_t kAveragesIndex = 3;
-constexpr uint16_t kFirstCounterIndex = 7;
-constexpr int kPortTables = 256;
 /// Records the firmware keeps at most, whatever the configuration says.
 constexpr int64_t kMostLongCommands = 1000;
 /// When the first sample period ends, in seconds since the epoch; each
@@ -89,12 +86,6 @@ void addLongCommand(json& controller, json& drive, int64_t period) {
 
 }  // namespace
 
-bool marksMonitorPeriod(uint16_t table, uint16_t index) {
-  if (table < kTableDriveStatisticsBase || table >= kTableDriveStatisticsBase + kPortTables)
-    return false;
-  return index == kTraceIndex || index == kAveragesIndex || index == kFirstCounterIndex;
-}
-
 void recordMonitorPeriod(json& controller, int port) {
   if (numberAt(controller, "monitorOn", 0) == 0) return;
   json& drive = drivePort(controller, port);
@@ -105,6 +96,17 @@ void recordMonitorPeriod(json& controller, int port) {
   addToStatistics(drive, period);
   addToTrace(drive, period);
   addLongCommand(controller, drive, period);
+}
+
+void advanceMonitor(json& controller, int64_t before, int64_t after) {
+  if (after <= before || numberAt(controller, "monitorOn", 0) == 0) return;
+  const int64_t periods = std::min(after / kMonitorPeriodSeconds - before / kMonitorPeriodSeconds,
+                                   kMostMonitorPeriods);
+  std::vector<int> ports;
+  for (const json& drive : controller.value("drives", json::array()))
+    ports.push_back(static_cast<int>(numberAt(drive, "port", -1)));
+  for (int64_t period = 0; period < periods; ++period)
+    for (int port : ports) recordMonitorPeriod(controller, port);
 }
 
 }  // namespace zt::vhost

@@ -1,8 +1,8 @@
 // The virtual firmware's drive performance monitor: while it is switched on,
-// the drives of units keep doing I/O, so their statistics grow. The system
-// file has no clock for this; the monitor counts sample periods instead
-// ("monitorPeriods" on each drive), one for each time a drive's statistics
-// are read while the monitor is on, and every period adds the same
+// the drives keep doing I/O, so their statistics grow as the virtual clock
+// moves (zt_vhost advance), never on a read: what a system file sets is
+// what the first read shows. Each minute of the clock is one sample period
+// ("monitorPeriods" on each drive), and every period adds the same
 // deterministic amount of work.
 #pragma once
 
@@ -10,10 +10,14 @@
 
 namespace zt::vhost {
 
-/// The table of a drive's statistics (0x0100 + port) and the indexes whose
-/// read marks a sample period: the trace, the averages and the first
-/// extended counter.
-bool marksMonitorPeriod(uint16_t table, uint16_t index);
+/// Seconds of the virtual clock in one sample period.
+constexpr int64_t kMonitorPeriodSeconds = 60;
+
+/// Runs the monitor from clock `before` to `after` (seconds): every drive
+/// gets one sample period per minute boundary passed while the monitor is
+/// on, at most kMostMonitorPeriods at a time (the counters wrap anyway).
+constexpr int64_t kMostMonitorPeriods = 1000;
+void advanceMonitor(nlohmann::json& controller, int64_t before, int64_t after);
 
 /// Adds one sample period of I/O to the drive on `port` when the monitor
 /// is on: extended counters, histogram,

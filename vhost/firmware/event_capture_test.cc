@@ -87,9 +87,21 @@ TEST(DriveMonitor, GrowsOnlyWhileOnAndKeepsTheConfiguredRecords) {
   EXPECT_EQ(drive["longCommands"][0].size(), 2u);
   EXPECT_EQ(drive["trace"].size(), 4u);
   recordMonitorPeriod(controller, 9);  // no drive there
-  EXPECT_TRUE(marksMonitorPeriod(0x0103, 3));
-  EXPECT_FALSE(marksMonitorPeriod(0x0103, 5));
-  EXPECT_FALSE(marksMonitorPeriod(0x0200, 3));
+}
+
+TEST(DriveMonitor, GrowsOnePeriodPerMinuteTheClockPasses) {
+  json controller = {{"monitorOn", 1},
+                     {"drives", json::array({{{"port", 0}, {"counters", {7, 0, 0, 0, 0, 0, 0}}}})}};
+  const json& drive = controller["drives"][0];
+  advanceMonitor(controller, 0, 59);
+  EXPECT_EQ(drive["counters"][0], 7) << "no minute boundary passed";
+  advanceMonitor(controller, 59, 181);
+  EXPECT_EQ(drive["monitorPeriods"], 3);
+  advanceMonitor(controller, 0, int64_t{1} << 40);
+  EXPECT_EQ(drive["monitorPeriods"], 3 + kMostMonitorPeriods) << "a long jump is bounded";
+  controller["monitorOn"] = 0;
+  advanceMonitor(controller, 0, 600);
+  EXPECT_EQ(drive["monitorPeriods"], 3 + kMostMonitorPeriods);
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include "vhost/firmware/drive_monitor.h"
 #include "vhost/firmware/virtual_firmware.h"
 
 #include <algorithm>
@@ -258,8 +257,6 @@ void VirtualFirmware::readParameter(CommandPacket&, uint8_t* data, uint32_t leng
     return;
   }
   const uint16_t table = tableOfRequest(head.table);
-  if (marksMonitorPeriod(table, head.index) && !isLegacyDriver(controller_))
-    recordMonitorPeriod(controller_, table - kTableDriveStatisticsBase);
   answer.errorCode = parameters_.read(table, head.index, data + sizeof head, head.valueSize);
 }
 

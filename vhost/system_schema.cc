@@ -386,6 +386,15 @@ SchemaProblem checkSystem(const json& system) {
   Checker checker;
   checker.check(system, "", KeyPath{}, nullptr);
   if (!checker.problem.reason.empty()) return checker.problem;
+  // A drive is known by its port: one without cannot be addressed at all.
+  if (const auto controllers = system.find("controllers"); controllers != system.end())
+    for (size_t c = 0; c < controllers->size(); ++c) {
+      const json& drives = (*controllers)[c].value("drives", json::array());
+      for (size_t d = 0; d < drives.size(); ++d)
+        if (drives[d].is_object() && !drives[d].contains("port"))
+          return {"controllers[" + std::to_string(c) + "].drives[" + std::to_string(d) + "]",
+                  "expected a port"};
+    }
   if (const auto faults = system.find("faults"); faults != system.end())
     for (size_t i = 0; i < faults->size(); ++i)
       if (SchemaProblem problem = checkFault((*faults)[i]); !problem.reason.empty()) {

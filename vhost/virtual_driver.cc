@@ -129,7 +129,8 @@ int answerCommandQueue(const DriverCall& call, unsigned long request, uint8_t* b
 /// What a legacy packet asks for: a parameter's table and index, the unit
 /// and bytes 6..7 of a unit command, the port bits of a rescan, the length
 /// of a descriptor or image.
-std::string describeLegacy(const LegacyPacket& packet, const uint8_t* data, uint32_t length) {
+std::string describeLegacy(const LegacyPacket& packet, const uint8_t* data, uint32_t length,
+                           FaultSite* site) {
   std::string text = " packet " + hex2(packet.opcode);
   switch (packet.opcode) {
     case kLegacyReadParameter:
@@ -137,8 +138,12 @@ std::string describeLegacy(const LegacyPacket& packet, const uint8_t* data, uint
       if (length >= sizeof(LegacyParameterHeader)) {
         LegacyParameterHeader head;
         std::memcpy(&head, data, sizeof head);
-        text += (packet.opcode == kLegacyReadParameter ? " read " : " write ") +
-                hexText(head.table) + ":" + std::to_string(head.index);
+        const bool read = packet.opcode == kLegacyReadParameter;
+        text += (read ? " read " : " write ") + hexText(head.table) + ":" +
+                std::to_string(head.index);
+        site->table = head.table;
+        site->index = head.index;
+        site->access = read ? "read" : "write";
         if (packet.unit != 0) text += " unit " + std::to_string(packet.unit);
       }
       return text;
@@ -171,9 +176,9 @@ int answerLegacy(const DriverCall& call, unsigned long request, uint8_t* buffer)
   std::memcpy(&packet, buffer + offsetof(LegacyRequest, packet), sizeof packet);
   uint8_t* data = buffer + sizeof(LegacyRequest);
 
-  const std::string what = "ioctl " + call.node + " " + hex2(static_cast<unsigned>(request)) +
-                           describeLegacy(packet, data, length);
   FaultSite site{"ioctl", call.node, static_cast<long>(request)};
+  const std::string what = "ioctl " + call.node + " " + hex2(static_cast<unsigned>(request)) +
+                           describeLegacy(packet, data, length, &site);
   std::string suffix;
   if (const auto fault = call.faults.take(site)) {
     if (const int error = faultErrno(*fault)) {

@@ -176,7 +176,6 @@ int advance(const std::string& path, const std::string& secondsText) {
   const int64_t clock = numberAt(system["host"], "clock", 0) + seconds;
   system["host"]["clock"] = clock;
   for (json& controller : system["controllers"]) {
-    if (textAt(controller, "driver") == "zw-xxxx") continue;
     VirtualFirmware firmware(controller);
     firmware.setCaller("zt_vhost", static_cast<time_t>(clock));
     firmware.advanceClock(seconds);
@@ -278,6 +277,32 @@ int restart(const std::string& path, const std::vector<std::string>& words) {
   return 0;
 }
 
+/// Refuses a pointer that names an array element past the end: elements
+/// are replaced in place, and only "-" as the last token appends one.
+void checkArrayIndexes(const json& system, json::json_pointer pointer, const std::string& text) {
+  std::vector<std::string> tokens;
+  for (; !pointer.empty(); pointer.pop_back()) tokens.insert(tokens.begin(), pointer.back());
+  const json* at = &system;
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    const std::string& token = tokens[i];
+    if (at->is_object()) {
+      const auto found = at->find(token);
+      if (found == at->end()) return;  // a new member, made on the way
+      at = &*found;
+      continue;
+    }
+    if (!at->is_array()) return;
+    if (token == "-" && i + 1 == tokens.size()) return;
+    const bool index = !token.empty() && token.size() <= 9 &&
+                       token.find_first_not_of("0123456789") == std::string::npos &&
+                       (token == "0" || token[0] != '0');
+    if (!index || std::stoul(token) >= at->size())
+      throw std::invalid_argument(text + ": no element \"" + token + "\" in an array of " +
+                                  std::to_string(at->size()) + " (\"-\" appends)");
+    at = &(*at)[std::stoul(token)];
+  }
+}
+
 /// Puts values at JSON pointers, for states no preset or fault word makes
 /// (a degraded unit, a failed fan). Nothing is saved unless every word
 /// applies and the result is still a valid system.
@@ -291,7 +316,9 @@ int setValues(const std::string& path, const std::vector<std::string>& words) {
     const std::string text = word.substr(equals + 1);
     json value = json::parse(text, nullptr, false);
     if (value.is_discarded()) value = text;
-    system[json::json_pointer(word.substr(0, equals))] = value;
+    const json::json_pointer pointer(word.substr(0, equals));
+    checkArrayIndexes(system, pointer, word.substr(0, equals));
+    system[pointer] = value;
   }
   if (const SchemaProblem problem = checkSystem(system); !problem.reason.empty())
     throw std::invalid_argument(problem.key + ": " + problem.reason);

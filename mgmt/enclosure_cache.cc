@@ -153,6 +153,7 @@ EnclosureCacheBlock& EnclosureCache::block(int controller, int position) {
 void EnclosureCache::clear() {
   blocks_.clear();
   listed_.clear();
+  probed_.clear();
 }
 
 EnclosureCache& enclosureCache() {

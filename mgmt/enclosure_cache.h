@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "mgmt/object_id.h"
 #include "mgmt/scsi_pass_through_packet.h"
@@ -138,12 +139,17 @@ int elementCount(const EnclosureCacheBlock& block, ElementKind kind);
 /// Byte offset of the element's 4-byte status in the SES status page.
 size_t statusOffset(const SubEnclosureRecord& record, ElementKind kind, int local);
 
-/// The process's blocks, by controller × 16 + position, and which
-/// controllers have been listed already.
+/// The process's blocks, by controller × 16 + position, which controllers
+/// have been listed already, and which single positions have been probed
+/// (an element of one enclosure needs only that enclosure looked at).
 class EnclosureCache {
  public:
   bool listed(int controller) const { return listed_.count(controller) != 0; }
   void markListed(int controller) { listed_.insert(controller); }
+  bool probed(int controller, int position) const {
+    return listed(controller) || probed_.count({controller, position}) != 0;
+  }
+  void markProbed(int controller, int position) { probed_.insert({controller, position}); }
   /// The block of a position; a zeroed block (not present) until filled.
   EnclosureCacheBlock& block(int controller, int position);
   /// Forgets everything (tests).
@@ -152,6 +158,7 @@ class EnclosureCache {
  private:
   std::map<int, EnclosureCacheBlock> blocks_;
   std::set<int> listed_;
+  std::set<std::pair<int, int>> probed_;
 };
 
 EnclosureCache& enclosureCache();

@@ -105,49 +105,65 @@ int readSafteConfiguration(const Enclosure& e, SafteConfiguration* configuration
   return 0;
 }
 
+/// The controller's enclosure protocol and the kind byte of every position.
+int readEnclosureSupport(ObjectId controller, uint64_t* protocol, uint8_t (&kinds)[kKindBytes]) {
+  if (readNumberParameter(controller, kTableEnclosureSupport, kProtocolIndex, protocol) != 0)
+    return -1;
+  if (readDirectoryParameter(controller, kTableEnclosureSupport, kKindsIndex, kinds,
+                             sizeof kinds) != 0)
+    std::memset(kinds, 0, sizeof kinds);
+  return 0;
+}
+
+/// Probes one position and fills its cache block; the enclosure's id when
+/// one is there (0 when none is).
+int fillPosition(ObjectId controller, uint64_t protocol, const uint8_t (&kinds)[kKindBytes],
+                 int position, ObjectId* id) {
+  *id = 0;
+  const int number = idController(controller);
+  EnclosureCacheBlock& block = enclosureCache().block(number, position);
+  block = EnclosureCacheBlock{};
+  enclosureCache().markProbed(number, position);
+  const int subEnclosures =
+      probePosition(controller, static_cast<int>(protocol), kinds[position], position);
+  if (subEnclosures == 0) return 0;
+  block.number = static_cast<uint32_t>(number * kEnclosurePositions + position);
+  block.flags = kEnclosurePresent;
+  block.kind = kinds[position];
+  block.protocol = static_cast<uint8_t>(protocol);
+  block.subEnclosureCount = static_cast<uint8_t>(subEnclosures);
+  const uint8_t enclosureByte = static_cast<uint8_t>(kEnclosureTargetBase + position);
+  if (protocol == kProtocolSes) {
+    const Enclosure enclosure{controller, position, &block};
+    for (int s = 0; s < subEnclosures; ++s) {
+      std::vector<uint8_t> page;
+      if (readSesPage(enclosure, s, kSesConfigurationPage, &page) != 0) return -1;
+      const uint32_t error = fillSubEnclosureRecord(page.data(), page.size(), enclosureByte, s,
+                                                    &block.subEnclosures[s]);
+      if (error != 0) return failWith(error);
+    }
+  }
+  ObjectId made = blankIdFor(kTagEnclosure, number);
+  made = withIdByte(made, kIdEnclosure, enclosureByte);
+  made = withIdByte(made, kIdEnclosureKind, block.kind);
+  made = withIdByte(made, kIdEnclosureProtocol, block.protocol);
+  *id = made;
+  return 0;
+}
+
 /// Reads the protocol and kinds, probes every position and fills the
 /// controller's cache blocks.
 int listEnclosures(ObjectId controller, IdList* list) {
   emptyIdList(list);
   uint64_t protocol = 0;
-  if (readNumberParameter(controller, kTableEnclosureSupport, kProtocolIndex, &protocol) != 0)
-    return -1;
   uint8_t kinds[kKindBytes] = {};
-  if (readDirectoryParameter(controller, kTableEnclosureSupport, kKindsIndex, kinds,
-                             sizeof kinds) != 0)
-    std::memset(kinds, 0, sizeof kinds);
-
-  const int number = idController(controller);
-  EnclosureCache& cache = enclosureCache();
+  if (readEnclosureSupport(controller, &protocol, kinds) != 0) return -1;
   for (int position = 0; position < kEnclosurePositions; ++position) {
-    EnclosureCacheBlock& block = cache.block(number, position);
-    block = EnclosureCacheBlock{};
-    const int subEnclosures =
-        probePosition(controller, static_cast<int>(protocol), kinds[position], position);
-    if (subEnclosures == 0) continue;
-    block.number = static_cast<uint32_t>(number * kEnclosurePositions + position);
-    block.flags = kEnclosurePresent;
-    block.kind = kinds[position];
-    block.protocol = static_cast<uint8_t>(protocol);
-    block.subEnclosureCount = static_cast<uint8_t>(subEnclosures);
-    const uint8_t enclosureByte = static_cast<uint8_t>(kEnclosureTargetBase + position);
-    if (protocol == kProtocolSes) {
-      const Enclosure enclosure{controller, position, &block};
-      for (int s = 0; s < subEnclosures; ++s) {
-        std::vector<uint8_t> page;
-        if (readSesPage(enclosure, s, kSesConfigurationPage, &page) != 0) return -1;
-        const uint32_t error = fillSubEnclosureRecord(page.data(), page.size(), enclosureByte, s,
-                                                      &block.subEnclosures[s]);
-        if (error != 0) return failWith(error);
-      }
-    }
-    ObjectId id = blankIdFor(kTagEnclosure, number);
-    id = withIdByte(id, kIdEnclosure, enclosureByte);
-    id = withIdByte(id, kIdEnclosureKind, block.kind);
-    id = withIdByte(id, kIdEnclosureProtocol, block.protocol);
-    appendId(list, id);
+    ObjectId id = 0;
+    if (fillPosition(controller, protocol, kinds, position, &id) != 0) return -1;
+    if (id != 0) appendId(list, id);
   }
-  cache.markListed(number);
+  enclosureCache().markListed(idController(controller));
   return 0;
 }
 
@@ -159,11 +175,15 @@ int findEnclosure(ObjectId id, Enclosure* enclosure) {
   if (byte < kEnclosureTargetBase || byte >= kEnclosureTargetBase + kEnclosurePositions)
     return failWith(kApiEnclosureMissing);
   const ObjectId controller = controllerOf(id);
-  if (!enclosureCache().listed(number)) {
-    IdList scratch;
-    if (listEnclosures(controller, &scratch) != 0) return -1;
-  }
   const int position = byte - kEnclosureTargetBase;
+  if (!enclosureCache().probed(number, position)) {
+    uint64_t protocol = 0;
+    uint8_t kinds[kKindBytes] = {};
+    ObjectId found = 0;
+    if (readEnclosureSupport(controller, &protocol, kinds) != 0 ||
+        fillPosition(controller, protocol, kinds, position, &found) != 0)
+      return -1;
+  }
   const EnclosureCacheBlock& block = enclosureCache().block(number, position);
   if ((block.flags & kEnclosurePresent) == 0) return failWith(kApiEnclosureMissing);
   *enclosure = Enclosure{controller, position, &block};

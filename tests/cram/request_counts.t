@@ -218,3 +218,26 @@ entry per port and per unit.
   41
   $ requests /c4/u0 show all
   12
+
+Changes on `large` (128 ports): a rescan reads the feature level once
+however many ports it scans; a drive's identify looks at the one enclosure
+its slot names, not every enclosure of the controller; a creation bounds
+its drive list by the port count without reading every port's connection
+count. The presence bytes read twice are read again after the change.
+
+  $ zt_vhost create large large.json
+  $ export ZT_SIM_SYSTEM=$PWD/large.json
+  $ requests /c0 rescan
+  268
+  ioctl /dev/ztl0 0x108 read 0x0002:3 -> ok
+  $ grep -c '0x0402:11' trace
+  1
+  $ requests /c0/p0 show identify
+  14
+  $ grep -c 'INQUIRY' trace
+  1
+  $ requests /c0 add type=raid5 disk=8-10
+  45
+  ioctl /dev/ztl0 0x108 read 0x0003:3 -> ok
+  $ grep ' read 0x02[0-9A-F][0-9A-F]:26 ' trace | wc -l
+  0

@@ -200,10 +200,10 @@ read is read once, the shell-level enclosures' pages included.
   > done
   arch8 --check 156 0
   arch8 --metrics 156 0
-  large --check 4852 0
-  large --metrics 4852 0
-  default --check 492 0
-  default --metrics 492 0
+  large --check 4844 0
+  large --metrics 4844 0
+  default --check 489 0
+  default --metrics 489 0
   two_5200m --check 202 0
   two_5200m --metrics 202 0
 

@@ -1,19 +1,26 @@
-// show_bench: what the report commands cost on the virtual host.
+// show_bench: what the commands cost on the virtual host.
 //
 // For each command on the "default" and "large" presets it runs zt_cli_sim
-// as a whole process on a fresh copy of the system file and prints:
+// as a whole process and prints:
 //
 //   requests      the driver requests the command issued (ioctl calls on
 //                 device nodes, from the virtual host's request trace);
 //   repeats       how many of them repeat an earlier request of the same run
 //                 word for word, answer included;
 //   instructions  instructions the whole process executed, counted by
-//                 valgrind's callgrind when valgrind is installed.
+//                 valgrind's callgrind (Debian package valgrind);
+//   state         the share of them spent on the system file: reading,
+//                 parsing and checking it, deciding whether it changed and
+//                 writing it back (the inclusive cost of the virtual host's
+//                 load and save, from callgrind_annotate).
 //
-// Instruction counts repeat from run to run; wall times on a shared machine
-// do not, so none are printed. A last table runs "/c0 show" on the large
-// preset cut to 32, 64 and 128 ports per controller: how the cost grows with
-// the size of the system.
+// Every command runs on a warm copy of its preset: a first "show" has made
+// the device nodes and written them into the file, as any run after the
+// first finds it, so one-time work is not counted. Instruction counts repeat
+// from run to run; wall times on a shared machine do not, so none are
+// printed. A last table runs "/c0 show" on the large preset cut to 32, 64
+// and 128 ports per controller: how the cost grows with the size of the
+// system.
 //
 //   show_bench [BIN_DIR]
 //

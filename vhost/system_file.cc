@@ -205,6 +205,98 @@ size_t skipBlanks(const std::string& text, size_t at) {
   return at;
 }
 
+/// A text the firmware stored that is not UTF-8 (JSON can hold no such
+/// text) is written as {"nonUtf8Bytes": "<hex>"}, and read back as its bytes.
+const char* const kBytesKey = "nonUtf8Bytes";
+
+bool isUtf8(const std::string& text) {
+  const auto* byte = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* const end = byte + text.size();
+  while (byte < end) {
+    if (*byte < 0x80) {
+      ++byte;
+      continue;
+    }
+    int follow = 0;
+    unsigned lowest = 0;
+    unsigned code = 0;
+    if (*byte >= 0xC2 && *byte <= 0xDF) {
+      follow = 1, lowest = 0x80, code = *byte & 0x1Fu;
+    } else if (*byte >= 0xE0 && *byte <= 0xEF) {
+      follow = 2, lowest = 0x800, code = *byte & 0x0Fu;
+    } else if (*byte >= 0xF0 && *byte <= 0xF4) {
+      follow = 3, lowest = 0x10000, code = *byte & 0x07u;
+    } else {
+      return false;
+    }
+    if (end - byte <= follow) return false;
+    for (int i = 1; i <= follow; ++i) {
+      if ((byte[i] & 0xC0) != 0x80) return false;
+      code = (code << 6) | (byte[i] & 0x3Fu);
+    }
+    if (code < lowest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    byte += follow + 1;
+  }
+  return true;
+}
+
+nlohmann::json withBytesEscaped(const nlohmann::json& value) {
+  if (value.is_string()) {
+    const std::string& text = value.get_ref<const std::string&>();
+    if (isUtf8(text)) return value;
+    static const char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    for (const unsigned char c : text) hex += {kDigits[c >> 4], kDigits[c & 0xF]};
+    return nlohmann::json{{kBytesKey, hex}};
+  }
+  if (value.is_object()) {
+    nlohmann::json copy = nlohmann::json::object();
+    for (auto item = value.begin(); item != value.end(); ++item)
+      copy[item.key()] = withBytesEscaped(*item);
+    return copy;
+  }
+  if (value.is_array()) {
+    nlohmann::json copy = nlohmann::json::array();
+    for (const nlohmann::json& item : value) copy.push_back(withBytesEscaped(item));
+    return copy;
+  }
+  return value;
+}
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+void restoreBytes(nlohmann::json& value) {
+  if (value.is_object()) {
+    const auto bytes = value.find(kBytesKey);
+    if (value.size() == 1 && bytes != value.end() && bytes->is_string()) {
+      const std::string& hex = bytes->get_ref<const std::string&>();
+      std::string text;
+      bool valid = hex.size() % 2 == 0;
+      for (size_t i = 0; valid && i < hex.size(); i += 2) {
+        const int high = hexDigit(hex[i]);
+        const int low = hexDigit(hex[i + 1]);
+        valid = high >= 0 && low >= 0;
+        text += static_cast<char>(high * 16 + low);
+      }
+      if (valid) {
+        value = text;
+        return;
+      }
+    }
+    for (nlohmann::json& item : value) restoreBytes(item);
+  } else if (value.is_array()) {
+    for (nlohmann::json& item : value) restoreBytes(item);
+  }
+}
+
+bool mayHoldBytes(const std::string& text) {
+  return text.find(std::string("\"") + kBytesKey + '"') != std::string::npos;
+}
+
 double lockTimeoutSeconds() {
   const char* text = std::getenv("ZT_SIM_LOCK_TIMEOUT");
   if (text == nullptr || *text == '\0') return kDefaultLockTimeoutSeconds;
@@ -230,6 +322,7 @@ nlohmann::json loadSystemFile(const std::string& path, std::string* compact) {
   std::string stripped = withoutBlanks(text, &deepest);
   refuseDeepNesting(path, deepest);
   nlohmann::json system = parseSystemText(path, stripped, text);
+  if (mayHoldBytes(stripped)) restoreBytes(system);
   refuseProblem(path, checkSystem(system));
   if (compact != nullptr) *compact = std::move(stripped);
   return system;
@@ -258,11 +351,14 @@ std::optional<nlohmann::json> loadHostSection(const std::string& path) {
   } catch (const nlohmann::json::exception&) {
     return std::nullopt;  // the whole file's parse names the fault
   }
+  if (mayHoldBytes(stripped)) restoreBytes(host);
   refuseProblem(path, checkSystem(nlohmann::json{{"host", host}}));
   return host;
 }
 
-std::string systemText(const nlohmann::json& system, bool pretty) {
+namespace {
+
+std::string layoutOf(const nlohmann::json& system, bool pretty) {
   if (!system.is_object()) return pretty ? system.dump(2) + '\n' : system.dump();
   if (system.empty()) return pretty ? "{}\n" : "{}";
   std::string out = "{";
@@ -288,6 +384,17 @@ std::string systemText(const nlohmann::json& system, bool pretty) {
     if (item.key() != "host") add(item.key(), *item);
   out += pretty ? "\n}\n" : "}";
   return out;
+}
+
+}  // namespace
+
+std::string systemText(const nlohmann::json& system, bool pretty) {
+  try {
+    return layoutOf(system, pretty);
+  } catch (const nlohmann::json::type_error& error) {
+    if (error.id != 316) throw;  // 316: a text that is not UTF-8
+    return layoutOf(withBytesEscaped(system), pretty);
+  }
 }
 
 SystemFile::SystemFile(std::string path, Locking locking) : path_(std::move(path)) {

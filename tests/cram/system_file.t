@@ -174,3 +174,101 @@ and when zt_vhost is asked to add them.
   zt_vhost: expected 0xTTTT:I, not "0x402"
   [1]
   $ cmp system.json before.json
+
+A run that finds the lock held waits, says so after a second, naming the
+number the holder wrote into the lock file, and gives up after
+$ZT_SIM_LOCK_TIMEOUT seconds (60 without it), changing nothing.
+
+  $ python3 -c "
+  > import fcntl, time
+  > lock = open('system.json.lock', 'w')
+  > fcntl.flock(lock, fcntl.LOCK_EX)
+  > lock.write('4242\n'); lock.flush()
+  > time.sleep(120)" & holder=$!
+  $ while ! grep -qs 4242 system.json.lock; do sleep 0.1; done
+  $ cp system.json before.json
+  $ ZT_SIM_LOCK_TIMEOUT=2 zt_cli_sim /c0/e0/slot3 set identify=on 2>&1 | sed "s|$PWD/||g"; echo "status ${PIPESTATUS[0]}"
+  waiting for system.json.lock (held by pid 4242)
+  zt_cli_sim: cannot lock system file system.json: system.json.lock is held by pid 4242; gave up after 2 seconds
+  status 2
+  $ cmp system.json before.json
+  $ kill $holder; wait $holder 2>/dev/null || true
+
+A run that needs no controller (help, a refused word) does not wait: it
+reads no more than the file's host section.
+
+  $ python3 -c "
+  > import fcntl, time
+  > lock = open('system.json.lock', 'w')
+  > fcntl.flock(lock, fcntl.LOCK_EX)
+  > lock.write('4242\n'); lock.flush()
+  > time.sleep(120)" & holder=$!
+  $ while ! grep -qs 4242 system.json.lock; do sleep 0.1; done
+  $ ZT_SIM_LOCK_TIMEOUT=0 zt_cli_sim help | head -1
+  
+  $ ZT_SIM_LOCK_TIMEOUT=0 zt_cli_sim frobnicate
+  Error: (CLI:*) * (glob)
+  
+  
+  [1]
+  $ kill $holder; wait $holder 2>/dev/null || true
+
+An interactive run and a command file hold the lock for one command at a
+time: between commands, and while the session waits for its next line,
+other runs go ahead.
+
+  $ mkfifo typed
+  $ zt_cli_sim < typed > session.out 2>&1 & session=$!
+  $ exec 8> typed
+  $ echo "/c0/e0/slot4 set identify=on" >&8
+  $ until [ "$(slots | cut -c5)" = 1 ]; do sleep 0.1; done
+  $ ZT_SIM_LOCK_TIMEOUT=10 zt_cli_sim /c0/e0/slot5 set identify=on
+  Setting Slot Identify on /c0/e0/slot5 to [on] ... Done.
+  
+  $ echo "/c0/e0/slot6 set identify=on" >&8
+  $ exec 8>&-; wait $session
+  $ grep -c Done session.out
+  2
+  $ slots
+  11111111.......1
+  $ printf '/c0/e0/slot4 set identify=off\n/c0/e0/slot5 set identify=off\n' > commands
+  $ zt_cli_sim -f commands | grep -c Done
+  2
+  $ slots
+  1111..11.......1
+
+A 0600 system file stays 0600 when a change is saved.
+
+  $ chmod 600 system.json
+  $ zt_cli_sim /c0/e0/slot6 set identify=off > /dev/null
+  $ stat -c %a system.json
+  600
+
+A unit name that is not UTF-8 is kept as the firmware keeps it: the file
+holds its bytes in hexadecimal, and the next run shows it back. Every change
+of a command file is saved with it; no temporary file stays.
+
+  $ zt_vhost create default bytes.json
+  $ printf '/c0/u0 set name=\xff\xfe\n/c0/u1 set name=ok\n' > named
+  $ ZT_SIM_SYSTEM=$PWD/bytes.json zt_cli_sim -f named | cat -v
+  //vhost01> /c0/u0 set name=M-^?M-~
+  Naming unit /c0/u0 to [M-^?M-~] ... Done.
+  
+  //vhost01> /c0/u1 set name=ok
+  Naming unit /c0/u1 to [ok] ... Done.
+  
+  //vhost01> 
+  $ grep -c '"nonUtf8Bytes": "fffe"' bytes.json
+  1
+  $ ZT_SIM_SYSTEM=$PWD/bytes.json zt_cli_sim /c0/u0 show name | cat -v
+  /c0/u0 name = M-^?M-~                   
+  
+  $ ZT_SIM_SYSTEM=$PWD/bytes.json zt_cli_sim /c0/u1 show name
+  /c0/u1 name = ok                   
+  
+  $ ls -d bytes.json*
+  bytes.json
+  bytes.json.d
+  bytes.json.lock
+  $ zt_vhost fault bytes.json parameter=$'\xff' errno=EIO 2>&1 | cat -v
+  zt_vhost: expected 0xTTTT:I, not "M-oM-?M-=" (esc)

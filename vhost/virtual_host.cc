@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,6 +23,21 @@ namespace {
 bool isUnder(const std::string& path, const std::string& tree) {
   return path.compare(0, tree.size(), tree) == 0 &&
          (path.size() == tree.size() || path[tree.size()] == '/');
+}
+
+/// Makes `folder` (0755, whatever the umask) unless it is there; 0, or the
+/// errno. Something else standing there (a link planted to lead the log
+/// elsewhere) is refused with ELOOP.
+int makeFolder(const std::string& folder) {
+  const mode_t mask = ::umask(022);
+  const int made = ::mkdir(folder.c_str(), 0755);
+  const int error = errno;
+  ::umask(mask);
+  if (made == 0) return 0;
+  if (error != EEXIST) return error;
+  struct stat status {};
+  if (::lstat(folder.c_str(), &status) != 0) return errno;
+  return S_ISDIR(status.st_mode) ? 0 : ELOOP;
 }
 
 /// errno = error; -1.
@@ -156,6 +172,7 @@ void VirtualHost::commandFinished() {
   try {
     saveIfChanged();
   } catch (const std::exception& error) {
+    logLostChanges(error.what());
     std::cout.flush();
     std::cerr << "zt_cli_sim: " << error.what() << "; the changes of this command are lost"
               << std::endl;
@@ -164,6 +181,28 @@ void VirtualHost::commandFinished() {
   }
   loaded_ = false;
   file_->unlock();
+}
+
+int VirtualHost::makeLogFolders() const {
+  // FILE.d/var/log: each level checked, none followed if it is a link.
+  const std::string top = systemPath_ + ".d";
+  for (const std::string& folder : {top, top + "/var", top + "/var/log"})
+    if (const int error = makeFolder(folder)) return error;
+  return 0;
+}
+
+void VirtualHost::logLostChanges(const std::string& reason) {
+  // Only a log the run wrote to: the records it holds of this run are void.
+  const std::string log = varLogDirectory() + "/zt_mgmt.log";
+  const int fd = ::open(log.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return;
+  const time_t when = now();
+  char stamp[64] = {};
+  std::string line = ctime_r(&when, stamp) != nullptr ? stamp : "";
+  if (!line.empty() && line.back() == '\n') line.pop_back();
+  line += " zt_cli_sim [" + reason + "; the changes this run logged are lost]\n";
+  (void)!::write(fd, line.data(), line.size());
+  ::close(fd);
 }
 
 std::string VirtualHost::varLogDirectory() const {
@@ -201,9 +240,11 @@ int VirtualHost::open(const char* rawPath, int flags, mode_t mode) {
   if (!VirtualTree::covers(path)) {
     // Real files (firmware images, command files) can be made to fail too.
     if (const int error = injectedErrno("open", path)) return failWith(error);
-    if (isUnder(path, "/var/log") && !systemPath_.empty()) {
-      std::error_code ignored;
-      std::filesystem::create_directories(varLogDirectory(), ignored);
+    if (isUnder(path, "/var/log")) {
+      if (!systemPath_.empty())
+        if (const int error = makeLogFolders()) return failWith(error);
+      // A link planted where the log goes is never followed.
+      return ::open(realPathFor(path).c_str(), flags | O_NOFOLLOW, mode);
     }
     return ::open(realPathFor(path).c_str(), flags, mode);
   }
@@ -386,6 +427,7 @@ void saveAtExit() {
   try {
     virtualHost().saveIfChanged();
   } catch (const std::exception& error) {
+    virtualHost().logLostChanges(error.what());
     std::cout.flush();
     std::cerr << "zt_cli_sim: " << error.what() << "; the changes of this run are lost"
               << std::endl;

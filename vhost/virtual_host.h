@@ -107,6 +107,9 @@ class VirtualHost : public Os {
   const std::string& systemPath() const { return systemPath_; }
   /// The real folder that stands for the host's /var/log.
   std::string varLogDirectory() const;
+  /// Adds a line to the operation log, when this run wrote one, saying that
+  /// the changes it logged were lost (`reason`: why the state was not saved).
+  void logLostChanges(const std::string& reason);
   /// Puts /var/log into `folder` instead (tests whose host saves nothing).
   void setVarLogDirectory(std::string folder) { varLogOverride_ = std::move(folder); }
 
@@ -133,6 +136,8 @@ class VirtualHost : public Os {
   /// Maps /var/log into its folder; other paths outside the simulated trees are themselves.
   std::string realPathFor(const std::string& path) const;
   OpenFile* openFile(int fd);
+  /// Makes the folders of /var/log beside the system file; 0 or the errno.
+  int makeLogFolders() const;
   /// Takes a descriptor number for a simulated file: a real one of /dev/null.
   int allocateDescriptor(OpenFile file);
   /// Consumes a matching "open"/"read"/"write" fault; its errno, or 0.

@@ -207,7 +207,7 @@ reads no more than the file's host section.
   $ ZT_SIM_LOCK_TIMEOUT=0 zt_cli_sim help | head -1
   
   $ ZT_SIM_LOCK_TIMEOUT=0 zt_cli_sim frobnicate
-  Error: (CLI:*) * (glob)
+  Error: (CLI:041) Invalid shell command.
   
   
   [1]
@@ -271,4 +271,41 @@ of a command file is saved with it; no temporary file stays.
   bytes.json.d
   bytes.json.lock
   $ zt_vhost fault bytes.json parameter=$'\xff' errno=EIO 2>&1 | cat -v
-  zt_vhost: expected 0xTTTT:I, not "M-oM-?M-=" (esc)
+  zt_vhost: expected 0xTTTT:I, not "M-oM-?M-="
+
+When the state cannot be saved, the operation log, which already says the
+change succeeded, says it was lost.
+
+  $ (trap '' XFSZ; ulimit -f 1; ZT_SIM_SYSTEM=$PWD/bytes.json zt_cli_sim /c0/u1 set name=gone 2>/dev/null)
+  Naming unit /c0/u1 to [gone] ... Done.
+  
+  [1]
+  $ tail -2 bytes.json.d/var/log/zt_mgmt.log | cut -c26-
+  CLI [Set Unit Name(controller=0, unit=1, name=gone): Success]
+  zt_cli_sim [cannot save system file */bytes.json: File too large; the changes this run logged are lost] (glob)
+
+The log's folders are made 0755 whatever the umask, and a link planted for
+the log or one of its folders is never followed.
+
+  $ zt_vhost create default fresh.json
+  $ (umask 000; ZT_SIM_SYSTEM=$PWD/fresh.json zt_cli_sim /c0/u0 set name=one > /dev/null)
+  $ stat -c %a fresh.json.d fresh.json.d/var fresh.json.d/var/log
+  755
+  755
+  755
+  $ echo precious > target
+  $ rm fresh.json.d/var/log/zt_mgmt.log; ln -s $PWD/target fresh.json.d/var/log/zt_mgmt.log
+  $ ZT_SIM_SYSTEM=$PWD/fresh.json zt_cli_sim /c0/u0 set name=two
+  Naming unit /c0/u0 to [two] ... Error: Could not open file /var/log/zt_mgmt.log
+  Done.
+  
+  $ rm -r fresh.json.d/var/log; ln -s $PWD fresh.json.d/var/log
+  $ ZT_SIM_SYSTEM=$PWD/fresh.json zt_cli_sim /c0/u0 set name=three
+  Naming unit /c0/u0 to [three] ... Error: Could not open file /var/log/zt_mgmt.log
+  Done.
+  
+  $ cat target
+  precious
+  $ ls zt_mgmt.log
+  ls: cannot access 'zt_mgmt.log': No such file or directory
+  [2]

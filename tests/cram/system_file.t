@@ -309,3 +309,45 @@ the log or one of its folders is never followed.
   $ ls zt_mgmt.log
   ls: cannot access 'zt_mgmt.log': No such file or directory
   [2]
+
+Values the firmware bounds are bounded in the file too: the capture
+buffer, the lists of drives out of the bays, a unit's type and members (in
+the controller's list and carried by exported drives), and its number,
+used once per controller.
+
+  $ refuse '{"controllers": [{"driver": "zw-sas", "captureSegments": 4000000000}]}'
+  status 2
+  zt_cli_sim: system file bad.json: controllers[0].captureSegments: expected 0 to 1024
+  unchanged
+  $ refuse '{"controllers": [{"driver": "zw-sas", "captureSegmentBytes": 4000000000}]}'
+  status 2
+  zt_cli_sim: system file bad.json: controllers[0].captureSegmentBytes: expected 0 to 65536
+  unchanged
+  $ refuse '{"controllers": [{"driver": "zw-sas", "pulled": [5]}]}'
+  status 2
+  zt_cli_sim: system file bad.json: controllers[0].pulled[0]: expected an object
+  unchanged
+  $ refuse '{"controllers": [{"driver": "zw-sas", "unseen": [{"port": -1}]}]}'
+  status 2
+  zt_cli_sim: system file bad.json: controllers[0].unseen[0].port: expected 0 to 65535
+  unchanged
+  $ refuse '{"controllers": [{"driver": "zw-sas", "units": [{"number": 0, "type": "raid7"}]}]}'
+  status 2
+  zt_cli_sim: system file bad.json: controllers[0].units[0].type: expected a unit type (raid0, raid1, raid5, raid6, raid10, raid50, single, disk, spare, jbod, migrating) or its code 0 to 255
+  unchanged
+  $ refuse '{"controllers": [{"driver": "zw-sas", "units": [{"number": 0, "members": [0, null, {"port": 3}, 70000]}]}]}'
+  status 2
+  zt_cli_sim: system file bad.json: controllers[0].units[0].members[3]: expected 0 to 65535
+  unchanged
+  $ refuse '{"controllers": [{"driver": "zw-sas", "units": [{"number": 0, "members": ["two"]}]}]}'
+  status 2
+  zt_cli_sim: system file bad.json: controllers[0].units[0].members[0]: expected a port number, null or an object
+  unchanged
+  $ refuse '{"controllers": [{"driver": "zw-sas", "drives": [{"port": 1, "carries": {"number": 0, "type": "nothing"}}]}]}'
+  status 2
+  zt_cli_sim: system file bad.json: controllers[0].drives[0].carries.type: expected a unit type (raid0, raid1, raid5, raid6, raid10, raid50, single, disk, spare, jbod, migrating) or its code 0 to 255
+  unchanged
+  $ refuse '{"controllers": [{"driver": "zw-sas", "units": [{"number": 0}, {"number": 1}, {"number": 0}]}]}'
+  status 2
+  zt_cli_sim: system file bad.json: controllers[0].units[2].number: unit 0 is already units[0]
+  unchanged

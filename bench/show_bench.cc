@@ -1,19 +1,26 @@
-// show_bench: what the report commands cost on the virtual host.
+// show_bench: what the commands cost on the virtual host.
 //
 // For each command on the "default" and "large" presets it runs zt_cli_sim
-// as a whole process on a fresh copy of the system file and prints:
+// as a whole process and prints:
 //
 //   requests      the driver requests the command issued (ioctl calls on
 //                 device nodes, from the virtual host's request trace);
 //   repeats       how many of them repeat an earlier request of the same run
 //                 word for word, answer included;
 //   instructions  instructions the whole process executed, counted by
-//                 valgrind's callgrind when valgrind is installed.
+//                 valgrind's callgrind (Debian package valgrind);
+//   state         the share of them spent on the system file: reading,
+//                 parsing and checking it, deciding whether it changed and
+//                 writing it back (the inclusive cost of the virtual host's
+//                 load and save, from callgrind_annotate).
 //
-// Instruction counts repeat from run to run; wall times on a shared machine
-// do not, so none are printed. A last table runs "/c0 show" on the large
-// preset cut to 32, 64 and 128 ports per controller: how the cost grows with
-// the size of the system.
+// Every command runs on a warm copy of its preset: a first "show" has made
+// the device nodes and written them into the file, as any run after the
+// first finds it, so one-time work is not counted. Instruction counts repeat
+// from run to run; wall times on a shared machine do not, so none are
+// printed. A last table runs "/c0 show" on the large preset cut to 32, 64
+// and 128 ports per controller: how the cost grows with the size of the
+// system.
 //
 //   show_bench [BIN_DIR]
 //
@@ -27,10 +34,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -51,6 +60,8 @@ struct BenchCommand {
 };
 
 const std::vector<BenchCommand> kCommands = {
+    // Touches no controller: what a run costs before it asks for one.
+    {{"help"}, {}},
     {{"show"}, {}},
     {{"/c0", "show"}, {}},
     {{"/c0", "show", "all"}, {}},
@@ -62,6 +73,11 @@ const std::vector<BenchCommand> kCommands = {
     // The health check's reports (--check reads the same; its exit status
     // tells the health, so the bench runs the metrics).
     {{"--metrics"}, {}},
+    {{"/c0", "rescan"}, {}},
+    // Changes: a unit setting, a drive's identify, a unit made of a free drive.
+    {{"/c0/u0", "set", "cache=off"}, {}},
+    {{"/c0/p8", "set", "identify=on"}, {}},
+    {{"/c0", "add", "type=single", "disk=8"}, {}},
 };
 const std::vector<std::string> kPresets = {"default", "large"};
 
@@ -127,6 +143,17 @@ struct Cost {
   int requests = 0;
   int repeats = 0;
   std::optional<uint64_t> instructions;  ///< none without valgrind
+  std::optional<uint64_t> stateInstructions;
+};
+
+/// The virtual host's functions that handle the system file, whose
+/// inclusive counts make the state share: loading (read, parse, check), the
+/// host section read before it, and the save at the end of a command or run
+/// (deciding whether the state changed, writing it).
+const std::vector<std::string> kStateFunctions = {
+    "zt::vhost::loadSystemFile(",
+    "zt::vhost::loadHostSection(",
+    "zt::vhost::VirtualHost::saveIfChanged(",
 };
 
 class Bench {
@@ -139,11 +166,17 @@ class Bench {
 
   bool hasValgrind() const { return valgrind_; }
 
-  /// A system file of a preset, made once by zt_vhost.
+  /// A system file of a preset, made once by zt_vhost and warmed by one
+  /// "show": the device nodes are made and saved, as every later run finds them.
   std::optional<fs::path> preset(const std::string& name) const {
     const fs::path file = work_ / (name + ".json");
     if (run({vhostTool_, "create", name, file.string()}, {}) != 0) return std::nullopt;
+    if (!warm(file)) return std::nullopt;
     return file;
+  }
+
+  bool warm(const fs::path& file) const {
+    return run({simulator_, "show"}, {"ZT_SIM_SYSTEM=" + file.string(), "ZT_SIM_TRACE="}) == 0;
   }
 
   /// What `command` costs on a fresh copy of `pristine`.
@@ -168,6 +201,7 @@ class Bench {
       counted.insert(counted.end(), words.begin(), words.end());
       run(counted, {"ZT_SIM_SYSTEM=" + system.string(), "ZT_SIM_TRACE="});
       cost.instructions = totalInstructions(counts);
+      cost.stateInstructions = stateInstructions(counts);
     }
     return cost;
   }
@@ -182,6 +216,30 @@ class Bench {
       ++cost->requests;
       if (!seen.insert(line).second) ++cost->repeats;
     }
+  }
+
+  /// The sum of the inclusive counts of kStateFunctions, as
+  /// callgrind_annotate lists them (one line per function, with its binary).
+  std::optional<uint64_t> stateInstructions(const fs::path& counts) const {
+    const fs::path listing = work_ / "annotated.txt";
+    const std::string command = "callgrind_annotate --inclusive=yes --threshold=100 '" +
+                                counts.string() + "' > '" + listing.string() + "' 2>/dev/null";
+    if (std::system(command.c_str()) != 0) return std::nullopt;
+    std::ifstream in(listing);
+    uint64_t total = 0;
+    for (std::string line; std::getline(in, line);) {
+      // "  1,234 (12.3%)  file:function [binary]": the function's own line.
+      if (line.find(" [") == std::string::npos) continue;
+      bool matches = false;
+      for (const std::string& name : kStateFunctions)
+        matches |= line.find(":" + name) != std::string::npos;
+      if (!matches) continue;
+      std::string digits;
+      for (const char c : line.substr(0, line.find('(')))
+        if (c >= '0' && c <= '9') digits += c;
+      if (!digits.empty()) total += std::stoull(digits);
+    }
+    return total;
   }
 
   /// The "totals:" line of a callgrind output file.
@@ -226,9 +284,16 @@ std::string instructionsText(const Cost& cost) {
   return cost.instructions ? grouped(*cost.instructions) : "-";
 }
 
+std::string stateText(const Cost& cost) {
+  if (!cost.instructions || !cost.stateInstructions || *cost.instructions == 0) return "-";
+  char text[16];
+  std::snprintf(text, sizeof text, "%.0f%%", 100.0 * *cost.stateInstructions / *cost.instructions);
+  return text;
+}
+
 void printCost(const std::string& first, const std::string& command, const Cost& cost) {
-  std::printf("%-8s %-16s %9d %8d %16s%s\n", first.c_str(), command.c_str(), cost.requests,
-              cost.repeats, instructionsText(cost).c_str(),
+  std::printf("| %-8s | %-30s | %8d | %7d | %14s | %5s |%s\n", first.c_str(), command.c_str(),
+              cost.requests, cost.repeats, instructionsText(cost).c_str(), stateText(cost).c_str(),
               cost.status == 0 ? "" : "  (exit status not 0)");
 }
 
@@ -243,9 +308,12 @@ int main(int argc, char** argv) {
   if (!bench.hasValgrind()) std::printf("valgrind is not installed: no instruction counts\n\n");
 
   int failures = 0;
-  std::printf("%-8s %-16s %9s %8s %16s\n", "system", "command", "requests", "repeats",
-              "instructions");
+  std::printf("| %-8s | %-30s | %8s | %7s | %14s | %5s |\n", "system", "command", "requests",
+              "repeats", "instructions", "state");
+  std::printf("|----------|--------------------------------|----------|---------|"
+              "----------------|-------|\n");
   std::optional<fs::path> large;
+  std::map<std::string, uint64_t> costsByName;
   for (const std::string& name : kPresets) {
     const std::optional<fs::path> pristine = bench.preset(name);
     if (!pristine) {
@@ -260,8 +328,17 @@ int main(int argc, char** argv) {
         continue;
       const Cost cost = bench.measure(*pristine, command.words);
       printCost(name, joined(command.words), cost);
+      if (cost.instructions) costsByName[name + " " + joined(command.words)] = *cost.instructions;
       if (cost.status != 0) ++failures;
     }
+  }
+
+  for (const std::string& name : kPresets) {
+    const auto help = costsByName.find(name + " help");
+    const auto show = costsByName.find(name + " /c0 show");
+    if (help != costsByName.end() && show != costsByName.end() && show->second > 0)
+      std::printf("%s: help costs %.1f%% of the instructions of \"/c0 show\"\n", name.c_str(),
+                  100.0 * help->second / show->second);
   }
 
   std::printf("\n\"%s\" on the large preset cut to N ports per controller\n",
@@ -273,6 +350,7 @@ int main(int argc, char** argv) {
   for (int ports : kScalingPorts) {
     const fs::path file = work / ("large_" + std::to_string(ports) + ".json");
     std::ofstream(file) << cutToPorts(largeSystem, ports).dump(1) << "\n";
+    bench.warm(file);
     costs.push_back(bench.measure(file, kScalingCommand));
     const Cost& cost = costs.back();
     std::printf("%-8d %9d %8d %16s%s\n", ports, cost.requests, cost.repeats,

@@ -40,15 +40,18 @@ int slotOf(ObjectId controller) {
   return slot < kControllerSlots ? slot : kControllerSlots;
 }
 
-/// The table is built before the program's entry point runs.
-struct DriverTableBuilder {
-  DriverTableBuilder() { drv_init(); }
-} builder;
-
 }  // namespace
 
 DriverTable& driverTable() {
   static DriverTable table;
+  // Discovery runs when the table is first asked for, not before the entry
+  // point: a run that reaches no controller (help, a refused word) asks the
+  // OS for nothing. drv_init() finds the table here while it fills it.
+  static bool discovered = false;
+  if (!discovered) {
+    discovered = true;
+    drv_init();
+  }
   return table;
 }
 

@@ -48,6 +48,11 @@ class Os {
   virtual void sleepMicroseconds(unsigned microseconds) = 0;
   /// Wall-clock seconds since the epoch.
   virtual time_t now() = 0;
+
+  /// Called after each command of a command file or an interactive run. An
+  /// OS that keeps state for the run (the virtual host) writes it back and
+  /// lets others at it until the next command; the real one has nothing to do.
+  virtual void commandFinished() {}
 };
 
 /// The process's OS. Safe to call during static initialisation: the

@@ -107,6 +107,7 @@ void Shell::runCommandFile(const std::string& path) {
     const std::string prepared = prepareLine(line);
     print() << prompt() << prepared << '\n';
     goOn = dispatch(prepared);
+    zt::os().commandFinished();
   }
 }
 
@@ -130,6 +131,7 @@ void Shell::runInteractive() {
       outputSink().flush();
       std::cerr << error.message() << '\n';
     }
+    zt::os().commandFinished();
     goOn = goOn && std::cin.good();
   }
 }

@@ -152,6 +152,16 @@ nlohmann::json faultFromWords(const std::vector<std::string>& words) {
   return fault;
 }
 
+namespace {
+
+/// A value as a message quotes it; bytes that are not UTF-8 show as U+FFFD
+/// (the whole value's dump would fail on them).
+std::string quoted(const nlohmann::json& value) {
+  return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace
+
 SchemaProblem checkFault(const nlohmann::json& fault) {
   if (!fault.is_object()) return {"", "expected an object"};
   const std::string op = textAt(fault, "op", "ioctl");
@@ -159,14 +169,14 @@ SchemaProblem checkFault(const nlohmann::json& fault) {
   for (const char* candidate : kOps) knownOp = knownOp || op == candidate;
   if (!knownOp) return {"op", "unknown op \"" + op + "\" (ioctl, open, read or write)"};
   if (fault.contains("errno") && faultErrno(fault) <= 0)
-    return {"errno", "unknown errno " + fault["errno"].dump()};
+    return {"errno", "unknown errno " + quoted(fault["errno"])};
   int table = 0;
   int index = 0;
   if (fault.contains("parameter") && !parseParameter(textAt(fault, "parameter"), &table, &index))
-    return {"parameter", "expected 0xTTTT:I, not " + fault["parameter"].dump()};
+    return {"parameter", "expected 0xTTTT:I, not " + quoted(fault["parameter"])};
   if (fault.contains("access") && textAt(fault, "access") != "read" &&
       textAt(fault, "access") != "write")
-    return {"access", "expected read or write, not " + fault["access"].dump()};
+    return {"access", "expected read or write, not " + quoted(fault["access"])};
   if (!hasEffect(fault))
     return {"", "no effect: give errno, driverStatus, firmwareError or legacyStatus"};
   return {};

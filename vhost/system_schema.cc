@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "vhost/faults.h"
+#include "vhost/firmware/unit_configuration.h"
 
 namespace zt::vhost {
 namespace {
@@ -24,6 +25,8 @@ enum class Kind {
   kFlag,        ///< true or false
   kCode,        ///< a word of the field's own (a status, a type) or a number
   kFlagOrList,  ///< true, false or an array
+  kMember,      ///< a unit's member: a port number (bounded), null (missing) or an object
+  kUnitType,    ///< a unit type's word or code (unit_configuration.h)
   kAny,
 };
 
@@ -43,6 +46,69 @@ struct SchemaRow {
 };
 
 #define SUB "controllers[].enclosures[].subEnclosures[]"
+
+/// A drive, in the controller's list or out of it (pulled, not yet seen).
+#define DRIVE_ROWS(P) \
+  {P, Kind::kNumber, "port", 0, 0xFFFF}, \
+  {P, Kind::kNumber, \
+   "status capacity unit configFlags interface drivePorts connections queuingSupported " \
+   "queuingEnabled linkSpeedSupported linkSpeed reallocatedSectors powerOnHours temperature " \
+   "wwn enclosure slot phy spindleSpeed pendingIo identify monitorPeriods"}, \
+  {P, Kind::kText, "model serial firmware stagedFirmware"}, \
+  /* An exported unit's configuration, kept on each of its drives. */ \
+  {P, Kind::kObject, "carries statistics storedStatistics"}, \
+  UNIT_ROWS(P ".carries"), \
+  {P, Kind::kList, "counters trace smart longCommands"}, \
+  {P ".counters", Kind::kNumber, "[]"}, \
+  {P ".smart", Kind::kNumber, "[]"}, \
+  {P ".statistics", Kind::kNumber, "iops kilobytesPerSecond responseMilliseconds queueDepth"}, \
+  {P ".statistics", Kind::kList, "histogram"}, \
+  {P ".statistics.histogram", Kind::kNumber, "[]"}, \
+  {P ".storedStatistics", Kind::kNumber, \
+   "iops kilobytesPerSecond responseMilliseconds queueDepth"}, \
+  {P ".storedStatistics", Kind::kList, "histogram"}, \
+  {P ".storedStatistics.histogram", Kind::kNumber, "[]"}, \
+  {P ".trace", Kind::kObject, "[]"}, \
+  {P ".trace[]", Kind::kNumber, "queueDepth bytes start end valid"}, \
+  /* Two record sets of long commands. */ \
+  {P ".longCommands", Kind::kList, "[]"}, \
+  {P ".longCommands[]", Kind::kObject, "[]"}, \
+  {P ".longCommands[][]", Kind::kNumber, "start end timeStamp"}, \
+  {P ".longCommands[][]", Kind::kList, "command"}, \
+  {P ".longCommands[][].command", Kind::kNumber, "[]"}
+
+/// A unit, in the controller's list or carried by the drives of an exported one.
+#define UNIT_ROWS(P) \
+  {P, Kind::kNumber, "number", 0, 0xFFFF}, \
+  {P, Kind::kUnitType, "type"}, \
+  {P, Kind::kCode, "status"}, \
+  {P, Kind::kNumber, \
+   "stripe progress flags cachePolicy readCacheKind autoVerify ignoreEcc queuing datasafe " \
+   "fastResync ignoreBbuNotReady powerSaveTimer powerSaveStatus capacity volumes"}, \
+  /* Seconds of the virtual clock the unit's background task has run. */ \
+  {P, Kind::kNumber, "taskSeconds", 0, kHighest}, \
+  {P, Kind::kFlag, "paused initialized writeCache"}, \
+  {P, Kind::kText, "name serial"}, \
+  {P, Kind::kList, "members subunits volumeSizes"}, \
+  {P ".volumeSizes", Kind::kNumber, "[]"}, \
+  {P ".subunits", Kind::kObject, "[]"}, \
+  {P ".subunits[]", Kind::kUnitType, "type"}, \
+  {P ".subunits[]", Kind::kCode, "status"}, \
+  {P ".subunits[]", Kind::kNumber, "stripe progress"}, \
+  {P ".subunits[]", Kind::kFlag, "paused"}, \
+  {P ".subunits[]", Kind::kList, "members"}, \
+  {P ".members", Kind::kMember, "[]", 0, 0xFFFF}, \
+  {P ".members[]", Kind::kNumber, "port", 0, 0xFFFF}, \
+  {P ".members[]", Kind::kCode, "status"}, \
+  {P ".members[]", Kind::kNumber, "progress"}, \
+  {P ".members[]", Kind::kFlag, "paused"}, \
+  {P ".subunits[].members", Kind::kMember, "[]", 0, 0xFFFF}, \
+  {P ".subunits[].members[]", Kind::kNumber, "port", 0, 0xFFFF}, \
+  {P ".subunits[].members[]", Kind::kCode, "status"}, \
+  {P ".subunits[].members[]", Kind::kNumber, "progress"}, \
+  {P ".subunits[].members[]", Kind::kFlag, "paused"}
+
+
 
 // clang-format off
 constexpr SchemaRow kSchema[] = {
@@ -83,12 +149,15 @@ constexpr SchemaRow kSchema[] = {
    "archId featureWord featureLevel memorySize phys enclosureProtocol enclosureKinds pendingIo "
    "monitorOn controllerLimits spinup stagger driveCoercion carveSize sataLinkLimit "
    "sasLinkLimit unitLimit maxDrivesPerUnit maxUnits modePageControl "
-   "captureSegmentBytes captureSegments captureSegment captureEnable captureMode "
+   "captureSegment captureEnable captureMode "
    "captureControl captureHostMask captureIntUnmask captureIntMask diagTriggers "
    "diagTriggerCount ctlresetCounter fwassertCounter driveerrCounter rebuildScheduleState "
    "verifyMode rebuildRate verifyRate selftestFlags basicVerifyPref rebuildTaskMode "
    "verifyTaskMode autoCarve autoRebuild exportJbod avMode lbaReorder ignoreFuaWrite "
    "cacheOffOnDegrade forceDriveCacheOn autoExport forceHaltTimer forcePeerRead pciReset"},
+  // The capture buffer in controller memory: at most 1024 segments of 64 KB.
+  {"controllers[]", Kind::kNumber, "captureSegments", 0, 1024},
+  {"controllers[]", Kind::kNumber, "captureSegmentBytes", 0, 65536},
   {"controllers[]", Kind::kFlag, "captureStarted"},
   // The oldest series' media scan, while it runs.
   {"controllers[]", Kind::kFlag, "mediaScan"},
@@ -97,10 +166,12 @@ constexpr SchemaRow kSchema[] = {
   {"controllers[]", Kind::kList,
    "drives units events enclosures phyLinkLimits vportMapping pulled unseen autoDetectPorts"},
   {"controllers[].vportMapping", Kind::kNumber, "[]", 0, 0xFF},
-  // Drives pulled from their bays, kept for "zt_vhost insert".
-  {"controllers[].pulled", Kind::kAny, "[]"},
-  // Drives put into bays that the controller has not seen yet (a rescan finds them).
-  {"controllers[].unseen", Kind::kAny, "[]"},
+  // Drives pulled from their bays, kept for "zt_vhost insert", and drives
+  // put into bays that the controller has not seen yet (a rescan finds them).
+  {"controllers[].pulled", Kind::kObject, "[]"},
+  {"controllers[].unseen", Kind::kObject, "[]"},
+  DRIVE_ROWS("controllers[].pulled[]"),
+  DRIVE_ROWS("controllers[].unseen[]"),
   {"controllers[].parameters", Kind::kAny, "*"},
   {"controllers[].phyLinkLimits", Kind::kNumber, "[]"},
   // Ports that detect drives by themselves.
@@ -139,58 +210,10 @@ constexpr SchemaRow kSchema[] = {
                                        "stepSeconds"},
 
   {"controllers[].drives", Kind::kObject, "[]"},
-  {"controllers[].drives[]", Kind::kNumber, "port", 0, 0xFFFF},
-  {"controllers[].drives[]", Kind::kNumber,
-   "status capacity unit configFlags interface drivePorts connections queuingSupported "
-   "queuingEnabled linkSpeedSupported linkSpeed reallocatedSectors powerOnHours temperature "
-   "wwn enclosure slot phy spindleSpeed pendingIo identify monitorPeriods"},
-  {"controllers[].drives[]", Kind::kText, "model serial firmware stagedFirmware"},
-  // An exported unit's configuration, kept on each of its drives.
-  {"controllers[].drives[]", Kind::kAny, "carries"},
-  {"controllers[].drives[]", Kind::kObject, "statistics storedStatistics"},
-  {"controllers[].drives[]", Kind::kList, "counters trace smart longCommands"},
-  {"controllers[].drives[].counters", Kind::kNumber, "[]"},
-  {"controllers[].drives[].smart", Kind::kNumber, "[]"},
-  {"controllers[].drives[].statistics", Kind::kNumber,
-   "iops kilobytesPerSecond responseMilliseconds queueDepth"},
-  {"controllers[].drives[].statistics", Kind::kList, "histogram"},
-  {"controllers[].drives[].statistics.histogram", Kind::kNumber, "[]"},
-  {"controllers[].drives[].storedStatistics", Kind::kNumber,
-   "iops kilobytesPerSecond responseMilliseconds queueDepth"},
-  {"controllers[].drives[].storedStatistics", Kind::kList, "histogram"},
-  {"controllers[].drives[].storedStatistics.histogram", Kind::kNumber, "[]"},
-  {"controllers[].drives[].trace", Kind::kObject, "[]"},
-  {"controllers[].drives[].trace[]", Kind::kNumber, "queueDepth bytes start end valid"},
-  // Two record sets of long commands.
-  {"controllers[].drives[].longCommands", Kind::kList, "[]"},
-  {"controllers[].drives[].longCommands[]", Kind::kObject, "[]"},
-  {"controllers[].drives[].longCommands[][]", Kind::kNumber, "start end timeStamp"},
-  {"controllers[].drives[].longCommands[][]", Kind::kList, "command"},
-  {"controllers[].drives[].longCommands[][].command", Kind::kNumber, "[]"},
+  DRIVE_ROWS("controllers[].drives[]"),
 
   {"controllers[].units", Kind::kObject, "[]"},
-  {"controllers[].units[]", Kind::kNumber, "number", 0, 0xFFFF},
-  {"controllers[].units[]", Kind::kCode, "type status"},
-  {"controllers[].units[]", Kind::kNumber,
-   "stripe progress flags cachePolicy readCacheKind autoVerify ignoreEcc queuing datasafe "
-   "fastResync ignoreBbuNotReady powerSaveTimer powerSaveStatus capacity volumes"},
-  // Seconds of the virtual clock the unit's background task has run.
-  {"controllers[].units[]", Kind::kNumber, "taskSeconds", 0, kHighest},
-  {"controllers[].units[]", Kind::kFlag, "paused initialized writeCache"},
-  {"controllers[].units[]", Kind::kText, "name serial"},
-  {"controllers[].units[]", Kind::kList, "members subunits volumeSizes"},
-  {"controllers[].units[].volumeSizes", Kind::kNumber, "[]"},
-  {"controllers[].units[].subunits", Kind::kObject, "[]"},
-  {"controllers[].units[].subunits[]", Kind::kCode, "type status"},
-  {"controllers[].units[].subunits[]", Kind::kNumber, "stripe progress"},
-  {"controllers[].units[].subunits[]", Kind::kFlag, "paused"},
-  {"controllers[].units[].subunits[]", Kind::kList, "members"},
-  {"controllers[].units[].members[]", Kind::kCode, "status"},
-  {"controllers[].units[].members[]", Kind::kNumber, "progress"},
-  {"controllers[].units[].members[]", Kind::kFlag, "paused"},
-  {"controllers[].units[].subunits[].members[]", Kind::kCode, "status"},
-  {"controllers[].units[].subunits[].members[]", Kind::kNumber, "progress"},
-  {"controllers[].units[].subunits[].members[]", Kind::kFlag, "paused"},
+  UNIT_ROWS("controllers[].units[]"),
 
   {"controllers[].enclosures", Kind::kObject, "[]"},
   {"controllers[].enclosures[]", Kind::kNumber, "position", 0, 15},
@@ -230,6 +253,8 @@ constexpr SchemaRow kSchema[] = {
 };
 // clang-format on
 #undef SUB
+#undef DRIVE_ROWS
+#undef UNIT_ROWS
 
 /// The rows by "parent" + '\n' + key, made once: a system file has a value
 /// per drive, port and slot, and every one is looked up.
@@ -300,6 +325,15 @@ const KindRow kKinds[] = {
     {Kind::kCode, "a text or a number", [](const json& v) { return v.is_string() || v.is_number(); }},
     {Kind::kFlagOrList, "true, false or an array",
      [](const json& v) { return v.is_boolean() || v.is_array(); }},
+    {Kind::kMember, "a port number, null or an object",
+     [](const json& v) { return v.is_null() || v.is_object() || v.is_number() || isNumberText(v); }},
+    {Kind::kUnitType, "a unit type (raid0, raid1, raid5, raid6, raid10, raid50, single, disk, "
+                      "spare, jbod, migrating) or its code 0 to 255",
+     [](const json& v) {
+       if (!v.is_string() && !v.is_number()) return false;
+       const int code = unitTypeCode(v);
+       return code >= 0 && code <= 0xFF;
+     }},
     {Kind::kAny, "a value", [](const json&) { return true; }},
 };
 
@@ -334,7 +368,9 @@ class Checker {
     if (row != nullptr) {
       if (!kindRow(row->kind).holds(value))
         return fail(key, std::string("expected ") + kindRow(row->kind).name);
-      if (row->kind == Kind::kNumber && !inRange(value, *row)) return fail(key, rangeText(*row));
+      const bool bounded =
+          row->kind == Kind::kNumber || (row->kind == Kind::kMember && !value.is_null() && !value.is_object());
+      if (bounded && !inRange(value, *row)) return fail(key, rangeText(*row));
     }
     const bool map = row != nullptr && row->kind == Kind::kMap;
     if (value.is_object()) {
@@ -379,6 +415,28 @@ class Checker {
   }
 };
 
+/// A controller numbers its units once each.
+SchemaProblem checkUnitNumbers(const json& system) {
+  const auto controllers = system.find("controllers");
+  if (controllers == system.end()) return {};
+  for (size_t c = 0; c < controllers->size(); ++c) {
+    const auto units = (*controllers)[c].find("units");
+    if (units == (*controllers)[c].end()) continue;
+    std::unordered_map<int64_t, size_t> seen;
+    for (size_t u = 0; u < units->size(); ++u) {
+      const auto number = (*units)[u].find("number");
+      if (number == (*units)[u].end()) continue;
+      const int64_t value = number->is_number() ? number->get<int64_t>()
+                                                : std::strtoll(number->get<std::string>().c_str(), nullptr, 0);
+      if (!seen.emplace(value, u).second)
+        return {"controllers[" + std::to_string(c) + "].units[" + std::to_string(u) + "].number",
+                "unit " + std::to_string(value) + " is already units[" +
+                    std::to_string(seen[value]) + "]"};
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 SchemaProblem checkSystem(const json& system) {
@@ -395,6 +453,7 @@ SchemaProblem checkSystem(const json& system) {
           return {"controllers[" + std::to_string(c) + "].drives[" + std::to_string(d) + "]",
                   "expected a port"};
     }
+  if (SchemaProblem problem = checkUnitNumbers(system); !problem.reason.empty()) return problem;
   if (const auto faults = system.find("faults"); faults != system.end())
     for (size_t i = 0; i < faults->size(); ++i)
       if (SchemaProblem problem = checkFault((*faults)[i]); !problem.reason.empty()) {

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,11 @@ class VirtualHost : public Os {
  public:
   /// `systemPath` is where changes are saved; empty for a host that saves nothing.
   VirtualHost(std::string systemPath, nlohmann::json system);
-  /// The host of one run on a system file: the state it loads, with the
-  /// file's lock held until the host goes. Keeps no trace lines in memory.
+  /// The host of one run on a system file. The state is loaded, under the
+  /// file's lock, by the first call that needs it (the host's name, the user
+  /// and the clock need only the file's host section) and kept, with the
+  /// lock, until the host goes or a command of a file or an interactive run
+  /// ends. Keeps no trace lines in memory.
   explicit VirtualHost(std::unique_ptr<SystemFile> file);
   ~VirtualHost() override;
 
@@ -56,6 +60,10 @@ class VirtualHost : public Os {
   void sleepSeconds(unsigned seconds) override;
   void sleepMicroseconds(unsigned microseconds) override;
   time_t now() override;
+  /// Saves what the command changed and lets the file go, so other runs on
+  /// it go ahead while this one waits for its next command; the next call
+  /// that needs the state loads it again.
+  void commandFinished() override;
 
   // --- for tests and tools ------------------------------------------------
   /// Replaces the whole state (the file is neither read nor written from
@@ -63,34 +71,53 @@ class VirtualHost : public Os {
   /// then on and restarts the clock. Tests set up the host they need with
   /// this, then call drv_init() again.
   void replaceSystem(nlohmann::json system);
-  /// The state as it stands, changes included.
-  const nlohmann::json& system() const { return system_; }
+  /// The state as it stands, changes included (loaded first if need be).
+  const nlohmann::json& system() {
+    ensureLoaded();
+    return system_;
+  }
   /// Writes the state to the system file when it differs from what was
   /// last loaded or saved (atomically, under the file's lock). Runs at exit;
   /// throws std::runtime_error when the state could not be written.
   void saveIfChanged();
 
   /// Adds a fault to the live state (faults.h describes its fields).
-  void injectFault(nlohmann::json fault) { system_["faults"].push_back(std::move(fault)); }
+  void injectFault(nlohmann::json fault) {
+    ensureLoaded();
+    system_["faults"].push_back(std::move(fault));
+  }
 
   RequestTrace& trace() { return trace_; }
-  std::vector<ScsiAddress> scsiDevices() { return ScsiDeviceList(system_).devices(); }
-  const HostInventory& inventory() const { return *inventory_; }
+  std::vector<ScsiAddress> scsiDevices() {
+    ensureLoaded();
+    return ScsiDeviceList(system_).devices();
+  }
+  const HostInventory& inventory() {
+    ensureLoaded();
+    return *inventory_;
+  }
   /// The firmware of the n-th controller of the system file.
-  VirtualFirmware& firmware(size_t controller) { return *firmware_.at(controller); }
+  VirtualFirmware& firmware(size_t controller) {
+    ensureLoaded();
+    return *firmware_.at(controller);
+  }
   /// Virtual microseconds slept so far.
   unsigned long long sleptMicroseconds() const { return sleptMicroseconds_; }
 
   const std::string& systemPath() const { return systemPath_; }
   /// The real folder that stands for the host's /var/log.
   std::string varLogDirectory() const;
+  /// Adds a line to the operation log, when this run wrote one, saying that
+  /// the changes it logged were lost (`reason`: why the state was not saved).
+  void logLostChanges(const std::string& reason);
   /// Puts /var/log into `folder` instead (tests whose host saves nothing).
   void setVarLogDirectory(std::string folder) { varLogOverride_ = std::move(folder); }
 
  private:
   struct OpenFile {
     std::string path;
-    const VirtualController* controller = nullptr;  ///< set for device nodes
+    bool device = false;                            ///< a device node
+    const VirtualController* controller = nullptr;  ///< its controller; null once gone
     std::string content;                            ///< snapshot taken when opened
     off_t offset = 0;
     bool readable = false;
@@ -99,9 +126,18 @@ class VirtualHost : public Os {
 
   /// Builds what is derived from the state: inventory, firmware, trees.
   void rebuild();
+  /// Loads the state from the file when it is not loaded (the lock taken
+  /// first); a file that cannot be loaded ends the run with status 2.
+  void ensureLoaded();
+  /// The state's "host" object; before the state is loaded, the file's host
+  /// section alone.
+  const nlohmann::json& hostObject();
+  void startClock(const nlohmann::json& host);
   /// Maps /var/log into its folder; other paths outside the simulated trees are themselves.
   std::string realPathFor(const std::string& path) const;
   OpenFile* openFile(int fd);
+  /// Makes the folders of /var/log beside the system file; 0 or the errno.
+  int makeLogFolders() const;
   /// Takes a descriptor number for a simulated file: a real one of /dev/null.
   int allocateDescriptor(OpenFile file);
   /// Consumes a matching "open"/"read"/"write" fault; its errno, or 0.
@@ -111,7 +147,11 @@ class VirtualHost : public Os {
   std::string systemPath_;
   std::string varLogOverride_;
   nlohmann::json system_;
-  nlohmann::json saved_;  ///< the state as last loaded or saved
+  bool loaded_ = false;
+  /// The state as last loaded or saved, as systemText(.., false) writes it:
+  /// the state changed when its text differs.
+  std::string savedText_;
+  std::optional<nlohmann::json> hostSection_;  ///< read before the state is loaded
   std::unique_ptr<HostInventory> inventory_;
   std::vector<std::unique_ptr<VirtualFirmware>> firmware_;
   RequestTrace trace_;

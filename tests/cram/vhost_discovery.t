@@ -1,10 +1,11 @@
-The driver table is built when the program starts. The virtual host traces
+The driver table is built when a command first needs it (here one that
+asks for a controller the system does not have). The virtual host traces
 what discovery asks of it ($ZT_SIM_TRACE); the device nodes it makes stay in
 the system file, and injected faults are used up across runs.
 
   $ zt_vhost create arch10 system.json
   $ export ZT_SIM_SYSTEM=$PWD/system.json ZT_SIM_TRACE=$PWD/trace
-  $ run() { rm -f trace; zt_cli_sim </dev/null >/dev/null 2>&1 || true; }
+  $ run() { rm -f trace; zt_cli_sim /c9 show </dev/null >/dev/null 2>&1 || true; }
 
 The first run makes the 255 nodes of the zw-sas family; the host is found
 through sysfs and its architecture is read from the firmware.

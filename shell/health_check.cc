@@ -50,6 +50,8 @@ const HealthRule kHealthRules[] = {
     {"drive", "READ-TIMEOUT", false, kWarning},
     {"drive", "CFG-OP-FAIL", false, kWarning},
     {"drive", "DRIVE-REMOVED", false, kWarning},
+    // Taken offline: the port holds a drive nobody can use.
+    {"drive", "OFFLINE-JBOD", false, kWarning},
     {"drive", "ORPHAN", false, kWarning},
     {"drive", nullptr, false, kWarning},
     {"battery", "OK", false, kOk},
@@ -115,6 +117,13 @@ std::string firstLine(const std::string& text) {
   return line;
 }
 
+/// A text for the check's answer: a "|" would start performance data.
+std::string pluginText(std::string text) {
+  for (char& c : text)
+    if (c == '|') c = '/';
+  return text;
+}
+
 /// A performance value as a monitoring engine reads it: label=value;warn;crit;min.
 std::string perfValue(const char* label, std::size_t value) {
   return std::string(label) + "=" + std::to_string(value) + ";;;0";
@@ -166,11 +175,12 @@ std::string checkText(const HealthSnapshot& snapshot) {
   for (int rank = 0; rank < 3; ++rank) {
     for (const HealthItem& item : snapshot.items) {
       if (severity(item.state) != rank) continue;
-      problems += std::string(kStateNames[static_cast<int>(item.state)]) + ": " + item.path + " " +
-                  item.status + (item.progress.empty() ? "" : " " + item.progress) + "\n";
+      problems += std::string(kStateNames[static_cast<int>(item.state)]) + ": " +
+                  pluginText(item.path + " " + item.status) +
+                  (item.progress.empty() ? "" : " " + item.progress) + "\n";
     }
     if (rank != 1) continue;
-    for (const std::string& failure : snapshot.failures) problems += "UNKNOWN: " + failure + "\n";
+    for (const std::string& failure : snapshot.failures) problems += "UNKNOWN: " + pluginText(failure) + "\n";
   }
 
   std::string summary;
@@ -201,5 +211,5 @@ std::string checkText(const HealthSnapshot& snapshot) {
 }
 
 std::string unknownCheckText(const std::string& message) {
-  return "ZT UNKNOWN - " + firstLine(message) + " | " + perfValue("controllers", 0) + "\n";
+  return "ZT UNKNOWN - " + pluginText(firstLine(message)) + " | " + perfValue("controllers", 0) + "\n";
 }

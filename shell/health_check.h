@@ -38,9 +38,11 @@ struct HealthItem {
   /// A drive's reallocated sectors; a battery's capacity in hours; empty
   /// when the controller does not report it.
   std::string counter;
-  /// A unit's drives: in it and sound, in it and failing.
+  /// A unit's drives: in it and sound, in it and failing; a spare unit's
+  /// drive counts as a spare.
   int activeMembers = 0;
   int failedMembers = 0;
+  int spareMembers = 0;
   HealthState state = HealthState::kOk;
 };
 

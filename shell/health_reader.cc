@@ -172,7 +172,9 @@ std::vector<std::string> addDrives(Controller& controller, HealthSnapshot* snaps
       const auto unit = unitIndex.find("/" + controller.name() + "/" + membership.unit);
       if (unit != unitIndex.end()) {
         HealthItem& owner = snapshot->items[unit->second];
-        ++(status == drive_status::kOk ? owner.activeMembers : owner.failedMembers);
+        ++(status != drive_status::kOk  ? owner.failedMembers
+           : owner.unitType == "SPARE" ? owner.spareMembers
+                                       : owner.activeMembers);
       }
     }
     snapshot->items.push_back(item);
@@ -191,8 +193,9 @@ void addBattery(Controller& controller, HealthSnapshot* snapshot) {
   item.controller = controller.name();
   item.path = "/" + controller.name() + "/bbu";
   const std::string online = battery.onlineState();
-  if (online == "On" && !battery.presentNow()) return;  // none fitted
-  if (online != "On") {
+  // None fitted ("-": the controller reports no battery unit).
+  if (online == "-" || (online == "On" && !battery.presentNow())) return;
+  if (online == "Off") {
     item.status = online;
   } else if (!battery.packInstalled()) {
     item.status = "NoBattery";
@@ -262,8 +265,35 @@ void readEnclosure(Shell& shell, const std::string& path, const std::string& con
                     snapshot);
 }
 
+/// The controller's enclosures, and those its drives' slots name that it
+/// no longer lists: dropped out, their sensors, fans and power supplies
+/// go unwatched.
+void addEnclosures(Shell& shell, const Controller& controller,
+                   const Controller::EnclosureMap& enclosures,
+                   const std::vector<std::string>& slotEnclosures, HealthSnapshot* snapshot) {
+  std::vector<std::string> listed;
+  for (const auto& [name, enclosure] : enclosures) {
+    listed.push_back(controller.path() + "/" + name);
+    readEnclosure(shell, listed.back(), controller.name(), snapshot);
+  }
+  for (const std::string& enclosure : slotEnclosures) {
+    bool known = false;
+    for (const std::string& name : listed) known = known || name == enclosure;
+    if (known) continue;
+    listed.push_back(enclosure);
+    HealthItem item;
+    item.kind = "enclosure";
+    item.controller = controller.name();
+    item.path = enclosure;
+    item.status = "MISSING";
+    item.state = stateOf(item.kind, item.status);
+    snapshot->items.push_back(item);
+  }
+}
+
 /// One controller's units, drives, battery unit and enclosures. A failure
-/// ends the controller's reading (what it read stays) and is returned.
+/// ends the controller's reading (what it read stays judged) and marks the
+/// controller as not answering.
 void readController(Shell& shell, Controller& controller, HealthSnapshot* snapshot) {
   HealthController entry{controller.name(), std::string()};
   const std::string path = controller.path();
@@ -278,26 +308,12 @@ void readController(Shell& shell, Controller& controller, HealthSnapshot* snapsh
     addUnits(report, controller.name(), snapshot);
     const std::vector<std::string> slotEnclosures = addDrives(controller, snapshot);
     addBattery(controller, snapshot);
-    std::vector<std::string> listed;
-    for (const auto& [name, enclosure] : controller.enclosures()) {
-      listed.push_back(path + "/" + name);
-      readEnclosure(shell, listed.back(), controller.name(), snapshot);
-    }
-    // An enclosure a drive's slot names but the controller no longer lists
-    // has dropped out: its sensors, fans and power supplies go unwatched.
-    for (const std::string& enclosure : slotEnclosures) {
-      bool known = false;
-      for (const std::string& name : listed) known = known || name == enclosure;
-      if (known) continue;
-      listed.push_back(enclosure);
-      HealthItem item;
-      item.kind = "enclosure";
-      item.controller = controller.name();
-      item.path = enclosure;
-      item.status = "MISSING";
-      item.state = stateOf(item.kind, item.status);
-      snapshot->items.push_back(item);
-    }
+    // Building the enclosures reports an element list it cannot read.
+    const Controller::EnclosureMap* enclosures = nullptr;
+    collect(path, &snapshot->failures, [&] { enclosures = &controller.enclosures(); });
+    // An enclosure list that cannot be read is a failure already; its
+    // drives' slots then prove nothing.
+    if (enclosures != nullptr) addEnclosures(shell, controller, *enclosures, slotEnclosures, snapshot);
   } catch (const ZT_Exception& error) {
     entry.answered = false;
     entry.failure = firstLine(error.message());
@@ -312,11 +328,8 @@ void readAll(Shell& shell, HealthSnapshot* snapshot) {
   // Enclosures named from the shell level hang on controllers of one
   // series; a controller that cannot list them has been named already.
   const ControllerMgr::Enclosures* shellLevel = nullptr;
-  try {
-    shellLevel = &shell.controllerMgr->shellEnclosures();
-  } catch (const ZT_Exception& error) {
-    snapshot->failures.push_back("/e: " + firstLine(error.message()));
-  }
+  collect("enclosures", &snapshot->failures,
+          [&] { shellLevel = &shell.controllerMgr->shellEnclosures(); });
   if (shellLevel == nullptr) return;
   for (const auto& [name, enclosure] : *shellLevel)
     readEnclosure(shell, "/" + name, std::string(), snapshot);

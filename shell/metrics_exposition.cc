@@ -5,7 +5,9 @@
 // restarts an alert's "for:" timer.
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "shell/health_check.h"
 
@@ -145,12 +147,13 @@ std::string metricsText(const HealthSnapshot& snapshot) {
   bool first = true;
   for (const HealthItem& item : snapshot.items) {
     if (item.kind != "unit") continue;
-    if (first) family(&out, "zt_unit_members", "Drives of the unit by state (active, failed)");
+    if (first) family(&out, "zt_unit_members", "Drives of the unit by state (active, failed, spare)");
     first = false;
-    out += "zt_unit_members{" + itemLabels(item) + ",state=\"active\"} " +
-           std::to_string(item.activeMembers) + "\n";
-    out += "zt_unit_members{" + itemLabels(item) + ",state=\"failed\"} " +
-           std::to_string(item.failedMembers) + "\n";
+    for (const auto& [state, count] : {std::pair<const char*, int>{"active", item.activeMembers},
+                                       {"failed", item.failedMembers},
+                                       {"spare", item.spareMembers}})
+      out += "zt_unit_members{" + itemLabels(item) + ",state=\"" + state + "\"} " +
+             std::to_string(count) + "\n";
   }
 
   first = true;

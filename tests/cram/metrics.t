@@ -187,7 +187,7 @@ A shell-level enclosure's elements carry the controller it hangs on.
   zt_fan_speed_rpm{controller="c0",path="/e1/fan0"} 2000
   zt_temperature_celsius{controller="c0",path="/e1/temp0"} 31
 
-  $ for preset in default large two_5200m vm arch4 arch6 arch7 arch8; do
+  $ for preset in default large two_5200m vm arch4 arch6 arch7 arch8 arch10; do
   >   use $preset && metrics > metrics.txt && promtool check metrics < metrics.txt || echo "$preset fails"
   > done
 

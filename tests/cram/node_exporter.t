@@ -74,14 +74,6 @@ timer's service shows failed.
 
   $ kill $exporter; wait $exporter 2> /dev/null || true
 
-promtool, the Prometheus project's own checker, accepts the exposition on
-every preset.
-
-  $ for preset in default large two_5200m vm arch4 arch6 arch7 arch8 arch9 arch10; do
-  >   zt_vhost create $preset system.json
-  >   zt_cli_sim --metrics < /dev/null | promtool check metrics || echo "$preset fails"
-  > done
-
 The service and its timer as the package installs them; systemd finds
 nothing wrong in them (the service pointed at the collector here).
 

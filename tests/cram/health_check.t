@@ -219,12 +219,13 @@ say which one did not.
   zt_temperature_sensor_state{controller="c0",path="/c0/e0/temp2"} 1
   zt_power_supply_state{controller="c1",path="/c1/e16/pwrs1"} 2
   zt_alarm_state{controller="c1",path="/c1/e16/alm0"} 1
-  $ grep -c 'controller="c[0-3]"' metrics.txt
-  375
+  $ grep 'controller="c[0-3]"' metrics.txt | cut -d' ' -f1 > answered.txt
   $ zt_vhost clear-faults system.json
 
-The same system answering: its fifth controller's rebuild is there too.
+The same system answering: the first four controllers have the same series,
+and the fifth controller's rebuild is there too.
 
+  $ zt_cli_sim --metrics < /dev/null | grep 'controller="c[0-3]"' | cut -d' ' -f1 | diff answered.txt -
   $ check | sed -n 1p
   ZT CRITICAL - 12 problems (4 critical, 8 warning) | controllers=5;;;0 controllers_failed=0;;;0 units=18;;;0 units_optimal=10;;;0 drives=52;;;0 critical=4;;;0 warning=8;;;0 unknown=0;;;0
   $ check | grep /c4

@@ -98,10 +98,14 @@ const char* const kStateNames[] = {"OK", "WARNING", "CRITICAL", "UNKNOWN"};
 
 int severity(HealthState state) {
   switch (state) {
-    case HealthState::kCritical: return 0;
-    case HealthState::kUnknown: return 1;
-    case HealthState::kWarning: return 2;
-    case HealthState::kOk: break;
+    case HealthState::kCritical:
+      return 0;
+    case HealthState::kUnknown:
+      return 1;
+    case HealthState::kWarning:
+      return 2;
+    case HealthState::kOk:
+      break;
   }
   return 3;
 }
@@ -167,7 +171,8 @@ std::string checkText(const HealthSnapshot& snapshot) {
   }
   counts[static_cast<int>(HealthState::kUnknown)] += snapshot.failures.size();
   std::size_t failed = 0;
-  for (const HealthController& controller : snapshot.controllers) failed += controller.answered ? 0 : 1;
+  for (const HealthController& controller : snapshot.controllers)
+    failed += controller.answered ? 0 : 1;
 
   // The problems, one per line below the first (the plugins' long output),
   // worst first.
@@ -180,15 +185,16 @@ std::string checkText(const HealthSnapshot& snapshot) {
                   (item.progress.empty() ? "" : " " + item.progress) + "\n";
     }
     if (rank != 1) continue;
-    for (const std::string& failure : snapshot.failures) problems += "UNKNOWN: " + pluginText(failure) + "\n";
+    for (const std::string& failure : snapshot.failures)
+      problems += "UNKNOWN: " + pluginText(failure) + "\n";
   }
 
   std::string summary;
   if (snapshot.controllers.empty()) {
     summary = "no controller";
   } else if (state == HealthState::kOk) {
-    summary = counted(snapshot.controllers.size(), "controller") + ", " +
-              counted(optimal, "unit") + " optimal";
+    summary = counted(snapshot.controllers.size(), "controller") + ", " + counted(optimal, "unit") +
+              " optimal";
     if (optimal != units) summary += ", " + std::to_string(units - optimal) + " busy";
   } else {
     // Short: a monitoring engine forwards and pages the first line alone.
@@ -211,5 +217,6 @@ std::string checkText(const HealthSnapshot& snapshot) {
 }
 
 std::string unknownCheckText(const std::string& message) {
-  return "ZT UNKNOWN - " + pluginText(firstLine(message)) + " | " + perfValue("controllers", 0) + "\n";
+  return "ZT UNKNOWN - " + pluginText(firstLine(message)) + " | " + perfValue("controllers", 0) +
+         "\n";
 }

@@ -61,8 +61,8 @@ HealthItem item(const char* kind, const char* path, const char* status, HealthSt
 }
 
 TEST(HealthCheck, WorseOfRanksCriticalBeforeUnknownBeforeWarning) {
-  const HealthState order[] = {HealthState::kCritical, HealthState::kUnknown,
-                               HealthState::kWarning, HealthState::kOk};
+  const HealthState order[] = {HealthState::kCritical, HealthState::kUnknown, HealthState::kWarning,
+                               HealthState::kOk};
   for (int worse = 0; worse < 4; ++worse)
     for (int better = worse; better < 4; ++better) {
       EXPECT_EQ(worseOf(order[worse], order[better]), order[worse]);
@@ -88,7 +88,8 @@ TEST(HealthCheck, AnswerCountsProblemsFirstAndNamesThemBelowWorstFirst) {
   snapshot.failures.push_back("/c1: (0x09:0x0005): Input/output error");
   EXPECT_EQ(overallState(snapshot), HealthState::kCritical);
   const std::string text = checkText(snapshot);
-  EXPECT_EQ(text.substr(0, text.find(" |")), "ZT CRITICAL - 3 problems (1 critical, 1 unknown, 1 warning)");
+  EXPECT_EQ(text.substr(0, text.find(" |")),
+            "ZT CRITICAL - 3 problems (1 critical, 1 unknown, 1 warning)");
   EXPECT_NE(text.find(" controllers_failed=1;;;0 "), std::string::npos);
   EXPECT_EQ(text.substr(text.find('\n') + 1),
             "CRITICAL: /c0/bbu WeakBat\n"

@@ -65,8 +65,7 @@ void addErrorLine(const CollectedReport& report, const std::string& path,
 /// Runs `print` with its output collected; a failure is kept as "path:
 /// message" and what was collected before it is returned all the same.
 template <class Print>
-CollectedReport collect(const std::string& path, std::vector<std::string>* failures,
-                        Print print) {
+CollectedReport collect(const std::string& path, std::vector<std::string>* failures, Print print) {
   ReportCollector collector;
   try {
     ScopedOutputSink scope(collector);
@@ -160,7 +159,8 @@ std::vector<std::string> addDrives(Controller& controller, HealthSnapshot* snaps
       if (driveHealth) {
         // -1: the drive has no sensor.
         item.measurement = optionalNumber<int>(mgmt_get_drive_temperature, port->driveId(), -1);
-        item.counter = optionalNumber<std::uint32_t>(mgmt_get_drive_realloc_sectors, port->driveId());
+        item.counter =
+            optionalNumber<std::uint32_t>(mgmt_get_drive_realloc_sectors, port->driveId());
       }
       if (readsSlots) {
         const std::string slot = port->enclosureSlotText();
@@ -172,7 +172,7 @@ std::vector<std::string> addDrives(Controller& controller, HealthSnapshot* snaps
       const auto unit = unitIndex.find("/" + controller.name() + "/" + membership.unit);
       if (unit != unitIndex.end()) {
         HealthItem& owner = snapshot->items[unit->second];
-        ++(status != drive_status::kOk  ? owner.failedMembers
+        ++(status != drive_status::kOk ? owner.failedMembers
            : owner.unitType == "SPARE" ? owner.spareMembers
                                        : owner.activeMembers);
       }
@@ -235,8 +235,8 @@ void addEnclosureItems(const CollectedReport& report, const std::string& control
         const std::string name = table->cell(row, source.table);
         // The enclosure's own row names the enclosure the report is about.
         item.path = !name.empty() && name[0] == '/' ? name
-                    : item.kind == "enclosure"     ? base
-                                                   : base + "/" + name;
+                    : item.kind == "enclosure"      ? base
+                                                    : base + "/" + name;
         item.status = table->cell(row, "status");
         if (source.measurementColumn != nullptr)
           item.measurement = leadingNumber(table->cell(row, source.measurementColumn));
@@ -251,16 +251,15 @@ void addEnclosureItems(const CollectedReport& report, const std::string& control
 /// names it.
 std::string enclosureController(const CollectedReport& report) {
   const CollectedTable* table = report.findTable("encl");
-  const std::string named = table != nullptr && !table->rows.empty() ? table->cell(0, "controller")
-                                                                    : std::string();
+  const std::string named =
+      table != nullptr && !table->rows.empty() ? table->cell(0, "controller") : std::string();
   return !named.empty() && named[0] == '/' ? named.substr(1) : named;
 }
 
 void readEnclosure(Shell& shell, const std::string& path, const std::string& controller,
                    HealthSnapshot* snapshot) {
-  const CollectedReport report = collect(path, &snapshot->failures, [&] {
-    shell.runWithinCommand(prepareTypedLine(path + " show"));
-  });
+  const CollectedReport report = collect(
+      path, &snapshot->failures, [&] { shell.runWithinCommand(prepareTypedLine(path + " show")); });
   addEnclosureItems(report, controller.empty() ? enclosureController(report) : controller, path,
                     snapshot);
 }
@@ -313,7 +312,8 @@ void readController(Shell& shell, Controller& controller, HealthSnapshot* snapsh
     collect(path, &snapshot->failures, [&] { enclosures = &controller.enclosures(); });
     // An enclosure list that cannot be read is a failure already; its
     // drives' slots then prove nothing.
-    if (enclosures != nullptr) addEnclosures(shell, controller, *enclosures, slotEnclosures, snapshot);
+    if (enclosures != nullptr)
+      addEnclosures(shell, controller, *enclosures, slotEnclosures, snapshot);
   } catch (const ZT_Exception& error) {
     entry.answered = false;
     entry.failure = firstLine(error.message());

@@ -3,8 +3,8 @@
 #include <unistd.h>
 
 #include <cctype>
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <cstddef>
 #include <exception>
 #include <iostream>
@@ -305,8 +305,8 @@ int runJson(const std::vector<std::string>& words) {
         throw ZT_Exception("Error: --json needs a command or -f and a command file.");
       }
     } catch (const ZT_Exception& failure) {
-      error = errorJson(failure.fromManagement() ? "API" : "CLI", failure.code(),
-                        failure.message());
+      error =
+          errorJson(failure.fromManagement() ? "API" : "CLI", failure.code(), failure.message());
     } catch (const std::exception& failure) {
       error = errorJson("CLI", 0, std::string("std::exception: ") + failure.what());
     }

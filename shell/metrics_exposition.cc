@@ -130,7 +130,9 @@ std::string metricsText(const HealthSnapshot& snapshot) {
     bool first = true;
     for (const HealthItem& item : snapshot.items) {
       if (item.kind != kind.kind) continue;
-      if (first) family(&out, kind.state, std::string(kind.noun) + " state by the check's rules" + kStateHelp);
+      if (first)
+        family(&out, kind.state,
+               std::string(kind.noun) + " state by the check's rules" + kStateHelp);
       first = false;
       out += std::string(kind.state) + "{" + itemLabels(item) + "} " +
              std::to_string(static_cast<int>(item.state)) + "\n";
@@ -147,7 +149,8 @@ std::string metricsText(const HealthSnapshot& snapshot) {
   bool first = true;
   for (const HealthItem& item : snapshot.items) {
     if (item.kind != "unit") continue;
-    if (first) family(&out, "zt_unit_members", "Drives of the unit by state (active, failed, spare)");
+    if (first)
+      family(&out, "zt_unit_members", "Drives of the unit by state (active, failed, spare)");
     first = false;
     for (const auto& [state, count] : {std::pair<const char*, int>{"active", item.activeMembers},
                                        {"failed", item.failedMembers},
@@ -159,7 +162,8 @@ std::string metricsText(const HealthSnapshot& snapshot) {
   first = true;
   for (const HealthItem& item : snapshot.items) {
     if (item.progress.empty()) continue;
-    if (first) family(&out, "zt_unit_task_progress_ratio", "Completed part of a unit's running task");
+    if (first)
+      family(&out, "zt_unit_task_progress_ratio", "Completed part of a unit's running task");
     first = false;
     out += "zt_unit_task_progress_ratio{" + itemLabels(item) + ",task=" + labelValue(item.task) +
            "} " + ratio(std::stoi(item.progress)) + "\n";

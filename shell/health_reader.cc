@@ -143,39 +143,51 @@ std::vector<std::string> addDrives(Controller& controller, HealthSnapshot* snaps
   for (std::size_t i = 0; i < snapshot->items.size(); ++i)
     if (snapshot->items[i].kind == "unit" && snapshot->items[i].controller == controller.name())
       unitIndex[snapshot->items[i].path] = i;
-  for (const auto& [name, port] : controller.ports()) {
-    const int status = port->driveStatus();
+  // In port-number order, as the port table lists them ("p2" before "p10").
+  const Controller::PortMap& ports = controller.ports();
+  std::size_t visited = 0;
+  for (int number = 0; visited < ports.size() && number < 256; ++number) {
+    const auto found = ports.find("p" + std::to_string(number));
+    if (found == ports.end()) continue;
+    ++visited;
+    const Port& port = *found->second;
+    const int status = port.driveStatus();
     if (status == drive_status::kNotPresent) continue;
     HealthItem item;
     item.kind = "drive";
     item.controller = controller.name();
-    item.path = port->path();
+    item.path = port.path();
     item.status = driveStatusText(status);
     item.state = stateOf(item.kind, item.status);
-    if (status >= drive_status::kUsableFloor) {
-      const Port::Membership membership = port->portUnit();
-      item.unit = membership.unit;
-      item.bytes = port->blocks() * 512;
-      if (driveHealth) {
-        // -1: the drive has no sensor.
-        item.measurement = optionalNumber<int>(mgmt_get_drive_temperature, port->driveId(), -1);
-        item.counter =
-            optionalNumber<std::uint32_t>(mgmt_get_drive_realloc_sectors, port->driveId());
-      }
-      if (readsSlots) {
-        const std::string slot = port->enclosureSlotText();
-        if (slot != kUnknownEnclosureSlot) {
-          item.slot = slot;
-          slotEnclosures.push_back(slot.substr(0, slot.rfind('/')));
+    // A drive that cannot be read is named; the other drives are still read.
+    try {
+      if (status >= drive_status::kUsableFloor) {
+        const Port::Membership membership = port.portUnit();
+        item.unit = membership.unit;
+        item.bytes = port.blocks() * 512;
+        if (driveHealth) {
+          // -1: the drive has no sensor.
+          item.measurement = optionalNumber<int>(mgmt_get_drive_temperature, port.driveId(), -1);
+          item.counter =
+              optionalNumber<std::uint32_t>(mgmt_get_drive_realloc_sectors, port.driveId());
+        }
+        if (readsSlots) {
+          const std::string slot = port.enclosureSlotText();
+          if (slot != kUnknownEnclosureSlot) {
+            item.slot = slot;
+            slotEnclosures.push_back(slot.substr(0, slot.rfind('/')));
+          }
+        }
+        const auto unit = unitIndex.find("/" + controller.name() + "/" + membership.unit);
+        if (unit != unitIndex.end()) {
+          HealthItem& owner = snapshot->items[unit->second];
+          ++(status != drive_status::kOk ? owner.failedMembers
+             : owner.unitType == "SPARE" ? owner.spareMembers
+                                         : owner.activeMembers);
         }
       }
-      const auto unit = unitIndex.find("/" + controller.name() + "/" + membership.unit);
-      if (unit != unitIndex.end()) {
-        HealthItem& owner = snapshot->items[unit->second];
-        ++(status != drive_status::kOk ? owner.failedMembers
-           : owner.unitType == "SPARE" ? owner.spareMembers
-                                       : owner.activeMembers);
-      }
+    } catch (const ZT_Exception& error) {
+      snapshot->failures.push_back(item.path + ": " + firstLine(error.message()));
     }
     snapshot->items.push_back(item);
   }
@@ -306,7 +318,11 @@ void readController(Shell& shell, Controller& controller, HealthSnapshot* snapsh
     const CollectedReport report = units.take();
     addUnits(report, controller.name(), snapshot);
     const std::vector<std::string> slotEnclosures = addDrives(controller, snapshot);
-    addBattery(controller, snapshot);
+    try {
+      addBattery(controller, snapshot);
+    } catch (const ZT_Exception& error) {
+      snapshot->failures.push_back(path + "/bbu: " + firstLine(error.message()));
+    }
     // Building the enclosures reports an element list it cannot read.
     const Controller::EnclosureMap* enclosures = nullptr;
     collect(path, &snapshot->failures, [&] { enclosures = &controller.enclosures(); });

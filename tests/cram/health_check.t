@@ -231,6 +231,19 @@ and the fifth controller's rebuild is there too.
   $ check | grep /c4
   WARNING: /c4/u1 REBUILDING 37%
 
+One drive whose reads fail is named in the same way; the drives after it
+are still read.
+
+  $ healthy
+  $ zt_vhost fault system.json parameter=0x0208:2 errno=EIO times=100
+  $ check
+  ZT UNKNOWN - 1 problem (1 unknown) | controllers=1;;;0 controllers_failed=0;;;0 units=3;;;0 units_optimal=3;;;0 drives=10;;;0 critical=0;;;0 warning=0;;;0 unknown=1;;;0
+  UNKNOWN: /c0/p8: (0x09:0x0005): Input/output error
+  [3]
+  $ zt_cli_sim --metrics < /dev/null | grep -E '^zt_report_failures|size_bytes.*/c0/p9"'
+  zt_report_failures 1
+  zt_drive_size_bytes{controller="c0",path="/c0/p9"} 4000787030016
+
 Enclosures named from the shell level ("/e3", on controllers of the 5200M
 series) are judged like a controller's own.
 

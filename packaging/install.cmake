@@ -53,6 +53,15 @@ set(zt_completions ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 install(FILES ${zt_completion} DESTINATION ${zt_completions} COMPONENT product)
 # bash-completion loads a completion by the command's name.
 install(FILES ${zt_completion} DESTINATION ${zt_completions} RENAME zt_cli_sim COMPONENT simulator)
+# The metrics collector for the node exporter's textfile directory: a
+# service, the timer that runs it every minute, and the script that writes
+# the file atomically. Installed disabled; "systemctl enable --now
+# zt-cli-metrics.timer" starts it.
+install(PROGRAMS ${CMAKE_SOURCE_DIR}/packaging/systemd/zt-cli-metrics
+  DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/zt-cli COMPONENT product)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/systemd/zt-cli-metrics.service
+  ${CMAKE_SOURCE_DIR}/packaging/systemd/zt-cli-metrics.timer
+  DESTINATION lib/systemd/system COMPONENT product)
 foreach(component_package product:zt-cli simulator:zt-cli-sim)
   string(REPLACE ":" ";" pair ${component_package})
   list(GET pair 0 component)

@@ -155,6 +155,11 @@ Enclosure& ControllerMgr::findEnclosure(const std::string& name) {
   return *found->second;
 }
 
+const ControllerMgr::Enclosures& ControllerMgr::shellEnclosures() {
+  buildEnclosures(false);
+  return shellEnclosures_;
+}
+
 void ControllerMgr::showControllerTable() {
   if (controllers_.empty()) {
     print() << "\nNo controller found.\n"

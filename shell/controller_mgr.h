@@ -41,6 +41,8 @@ class ControllerMgr {
   Enclosure& findEnclosure(const std::string& name);
 
   const Controllers& controllers() const { return controllers_; }
+  /// The enclosures named from the shell level ("e0"), built on first use.
+  const Enclosures& shellEnclosures();
 
   /// The controller summary: a table in the new output style, a list in the
   /// old one; with no controller a notice (not an error).

@@ -1,7 +1,8 @@
-// The health of every controller as the reports show it, for the "--check"
-// line (monitoring-plugin convention) and the "--metrics" exposition.
+// The health of every controller, for the "--check" answer (monitoring-plugin
+// convention) and the "--metrics" exposition.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,45 +19,69 @@ struct HealthItem {
   std::string kind;
   std::string controller;  ///< "c0"; for a shell-level enclosure's parts the one it hangs on
   std::string path;        ///< "/c0/u1", "/c1/e16/fan0"
-  std::string status;      ///< the report's status text
+  std::string status;      ///< the status text the object's report shows
   /// A running task's percentage ("73%") and its name ("rebuild",
   /// "verify", "initialize", "migrate"); empty when none runs.
   std::string progress;
   std::string task;
-  /// The measurement of the element when its report gives one: fan speed
-  /// in RPM, temperature in degrees Celsius; empty otherwise.
+  /// The measurement of the element when it has one: fan speed in RPM, a
+  /// temperature (sensor, drive, battery) in degrees Celsius; empty
+  /// otherwise.
   std::string measurement;
+  /// A unit's or drive's size in bytes; 0 when not known.
+  std::uint64_t bytes = 0;
+  /// A unit's type ("RAID-5", "SPARE"); a drive's unit ("u1" or "-") and
+  /// enclosure slot ("/c0/e0/slt4", empty when none or not read).
+  std::string unitType;
+  std::string unit;
+  std::string slot;
+  /// A drive's reallocated sectors; a battery's capacity in hours; empty
+  /// when the controller does not report it.
+  std::string counter;
+  /// A unit's drives: in it and sound, in it and failing; a spare unit's
+  /// drive counts as a spare.
+  int activeMembers = 0;
+  int failedMembers = 0;
+  int spareMembers = 0;
   HealthState state = HealthState::kOk;
 };
 
 struct HealthController {
   std::string name;  ///< "c0"
   std::string model;
+  /// Whether the controller answered; `failure` says why not.
+  bool answered = true;
+  std::string failure;
 };
 
 struct HealthSnapshot {
   std::vector<HealthController> controllers;
   std::vector<HealthItem> items;
-  /// Reports that failed: "path: message", one each.
+  /// What could not be read: "path: message", one each.
   std::vector<std::string> failures;
 };
 
-/// Runs the controller summary, each controller's and each enclosure's
-/// report through a collecting sink and judges every status found. Errors
-/// of a report become failures; an error of the summary itself propagates.
+/// Reads every controller's units, drives and battery unit and every
+/// enclosure's elements, each value once, and judges each status. A
+/// controller that fails is named among the failures and the others are
+/// judged all the same; an error of the controller list itself propagates.
 HealthSnapshot readHealth(Shell& shell);
 
 /// The state the rules give `status` of an item of `kind`.
 HealthState stateOf(const std::string& kind, const std::string& status);
 
+/// The worse of two states: CRITICAL before UNKNOWN before WARNING before OK.
+HealthState worseOf(HealthState first, HealthState second);
+
 /// The worst state of the snapshot: CRITICAL before UNKNOWN before WARNING;
-/// no controller or a failed report is UNKNOWN.
+/// no controller or a failure is UNKNOWN.
 HealthState overallState(const HealthSnapshot& snapshot);
 
-/// "ZT OK - 4 controllers, 16 units optimal|controllers=4 ..." and a newline.
-std::string checkLine(const HealthSnapshot& snapshot);
-/// The line for a check that could not read the controllers at all.
-std::string unknownCheckLine(const std::string& message);
+/// The --check answer: "ZT CRITICAL - 3 problems (1 critical, 2 warning) |
+/// perfdata", then one line per problem, worst first.
+std::string checkText(const HealthSnapshot& snapshot);
+/// The answer of a check that could not read the controllers at all.
+std::string unknownCheckText(const std::string& message);
 
 /// The snapshot as Prometheus text exposition.
 std::string metricsText(const HealthSnapshot& snapshot);

@@ -22,12 +22,22 @@ TEST(HealthCheck, RulesJudgeEachKindsStatusTexts) {
       {"unit", "INOPERABLE", HealthState::kCritical},
       {"unit", "SOMETHING-NEW", HealthState::kWarning},
       {"drive", "OK", HealthState::kOk},
-      {"drive", "DEGRADED", HealthState::kOk},  // judged on the unit
       {"drive", "SMART-FAILURE", HealthState::kWarning},
       {"drive", "DEVICE-ERROR", HealthState::kCritical},
+      {"drive", "DRIVE-REMOVED", HealthState::kWarning},
+      // Any status the rules do not name as sound: a failed drive shows
+      // UNKNOWN, and the status bytes without a row of their own.
+      {"drive", "UNKNOWN", HealthState::kWarning},
+      {"drive", "DCB-DATA-CHECK", HealthState::kWarning},
+      {"drive", "POR-OCCURRED", HealthState::kWarning},
       {"battery", "Charging", HealthState::kOk},
       {"battery", "WeakBat", HealthState::kCritical},
+      {"battery", "Off", HealthState::kWarning},
       {"battery", "-", HealthState::kUnknown},
+      {"battery_level", "OK", HealthState::kOk},
+      {"battery_level", "High", HealthState::kWarning},
+      {"battery_level", "TooLow", HealthState::kCritical},
+      {"battery_level", "Unknown", HealthState::kWarning},
       {"fan", "OFF", HealthState::kOk},
       {"fan", "FAIL", HealthState::kCritical},
       {"temperature", "OVER-WARNING", HealthState::kWarning},
@@ -50,25 +60,49 @@ HealthItem item(const char* kind, const char* path, const char* status, HealthSt
   return made;
 }
 
-TEST(HealthCheck, LineNamesProblemsWorstFirst) {
+TEST(HealthCheck, WorseOfRanksCriticalBeforeUnknownBeforeWarning) {
+  const HealthState order[] = {HealthState::kCritical, HealthState::kUnknown, HealthState::kWarning,
+                               HealthState::kOk};
+  for (int worse = 0; worse < 4; ++worse)
+    for (int better = worse; better < 4; ++better) {
+      EXPECT_EQ(worseOf(order[worse], order[better]), order[worse]);
+      EXPECT_EQ(worseOf(order[better], order[worse]), order[worse]);
+    }
+}
+
+TEST(HealthCheck, AnswerCountsProblemsFirstAndNamesThemBelowWorstFirst) {
   HealthSnapshot snapshot;
   snapshot.controllers.push_back({"c0", "ZC-1"});
   snapshot.items.push_back(item("unit", "/c0/u0", "OK", HealthState::kOk));
   EXPECT_EQ(overallState(snapshot), HealthState::kOk);
-  EXPECT_EQ(checkLine(snapshot),
-            "ZT OK - 1 controller, 1 unit optimal | controllers=1 units=1 units_optimal=1 "
-            "critical=0 warning=0 unknown=0\n");
+  EXPECT_EQ(checkText(snapshot),
+            "ZT OK - 1 controller, 1 unit optimal | controllers=1;;;0 controllers_failed=0;;;0 "
+            "units=1;;;0 units_optimal=1;;;0 drives=0;;;0 critical=0;;;0 warning=0;;;0 "
+            "unknown=0;;;0\n");
 
   HealthItem rebuilding = item("unit", "/c0/u1", "REBUILDING", HealthState::kWarning);
   rebuilding.progress = "73%";
   snapshot.items.push_back(rebuilding);
   snapshot.items.push_back(item("battery", "/c0/bbu", "WeakBat", HealthState::kCritical));
+  snapshot.controllers.push_back({"c1", "", false, "(0x09:0x0005): Input/output error"});
+  snapshot.failures.push_back("/c1: (0x09:0x0005): Input/output error");
   EXPECT_EQ(overallState(snapshot), HealthState::kCritical);
-  EXPECT_EQ(checkLine(snapshot).substr(0, checkLine(snapshot).find(" |")),
-            "ZT CRITICAL - /c0/bbu WeakBat, /c0/u1 REBUILDING 73%");
+  const std::string text = checkText(snapshot);
+  EXPECT_EQ(text.substr(0, text.find(" |")),
+            "ZT CRITICAL - 3 problems (1 critical, 1 unknown, 1 warning)");
+  EXPECT_NE(text.find(" controllers_failed=1;;;0 "), std::string::npos);
+  EXPECT_EQ(text.substr(text.find('\n') + 1),
+            "CRITICAL: /c0/bbu WeakBat\n"
+            "UNKNOWN: /c1: (0x09:0x0005): Input/output error\n"
+            "WARNING: /c0/u1 REBUILDING 73%\n");
+
+  // A "|" in a text would start performance data for a monitoring engine.
+  snapshot.items.push_back(item("fan", "/c0/e0/fan0", "A|B", HealthState::kWarning));
+  EXPECT_NE(checkText(snapshot).find("WARNING: /c0/e0/fan0 A/B\n"), std::string::npos);
+  EXPECT_EQ(unknownCheckText("x | y\nmore"), "ZT UNKNOWN - x / y | controllers=0;;;0\n");
 
   snapshot.controllers.clear();
-  EXPECT_EQ(overallState(snapshot), HealthState::kCritical);
+  snapshot.failures.clear();
   snapshot.items.clear();
   EXPECT_EQ(overallState(snapshot), HealthState::kUnknown);
 }

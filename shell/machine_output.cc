@@ -1,7 +1,10 @@
 #include "shell/machine_output.h"
 
+#include <unistd.h>
+
 #include <cctype>
 #include <cmath>
+#include <csignal>
 #include <cstddef>
 #include <exception>
 #include <iostream>
@@ -302,8 +305,8 @@ int runJson(const std::vector<std::string>& words) {
         throw ZT_Exception("Error: --json needs a command or -f and a command file.");
       }
     } catch (const ZT_Exception& failure) {
-      error = errorJson(failure.fromManagement() ? "API" : "CLI", failure.code(),
-                        failure.message());
+      error =
+          errorJson(failure.fromManagement() ? "API" : "CLI", failure.code(), failure.message());
     } catch (const std::exception& failure) {
       error = errorJson("CLI", 0, std::string("std::exception: ") + failure.what());
     }
@@ -325,21 +328,49 @@ int runJson(const std::vector<std::string>& words) {
   return error.empty() ? 0 : 1;
 }
 
+/// The answer a check gives when its time is up, made before the alarm
+/// can ring: the handler may only write and exit.
+std::string timeoutAnswer;
+
+extern "C" void answerTimeout(int) {
+  const ssize_t written = write(STDOUT_FILENO, timeoutAnswer.data(), timeoutAnswer.size());
+  static_cast<void>(written);
+  _exit(static_cast<int>(HealthState::kUnknown));
+}
+
+/// "-t SECONDS": a monitoring engine kills a check that overruns its own
+/// limit and reports a bare error; answering UNKNOWN first names the cause.
+void armTimeout(const std::vector<std::string>& words) {
+  if (words.empty()) return;
+  const std::string& seconds = words.size() == 2 && words[0] == "-t" ? words[1] : std::string();
+  if (!allDigits(seconds, 0, seconds.size()) || seconds.size() > 5 || std::stoi(seconds) == 0)
+    throw ZT_Exception("--check takes only -t and a number of seconds from 1 to 99999");
+  timeoutAnswer = "ZT UNKNOWN - no answer within " + seconds + " seconds\n";
+  std::cout.flush();
+  std::signal(SIGALRM, answerTimeout);
+  alarm(static_cast<unsigned>(std::stoi(seconds)));
+}
+
 int runCheck(const std::vector<std::string>& words) {
   try {
-    if (!words.empty()) throw ZT_Exception("--check takes no further words");
+    armTimeout(words);
     const std::unique_ptr<Shell> shell = machineShell();
     const HealthSnapshot snapshot = readHealth(*shell);
-    std::cout << checkLine(snapshot);
+    alarm(0);
+    std::cout << checkText(snapshot);
     return static_cast<int>(overallState(snapshot));
   } catch (const ZT_Exception& failure) {
-    std::cout << unknownCheckLine(failure.message());
+    alarm(0);
+    std::cout << unknownCheckText(failure.message());
   } catch (const std::exception& failure) {
-    std::cout << unknownCheckLine(failure.what());
+    alarm(0);
+    std::cout << unknownCheckText(failure.what());
   }
   return static_cast<int>(HealthState::kUnknown);
 }
 
+/// Exit status 0 whenever the exposition was written: the hardware's health
+/// is in the series. Only a run that could write nothing fails.
 int runMetrics(const std::vector<std::string>& words) {
   HealthSnapshot snapshot;
   try {
@@ -352,7 +383,8 @@ int runMetrics(const std::vector<std::string>& words) {
     snapshot.failures.push_back(failure.what());
   }
   std::cout << metricsText(snapshot);
-  return snapshot.controllers.empty() && !snapshot.failures.empty() ? 1 : 0;
+  std::cout.flush();
+  return std::cout.good() ? 0 : 1;
 }
 
 struct MachineMode {

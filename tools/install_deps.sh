@@ -3,8 +3,9 @@
 set -euo pipefail
 needed=(cmake ninja-build g++ libgtest-dev nlohmann-json3-dev python3-cram tmux ccache
         scdoc libedit-dev lintian bash-completion man-db dpkg-dev file)
-# The machine-readable outputs' tests: the JSON schema check and promtool.
-needed+=(python3-jsonschema prometheus)
+# The machine-readable outputs' tests: the JSON schema check, promtool, the
+# node exporter scraped with curl, systemd-analyze for the collector's units.
+needed+=(python3-jsonschema prometheus prometheus-node-exporter curl systemd)
 missing=()
 for package in "${needed[@]}"; do
   dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")

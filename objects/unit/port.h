@@ -70,6 +70,9 @@ class Port : public Object {
   /// Whether the drive sits in an enclosure slot (else it is attached
   /// directly); a failed read raises.
   bool inEnclosureSlot() const;
+  /// "/c0/e0/slt4" (below code 8 "/e0/slt4"), "/c?/e?/slt?" when the
+  /// drive's slot cannot be read.
+  std::string enclosureSlotText() const;
 
   // Drive statistics (port_dpmstat.cc).
   /// "show dpmstat" with its type words, and "set dpmstat=clear" with the
@@ -122,7 +125,6 @@ class Port : public Object {
   void examineImage(const std::string& fileName);
 
   PortTableRow tableRow(PortLayout layout);
-  std::string enclosureSlotText() const;
   int interfaceCode() const;
 
   // Attribute lines.

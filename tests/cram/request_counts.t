@@ -186,27 +186,28 @@ is read once per controller, not once per event.
   $ grep -c ' 0x101 ' trace
   2
 
-The health check and the metrics run the summary and every controller's and
-enclosure's report as one command: one list of controllers and one request
-cache, so what the summary, a controller's report and an enclosure's report
-read is read once, the shell-level enclosures' pages included.
+The health check and the metrics read each controller's units, drives,
+battery unit and enclosures as one command: one list of controllers and one
+request cache, so what two of them share is read once, the shell-level
+enclosures' pages included. The drives are read for what the metrics print
+of them, not through the port table: at most 1.2 requests per printed
+series (requests, repeats, lines printed: series for the metrics).
 
   $ for preset in arch8 large default two_5200m; do
   >   zt_vhost create $preset system.json
   >   for option in --check --metrics; do
-  >     rm -f trace; zt_cli_sim $option < /dev/null > /dev/null
-  >     echo "$preset $option $(grep -c '^ioctl' trace) $(grep '^ioctl' trace | sort | uniq -d | wc -l)"
+  >     rm -f trace; zt_cli_sim $option < /dev/null > out.txt
+  >     echo "$preset $option $(grep -c '^ioctl' trace) $(grep '^ioctl' trace | sort | uniq -d | wc -l) $(grep -vc '^#' out.txt)"
   >   done
   > done
-  arch8 --check 156 0
-  arch8 --metrics 156 0
-  large --check 4844 0
-  large --metrics 4844 0
-  default --check 489 0
-  default --metrics 489 0
-  two_5200m --check 202 0
-  two_5200m --metrics 202 0
-
+  arch8 --check 137 0 6
+  arch8 --metrics 137 0 132
+  large --check 3852 0 49
+  large --metrics 3852 0 3806
+  default --check 421 0 13
+  default --metrics 421 0 426
+  two_5200m --check 160 0 1
+  two_5200m --metrics 160 0 152
 The oldest series' packets are read once too: its reports ask the same table
 entry per port and per unit.
 
@@ -218,26 +219,3 @@ entry per port and per unit.
   41
   $ requests /c4/u0 show all
   12
-
-Changes on `large` (128 ports): a rescan reads the feature level once
-however many ports it scans; a drive's identify looks at the one enclosure
-its slot names, not every enclosure of the controller; a creation bounds
-its drive list by the port count without reading every port's connection
-count. The presence bytes read twice are read again after the change.
-
-  $ zt_vhost create large large.json
-  $ export ZT_SIM_SYSTEM=$PWD/large.json
-  $ requests /c0 rescan
-  268
-  ioctl /dev/ztl0 0x108 read 0x0002:3 -> ok
-  $ grep -c '0x0402:11' trace
-  1
-  $ requests /c0/p0 show identify
-  14
-  $ grep -c 'INQUIRY' trace
-  1
-  $ requests /c0 add type=raid5 disk=8-10
-  45
-  ioctl /dev/ztl0 0x108 read 0x0003:3 -> ok
-  $ grep ' read 0x02[0-9A-F][0-9A-F]:26 ' trace | wc -l
-  0

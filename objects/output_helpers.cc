@@ -94,22 +94,30 @@ std::ostream& sinkStream() {
 }
 
 bool confirm(const std::string& message) {
-  return confirm(message, std::cin, sinkStream());
+  return confirm(message, std::cin, outputSink());
 }
 
 bool confirm(const std::string& message, std::istream& in, std::ostream& out) {
+  TextSink sink(out);
+  return confirm(message, in, sink);
+}
+
+bool confirm(const std::string& message, std::istream& in, OutputSink& out) {
   std::string answer = "any";
   while (answer != "y" && answer != "yes" && answer != "n" && answer != "no") {
-    out << message << '\n' << "Do you want to continue ? Y|N [N]: " << std::flush;
+    out.question(message + '\n', "Do you want to continue ? Y|N [N]: ");
+    out.flush();
     // A failed read (end of input) leaves the answer empty, which declines.
     answer.clear();
     std::getline(in, answer);
     answer = answer.empty() ? "n" : lowerCase(answer);
     if (answer == "n" || answer == "no") {
-      out << "The command is aborted." << '\n';
+      out.answer(false);
+      out.text("The command is aborted.\n");
       return false;
     }
   }
+  out.answer(true);
   return true;
 }
 

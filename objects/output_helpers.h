@@ -8,6 +8,8 @@
 #include <iosfwd>
 #include <string>
 
+class OutputSink;
+
 /// A stream that hands everything written to it to the current output sink
 /// as it is written (std::flush flushes the sink), for code that writes to a
 /// std::ostream: the help pages and the yes/no question.
@@ -19,6 +21,8 @@ std::ostream& sinkStream();
 /// with "The command is aborted."; anything else asks again.
 bool confirm(const std::string& message);  // standard input, the output sink
 bool confirm(const std::string& message, std::istream& in, std::ostream& out);
+/// The same through `out`, which learns the question and the answer.
+bool confirm(const std::string& message, std::istream& in, OutputSink& out);
 
 /// Exactly `width` characters: a longer text is cut to width - 1 characters
 /// and one blank, a shorter one is filled with blanks.

@@ -41,6 +41,14 @@ void OutputSink::outcome(Outcome, std::string_view word, std::string_view after)
   text(std::string(word) + std::string(after));
 }
 
+void OutputSink::question(std::string_view message, std::string_view prompt) {
+  text(std::string(message) + std::string(prompt));
+}
+
+void OutputSink::answer(bool) {}
+
+void OutputSink::created(const std::string&) {}
+
 TextSink::TextSink(std::ostream& stream) : stream_(stream) {}
 
 void TextSink::text(std::string_view text) {

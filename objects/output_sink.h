@@ -42,6 +42,14 @@ class OutputSink {
   /// prints it ("Done.", "Failed.", a few commands' own "Done"), followed by
   /// `after` (a newline, or more text).
   virtual void outcome(Outcome outcome, std::string_view word, std::string_view after);
+  /// A yes/no question: `message` (as printed, its line ends included),
+  /// then `prompt`, the question waiting on the same line for the answer.
+  virtual void question(std::string_view message, std::string_view prompt);
+  /// The answer to the last question: go on, or the command is abandoned.
+  virtual void answer(bool goOn);
+  /// The command created the object at `path` ("/c0/u0"); the text report
+  /// names it in its own words.
+  virtual void created(const std::string& path);
   /// Everything written so far reaches the terminal now: rows are shown as
   /// they are read, and before anything goes to standard error.
   virtual void flush() = 0;

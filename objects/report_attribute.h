@@ -94,7 +94,8 @@ std::string attributeLine(const std::string& path, const Attribute& attribute,
 template <typename Read>
 void printReadAttribute(const std::string& path, const Attribute& attribute, Read read);
 
-enum class Outcome { kDone, kFailed };
+/// kDeclined: the command asked to go on and the answer was no.
+enum class Outcome { kDone, kFailed, kDeclined };
 
 /// Prints "Done." or "Failed." and `after` through the current sink, which
 /// keeps the action line before it with the outcome.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <sstream>
 #include <utility>
 
 namespace {
@@ -38,6 +39,34 @@ std::string rowPath(const std::string& subject, const std::vector<Column>& colum
   for (std::size_t i = 0; i < columns.size() && i < cells.size(); ++i)
     if (columns[i].kind == ValueKind::kPath) return cells[i];
   return objectUnder(subject, cells.empty() ? std::string() : cells.front());
+}
+
+/// The controller part of `subject` ("/c0" of "/c0/u1"); empty outside
+/// any controller.
+std::string controllerOf(const std::string& subject) {
+  if (subject.compare(0, 2, "/c") != 0) return {};
+  return subject.substr(0, subject.find('/', 1));
+}
+
+/// The path of the object a reference cell names: a path as the commands
+/// take it (a slot is "slot", "slt" is how the port tables print it), or a
+/// bare port or unit name under the subject's controller; a subunit
+/// ("u1-0-0") or volume ("u1/v0") names the unit it belongs to. Empty for
+/// "-" and "N/A".
+std::string referencePath(const std::string& subject, const std::string& cell) {
+  if (cell.empty()) return {};
+  if (cell[0] == '/') {
+    const std::size_t slot = cell.rfind("/slt");
+    if (slot == std::string::npos || cell.find('/', slot + 1) != std::string::npos) return cell;
+    return cell.substr(0, slot) + "/slot" + cell.substr(slot + 4);
+  }
+  const std::string controller = controllerOf(subject);
+  if (controller.empty() || cell.size() < 2 || (cell[0] != 'u' && cell[0] != 'p')) return {};
+  std::size_t end = cell.find_first_not_of("0123456789", 1);
+  if (end == 1) return {};
+  if (end != std::string::npos && (cell[0] != 'u' || (cell[end] != '-' && cell[end] != '/')))
+    return {};
+  return controller + "/" + cell.substr(0, end);
 }
 
 }  // namespace
@@ -106,7 +135,13 @@ void ReportCollector::tableRow(const TableLayout& table, const std::vector<std::
                           ? std::string()
                           : cell.substr(first, cell.find_last_not_of(' ') - first + 1));
   }
-  report_.tables.back().paths.push_back(rowPath(ReportSubject::current(), table.columns, trimmed));
+  const std::string& subject = ReportSubject::current();
+  std::vector<std::string> references(trimmed.size());
+  for (std::size_t i = 0; i < trimmed.size() && i < table.columns.size(); ++i)
+    if (table.columns[i].kind == ValueKind::kReference)
+      references[i] = referencePath(subject, trimmed[i]);
+  report_.tables.back().referencePaths.push_back(std::move(references));
+  report_.tables.back().paths.push_back(rowPath(subject, table.columns, trimmed));
   report_.tables.back().rows.push_back(std::move(trimmed));
   report_.tables.back().bytes.push_back(bytes);
 }
@@ -145,11 +180,41 @@ void ReportCollector::outcome(Outcome outcome, std::string_view, std::string_vie
   text(after);
 }
 
+void ReportCollector::question(std::string_view message, std::string_view) {
+  // The message stands on lines of its own; the prompt is not report text.
+  question_ = std::string(message);
+}
+
+void ReportCollector::answer(bool goOn) {
+  if (goOn) {
+    text(question_);
+    question_.clear();
+    return;
+  }
+  std::string action;
+  std::istringstream lines(question_);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t first = line.find_first_not_of(' ');
+    if (first == std::string::npos) continue;
+    action += (action.empty() ? "" : "\n") + line.substr(first, line.find_last_not_of(' ') - first + 1);
+  }
+  question_.clear();
+  report_.actions.push_back({action, Outcome::kDeclined, ReportSubject::current()});
+}
+
+void ReportCollector::created(const std::string& path) {
+  report_.created = path;
+}
+
 void ReportCollector::startTable(const TableLayout& table) {
   CollectedTable collected;
+  if (table.name != nullptr) collected.name = table.name;
   for (const Column& column : table.columns) {
     collected.keys.push_back(columnKey(column));
     collected.kinds.push_back(column.kind);
+    collected.references.push_back(column.kind != ValueKind::kReference ? std::string()
+                                   : column.reference != nullptr      ? column.reference
+                                                                      : columnKey(column));
   }
   report_.tables.push_back(std::move(collected));
 }

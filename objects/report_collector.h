@@ -12,9 +12,14 @@
 #include "objects/output_sink.h"
 
 struct CollectedTable {
+  /// The table's name (TableLayout::name); empty when it has none.
+  std::string name;
   /// The columns' keys (columnKey) and kinds, in column order.
   std::vector<std::string> keys;
   std::vector<ValueKind> kinds;
+  /// Per column, the name of the path a reference column gives
+  /// ("port" for "port_path"); empty for the other columns.
+  std::vector<std::string> references;
   std::vector<std::vector<std::string>> rows;
   /// Per row, the exact bytes its size cells show rounded.
   std::vector<std::vector<CellBytes>> bytes;
@@ -22,6 +27,10 @@ struct CollectedTable {
   /// or its first cell's object under the report's subject ("u0" under
   /// "/c0" is "/c0/u0"); empty when it names none.
   std::vector<std::string> paths;
+  /// Per row and column, the path of the object a reference cell names
+  /// ("u0" under "/c0" is "/c0/u0", "/c0/e0/slt0" is "/c0/e0/slot0");
+  /// empty when the cell names none or the column is no reference.
+  std::vector<std::vector<std::string>> referencePaths;
 
   /// The cell of row `row` under `key`; empty when the table has no such
   /// column or the row leaves the cell out.
@@ -44,6 +53,8 @@ struct CollectedAttribute {
 struct CollectedAction {
   /// The action line as printed, without the blanks around it
   /// ("Setting port Identify on /c0/p0 to [on] ...").
+  /// A declined confirmation's action is the question's message, its
+  /// lines joined by newlines.
   std::string action;
   Outcome outcome;
   /// The path of the report's subject when the action ran; empty outside
@@ -57,6 +68,9 @@ struct CollectedReport {
   std::vector<CollectedAction> actions;
   /// Each non-blank line of other free text, without its newline.
   std::vector<std::string> lines;
+  /// The path of the object the command created ("/c0/u0"); empty when
+  /// none.
+  std::string created;
 
   /// Nothing was reported: no table row (a header alone shows nothing),
   /// attribute, action or line.
@@ -86,6 +100,11 @@ class ReportCollector : public OutputSink {
   /// The action is the text since the last line end, or else the last
   /// line collected.
   void outcome(Outcome outcome, std::string_view word, std::string_view after) override;
+  /// The question is kept out of the action line that follows a "yes";
+  /// its message is a line, or a declined action after a "no".
+  void question(std::string_view message, std::string_view prompt) override;
+  void answer(bool goOn) override;
+  void created(const std::string& path) override;
   void flush() override {}
 
   /// After a command failed: an action line still waiting for its outcome
@@ -104,4 +123,6 @@ class ReportCollector : public OutputSink {
   std::string pending_;
   /// The report's subject when the pending line began.
   std::string pendingSubject_;
+  /// The message of the question waiting for its answer.
+  std::string question_;
 };

@@ -21,6 +21,16 @@ enum class ValueKind {
   kSwitch,   ///< "on"/"off" or "Yes"/"No", given as true/false
   kHex,      ///< raw bytes dumped as hex pairs, given as one string of hex digits
   kPath,     ///< the object path of the row (a data-only column)
+  // The kinds below keep the cell's text as the value (as kText does) and
+  // add a typed key beside it, so readers of the text key keep working.
+  kReference,    ///< names another object ("u0", "p4", "/c0/e0/slt0"): adds "<name>_path"
+  kStripe,       ///< a stripe size ("64K"): adds "<key>_bytes"
+  kCache,        ///< a unit's cache letters ("RiW"): adds "<key>_read" and "<key>_write"
+  kFlagText,     ///< "On"/"Yes"/"OFF" kept as printed: adds "<key>_flag" true/false
+  kTemperature,  ///< "31C(87F)": adds "<key>_celsius"
+  kDate,         ///< "14-Nov-2025": adds "<key>_date", "2025-11-14"
+  kLinkSpeed,    ///< "6.0", "1.5-6.0", "3.0 Gbps": adds "<key>_gbps" or its "_min"/"_max"
+  kQuantity,     ///< a number and its unit word ("4 lanes", "66 Mhz"): adds "<key>_<unit>"
 };
 
 /// What a row does with a cell longer than its column.
@@ -49,12 +59,23 @@ struct Column {
   /// code and time stamp, a schedule slot's path): only machine-readable
   /// output sees its cells.
   bool printed = true;
+  /// A reference column's name for the path it gives ("port" gives
+  /// "port_path"), the same whatever the column's title in a series; null:
+  /// the column's key.
+  const char* reference = nullptr;
 
   /// The same column with its cells of `valueKind`:
   /// `Column{"Hours", 7}.as(ValueKind::kNumber)`.
   Column as(ValueKind valueKind) const {
     Column column = *this;
     column.kind = valueKind;
+    return column;
+  }
+  /// The same column naming other objects, their paths under `name`_path:
+  /// `Column{"VPort", 6}.refersTo("port")`.
+  Column refersTo(const char* name) const {
+    Column column = as(ValueKind::kReference);
+    column.reference = name;
     return column;
   }
   /// The same column, left out of the text report.
@@ -87,6 +108,16 @@ struct TableLayout {
   /// unpadded (the port tables end the row of a port without a drive so).
   /// When null, missing cells print as empty cells.
   const char* missingCell = nullptr;
+  /// The table's name in machine-readable output ("units", "ports"): what
+  /// the table lists, the same in every series whatever its columns.
+  const char* name = nullptr;
+
+  /// The same table named `tableName`.
+  TableLayout named(const char* tableName) const {
+    TableLayout table = *this;
+    table.name = tableName;
+    return table;
+  }
 };
 
 /// The blank line (when the table has one), the line above the titles (when

@@ -17,7 +17,9 @@
 #include "driver/os.h"
 #include "objects/report_attribute.h"
 #include "objects/report_collector.h"
+#include "shell/cli_version.h"
 #include "shell/health_check.h"
+#include "shell/json_values.h"
 #include "shell/line_preparation.h"
 #include "shell/shell.h"
 #include "shell/zt_exception.h"
@@ -27,25 +29,6 @@ namespace {
 /// The version every JSON document names; a consumer checks it before it
 /// reads anything else.
 const char* const kSchemaVersion = "zt_cli/1";
-
-std::string jsonString(const std::string& text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    const unsigned char byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (byte < 0x20) {
-      static const char kHex[] = "0123456789abcdef";
-      out += "\\u00";
-      out += kHex[byte >> 4];
-      out += kHex[byte & 0xF];
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
 
 bool allDigits(const std::string& text, std::size_t from, std::size_t to) {
   if (from >= to) return false;
@@ -86,15 +69,6 @@ std::string statusKey(const std::string& text) {
   return key;
 }
 
-/// true/false for an "on"/"off" (or "yes"/"no") text; empty for any other.
-std::string switchValue(const std::string& text) {
-  std::string lower;
-  for (const char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (lower == "on" || lower == "yes") return "true";
-  if (lower == "off" || lower == "no") return "false";
-  return {};
-}
-
 /// A value of `kind` as JSON: null for an empty text or "-", else as the
 /// kind declares (numbers from `figure` when the report hands one over).
 std::string typedValue(ValueKind kind, const std::string& text, const std::string& figure) {
@@ -123,6 +97,14 @@ std::string typedValue(ValueKind kind, const std::string& text, const std::strin
     case ValueKind::kText:
     case ValueKind::kPath:
     case ValueKind::kStatus:
+    case ValueKind::kReference:
+    case ValueKind::kStripe:
+    case ValueKind::kCache:
+    case ValueKind::kFlagText:
+    case ValueKind::kTemperature:
+    case ValueKind::kDate:
+    case ValueKind::kLinkSpeed:
+    case ValueKind::kQuantity:
       break;
   }
   return jsonString(text);
@@ -171,7 +153,8 @@ std::string tableJson(const CollectedTable& table) {
   for (std::size_t i = 0; i < keys.size(); ++i)
     if (i >= table.kinds.size() || table.kinds[i] != ValueKind::kPath)
       columns += (columns.empty() ? "" : ",") + jsonString(keys[i]);
-  std::string out = "{\"columns\":[" + columns + "],\"rows\":[";
+  std::string out = "{\"name\":" + jsonString(table.name) + ",\"columns\":[" + columns +
+                    "],\"rows\":[";
   for (std::size_t row = 0; row < table.rows.size(); ++row) {
     const std::vector<std::string>& cells = table.rows[row];
     out += row ? ",{" : "{";
@@ -184,6 +167,12 @@ std::string tableJson(const CollectedTable& table) {
       out += "," + jsonString(keys[i]) + ":" + typedValue(kind, cell, std::string());
       if (kind == ValueKind::kStatus && !cell.empty() && cell != "-")
         out += "," + jsonString(keys[i] + "_key") + ":" + jsonString(statusKey(cell));
+      if (kind == ValueKind::kReference && row < table.referencePaths.size() &&
+          i < table.referencePaths[row].size() && !table.referencePaths[row][i].empty())
+        out += "," + jsonString(table.references[i] + "_path") + ":" +
+               jsonString(table.referencePaths[row][i]);
+      for (const TypedMember& member : typedMembers(kind, cell))
+        out += "," + jsonString(keys[i] + "_" + member.suffix) + ":" + member.json;
       if (kind != ValueKind::kSize || row >= table.bytes.size()) continue;
       for (const CellBytes& size : table.bytes[row])
         if (size.key == table.keys[i] && cell != "-" && !cell.empty())
@@ -214,7 +203,18 @@ std::string attributeJson(const CollectedAttribute& line) {
     out += ",\"value_key\":" + jsonString(statusKey(text));
   if (!value.maximum.empty()) out += ",\"maximum\":" + value.maximum;
   if (!line.unit.empty()) out += ",\"unit\":" + jsonString(line.unit);
+  for (const TypedMember& member : typedMembers(line.kind, text))
+    out += ",\"value_" + member.suffix + "\":" + member.json;
   return out + ",\"text\":" + jsonString(value.text) + "}";
+}
+
+const char* outcomeWord(Outcome outcome) {
+  switch (outcome) {
+    case Outcome::kDone: return "done";
+    case Outcome::kFailed: return "failed";
+    case Outcome::kDeclined: return "declined";
+  }
+  return "failed";
 }
 
 /// A change command's action and outcome; `error` (a JSON object) goes
@@ -223,16 +223,20 @@ std::string actionJson(const CollectedAction& action, const std::string& error) 
   std::string out =
       "{\"action\":" + jsonString(action.action) +
       ",\"path\":" + (action.path.empty() ? std::string("null") : jsonString(action.path)) +
-      ",\"outcome\":" + jsonString(action.outcome == Outcome::kDone ? "done" : "failed");
+      ",\"outcome\":" + jsonString(outcomeWord(action.outcome));
   if (action.outcome == Outcome::kFailed && !error.empty()) out += ",\"error\":" + error;
   return out + "}";
 }
 
-/// One command's report: its line, its tables, attributes, actions and
+/// One command's report: its line (and its number in a command file, 0
+/// for none), the object it created, its tables, attributes, actions and
 /// other free-text lines; `error` the command's error, if any.
-std::string commandJson(const std::string& line, const CollectedReport& report,
+std::string commandJson(const std::string& line, int lineNumber, const CollectedReport& report,
                         const std::string& error = {}) {
-  std::string out = "{\"command\":" + jsonString(line) + ",\"tables\":[";
+  std::string out = "{\"command\":" + jsonString(line);
+  if (lineNumber > 0) out += ",\"line\":" + std::to_string(lineNumber);
+  if (!report.created.empty()) out += ",\"created\":" + jsonString(report.created);
+  out += ",\"tables\":[";
   for (std::size_t i = 0; i < report.tables.size(); ++i)
     out += (i ? "," : "") + tableJson(report.tables[i]);
   out += "],\"attributes\":[";
@@ -247,12 +251,14 @@ std::string commandJson(const std::string& line, const CollectedReport& report,
   return out + "]}";
 }
 
-/// The error object: {"source": ..., "code": ..., "message": ...}.
-std::string errorJson(const char* source, int code, const std::string& message) {
+/// The error object: {"source": ..., "code": ..., "message": ...}, and
+/// the number of the command file's line that failed (0: none).
+std::string errorJson(const char* source, int code, const std::string& message, int line) {
   std::string text = message;
   while (!text.empty() && text.back() == '\n') text.pop_back();
   return "{\"source\":" + jsonString(source) + ",\"code\":" + std::to_string(code) +
-         ",\"message\":" + jsonString(text) + "}";
+         ",\"message\":" + jsonString(text) +
+         (line > 0 ? ",\"line\":" + std::to_string(line) : std::string()) + "}";
 }
 
 /// A new shell for a machine-readable run: always the report layouts the
@@ -271,6 +277,8 @@ int runJson(const std::vector<std::string>& words) {
   // error stays in the document beside the error (the controllers a
   // shell-wide report had shown), and a failed outcome carries the error.
   std::string running;
+  // Its line number in a command file; 0 for a command given as words.
+  int runningLine = 0;
   // Runs a prepared line with the path it names, completed with the focus,
   // as the subject of its report.
   const auto dispatch = [&running](Shell& shell, const std::string& line) {
@@ -290,32 +298,37 @@ int runJson(const std::vector<std::string>& words) {
         std::istringstream file(contents);
         std::string line;
         bool goOn = true;
+        int lineNumber = 0;
         while (goOn && std::getline(file, line)) {
+          ++lineNumber;
           const std::string prepared = prepareLine(line);
           if (prepared.empty()) continue;
+          runningLine = lineNumber;
           goOn = dispatch(*shell, prepared);
-          commands.push_back(commandJson(prepared, collector.take()));
+          commands.push_back(commandJson(prepared, lineNumber, collector.take()));
         }
       } else if (!words.empty()) {
         std::string line;
         for (const std::string& word : words) line += word + ' ';
         dispatch(*shell, prepareTypedLine(line));
-        commands.push_back(commandJson(running, collector.take()));
+        commands.push_back(commandJson(running, 0, collector.take()));
       } else {
         throw ZT_Exception("Error: --json needs a command or -f and a command file.");
       }
     } catch (const ZT_Exception& failure) {
-      error =
-          errorJson(failure.fromManagement() ? "API" : "CLI", failure.code(), failure.message());
+      error = errorJson(failure.fromManagement() ? "API" : "CLI", failure.code(),
+                        failure.message(), runningLine);
     } catch (const std::exception& failure) {
-      error = errorJson("CLI", 0, std::string("std::exception: ") + failure.what());
+      error = errorJson("CLI", 0, std::string("std::exception: ") + failure.what(), runningLine);
     }
     if (!error.empty()) collector.closeFailedAction();
     const CollectedReport partial = collector.take();
     if (!error.empty() && !partial.empty())
-      commands.push_back(commandJson(running, partial, error));
+      commands.push_back(commandJson(running, runningLine, partial, error));
   }
-  std::string out = "{\"schema\":" + jsonString(kSchemaVersion);
+  const int status = error.empty() ? 0 : 1;
+  std::string out =
+      "{\"schema\":" + jsonString(kSchemaVersion) + ",\"version\":" + jsonString(kCliVersion);
   if (commands.size() == 1 && !(words.size() == 2 && words[0].compare(0, 2, "-f") == 0)) {
     out += ",\"command\":" + commands.front();
   } else if (!commands.empty() || error.empty()) {
@@ -324,8 +337,8 @@ int runJson(const std::vector<std::string>& words) {
     out += "]";
   }
   if (!error.empty()) out += ",\"error\":" + error;
-  std::cout << out << "}\n";
-  return error.empty() ? 0 : 1;
+  std::cout << out << ",\"exit_status\":" << status << "}\n";
+  return status;
 }
 
 /// The answer a check gives when its time is up, made before the alarm

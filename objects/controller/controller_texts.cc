@@ -149,7 +149,7 @@ std::vector<std::string> showAllWords(int architecture) {
 
 const TableLayout& controllerSummaryTable() {
   // Texts longer than their column are cut; the counts never are.
-  static const TableLayout kTable{
+  static const TableLayout kTable = TableLayout{
       {{"Ctl", 6},
        {"Model", 13},
        Column{"(V)Ports", 10, Align::kLeft, true}.as(ValueKind::kNumber),
@@ -161,7 +161,7 @@ const TableLayout& controllerSummaryTable() {
        Column{"BBU", 9}.as(ValueKind::kStatus)},
       72,
       true,
-      Overflow::kCut};
+      Overflow::kCut}.named("controllers");
   return kTable;
 }
 

@@ -37,17 +37,17 @@ std::string batteryLevelText(std::optional<int> level) {
   return level ? lookUp(kLevels, *level, "-") : "-";
 }
 
-const TableLayout kBatteryTable{{{"Name", 6},
-                                 {"OnlineState", 13},
-                                 {"BBUReady", 10},
+const TableLayout kBatteryTable = TableLayout{{{"Name", 6},
+                                 Column{"OnlineState", 13}.as(ValueKind::kFlagText),
+                                 Column{"BBUReady", 10}.as(ValueKind::kFlagText),
                                  Column{"Status", 10}.as(ValueKind::kStatus),
                                  Column{"Volt", 9}.as(ValueKind::kStatus),
                                  Column{"Temp", 9}.as(ValueKind::kStatus),
                                  Column{"Hours", 7}.as(ValueKind::kNumber),
-                                 {"LastCapTest", 13}},
+                                 Column{"LastCapTest", 13}.as(ValueKind::kDate)},
                                 75,
                                 true,
-                                Overflow::kCut};
+                                Overflow::kCut}.named("batteries");
 
 std::vector<std::string> batteryCells(const BatteryTableRow& row) {
   if (!row.packInstalled) return {"bbu", row.onlineState, row.ready, "NoBattery", "-", "-", "-", "-"};

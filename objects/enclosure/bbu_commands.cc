@@ -25,13 +25,18 @@ constexpr std::size_t kAnswerChars = 254;
 /// empty answer or the end of input is no).
 bool askToContinue(const std::string& message) {
   for (;;) {
-    print() << message << "Do you want to continue? Y|N [N]: " << std::flush;
+    outputSink().question(message, "Do you want to continue? Y|N [N]: ");
+    outputSink().flush();
     std::string answer;
     std::getline(std::cin, answer);
     if (answer.size() > kAnswerChars) answer.resize(kAnswerChars);
     for (char& c : answer) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (answer.empty() || answer == "n" || answer == "no") return false;
-    if (answer == "y" || answer == "yes") return true;
+    const bool no = answer.empty() || answer == "n" || answer == "no";
+    const bool yes = answer == "y" || answer == "yes";
+    if (no || yes) {
+      outputSink().answer(yes);
+      return yes;
+    }
   }
 }
 

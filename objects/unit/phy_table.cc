@@ -27,11 +27,11 @@ std::string lookUp(const CodeText (&table)[N], int code, const char* otherwise) 
 }
 
 // clang-format off
-const TableLayout kPhyTable{{
-    {"Phy", 8}, {"SAS Address", 21}, {"Type", 9}, {"Device", 11},
-    {"Supported", 11}, {"Enabled", 9}, {"Control", 7}},
+const TableLayout kPhyTable = TableLayout{{
+    {"Phy", 8}, {"SAS Address", 21}, {"Type", 9}, Column{"Device", 11}.refersTo("device"),
+    Column{"Supported", 11}.as(ValueKind::kLinkSpeed), Column{"Enabled", 9}.as(ValueKind::kLinkSpeed), {"Control", 7}},
     77, true, Overflow::kCut,
-    "                             Device              --- Link Speed (Gbps) ---"};
+    "                             Device              --- Link Speed (Gbps) ---"}.named("phys");
 // clang-format on
 
 }  // namespace

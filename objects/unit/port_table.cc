@@ -5,17 +5,17 @@
 namespace {
 
 // clang-format off
-const TableLayout kPortTable{{
-    {"Port", 7}, Column{"Status", 17}.as(ValueKind::kStatus), {"Unit", 7}, Column{"Size", 12}.as(ValueKind::kSize),
+const TableLayout kPortTable = TableLayout{{
+    {"Port", 7}, Column{"Status", 17}.as(ValueKind::kStatus), Column{"Unit", 7}.refersTo("unit"), Column{"Size", 12}.as(ValueKind::kSize),
     Column{"Blocks", 14, Align::kLeft, true}.as(ValueKind::kNumber), {"Serial", 20}},
-    63, true, Overflow::kCut, nullptr, "-"};
-const TableLayout kVPortTable{{
-    {"VPort", 6}, Column{"Status", 15}.as(ValueKind::kStatus), {"Unit", 5}, Column{"Size", 10}.as(ValueKind::kSize), {"Type", 6},
-    {"Phy", 4, Align::kLeft, true}, {"Encl-Slot", 13}, {"Model", 20}},
-    78, true, Overflow::kCut, nullptr, "-"};
-const TableLayout kPendingIoTable{{
-    {"Object", 8}, Column{"Status", 17}.as(ValueKind::kStatus), {"Unit", 7}, Column{"P-IO", 8, Align::kLeft, true}.as(ValueKind::kNumber)},
-    36, true, Overflow::kCut};
+    63, true, Overflow::kCut, nullptr, "-"}.named("ports");
+const TableLayout kVPortTable = TableLayout{{
+    {"VPort", 6}, Column{"Status", 15}.as(ValueKind::kStatus), Column{"Unit", 5}.refersTo("unit"), Column{"Size", 10}.as(ValueKind::kSize), {"Type", 6},
+    {"Phy", 4, Align::kLeft, true}, Column{"Encl-Slot", 13}.refersTo("encl_slot"), {"Model", 20}},
+    78, true, Overflow::kCut, nullptr, "-"}.named("ports");
+const TableLayout kPendingIoTable = TableLayout{{
+    {"Object", 8}, Column{"Status", 17}.as(ValueKind::kStatus), Column{"Unit", 7}.refersTo("unit"), Column{"P-IO", 8, Align::kLeft, true}.as(ValueKind::kNumber)},
+    36, true, Overflow::kCut}.named("pending_io");
 // clang-format on
 
 }  // namespace

@@ -526,8 +526,10 @@ void createUnit(Controller& controller, const std::string& typeWord, const std::
   int subunit = 0;
   mgmtCheck(mgmt_decode_unit_id(id, &controllerNumber, &number, &subunit));
   controller.adoptUnit(number, id);
-  printOutcome(Outcome::kDone, " The new unit is /c" + std::to_string(controller.number()) + "/u" +
-                                    std::to_string(number) + ".\n");
+  const std::string created =
+      "/c" + std::to_string(controller.number()) + "/u" + std::to_string(number);
+  outputSink().created(created);
+  printOutcome(Outcome::kDone, " The new unit is " + created + ".\n");
   const NewUnit unit{controller, request, id, number};
   if (controller.caps().unit.unitIdentity && !request.label.empty()) nameUnit(unit);
   if (request.type->typeCode == zt::kUnitSpare) {

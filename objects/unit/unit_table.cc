@@ -12,15 +12,15 @@ const Column kRebuildColumn = Column{"%RCmpl", 8}.as(ValueKind::kPercent);
 const Column kTaskColumn = Column{"%V/I/M", 8}.as(ValueKind::kPercent);
 const Column kSizeColumn = Column{"Size(GB)", 10}.as(ValueKind::kSize);
 
-const TableLayout kUnitTable{{
-    {"Unit", 9}, {"UnitType", 10}, kStatusColumn, kRebuildColumn, kTaskColumn,
-    {"Port", 6}, {"Stripe", 8}, kSizeColumn}, 72};
-const TableLayout kVPortUnitTable{{
-    {"Unit", 9}, {"UnitType", 10}, kStatusColumn, kRebuildColumn, kTaskColumn,
-    {"VPort", 6}, {"Stripe", 8}, kSizeColumn}, 72};
-const TableLayout kControllerUnitTable{{
+const TableLayout kUnitTable = TableLayout{{
+    Column{"Unit", 9}.refersTo("unit"), {"UnitType", 10}, kStatusColumn, kRebuildColumn, kTaskColumn,
+    Column{"Port", 6}.refersTo("port"), Column{"Stripe", 8}.as(ValueKind::kStripe), kSizeColumn}, 72}.named("unit_members");
+const TableLayout kVPortUnitTable = TableLayout{{
+    Column{"Unit", 9}.refersTo("unit"), {"UnitType", 10}, kStatusColumn, kRebuildColumn, kTaskColumn,
+    Column{"VPort", 6}.refersTo("port"), Column{"Stripe", 8}.as(ValueKind::kStripe), kSizeColumn}, 72}.named("unit_members");
+const TableLayout kControllerUnitTable = TableLayout{{
     {"Unit", 6}, {"UnitType", 10}, kStatusColumn, kRebuildColumn, kTaskColumn,
-    {"Stripe", 8}, kSizeColumn, {"Cache", 7}, {"AVrfy", 7}}, 78};
+    Column{"Stripe", 8}.as(ValueKind::kStripe), kSizeColumn, Column{"Cache", 7}.as(ValueKind::kCache), Column{"AVrfy", 7}.as(ValueKind::kFlagText)}, 78}.named("units");
 // clang-format on
 
 /// The task percentage of the older report; nested units show none.

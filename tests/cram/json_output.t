@@ -28,25 +28,25 @@ Controller, unit, port, phy, battery unit, enclosure and element reports.
   valid zt_cli/1
   command: /c0 show
     table unit unittype status rcmpl v_i_m stripe size_gb cache avrfy (3 rows)
-      {"path": "/c0/u0", "unit": "u0", "unittype": "RAID-5", "status": "OK", "status_key": "ok", "rcmpl": null, "v_i_m": null, "stripe": "64K", "size_gb": 11178.1, "size_bytes": 12002361090048, "cache": "RiW", "avrfy": "OFF"}
-      {"path": "/c0/u1", "unit": "u1", "unittype": "RAID-10", "status": "REBUILDING", "status_key": "rebuilding", "rcmpl": 73, "v_i_m": null, "stripe": "64K", "size_gb": 7452.05, "size_bytes": 8001574060032, "cache": "RiW", "avrfy": "OFF"}
+      {"path": "/c0/u0", "unit": "u0", "unittype": "RAID-5", "status": "OK", "status_key": "ok", "rcmpl": null, "v_i_m": null, "stripe": "64K", "stripe_bytes": 65536, "size_gb": 11178.1, "size_bytes": 12002361090048, "cache": "RiW", "cache_read": true, "cache_read_mode": "intelligent", "cache_write": true, "avrfy": "OFF", "avrfy_flag": false}
+      {"path": "/c0/u1", "unit": "u1", "unittype": "RAID-10", "status": "REBUILDING", "status_key": "rebuilding", "rcmpl": 73, "v_i_m": null, "stripe": "64K", "stripe_bytes": 65536, "size_gb": 7452.05, "size_bytes": 8001574060032, "cache": "RiW", "cache_read": true, "cache_read_mode": "intelligent", "cache_write": true, "avrfy": "OFF", "avrfy_flag": false}
     table vport status unit size type phy encl_slot model (10 rows)
-      {"path": "/c0/p0", "vport": "p0", "status": "OK", "status_key": "ok", "unit": "u0", "size": "3.63 TB", "size_bytes": 4000787030016, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt0", "model": "Brennic BX4T-SAS6"}
-      {"path": "/c0/p1", "vport": "p1", "status": "OK", "status_key": "ok", "unit": "u0", "size": "3.63 TB", "size_bytes": 4000787030016, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt1", "model": "Brennic BX4T-SAS6"}
+      {"path": "/c0/p0", "vport": "p0", "status": "OK", "status_key": "ok", "unit": "u0", "unit_path": "/c0/u0", "size": "3.63 TB", "size_bytes": 4000787030016, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt0", "encl_slot_path": "/c0/e0/slot0", "model": "Brennic BX4T-SAS6"}
+      {"path": "/c0/p1", "vport": "p1", "status": "OK", "status_key": "ok", "unit": "u0", "unit_path": "/c0/u0", "size": "3.63 TB", "size_bytes": 4000787030016, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt1", "encl_slot_path": "/c0/e0/slot1", "model": "Brennic BX4T-SAS6"}
     table name onlinestate bbuready status volt temp hours lastcaptest (1 rows)
-      {"path": "/c0/bbu", "name": "bbu", "onlinestate": "On", "bbuready": "Yes", "status": "OK", "status_key": "ok", "volt": "OK", "volt_key": "ok", "temp": "OK", "temp_key": "ok", "hours": 255, "lastcaptest": "14-Nov-2025"}
+      {"path": "/c0/bbu", "name": "bbu", "onlinestate": "On", "onlinestate_flag": true, "bbuready": "Yes", "bbuready_flag": true, "status": "OK", "status_key": "ok", "volt": "OK", "volt_key": "ok", "temp": "OK", "temp_key": "ok", "hours": 255, "lastcaptest": "14-Nov-2025", "lastcaptest_date": "2025-11-14"}
   $ json /c0/u1 show
   valid zt_cli/1
   command: /c0/u1 show
     table unit unittype status rcmpl v_i_m vport stripe size_gb (8 rows)
-      {"path": "/c0/u1", "unit": "u1", "unittype": "RAID-10", "status": "REBUILDING", "status_key": "rebuilding", "rcmpl": 73, "v_i_m": null, "vport": null, "stripe": "64K", "size_gb": 7452.05, "size_bytes": 8001574060032}
-      {"path": null, "unit": "u1-0", "unittype": "RAID-1", "status": "OK", "status_key": "ok", "rcmpl": null, "v_i_m": null, "vport": null, "stripe": null, "size_gb": null}
+      {"path": "/c0/u1", "unit": "u1", "unit_path": "/c0/u1", "unittype": "RAID-10", "status": "REBUILDING", "status_key": "rebuilding", "rcmpl": 73, "v_i_m": null, "vport": null, "stripe": "64K", "stripe_bytes": 65536, "size_gb": 7452.05, "size_bytes": 8001574060032}
+      {"path": null, "unit": "u1-0", "unit_path": "/c0/u1", "unittype": "RAID-1", "status": "OK", "status_key": "ok", "rcmpl": null, "v_i_m": null, "vport": null, "stripe": null, "size_gb": null}
   $ json /c0/u1 show all
   valid zt_cli/1
   command: /c0/u1 show all
     table unit unittype status rcmpl v_i_m vport stripe size_gb (8 rows)
-      {"path": "/c0/u1", "unit": "u1", "unittype": "RAID-10", "status": "REBUILDING", "status_key": "rebuilding", "rcmpl": 73, "v_i_m": null, "vport": null, "stripe": "64K", "size_gb": 7452.05, "size_bytes": 8001574060032}
-      {"path": null, "unit": "u1-0", "unittype": "RAID-1", "status": "OK", "status_key": "ok", "rcmpl": null, "v_i_m": null, "vport": null, "stripe": null, "size_gb": null}
+      {"path": "/c0/u1", "unit": "u1", "unit_path": "/c0/u1", "unittype": "RAID-10", "status": "REBUILDING", "status_key": "rebuilding", "rcmpl": 73, "v_i_m": null, "vport": null, "stripe": "64K", "stripe_bytes": 65536, "size_gb": 7452.05, "size_bytes": 8001574060032}
+      {"path": null, "unit": "u1-0", "unit_path": "/c0/u1", "unittype": "RAID-1", "status": "OK", "status_key": "ok", "rcmpl": null, "v_i_m": null, "vport": null, "stripe": null, "size_gb": null}
     attribute {"path": "/c0/u1", "key": "status", "title": "status", "value": "REBUILDING", "value_key": "rebuilding", "text": "REBUILDING"}
     attribute {"path": "/c0/u1", "key": "rebuild_percent", "title": "is rebuilding with percent completion", "value": 73, "unit": "percent", "text": "73%"}
     attribute {"path": "/c0/u1", "key": "verify_state", "title": "is not verifying, its current state is", "value": "REBUILDING", "value_key": "rebuilding", "text": "REBUILDING"}
@@ -65,31 +65,31 @@ Controller, unit, port, phy, battery unit, enclosure and element reports.
   valid zt_cli/1
   command: /c0/p4 show
     table vport status unit size type phy encl_slot model (1 rows)
-      {"path": "/c0/p4", "vport": "p4", "status": "REBUILDING", "status_key": "rebuilding", "unit": "u1", "size": "3.63 TB", "size_bytes": 4000787030016, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt4", "model": "Brennic BX4T-SAS6"}
+      {"path": "/c0/p4", "vport": "p4", "status": "REBUILDING", "status_key": "rebuilding", "unit": "u1", "unit_path": "/c0/u1", "size": "3.63 TB", "size_bytes": 4000787030016, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt4", "encl_slot_path": "/c0/e0/slot4", "model": "Brennic BX4T-SAS6"}
   $ json /c0/phy0 show
   valid zt_cli/1
   command: /c0/phy0 show
     table phy sas_address type device supported enabled control (1 rows)
-      {"path": "/c0/phy0", "phy": "phy0", "sas_address": "5000c50000000000", "type": "ENCL", "device": "N/A", "supported": "1.5-6.0", "enabled": "6.0", "control": "Auto"}
+      {"path": "/c0/phy0", "phy": "phy0", "sas_address": "5000c50000000000", "type": "ENCL", "device": "N/A", "supported": "1.5-6.0", "supported_gbps_min": 1.5, "supported_gbps_max": 6.0, "enabled": "6.0", "enabled_gbps": 6.0, "control": "Auto"}
   $ json /c0/bbu show
   valid zt_cli/1
   command: /c0/bbu show
     table name onlinestate bbuready status volt temp hours lastcaptest (1 rows)
-      {"path": "/c0/bbu", "name": "bbu", "onlinestate": "On", "bbuready": "Yes", "status": "OK", "status_key": "ok", "volt": "OK", "volt_key": "ok", "temp": "OK", "temp_key": "ok", "hours": 255, "lastcaptest": "14-Nov-2025"}
+      {"path": "/c0/bbu", "name": "bbu", "onlinestate": "On", "onlinestate_flag": true, "bbuready": "Yes", "bbuready_flag": true, "status": "OK", "status_key": "ok", "volt": "OK", "volt_key": "ok", "temp": "OK", "temp_key": "ok", "hours": 255, "lastcaptest": "14-Nov-2025", "lastcaptest_date": "2025-11-14"}
   $ json /c0/bbu show all
   valid zt_cli/1
   command: /c0/bbu show all
     attribute {"path": "/c0/bbu", "key": "firmware_version", "title": "Firmware Version", "value": null, "text": "-"}
     attribute {"path": "/c0/bbu", "key": "serial_number", "title": "Serial Number", "value": "BB0031337", "text": "BB0031337"}
-    attribute {"path": "/c0/bbu", "key": "online_state", "title": "Online State", "value": "On", "text": "On"}
+    attribute {"path": "/c0/bbu", "key": "online_state", "title": "Online State", "value": "On", "value_flag": true, "text": "On"}
     attribute {"path": "/c0/bbu", "key": "ready", "title": "BBU Ready", "value": true, "text": "Yes"}
     attribute {"path": "/c0/bbu", "key": "status", "title": "BBU Status", "value": "OK", "value_key": "ok", "text": "OK"}
     attribute {"path": "/c0/bbu", "key": "voltage_status", "title": "Battery Voltage status", "value": "OK", "value_key": "ok", "text": "OK"}
     attribute {"path": "/c0/bbu", "key": "temperature_status", "title": "Battery Temperature Status", "value": "OK", "value_key": "ok", "text": "OK"}
     attribute {"path": "/c0/bbu", "key": "temperature", "title": "Battery Temperature Value", "value": 28, "unit": "celsius", "text": "28 deg C"}
     attribute {"path": "/c0/bbu", "key": "backup_capacity", "title": "Estimated Backup Capacity", "value": 255, "unit": "hours", "text": "255 Hours"}
-    attribute {"path": "/c0/bbu", "key": "last_capacity_test", "title": "Last Capacity Test", "value": "14-Nov-2025", "text": "14-Nov-2025"}
-    attribute {"path": "/c0/bbu", "key": "installation_date", "title": "Battery Installation Date", "value": "06-Mar-2025", "text": "06-Mar-2025"}
+    attribute {"path": "/c0/bbu", "key": "last_capacity_test", "title": "Last Capacity Test", "value": "14-Nov-2025", "value_date": "2025-11-14", "text": "14-Nov-2025"}
+    attribute {"path": "/c0/bbu", "key": "installation_date", "title": "Battery Installation Date", "value": "06-Mar-2025", "value_date": "2025-03-06", "text": "06-Mar-2025"}
     attribute {"path": "/c0/bbu", "key": "bootloader_version", "title": "Bootloader Version", "value": null, "text": "-"}
     attribute {"path": "/c0/bbu", "key": "pcb_revision", "title": "PCB Revision", "value": "R4", "text": "R4"}
   $ json /c0/e0 show
@@ -98,24 +98,24 @@ Controller, unit, port, phy, battery unit, enclosure and element reports.
     table encl status (1 rows)
       {"path": "/c0/e0", "encl": "/c0/e0", "status": "OK", "status_key": "ok"}
     table fan status state step rpm identify (3 rows)
-      {"path": "/c0/e0/fan0", "fan": "fan0", "status": "OK", "status_key": "ok", "state": "ON", "step": 3, "rpm": 3000, "identify": "N/A"}
-      {"path": "/c0/e0/fan1", "fan": "fan1", "status": "OK", "status_key": "ok", "state": "ON", "step": 3, "rpm": 3000, "identify": "N/A"}
+      {"path": "/c0/e0/fan0", "fan": "fan0", "status": "OK", "status_key": "ok", "state": "ON", "state_flag": true, "step": 3, "rpm": 3000, "identify": "N/A"}
+      {"path": "/c0/e0/fan1", "fan": "fan1", "status": "OK", "status_key": "ok", "state": "ON", "state_flag": true, "step": 3, "rpm": 3000, "identify": "N/A"}
     table tempsensor status temperature identify (3 rows)
-      {"path": "/c0/e0/temp0", "tempsensor": "temp0", "status": "OK", "status_key": "ok", "temperature": "31C(87F)", "identify": "N/A"}
-      {"path": "/c0/e0/temp1", "tempsensor": "temp1", "status": "OK", "status_key": "ok", "temperature": "34C(93F)", "identify": "N/A"}
+      {"path": "/c0/e0/temp0", "tempsensor": "temp0", "status": "OK", "status_key": "ok", "temperature": "31C(87F)", "temperature_celsius": 31, "identify": "N/A"}
+      {"path": "/c0/e0/temp1", "tempsensor": "temp1", "status": "OK", "status_key": "ok", "temperature": "34C(93F)", "temperature_celsius": 34, "identify": "N/A"}
     table powersupply status state voltage current identify (2 rows)
-      {"path": "/c0/e0/pwrs0", "powersupply": "pwrs0", "status": "OK", "status_key": "ok", "state": "on", "voltage": "OK", "current": "OK", "identify": "N/A"}
-      {"path": "/c0/e0/pwrs1", "powersupply": "pwrs1", "status": "OK", "status_key": "ok", "state": "on", "voltage": "OVER-VOLTAGE", "current": "OK", "identify": "N/A"}
+      {"path": "/c0/e0/pwrs0", "powersupply": "pwrs0", "status": "OK", "status_key": "ok", "state": "on", "state_flag": true, "voltage": "OK", "current": "OK", "identify": "N/A"}
+      {"path": "/c0/e0/pwrs1", "powersupply": "pwrs1", "status": "OK", "status_key": "ok", "state": "on", "state_flag": true, "voltage": "OVER-VOLTAGE", "current": "OK", "identify": "N/A"}
     table slot status v_port identify (12 rows)
-      {"path": "/c0/e0/slot0", "slot": "slot0", "status": "OK", "status_key": "ok", "v_port": "/c0/p0", "identify": "Off"}
-      {"path": "/c0/e0/slot1", "slot": "slot1", "status": "OK", "status_key": "ok", "v_port": "/c0/p1", "identify": "Off"}
+      {"path": "/c0/e0/slot0", "slot": "slot0", "status": "OK", "status_key": "ok", "v_port": "/c0/p0", "port_path": "/c0/p0", "identify": "Off", "identify_flag": false}
+      {"path": "/c0/e0/slot1", "slot": "slot1", "status": "OK", "status_key": "ok", "v_port": "/c0/p1", "port_path": "/c0/p1", "identify": "Off", "identify_flag": false}
     table alarm status state audibility (1 rows)
-      {"path": "/c0/e0/alm0", "alarm": "alm0", "status": "OK", "status_key": "ok", "state": "OFF", "audibility": "UNMUTE"}
+      {"path": "/c0/e0/alm0", "alarm": "alm0", "status": "OK", "status_key": "ok", "state": "OFF", "state_flag": false, "audibility": "UNMUTE"}
   $ json /c0/e0/fan2 show
   valid zt_cli/1
   command: /c0/e0/fan2 show
     table fan status state step rpm identify (1 rows)
-      {"path": "/c0/e0/fan2", "fan": "fan2", "status": "OFF", "status_key": "off", "state": "OFF", "step": 0, "rpm": 0, "identify": "N/A"}
+      {"path": "/c0/e0/fan2", "fan": "fan2", "status": "OFF", "status_key": "off", "state": "OFF", "state_flag": false, "step": 0, "rpm": 0, "identify": "N/A"}
 
 The older output style does not change the documents: they always come
 from the tables.
@@ -124,7 +124,7 @@ from the tables.
   valid zt_cli/1
   command: /c0/p4 show
     table vport status unit size type phy encl_slot model (1 rows)
-      {"path": "/c0/p4", "vport": "p4", "status": "REBUILDING", "status_key": "rebuilding", "unit": "u1", "size": "3.63 TB", "size_bytes": 4000787030016, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt4", "model": "Brennic BX4T-SAS6"}
+      {"path": "/c0/p4", "vport": "p4", "status": "REBUILDING", "status_key": "rebuilding", "unit": "u1", "unit_path": "/c0/u1", "size": "3.63 TB", "size_bytes": 4000787030016, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt4", "encl_slot_path": "/c0/e0/slot4", "model": "Brennic BX4T-SAS6"}
 
 A change command answers with its action line.
 
@@ -198,16 +198,16 @@ paths also when a line is completed with the focus.
   command: cf /c0
   command: ./p4 show
     table vport status unit size type phy encl_slot model (1 rows)
-      {"path": "/c0/p4", "vport": "p4", "status": "REBUILDING", "status_key": "rebuilding", "unit": "u1", "size": "3.63 TB", "size_bytes": 4000787030016, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt4", "model": "Brennic BX4T-SAS6"}
+      {"path": "/c0/p4", "vport": "p4", "status": "REBUILDING", "status_key": "rebuilding", "unit": "u1", "unit_path": "/c0/u1", "size": "3.63 TB", "size_bytes": 4000787030016, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt4", "encl_slot_path": "/c0/e0/slot4", "model": "Brennic BX4T-SAS6"}
   command: show
     table unit unittype status rcmpl v_i_m stripe size_gb cache avrfy (3 rows)
-      {"path": "/c0/u0", "unit": "u0", "unittype": "RAID-5", "status": "OK", "status_key": "ok", "rcmpl": null, "v_i_m": null, "stripe": "64K", "size_gb": 11178.1, "size_bytes": 12002361090048, "cache": "RiW", "avrfy": "OFF"}
-      {"path": "/c0/u1", "unit": "u1", "unittype": "RAID-10", "status": "REBUILDING", "status_key": "rebuilding", "rcmpl": 73, "v_i_m": null, "stripe": "64K", "size_gb": 7452.05, "size_bytes": 8001574060032, "cache": "RiW", "avrfy": "OFF"}
+      {"path": "/c0/u0", "unit": "u0", "unittype": "RAID-5", "status": "OK", "status_key": "ok", "rcmpl": null, "v_i_m": null, "stripe": "64K", "stripe_bytes": 65536, "size_gb": 11178.1, "size_bytes": 12002361090048, "cache": "RiW", "cache_read": true, "cache_read_mode": "intelligent", "cache_write": true, "avrfy": "OFF", "avrfy_flag": false}
+      {"path": "/c0/u1", "unit": "u1", "unittype": "RAID-10", "status": "REBUILDING", "status_key": "rebuilding", "rcmpl": 73, "v_i_m": null, "stripe": "64K", "stripe_bytes": 65536, "size_gb": 7452.05, "size_bytes": 8001574060032, "cache": "RiW", "cache_read": true, "cache_read_mode": "intelligent", "cache_write": true, "avrfy": "OFF", "avrfy_flag": false}
     table vport status unit size type phy encl_slot model (10 rows)
-      {"path": "/c0/p0", "vport": "p0", "status": "OK", "status_key": "ok", "unit": "u0", "size": "3.63 TB", "size_bytes": 4000787030016, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt0", "model": "Brennic BX4T-SAS6"}
-      {"path": "/c0/p1", "vport": "p1", "status": "OK", "status_key": "ok", "unit": "u0", "size": "3.63 TB", "size_bytes": 4000787030016, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt1", "model": "Brennic BX4T-SAS6"}
+      {"path": "/c0/p0", "vport": "p0", "status": "OK", "status_key": "ok", "unit": "u0", "unit_path": "/c0/u0", "size": "3.63 TB", "size_bytes": 4000787030016, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt0", "encl_slot_path": "/c0/e0/slot0", "model": "Brennic BX4T-SAS6"}
+      {"path": "/c0/p1", "vport": "p1", "status": "OK", "status_key": "ok", "unit": "u0", "unit_path": "/c0/u0", "size": "3.63 TB", "size_bytes": 4000787030016, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt1", "encl_slot_path": "/c0/e0/slot1", "model": "Brennic BX4T-SAS6"}
     table name onlinestate bbuready status volt temp hours lastcaptest (1 rows)
-      {"path": "/c0/bbu", "name": "bbu", "onlinestate": "On", "bbuready": "Yes", "status": "OK", "status_key": "ok", "volt": "OK", "volt_key": "ok", "temp": "OK", "temp_key": "ok", "hours": 255, "lastcaptest": "14-Nov-2025"}
+      {"path": "/c0/bbu", "name": "bbu", "onlinestate": "On", "onlinestate_flag": true, "bbuready": "Yes", "bbuready_flag": true, "status": "OK", "status_key": "ok", "volt": "OK", "volt_key": "ok", "temp": "OK", "temp_key": "ok", "hours": 255, "lastcaptest": "14-Nov-2025", "lastcaptest_date": "2025-11-14"}
 
 Errors come as a document on standard output with exit status 1: the
 catalog's (CLI), and the management interface's (API) with the firmware's
@@ -228,7 +228,7 @@ code. The commands before a failing line of a file stay in the document.
   valid zt_cli/1
   command: /c0/u0 show status
     attribute {"path": "/c0/u0", "key": "status", "title": "status", "value": "OK", "value_key": "ok", "text": "OK"}
-  error: {"source": "API", "code": 257, "message": "(0x03:0x0101): Invalid command opcode "}
+  error: {"source": "API", "code": 257, "message": "(0x03:0x0101): Invalid command opcode ", "line": 2}
   [1]
   $ json -f missing
   valid zt_cli/1
@@ -358,8 +358,8 @@ text). The headings stay lines.
   valid zt_cli/1
   command: /c0 show pmstat type=ra
     table port status unit depth iops rate_mb_s time_ms (10 rows)
-      {"path": "/c0/p0", "port": "p0", "status": "OK", "status_key": "ok", "unit": "u0", "depth": 2, "iops": 120, "rate_mb_s": 8.008, "time_ms": 6}
-      {"path": "/c0/p1", "port": "p1", "status": "OK", "status_key": "ok", "unit": "u0", "depth": 2, "iops": 121, "rate_mb_s": 8.018, "time_ms": 6}
+      {"path": "/c0/p0", "port": "p0", "status": "OK", "status_key": "ok", "unit": "u0", "unit_path": "/c0/u0", "depth": 2, "iops": 120, "rate_mb_s": 8.008, "time_ms": 6}
+      {"path": "/c0/p1", "port": "p1", "status": "OK", "status_key": "ok", "unit": "u0", "unit_path": "/c0/u0", "depth": 2, "iops": 121, "rate_mb_s": 8.018, "time_ms": 6}
     attribute {"path": "/c0", "key": "performance_monitor", "title": "Performance Monitor", "value": false, "text": "OFF"}
     attribute {"path": "/c0", "key": "monitor_version", "title": "Version", "value": 1, "text": "1"}
     attribute {"path": "/c0", "key": "monitor_capability", "title": "Capability", "value": 15, "text": "15"}
@@ -527,21 +527,21 @@ or port after the command word, not the bare name alone.
   valid zt_cli/1
   command: info c0
     table unit unittype status rcmpl v_i_m stripe size_gb cache avrfy (3 rows)
-      {"path": "/c0/u0", "unit": "u0", "unittype": "RAID-5", "status": "OK", "status_key": "ok", "rcmpl": null, "v_i_m": null, "stripe": "64K", "size_gb": 11178.1, "size_bytes": 12002361090048, "cache": "RiW", "avrfy": "OFF"}
+      {"path": "/c0/u0", "unit": "u0", "unittype": "RAID-5", "status": "OK", "status_key": "ok", "rcmpl": null, "v_i_m": null, "stripe": "64K", "stripe_bytes": 65536, "size_gb": 11178.1, "size_bytes": 12002361090048, "cache": "RiW", "cache_read": true, "cache_read_mode": "intelligent", "cache_write": true, "avrfy": "OFF", "avrfy_flag": false}
     table vport status unit size type phy encl_slot model (10 rows)
-      {"path": "/c0/p0", "vport": "p0", "status": "OK", "status_key": "ok", "unit": "u0", "size": "3.63 TB", "size_bytes": 4000787030016, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt0", "model": "Brennic BX4T-SAS6"}
+      {"path": "/c0/p0", "vport": "p0", "status": "OK", "status_key": "ok", "unit": "u0", "unit_path": "/c0/u0", "size": "3.63 TB", "size_bytes": 4000787030016, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt0", "encl_slot_path": "/c0/e0/slot0", "model": "Brennic BX4T-SAS6"}
     table name onlinestate bbuready status volt temp hours lastcaptest (1 rows)
-      {"path": "/c0/bbu", "name": "bbu", "onlinestate": "On", "bbuready": "Yes", "status": "OK", "status_key": "ok", "volt": "OK", "volt_key": "ok", "temp": "OK", "temp_key": "ok", "hours": 255, "lastcaptest": "14-Nov-2025"}
+      {"path": "/c0/bbu", "name": "bbu", "onlinestate": "On", "onlinestate_flag": true, "bbuready": "Yes", "bbuready_flag": true, "status": "OK", "status_key": "ok", "volt": "OK", "volt_key": "ok", "temp": "OK", "temp_key": "ok", "hours": 255, "lastcaptest": "14-Nov-2025", "lastcaptest_date": "2025-11-14"}
   $ one info c0 u1
   valid zt_cli/1
   command: info c0 u1
     table unit unittype status rcmpl v_i_m vport stripe size_gb (8 rows)
-      {"path": "/c0/u1", "unit": "u1", "unittype": "RAID-10", "status": "REBUILDING", "status_key": "rebuilding", "rcmpl": 73, "v_i_m": null, "vport": null, "stripe": "64K", "size_gb": 7452.05, "size_bytes": 8001574060032}
+      {"path": "/c0/u1", "unit": "u1", "unit_path": "/c0/u1", "unittype": "RAID-10", "status": "REBUILDING", "status_key": "rebuilding", "rcmpl": 73, "v_i_m": null, "vport": null, "stripe": "64K", "stripe_bytes": 65536, "size_gb": 7452.05, "size_bytes": 8001574060032}
   $ one info c0 p4
   valid zt_cli/1
   command: info c0 p4
     table vport status unit size type phy encl_slot model (1 rows)
-      {"path": "/c0/p4", "vport": "p4", "status": "REBUILDING", "status_key": "rebuilding", "unit": "u1", "size": "3.63 TB", "size_bytes": 4000787030016, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt4", "model": "Brennic BX4T-SAS6"}
+      {"path": "/c0/p4", "vport": "p4", "status": "REBUILDING", "status_key": "rebuilding", "unit": "u1", "unit_path": "/c0/u1", "size": "3.63 TB", "size_bytes": 4000787030016, "type": "SAS", "phy": null, "encl_slot": "/c0/e0/slt4", "encl_slot_path": "/c0/e0/slot4", "model": "Brennic BX4T-SAS6"}
   $ one maint rescan c0
   valid zt_cli/1
   command: maint rescan c0

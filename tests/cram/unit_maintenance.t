@@ -369,14 +369,15 @@ A held management lock: the cache setting fails with the lock's message
 after the retries, which wait on the virtual clock.
 
   $ zt_vhost fault system.json lock-held host=0
-  $ start=$(date +%s%N)
+  $ clock() { python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["host"]["clock"])' system.json; }
+  $ before=$(clock)
   $ run /c0/u0 set cache=off
   Setting Write Cache Policy on /c0/u0 to [off] ... (0x06:0x1002): Already locked
   
   
   [1]
-  $ echo $(( ($(date +%s%N) - start) < 1000000000 ))
-  1
+  $ echo "$(( $(clock) - before )) seconds on the virtual clock"
+  9 seconds on the virtual clock
 
   $ log
    CLI [Delete Unit(controller=0, unit=0, make os aware=yes): Success]

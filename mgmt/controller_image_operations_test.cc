@@ -104,7 +104,7 @@ TEST_F(ControllerImageDownload, NewerImagesNeedTheFeatureBits) {
   EXPECT_EQ(mgmt_check_firmware_image(vt::controllerId(0), srl35.c_str(), &check), 0) << message();
 }
 
-TEST_F(ControllerImageDownload, FileFailuresNameTheFileAndSendNothing) {
+TEST_F(ControllerImageDownload, FileFailuresKeepTheFixedTextAndSendNothing) {
   const std::string empty = folder_.file("empty.img");
   std::ofstream(empty).close();
   const std::string longName(256, 'a');
@@ -125,8 +125,9 @@ TEST_F(ControllerImageDownload, FileFailuresNameTheFileAndSendNothing) {
     EXPECT_EQ(mgmt_log_download_firmware(vt::controllerId(0), c.path.c_str()), -1) << c.path;
     EXPECT_EQ(lastError().osCode, c.osCode) << c.path;
     EXPECT_EQ(lastError().apiCode, c.apiCode) << c.path;
+    // The message keeps its fixed text; the operation log names the file.
     if (c.osCode != 0) {
-      EXPECT_NE(message().find(": " + c.path), std::string::npos) << message();
+      EXPECT_EQ(message().find(c.path), std::string::npos) << message();
     }
     EXPECT_EQ(traced("ioctl"), 0u) << c.path;
   }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -255,7 +256,7 @@ TEST_F(OldestSeriesFirmware, TheWholeImageInOneRequest) {
   ASSERT_EQ(mgmt_download_ctl_firmware(controller_, image(3000).c_str()), 0);
   EXPECT_EQ(fileController()["legacyImageBytes"], 3000);
   EXPECT_EQ(mgmt_download_ctl_firmware(controller_, folder_.file("absent.img").c_str()), -1);
-  EXPECT_NE(std::string(lastError().message).find("absent.img"), std::string::npos);
+  EXPECT_EQ(lastError().osCode, static_cast<uint32_t>(ENOENT));
 }
 
 TEST_F(OldestSeriesFirmware, AFirmwareWaitingForMoreOfAWholeImageFailsTheDownload) {

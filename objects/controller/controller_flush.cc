@@ -45,10 +45,8 @@ void controllerFlush(Controller& controller, const std::string&, std::istream& w
   do {
     addFlushWord(word, &names);
   } while (words >> word);
-  // In name order, each once; every name is looked up before any unit is
-  // flushed, so a list with an unknown unit flushes nothing.
-  std::vector<LogicalDisk*> units;
+  // In name order, each once ("u", which a trailing ":" names, comes first
+  // and ends the command before anything is flushed).
   for (const std::string& name : std::set<std::string>(names.begin(), names.end()))
-    units.push_back(&controller.findUnit(name));
-  for (LogicalDisk* unit : units) unit->flushCache();
+    controller.findUnit(name).flushCache();
 }

@@ -84,7 +84,7 @@ architecture 7.
   $ act "set carvesize=1024"
   set carvesize=1024          | CLI:024       | done          | done          | done          | done          
   $ act "show diag"
-  show diag                   | (0x0B:0x0002) | done          | done          | done          | done          
+  show diag                   | done          | done          | done          | done          | done          
   $ act "set diagsavemode=once"
   set diagsavemode=once       | CLI:024       | CLI:024       | CLI:024       | done          | done          
 

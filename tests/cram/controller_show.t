@@ -15,7 +15,7 @@ Architecture 4: the older port table; "show all" has "exportjbod" and
   ------------------------------------------------------------------------------
   u0    RAID-5    OK             -       -       64K     1863.03   ON     OFF    
   u1    RAID-1    REBUILDING     34%     -       -       931.513   ON     OFF    
-  u2    SPARE     OK             -       -       -       931.513   ON     OFF    
+  u2    SPARE     OK             -       -       -       931.513   -      OFF    
   
   Port   Status           Unit   Size        Blocks        Serial
   ---------------------------------------------------------------
@@ -57,7 +57,7 @@ Architecture 4: the older port table; "show all" has "exportjbod" and
   ------------------------------------------------------------------------------
   u0    RAID-5    OK             -       -       64K     1863.03   ON     OFF    
   u1    RAID-1    REBUILDING     34%     -       -       931.513   ON     OFF    
-  u2    SPARE     OK             -       -       -       931.513   ON     OFF    
+  u2    SPARE     OK             -       -       -       931.513   -      OFF    
   
   Port   Status           Unit   Size        Blocks        Serial
   ---------------------------------------------------------------
@@ -279,7 +279,7 @@ Architecture 10: no JBOD export policy to ask for.
   ------------------------------------------------------------------------------
   u0    RAID-5    OK             -       -       64K     11178.1   RiW    OFF    
   u1    RAID-10   REBUILDING     73%     -       64K     7452.05   RiW    OFF    
-  u3    SPARE     OK             -       -       -       3726.02   RiW    OFF    
+  u3    SPARE     OK             -       -       -       3726.02   -      OFF    
   
   VPort Status         Unit Size      Type  Phy Encl-Slot    Model
   ------------------------------------------------------------------------------
@@ -335,7 +335,7 @@ Architecture 10: no JBOD export policy to ask for.
   ------------------------------------------------------------------------------
   u0    RAID-5    OK             -       -       64K     11178.1   RiW    OFF    
   u1    RAID-10   REBUILDING     73%     -       64K     7452.05   RiW    OFF    
-  u3    SPARE     OK             -       -       -       3726.02   RiW    OFF    
+  u3    SPARE     OK             -       -       -       3726.02   -      OFF    
   
   VPort Status         Unit Size      Type  Phy Encl-Slot    Model
   ------------------------------------------------------------------------------

@@ -122,7 +122,7 @@ counted), no Datasafe or queuing policies to set.
   ------------------------------------------------------------------------------
   u0    RAID-10   INITIALIZING   -       0%      256K    1863.03   OFF    OFF    
   u1    SINGLE    OK             -       -       -       931.513   ON     OFF    
-  u2    SPARE     OK             -       -       -       931.513   ON     OFF    
+  u2    SPARE     OK             -       -       -       931.513   -      OFF    
   u3    JBOD      OK             -       -       -       931.513   ON     OFF    
   
   Port   Status           Unit   Size        Blocks        Serial
@@ -293,7 +293,7 @@ creation but a spare's; RAID 6 is not made here (error 26).
   u2    RAID-5    INITIALIZING   -       0%      256K    3726.03   ON     OFF    
   u3    RAID-10   INITIALIZING   -       0%      256K    894.263   ON     OFF    
   u4    SINGLE    OK             -       -       -       931.513   ON     OFF    
-  u5    SPARE     OK             -       -       -       931.513   ON     OFF    
+  u5    SPARE     OK             -       -       -       931.513   -      OFF    
   u6    JBOD      OK             -       -       -       931.513   ON     OFF    
   
   Port   Status           Unit   Size        Blocks        Serial
@@ -545,7 +545,7 @@ and a JBOD takes only a SATA drive.
   u2    RAID-1    INITIALIZING   -       0%      -       1863.02   RiW    ON     
   u3    SINGLE    OK             -       -       -       5589.03   RiW    ON     
   u4    JBOD      OK             -       -       -       931.513   RiW    OFF    
-  u5    SPARE     OK             -       -       -       931.513   RiW    OFF    
+  u5    SPARE     OK             -       -       -       931.513   -      OFF    
   
   VPort Status         Unit Size      Type  Phy Encl-Slot    Model
   ------------------------------------------------------------------------------
@@ -861,7 +861,7 @@ Architecture 10: every type but JBOD (error 24).
   u0    RAID-6    INITIALIZING   -       0%(A)   256K    11178.1   RiW    ON     
   u1    RAID-10   INITIALIZING   -       0%      256K    7452.05   RiW    ON     
   u2    RAID-1    INITIALIZING   -       0%      -       3726.02   RiW    ON     
-  u3    SPARE     OK             -       -       -       3726.02   RiW    OFF    
+  u3    SPARE     OK             -       -       -       3726.02   -      OFF    
   
   VPort Status         Unit Size      Type  Phy Encl-Slot    Model
   ------------------------------------------------------------------------------

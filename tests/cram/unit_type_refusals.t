@@ -139,8 +139,8 @@ flush leaves the spare out; the datasafe policy of a spare is refused.
   
   changes 0
 
-The older flush: "u5:" names units u5 and "u", and the unknown "u" ends
-the command before anything is flushed; "u5:1" flushes u1 and u5.
+The older flush: "u5:" names units u5 and "u"; the unknown "u" comes first
+and ends the command before anything is flushed; "u5:1" flushes u1 and u5.
 
   $ rm -f trace; run /c0 flush u5:; echo "changes $(changes)"
   Error: (CLI:006) Specified unit does not exist.

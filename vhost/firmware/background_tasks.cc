@@ -44,7 +44,8 @@ void finish(json& unit, const std::string& status) {
     // The unit is now what it became.
     json became = unit["subunits"][1];
     for (const char* key : {"number", "name", "serial", "flags", "cachePolicy", "autoVerify",
-                            "ignoreEcc", "queuing", "datasafe", "volumes", "volumeSizes"})
+                            "ignoreEcc", "queuing", "datasafe", "ignoreBbuNotReady", "powerSaveTimer",
+                            "powerSaveStatus", "volumes", "volumeSizes"})
       if (unit.contains(key)) became[key] = unit[key];
     settle(became);
     unit = became;

@@ -18,6 +18,7 @@
 #include "objects/report_attribute.h"
 #include "objects/report_collector.h"
 #include "shell/cli_version.h"
+#include "shell/check_timeout.h"
 #include "shell/health_check.h"
 #include "shell/json_values.h"
 #include "shell/line_preparation.h"
@@ -341,42 +342,19 @@ int runJson(const std::vector<std::string>& words) {
   return status;
 }
 
-/// The answer a check gives when its time is up, made before the alarm
-/// can ring: the handler may only write and exit.
-std::string timeoutAnswer;
-
-extern "C" void answerTimeout(int) {
-  const ssize_t written = write(STDOUT_FILENO, timeoutAnswer.data(), timeoutAnswer.size());
-  static_cast<void>(written);
-  _exit(static_cast<int>(HealthState::kUnknown));
-}
-
-/// "-t SECONDS": a monitoring engine kills a check that overruns its own
-/// limit and reports a bare error; answering UNKNOWN first names the cause.
-void armTimeout(const std::vector<std::string>& words) {
-  if (words.empty()) return;
-  const std::string& seconds = words.size() == 2 && words[0] == "-t" ? words[1] : std::string();
-  if (!allDigits(seconds, 0, seconds.size()) || seconds.size() > 5 || std::stoi(seconds) == 0)
-    throw ZT_Exception("--check takes only -t and a number of seconds from 1 to 99999");
-  timeoutAnswer = "ZT UNKNOWN - no answer within " + seconds + " seconds\n";
-  std::cout.flush();
-  std::signal(SIGALRM, answerTimeout);
-  alarm(static_cast<unsigned>(std::stoi(seconds)));
-}
-
 int runCheck(const std::vector<std::string>& words) {
   try {
-    armTimeout(words);
+    armCheckTimeout(words);
     const std::unique_ptr<Shell> shell = machineShell();
     const HealthSnapshot snapshot = readHealth(*shell);
-    alarm(0);
+    disarmCheckTimeout();
     std::cout << checkText(snapshot);
     return static_cast<int>(overallState(snapshot));
   } catch (const ZT_Exception& failure) {
-    alarm(0);
+    disarmCheckTimeout();
     std::cout << unknownCheckText(failure.message());
   } catch (const std::exception& failure) {
-    alarm(0);
+    disarmCheckTimeout();
     std::cout << unknownCheckText(failure.what());
   }
   return static_cast<int>(HealthState::kUnknown);

@@ -1,8 +1,7 @@
 // The machine-readable run modes chosen by a first option: "--json" (every
-// report as a JSON document), "--check" (one monitoring-plugin line and its
-// exit status) and "--metrics" (Prometheus text exposition). Each builds on
-// the reports' own data through a collecting sink; the text reports are
-// left exactly as they are.
+// report as a JSON document), "--check" (a monitoring-plugin answer and its
+// exit status) and "--metrics" (Prometheus text exposition). The text
+// reports are left exactly as they are.
 #pragma once
 
 #include <string>

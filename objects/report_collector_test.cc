@@ -286,11 +286,11 @@ TEST(ReportCollector, AHeaderRepeatedOverAnEmptyTableJoinsIt) {
 namespace {
 
 TEST(ReportCollector, ReferencesGiveThePathsCommandsTake) {
-  const TableLayout members = TableLayout{{Column{"Unit", 9}.refersTo("unit"),
-                                           Column{"VPort", 6}.refersTo("port"),
-                                           Column{"Encl-Slot", 13}.refersTo("encl_slot")},
-                                          28}
-                                  .named("unit_members");
+  const TableLayout members =
+      TableLayout{{Column{"Unit", 9}.refersTo("unit"), Column{"VPort", 6}.refersTo("port"),
+                   Column{"Encl-Slot", 13}.refersTo("encl_slot")},
+                  28}
+          .named("unit_members");
   ReportCollector collector;
   {
     ScopedOutputSink scope(collector);
@@ -334,7 +334,7 @@ TEST(ReportCollector, AQuestionNeverJoinsTheActionAndANoIsDeclined) {
   EXPECT_EQ(report.actions[1].outcome, Outcome::kDeclined);
   EXPECT_EQ(report.actions[1].path, "/c0/p8");
   EXPECT_EQ(report.lines, (std::vector<std::string>{"Removing /c0/p8 will take the disk offline.",
-                                                     "The command is aborted."}));
+                                                    "The command is aborted."}));
   EXPECT_EQ(report.created, "/c0/u3");
 }
 

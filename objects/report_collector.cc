@@ -232,5 +232,6 @@ void ReportCollector::closeFailedAction() {
 CollectedReport ReportCollector::take() {
   text("\n");
   pending_.clear();
+  question_.clear();
   return std::exchange(report_, CollectedReport{});
 }

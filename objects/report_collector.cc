@@ -196,7 +196,8 @@ void ReportCollector::answer(bool goOn) {
   for (std::string line; std::getline(lines, line);) {
     const std::size_t first = line.find_first_not_of(' ');
     if (first == std::string::npos) continue;
-    action += (action.empty() ? "" : "\n") + line.substr(first, line.find_last_not_of(' ') - first + 1);
+    action +=
+        (action.empty() ? "" : "\n") + line.substr(first, line.find_last_not_of(' ') - first + 1);
   }
   question_.clear();
   report_.actions.push_back({action, Outcome::kDeclined, ReportSubject::current()});
@@ -213,8 +214,8 @@ void ReportCollector::startTable(const TableLayout& table) {
     collected.keys.push_back(columnKey(column));
     collected.kinds.push_back(column.kind);
     collected.references.push_back(column.kind != ValueKind::kReference ? std::string()
-                                   : column.reference != nullptr      ? column.reference
-                                                                      : columnKey(column));
+                                   : column.reference != nullptr        ? column.reference
+                                                                        : columnKey(column));
   }
   report_.tables.push_back(std::move(collected));
 }
@@ -231,5 +232,6 @@ void ReportCollector::closeFailedAction() {
 CollectedReport ReportCollector::take() {
   text("\n");
   pending_.clear();
+  question_.clear();
   return std::exchange(report_, CollectedReport{});
 }

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "objects/output_helpers.h"
 #include "objects/report_attribute.h"
 #include "objects/report_table.h"
 
@@ -281,3 +282,60 @@ TEST(ReportCollector, AHeaderRepeatedOverAnEmptyTableJoinsIt) {
   EXPECT_EQ(report.tables[0].rows.size(), 1u);
   EXPECT_EQ(report.tables[1].rows.size(), 1u);
 }
+
+namespace {
+
+TEST(ReportCollector, ReferencesGiveThePathsCommandsTake) {
+  const TableLayout members =
+      TableLayout{{Column{"Unit", 9}.refersTo("unit"), Column{"VPort", 6}.refersTo("port"),
+                   Column{"Encl-Slot", 13}.refersTo("encl_slot")},
+                  28}
+          .named("unit_members");
+  ReportCollector collector;
+  {
+    ScopedOutputSink scope(collector);
+    const ReportSubject subject("/c0/u1");
+    outputSink().tableRow(members, {"u1", "-", "-"});
+    outputSink().tableRow(members, {"u1-0-1", "p5", "/c0/e0/slt5"});
+    outputSink().tableRow(members, {"u1/v0", "N/A", "/e1/slot2"});
+    outputSink().tableRow(members, {"ux", "p", "/c0/e0/slt12/x"});
+  }
+  const CollectedReport report = collector.take();
+  ASSERT_EQ(report.tables.size(), 1u);
+  const CollectedTable& table = report.tables.front();
+  EXPECT_EQ(table.name, "unit_members");
+  EXPECT_EQ(table.references, (std::vector<std::string>{"unit", "port", "encl_slot"}));
+  using Paths = std::vector<std::string>;
+  ASSERT_EQ(table.referencePaths.size(), 4u);
+  EXPECT_EQ(table.referencePaths[0], (Paths{"/c0/u1", "", ""}));
+  EXPECT_EQ(table.referencePaths[1], (Paths{"/c0/u1", "/c0/p5", "/c0/e0/slot5"}));
+  EXPECT_EQ(table.referencePaths[2], (Paths{"/c0/u1", "", "/e1/slot2"}));
+  EXPECT_EQ(table.referencePaths[3], (Paths{"", "", "/c0/e0/slt12/x"}));
+}
+
+TEST(ReportCollector, AQuestionNeverJoinsTheActionAndANoIsDeclined) {
+  ReportCollector collector;
+  {
+    ScopedOutputSink scope(collector);
+    const ReportSubject subject("/c0/p8");
+    std::istringstream yes("maybe\ny\n");
+    EXPECT_TRUE(confirm("Removing /c0/p8 will take the disk offline.", yes, outputSink()));
+    print() << "Removing port /c0/p8 ... ";
+    printOutcome(Outcome::kDone);
+    std::istringstream no("\n");
+    EXPECT_FALSE(confirm("Line one\n  line two", no, outputSink()));
+    outputSink().created("/c0/u3");
+  }
+  const CollectedReport report = collector.take();
+  ASSERT_EQ(report.actions.size(), 2u);
+  EXPECT_EQ(report.actions[0].action, "Removing port /c0/p8 ...");
+  EXPECT_EQ(report.actions[0].outcome, Outcome::kDone);
+  EXPECT_EQ(report.actions[1].action, "Line one\nline two");
+  EXPECT_EQ(report.actions[1].outcome, Outcome::kDeclined);
+  EXPECT_EQ(report.actions[1].path, "/c0/p8");
+  EXPECT_EQ(report.lines, (std::vector<std::string>{"Removing /c0/p8 will take the disk offline.",
+                                                    "The command is aborted."}));
+  EXPECT_EQ(report.created, "/c0/u3");
+}
+
+}  // namespace

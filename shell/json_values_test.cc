@@ -13,8 +13,9 @@ TEST(JsonValues, StringsAreValidUtf8WhateverTheFirmwareSent) {
   };
   const Case cases[] = {
       {"plain", "\"plain\""},
-      {"a\"b\\c\n\x01", "\"a\\\"b\\\\c\\n\\u0001\""},
-      {"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x92\xBE", "\"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x92\xBE\""},
+      {"a\"b\\c\n\x01", "\"a\\\"b\\\\c\\u000a\\u0001\""},
+      {"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x92\xBE",
+       "\"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x92\xBE\""},
       // A Latin-1 byte, a stray continuation, a cut sequence at the end.
       {"caf\xE9", "\"caf\\ufffd\""},
       {"\x80x", "\"\\ufffdx\""},

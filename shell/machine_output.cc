@@ -154,8 +154,8 @@ std::string tableJson(const CollectedTable& table) {
   for (std::size_t i = 0; i < keys.size(); ++i)
     if (i >= table.kinds.size() || table.kinds[i] != ValueKind::kPath)
       columns += (columns.empty() ? "" : ",") + jsonString(keys[i]);
-  std::string out = "{\"name\":" + jsonString(table.name) + ",\"columns\":[" + columns +
-                    "],\"rows\":[";
+  std::string out =
+      "{\"name\":" + jsonString(table.name) + ",\"columns\":[" + columns + "],\"rows\":[";
   for (std::size_t row = 0; row < table.rows.size(); ++row) {
     const std::vector<std::string>& cells = table.rows[row];
     out += row ? ",{" : "{";
@@ -211,9 +211,12 @@ std::string attributeJson(const CollectedAttribute& line) {
 
 const char* outcomeWord(Outcome outcome) {
   switch (outcome) {
-    case Outcome::kDone: return "done";
-    case Outcome::kFailed: return "failed";
-    case Outcome::kDeclined: return "declined";
+    case Outcome::kDone:
+      return "done";
+    case Outcome::kFailed:
+      return "failed";
+    case Outcome::kDeclined:
+      return "declined";
   }
   return "failed";
 }
@@ -221,10 +224,9 @@ const char* outcomeWord(Outcome outcome) {
 /// A change command's action and outcome; `error` (a JSON object) goes
 /// with a failed outcome.
 std::string actionJson(const CollectedAction& action, const std::string& error) {
-  std::string out =
-      "{\"action\":" + jsonString(action.action) +
-      ",\"path\":" + (action.path.empty() ? std::string("null") : jsonString(action.path)) +
-      ",\"outcome\":" + jsonString(outcomeWord(action.outcome));
+  std::string out = "{\"action\":" + jsonString(action.action) + ",\"path\":" +
+                    (action.path.empty() ? std::string("null") : jsonString(action.path)) +
+                    ",\"outcome\":" + jsonString(outcomeWord(action.outcome));
   if (action.outcome == Outcome::kFailed && !error.empty()) out += ",\"error\":" + error;
   return out + "}";
 }
@@ -317,8 +319,8 @@ int runJson(const std::vector<std::string>& words) {
         throw ZT_Exception("Error: --json needs a command or -f and a command file.");
       }
     } catch (const ZT_Exception& failure) {
-      error = errorJson(failure.fromManagement() ? "API" : "CLI", failure.code(),
-                        failure.message(), runningLine);
+      error = errorJson(failure.fromManagement() ? "API" : "CLI", failure.code(), failure.message(),
+                        runningLine);
     } catch (const std::exception& failure) {
       error = errorJson("CLI", 0, std::string("std::exception: ") + failure.what(), runningLine);
     }

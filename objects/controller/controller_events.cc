@@ -89,15 +89,17 @@ void walkLog(Controller& controller, bool reverse) {
 // not print: the code shows only in the messages the firmware did not word
 // itself, and the time only as the date text.
 TableLayout eventTable(const char* messageTitle) {
-  return TableLayout{{{"Ctl", 5, Align::kLeft, false, 0, "controller"},
-           {"Date", 28, Align::kLeft, false, 0, "date"},
-           Column{"Severity", 10, Align::kLeft, false, 0, "severity"}.as(ValueKind::kStatus),
-           {messageTitle, 0, Align::kLeft, false, 0, "message"},
-           Column{"Code", 0, Align::kLeft, false, 0, "code"}.dataOnly(),
-           Column{"Time", 0, Align::kLeft, false, 0, "timestamp"}.dataOnly()},
-          78,
-          true,
-          Overflow::kCut}.named("events");
+  return TableLayout{
+      {{"Ctl", 5, Align::kLeft, false, 0, "controller"},
+       {"Date", 28, Align::kLeft, false, 0, "date"},
+       Column{"Severity", 10, Align::kLeft, false, 0, "severity"}.as(ValueKind::kStatus),
+       {messageTitle, 0, Align::kLeft, false, 0, "message"},
+       Column{"Code", 0, Align::kLeft, false, 0, "code"}.dataOnly(),
+       Column{"Time", 0, Align::kLeft, false, 0, "timestamp"}.dataOnly()},
+      78,
+      true,
+      Overflow::kCut}
+      .named("events");
 }
 
 void showControllerEvents(Controller& controller) {

@@ -143,8 +143,9 @@ void showVportMapping(Controller& controller, std::istream& words) {
   std::uint8_t mapping[kVirtualPorts] = {};
   mgmtCheck(mgmt_get_ctl_vport_mapping(controller.id(), mapping));
   // Laid out by tabs; a collecting sink keeps the port and its handle.
-  static const TableLayout kMapping = TableLayout{
-      {{"vport", 0}, Column{"porthandle", 0}.as(ValueKind::kNumber)}, 0}.named("vport_mapping");
+  static const TableLayout kMapping =
+      TableLayout{{{"vport", 0}, Column{"porthandle", 0}.as(ValueKind::kNumber)}, 0}.named(
+          "vport_mapping");
   outputSink().tabbedHeader(kMapping, "    vport\tporthandle\n    -----\t-----------\n");
   for (std::size_t port = 0; port < kVirtualPorts; ++port) {
     const unsigned handle = mapping[port];

@@ -85,23 +85,29 @@ Column slotColumn(const char* title, const char* key, ValueKind kind = ValueKind
   return Column{title, 0, Align::kLeft, false, 0, key}.as(kind);
 }
 const Column kSlotPath = slotColumn("Path", "path", ValueKind::kPath).dataOnly();
-const TableLayout kRebuildSlots = TableLayout{{slotColumn("Slot", "slot", ValueKind::kNumber),
-                                 slotColumn("Day", "day"), slotColumn("Hour", "time"),
-                                 slotColumn("Duration", "duration_hours", ValueKind::kNumber),
-                                 slotColumn("Status", "status", ValueKind::kStatus), kSlotPath},
-                                56}.named("rebuild_schedule");
+const TableLayout kRebuildSlots =
+    TableLayout{
+        {slotColumn("Slot", "slot", ValueKind::kNumber), slotColumn("Day", "day"),
+         slotColumn("Hour", "time"), slotColumn("Duration", "duration_hours", ValueKind::kNumber),
+         slotColumn("Status", "status", ValueKind::kStatus), kSlotPath},
+        56}
+        .named("rebuild_schedule");
 // The verify schedule without the advanced column is laid out as the
 // rebuild schedule.
 const TableLayout kVerifySlots = kRebuildSlots.named("verify_schedule");
-const TableLayout kAdvancedVerifySlots = TableLayout{
-    {slotColumn("Slot", "slot", ValueKind::kNumber), slotColumn("Day", "day"),
-     slotColumn("Hour", "time"), slotColumn("Duration", "duration_hours", ValueKind::kNumber),
-     slotColumn("AdvVerify", "adv_verify", ValueKind::kSwitch), kSlotPath},
-    56}.named("verify_schedule");
-const TableLayout kSelftestSlots = TableLayout{{slotColumn("Slot", "slot", ValueKind::kNumber),
-                                  slotColumn("Day", "day"), slotColumn("Hour", "time"),
-                                  slotColumn("SMART", "smart", ValueKind::kStatus), kSlotPath},
-                                 43}.named("selftest_schedule");
+const TableLayout kAdvancedVerifySlots =
+    TableLayout{
+        {slotColumn("Slot", "slot", ValueKind::kNumber), slotColumn("Day", "day"),
+         slotColumn("Hour", "time"), slotColumn("Duration", "duration_hours", ValueKind::kNumber),
+         slotColumn("AdvVerify", "adv_verify", ValueKind::kSwitch), kSlotPath},
+        56}
+        .named("verify_schedule");
+const TableLayout kSelftestSlots =
+    TableLayout{
+        {slotColumn("Slot", "slot", ValueKind::kNumber), slotColumn("Day", "day"),
+         slotColumn("Hour", "time"), slotColumn("SMART", "smart", ValueKind::kStatus), kSlotPath},
+        43}
+        .named("selftest_schedule");
 
 /// The path that names a slot ("/c0/rebuild/2"), in the tables and as the
 /// subject of the actions on it.

@@ -333,10 +333,8 @@ void Controller::showControllerBus() {
   const std::string p = "/" + name_;
   std::uint32_t word = 0;
   static const Attribute kBusType{"bus_type", " Controller Bus Type = "};
-  static const Attribute kBusWidth{"bus_width", " Controller Bus Width = ",
-                                       ValueKind::kQuantity};
-  static const Attribute kBusSpeed{"bus_speed", " Controller Bus Speed = ",
-                                       ValueKind::kQuantity};
+  static const Attribute kBusWidth{"bus_width", " Controller Bus Width = ", ValueKind::kQuantity};
+  static const Attribute kBusSpeed{"bus_speed", " Controller Bus Speed = ", ValueKind::kQuantity};
   if (mgmt_get_ctl_bus_info(id_, &word) != 0) {
     for (const Attribute* line : {&kBusType, &kBusWidth, &kBusSpeed})
       printAttribute(p, *line, "Error");

@@ -149,19 +149,20 @@ std::vector<std::string> showAllWords(int architecture) {
 
 const TableLayout& controllerSummaryTable() {
   // Texts longer than their column are cut; the counts never are.
-  static const TableLayout kTable = TableLayout{
-      {{"Ctl", 6},
-       {"Model", 13},
-       Column{"(V)Ports", 10, Align::kLeft, true}.as(ValueKind::kNumber),
-       Column{"Drives", 9, Align::kLeft, true}.as(ValueKind::kNumber),
-       Column{"Units", 8, Align::kLeft, true}.as(ValueKind::kNumber),
-       Column{"NotOpt", 8, Align::kLeft, true}.as(ValueKind::kNumber),
-       Column{"RRate", 8, Align::kLeft, true}.as(ValueKind::kNumber),
-       Column{"VRate", 7}.as(ValueKind::kNumber),
-       Column{"BBU", 9}.as(ValueKind::kStatus)},
-      72,
-      true,
-      Overflow::kCut}.named("controllers");
+  static const TableLayout kTable =
+      TableLayout{{{"Ctl", 6},
+                   {"Model", 13},
+                   Column{"(V)Ports", 10, Align::kLeft, true}.as(ValueKind::kNumber),
+                   Column{"Drives", 9, Align::kLeft, true}.as(ValueKind::kNumber),
+                   Column{"Units", 8, Align::kLeft, true}.as(ValueKind::kNumber),
+                   Column{"NotOpt", 8, Align::kLeft, true}.as(ValueKind::kNumber),
+                   Column{"RRate", 8, Align::kLeft, true}.as(ValueKind::kNumber),
+                   Column{"VRate", 7}.as(ValueKind::kNumber),
+                   Column{"BBU", 9}.as(ValueKind::kStatus)},
+                  72,
+                  true,
+                  Overflow::kCut}
+          .named("controllers");
   return kTable;
 }
 

@@ -33,11 +33,14 @@ const char* const kFirmwareUpdateWarning =
     "you can roll back, if necessary.\n\n"
     "3) Close all applications.\n";
 
-const TableLayout kFirmwareCompatibilityTable = TableLayout{
-    {{"New-Firmware", 20}, {"Current-Firmware", 20}, {"Current-Driver", 20}, {"Current-API ", 18}},
-    72,
-    true,
-    Overflow::kCut}.named("firmware_compatibility");
+const TableLayout kFirmwareCompatibilityTable = TableLayout{{{"New-Firmware", 20},
+                                                             {"Current-Firmware", 20},
+                                                             {"Current-Driver", 20},
+                                                             {"Current-API ", 18}},
+                                                            72,
+                                                            true,
+                                                            Overflow::kCut}
+                                                    .named("firmware_compatibility");
 
 std::string compatibilityVerdict(const FirmwareImageCheckView& codes, bool* goOn) {
   const bool driverKnown = codes.driver >= 0 && codes.driver <= 2;

@@ -38,16 +38,17 @@ std::string batteryLevelText(std::optional<int> level) {
 }
 
 const TableLayout kBatteryTable = TableLayout{{{"Name", 6},
-                                 Column{"OnlineState", 13}.as(ValueKind::kFlagText),
-                                 Column{"BBUReady", 10}.as(ValueKind::kFlagText),
-                                 Column{"Status", 10}.as(ValueKind::kStatus),
-                                 Column{"Volt", 9}.as(ValueKind::kStatus),
-                                 Column{"Temp", 9}.as(ValueKind::kStatus),
-                                 Column{"Hours", 7}.as(ValueKind::kNumber),
-                                 Column{"LastCapTest", 13}.as(ValueKind::kDate)},
-                                75,
-                                true,
-                                Overflow::kCut}.named("batteries");
+                                               Column{"OnlineState", 13}.as(ValueKind::kFlagText),
+                                               Column{"BBUReady", 10}.as(ValueKind::kFlagText),
+                                               Column{"Status", 10}.as(ValueKind::kStatus),
+                                               Column{"Volt", 9}.as(ValueKind::kStatus),
+                                               Column{"Temp", 9}.as(ValueKind::kStatus),
+                                               Column{"Hours", 7}.as(ValueKind::kNumber),
+                                               Column{"LastCapTest", 13}.as(ValueKind::kDate)},
+                                              75,
+                                              true,
+                                              Overflow::kCut}
+                                      .named("batteries");
 
 std::vector<std::string> batteryCells(const BatteryTableRow& row) {
   if (!row.packInstalled) return {"bbu", row.onlineState, row.ready, "NoBattery", "-", "-", "-", "-"};

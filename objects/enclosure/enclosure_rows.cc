@@ -32,19 +32,23 @@ std::vector<std::string> summaryCells(const EnclosureCounts& counts) {
 // The SES table named with the controller has no controller column; the
 // one with the column keeps the titles of the other protocols over wider
 // cells.
-const TableLayout kSesControllerTable = TableLayout{
-    {{"Encl", 12}, Column{"Status      ", 16}.as(ValueKind::kStatus)}, 29, true, Overflow::kCut}.named("enclosure_status");
+const TableLayout kSesControllerTable =
+    TableLayout{
+        {{"Encl", 12}, Column{"Status      ", 16}.as(ValueKind::kStatus)}, 29, true, Overflow::kCut}
+        .named("enclosure_status");
 const TableLayout kSesShellTable = TableLayout{{{"Encl", 12, Align::kLeft, false, 8},
-                                  Column{"Status", 12}.as(ValueKind::kStatus),
-                                  {"Controller", 0}},
-                                 29,
-                                 true,
-                                 Overflow::kCut}.named("enclosure_status");
-const TableLayout kOtherTable = TableLayout{
-    {{"Encl", 8}, Column{"Status", 12}.as(ValueKind::kStatus), {"Controller", 0}},
-    33,
-    true,
-    Overflow::kCut}.named("enclosure_status");
+                                                Column{"Status", 12}.as(ValueKind::kStatus),
+                                                {"Controller", 0}},
+                                               29,
+                                               true,
+                                               Overflow::kCut}
+                                       .named("enclosure_status");
+const TableLayout kOtherTable =
+    TableLayout{{{"Encl", 8}, Column{"Status", 12}.as(ValueKind::kStatus), {"Controller", 0}},
+                33,
+                true,
+                Overflow::kCut}
+        .named("enclosure_status");
 
 }  // namespace
 
@@ -86,25 +90,28 @@ std::vector<std::string> enclosureCells(EnclosureTableLayout layout, const std::
 
 // Counts are never as wide as their columns.
 const TableLayout kEnclsSummaryTable = TableLayout{{{"Encls", 14},
-                                      Column{"Slots", 7}.as(ValueKind::kNumber),
-                                      Column{"Drives", 8}.as(ValueKind::kNumber),
-                                      Column{"Fans", 6}.as(ValueKind::kNumber),
-                                      Column{"TSUnits", 9}.as(ValueKind::kNumber),
-                                      Column{"PSUnits  ", 9}.as(ValueKind::kNumber)},
-                                     53,
-                                     true,
-                                     Overflow::kCut}.named("enclosures");
+                                                    Column{"Slots", 7}.as(ValueKind::kNumber),
+                                                    Column{"Drives", 8}.as(ValueKind::kNumber),
+                                                    Column{"Fans", 6}.as(ValueKind::kNumber),
+                                                    Column{"TSUnits", 9}.as(ValueKind::kNumber),
+                                                    Column{"PSUnits  ", 9}.as(ValueKind::kNumber)},
+                                                   53,
+                                                   true,
+                                                   Overflow::kCut}
+                                           .named("enclosures");
 
-const TableLayout kEnclosureSummaryTable = TableLayout{{{"Enclosure", 14},
-                                          Column{"Slots", 7}.as(ValueKind::kNumber),
-                                          Column{"Drives", 8}.as(ValueKind::kNumber),
-                                          Column{"Fans", 6}.as(ValueKind::kNumber),
-                                          Column{"TSUnits", 9}.as(ValueKind::kNumber),
-                                          Column{"PSUnits", 9}.as(ValueKind::kNumber),
-                                          Column{"Alarms   ", 9}.as(ValueKind::kNumber)},
-                                         62,
-                                         true,
-                                         Overflow::kCut}.named("enclosures");
+const TableLayout kEnclosureSummaryTable =
+    TableLayout{{{"Enclosure", 14},
+                 Column{"Slots", 7}.as(ValueKind::kNumber),
+                 Column{"Drives", 8}.as(ValueKind::kNumber),
+                 Column{"Fans", 6}.as(ValueKind::kNumber),
+                 Column{"TSUnits", 9}.as(ValueKind::kNumber),
+                 Column{"PSUnits", 9}.as(ValueKind::kNumber),
+                 Column{"Alarms   ", 9}.as(ValueKind::kNumber)},
+                62,
+                true,
+                Overflow::kCut}
+        .named("enclosures");
 
 std::vector<std::string> enclsSummaryCells(const EnclosureCounts& counts) {
   return summaryCells(counts);
@@ -141,13 +148,12 @@ AttributeValue sepFirmwareValue(const SepFirmware& entry) {
   return AttributeValue(entry.version).part(entry.sep, " SEP=" + std::to_string(entry.sep) + ",");
 }
 
-const TableLayout kExpanderImageTable = TableLayout{{{"SEP", 7},
-                                       {"New-Firmware", 20},
-                                       {"Current-Firmware", 24},
-                                       {"Vendor      ", 15}},
-                                      62,
-                                      false,
-                                      Overflow::kCut}.named("expander_firmware_images");
+const TableLayout kExpanderImageTable =
+    TableLayout{{{"SEP", 7}, {"New-Firmware", 20}, {"Current-Firmware", 24}, {"Vendor      ", 15}},
+                62,
+                false,
+                Overflow::kCut}
+        .named("expander_firmware_images");
 
 std::vector<std::string> expanderImageCells(int sep, const std::string& newFirmware,
                                             const std::string& currentFirmware,

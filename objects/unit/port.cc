@@ -177,8 +177,8 @@ const Attribute kPowerOnHours{"power_on_hours", " Power On Hours = ", ValueKind:
 const Attribute kTemperature{"temperature", " Temperature = ", ValueKind::kNumber, "celsius"};
 const Attribute kSpindleSpeed{"spindle_speed", " Spindle Speed = ", ValueKind::kNumber, "rpm"};
 const Attribute kWwn{"wwn", " WWN = "};
-const Attribute kLinkSpeedSupported{"link_speed_supported", " Link Speed Supported = ",
-                                    ValueKind::kLinkSpeed};
+const Attribute kLinkSpeedSupported{"link_speed_supported",
+                                    " Link Speed Supported = ", ValueKind::kLinkSpeed};
 const Attribute kLinkSpeed{"link_speed", " Link Speed = ", ValueKind::kLinkSpeed};
 const Attribute kQueuingSupported{"queuing_supported", " Queuing Supported = ", ValueKind::kSwitch};
 const Attribute kNcqSupported{"queuing_supported", " NCQ Supported = ", ValueKind::kSwitch};

@@ -33,11 +33,12 @@ const char* const kDriveUpdateWarning =
     "the target drive (see instructions in user documentation).\n";
 
 /// The image's firmware, the drive's, and the drive's model.
-const TableLayout kDriveImageTable = TableLayout{
-    {{"New-Firmware", 20}, {"Current-Firmware", 23}, {"Vendor/Model      ", 19}},
-    62,
-    false,
-    Overflow::kCut}.named("drive_firmware_images");
+const TableLayout kDriveImageTable =
+    TableLayout{{{"New-Firmware", 20}, {"Current-Firmware", 23}, {"Vendor/Model      ", 19}},
+                62,
+                false,
+                Overflow::kCut}
+        .named("drive_firmware_images");
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -72,15 +73,16 @@ void syncFolderOf(const std::string& path) {
   ::close(fd);
 }
 
-std::string readFile(const std::string& path) {
+/// The file's text, or its first `limit` bytes or so.
+std::string readFile(const std::string& path, size_t limit = SIZE_MAX) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) throw failure("cannot open system file", path, errno);
   std::string text;
   struct stat status {};
   if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode))
-    text.reserve(static_cast<size_t>(status.st_size));
+    text.reserve(std::min(limit, static_cast<size_t>(status.st_size)));
   char buffer[65536];
-  for (;;) {
+  while (text.size() < limit) {
     const ssize_t got = ::read(fd, buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
@@ -329,7 +331,9 @@ nlohmann::json loadSystemFile(const std::string& path, std::string* compact) {
 }
 
 std::optional<nlohmann::json> loadHostSection(const std::string& path) {
-  const std::string text = readFile(path);
+  // The host section is small and first: the rest of the file is not read.
+  constexpr size_t kHostSectionBytes = 65536;
+  const std::string text = readFile(path, kHostSectionBytes);
   size_t at = skipBlanks(text, 0);
   if (at >= text.size() || text[at] != '{') return std::nullopt;
   at = skipBlanks(text, at + 1);

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 
 #include "vhost/default_system.h"
@@ -145,6 +146,11 @@ void VirtualHost::saveIfChanged() {
   if (systemPath_.empty() || !loaded_) return;
   if (clockSaved_) system_["host"]["clock"] = static_cast<int64_t>(now());
   std::string text = systemText(system_, false);
+  // Tests compare the state a run ended with against what it saved.
+  if (const char* out = std::getenv("ZT_SIM_FINAL_STATE"); out != nullptr && *out != '\0') {
+    std::ofstream final(out, std::ios::trunc);
+    final << text << '\n';
+  }
   if (text == savedText_) return;
   const std::string pretty = systemText(system_, true);
   try {

@@ -1,7 +1,14 @@
-"--help" and "--version" answer before anything starts: no root check, no
-controller, no system file (here one that cannot exist), and exit 0.
+"--help" and "--version" answer before anything starts: any user, no
+controller, and exit 0.
 
-  $ export ZT_SIM_SYSTEM=$PWD/absent/system.json
+  $ cp "$FIXTURES/basic.json" system.json
+  $ export ZT_SIM_SYSTEM=$PWD/system.json
+  $ zt_vhost set system.json /host/uid=1000
+  $ zt_cli_sim show
+  Error: (CLI:001) Only root/administrator can run this program.
+  
+  
+  [1]
   $ zt_cli_sim --version
   zt_cli_sim version 2.00.11.022
   $ zt_cli_sim --help
@@ -16,18 +23,14 @@ controller, no system file (here one that cannot exist), and exit 0.
          zt_cli_sim --version                 the version
   
   Commands and changes need root. Manual: zt_cli(8).
-  $ test -e absent || echo "nothing made"
-  nothing made
 
-The version is the one "show ver" reports.
+The version is the one "show ver" reports; other options are still
+commands, refused as before.
 
-  $ cp "$FIXTURES/basic.json" system.json
-  $ ZT_SIM_SYSTEM=$PWD/system.json zt_cli_sim show ver | grep -F "$(zt_cli_sim --version | cut -d' ' -f3)"
+  $ zt_vhost set system.json /host/uid=0
+  $ zt_cli_sim show ver | grep -F "$(zt_cli_sim --version | cut -d' ' -f3)"
   CLI Version = 2.00.11.022
-
-Other options are still commands, refused as before.
-
-  $ ZT_SIM_SYSTEM=$PWD/system.json zt_cli_sim --usage
+  $ zt_cli_sim --usage
   Error: (CLI:041) Invalid shell command.
   
   

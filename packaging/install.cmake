@@ -22,18 +22,23 @@ add_custom_command(OUTPUT ${zt_completion}
 
 # Manual pages from scdoc sources; zt_cli(8) gets its command words section
 # from zt_grammar in place of the line "%COMMAND WORDS%". Installed gzipped.
-find_program(SCDOC scdoc REQUIRED)
+# Without scdoc the programs still build and install, without manual pages.
+find_program(SCDOC scdoc)
 set(zt_manuals)
-foreach(page zt_cli.8 zt_cli_sim.1 zt_vhost.1)
-  set(source ${CMAKE_SOURCE_DIR}/docs/${page}.scd)
-  set(out ${zt_generated}/${page})
-  add_custom_command(OUTPUT ${out} ${out}.gz
-    COMMAND sh ${CMAKE_SOURCE_DIR}/packaging/make_manual.sh
-            $<TARGET_FILE:zt_grammar> ${SCDOC} ${source} ${out}
-    DEPENDS zt_grammar ${source} ${CMAKE_SOURCE_DIR}/packaging/make_manual.sh
-    VERBATIM)
-  list(APPEND zt_manuals ${out} ${out}.gz)
-endforeach()
+if(SCDOC)
+  foreach(page zt_cli.8 zt_cli_sim.1 zt_vhost.1)
+    set(source ${CMAKE_SOURCE_DIR}/docs/${page}.scd)
+    set(out ${zt_generated}/${page})
+    add_custom_command(OUTPUT ${out} ${out}.gz
+      COMMAND sh ${CMAKE_SOURCE_DIR}/packaging/make_manual.sh
+              $<TARGET_FILE:zt_grammar> ${SCDOC} ${source} ${out}
+      DEPENDS zt_grammar ${source} ${CMAKE_SOURCE_DIR}/packaging/make_manual.sh
+      VERBATIM)
+    list(APPEND zt_manuals ${out} ${out}.gz)
+  endforeach()
+else()
+  message(STATUS "scdoc not found: no manual pages")
+endif()
 
 # The Debian changelog, gzipped as policy wants it.
 set(zt_changelog ${zt_generated}/changelog.Debian.gz)
@@ -46,9 +51,11 @@ add_custom_target(zt_install_files ALL DEPENDS ${zt_completion} ${zt_manuals} ${
 
 install(TARGETS zt_cli RUNTIME DESTINATION ${CMAKE_INSTALL_SBINDIR} COMPONENT product)
 install(TARGETS zt_cli_sim zt_vhost RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT simulator)
-install(FILES ${zt_generated}/zt_cli.8.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man8 COMPONENT product)
-install(FILES ${zt_generated}/zt_cli_sim.1.gz ${zt_generated}/zt_vhost.1.gz
-  DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT simulator)
+if(SCDOC)
+  install(FILES ${zt_generated}/zt_cli.8.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man8 COMPONENT product)
+  install(FILES ${zt_generated}/zt_cli_sim.1.gz ${zt_generated}/zt_vhost.1.gz
+    DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT simulator)
+endif()
 set(zt_completions ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 install(FILES ${zt_completion} DESTINATION ${zt_completions} COMPONENT product)
 # bash-completion loads a completion by the command's name.
@@ -68,7 +75,19 @@ foreach(component_package product:zt-cli simulator:zt-cli-sim)
   list(GET pair 1 package)
   install(FILES ${zt_changelog} ${CMAKE_SOURCE_DIR}/packaging/copyright
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package} COMPONENT ${component})
+  # Both programs print messages a lintian spelling check takes for typos.
+  install(FILES ${CMAKE_SOURCE_DIR}/packaging/lintian-overrides
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME ${package} COMPONENT ${component})
 endforeach()
+# The README and the schema of --json's documents, for the administrator.
+install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/docs/json-schema.json
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zt-cli COMPONENT product)
+
+# The operation log grows with every change; logrotate keeps it in bounds.
+# In the package only (an install below another prefix leaves /etc alone).
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/zt-cli.logrotate DESTINATION /etc/logrotate.d
+  RENAME zt-cli COMPONENT product EXCLUDE_FROM_ALL)
+file(WRITE ${zt_generated}/conffiles "/etc/logrotate.d/zt-cli\n")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zt-cli)
@@ -88,6 +107,9 @@ set(CPACK_DEBIAN_SIMULATOR_PACKAGE_NAME zt-cli-sim)
 # Line editing loads libedit when it is there.
 set(CPACK_DEBIAN_PRODUCT_PACKAGE_RECOMMENDS libedit2)
 set(CPACK_DEBIAN_SIMULATOR_PACKAGE_RECOMMENDS libedit2)
+# zt_cli_sim's manual points to zt_cli(8) for the commands.
+set(CPACK_DEBIAN_SIMULATOR_PACKAGE_SUGGESTS zt-cli)
+set(CPACK_DEBIAN_PRODUCT_PACKAGE_CONTROL_EXTRA ${zt_generated}/conffiles)
 set(CPACK_COMPONENT_PRODUCT_DESCRIPTION
   "RAID controller management from the command line\nzt_cli reports and configures the RAID controllers of its family: controllers,\nunits, drive ports, phys, battery units and enclosures. It runs one command,\na file of commands or an interactive shell.")
 set(CPACK_COMPONENT_SIMULATOR_DESCRIPTION

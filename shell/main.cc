@@ -8,10 +8,15 @@
 #include <vector>
 
 #include "shell/machine_output.h"
+#include "shell/program_usage.h"
 #include "shell/shell.h"
 #include "shell/zt_exception.h"
 
 int main(int argc, char** argv) {
+  if (argc > 1 && isProgramUsageOption(argv[1])) {
+    printProgramUsage(argv[1], argv[0], std::cout);
+    return 0;
+  }
   // --json, --check and --metrics answer everything, errors too, in their
   // own form and exit status.
   if (argc > 1 && isMachineOutputOption(argv[1]))

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks the Debian packages of a build folder (tools/package.sh makes them):
-# lintian finds no error, they unpack into a scratch root, the installed
+# lintian finds nothing even at --pedantic, the programs carry the hardening
+# a distribution asks for, they unpack into a scratch root, the installed
 # programs run, the manual pages format and the completion loads.
 #   tools/test_packages.sh [DIR]
 set -euo pipefail
@@ -9,8 +10,8 @@ dir=$(realpath -m "${1:-$root/build}")
 debs=("$dir"/packages/*.deb)
 ((${#debs[@]} == 2)) || { echo "expected two packages in $dir/packages" >&2; exit 1; }
 
-echo "-- lintian"
-lintian --fail-on error "${debs[@]}"
+echo "-- lintian --pedantic"
+lintian --pedantic --fail-on error,warning,info,pedantic "${debs[@]}"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -22,11 +23,20 @@ usr="$scratch/root/usr"
 for program in sbin/zt_cli bin/zt_cli_sim bin/zt_vhost; do
   [ -x "$usr/$program" ] || { echo "missing $program" >&2; exit 1; }
 done
+for file in usr/share/doc/zt-cli/README.md usr/share/doc/zt-cli/json-schema.json \
+  usr/share/doc/zt-cli/copyright etc/logrotate.d/zt-cli; do
+  [ -f "$scratch/root/$file" ] || { echo "missing $file" >&2; exit 1; }
+done
+
+echo "-- hardening-check"
+hardening-check "$usr/sbin/zt_cli" "$usr/bin/zt_cli_sim"
 
 echo "-- installed zt_cli_sim show"
 "$usr/bin/zt_vhost" create default "$scratch/system.json"
 HOME="$scratch" ZT_CLI_LOG=off ZT_SIM_SYSTEM="$scratch/system.json" "$usr/bin/zt_cli_sim" show
-# The product runs for root only; its help needs no controller.
+# The product runs for root only; its help needs no controller. --version
+# answers anyone.
+"$usr/sbin/zt_cli" --version
 if [ "$(id -u)" -eq 0 ]; then HOME="$scratch" "$usr/sbin/zt_cli" help >/dev/null; fi
 
 echo "-- cmake --install"

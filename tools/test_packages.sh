@@ -29,7 +29,9 @@ for file in usr/share/doc/zt-cli/README.md usr/share/doc/zt-cli/json-schema.json
 done
 
 echo "-- hardening-check"
-hardening-check "$usr/sbin/zt_cli" "$usr/bin/zt_cli_sim"
+# Control-flow protection is not among the flags this release's
+# dpkg-buildflags asks for.
+hardening-check --nocfprotection "$usr/sbin/zt_cli" "$usr/bin/zt_cli_sim"
 
 echo "-- installed zt_cli_sim show"
 "$usr/bin/zt_vhost" create default "$scratch/system.json"

@@ -98,12 +98,12 @@ struct SchemaRow {
   {P ".subunits[]", Kind::kFlag, "paused"}, \
   {P ".subunits[]", Kind::kList, "members"}, \
   {P ".members", Kind::kMember, "[]", 0, 0xFFFF}, \
-  {P ".members[]", Kind::kNumber, "port", 0, 0xFFFF}, \
+  {P ".members[]", Kind::kMember, "port", 0, 0xFFFF}, \
   {P ".members[]", Kind::kCode, "status"}, \
   {P ".members[]", Kind::kNumber, "progress"}, \
   {P ".members[]", Kind::kFlag, "paused"}, \
   {P ".subunits[].members", Kind::kMember, "[]", 0, 0xFFFF}, \
-  {P ".subunits[].members[]", Kind::kNumber, "port", 0, 0xFFFF}, \
+  {P ".subunits[].members[]", Kind::kMember, "port", 0, 0xFFFF}, \
   {P ".subunits[].members[]", Kind::kCode, "status"}, \
   {P ".subunits[].members[]", Kind::kNumber, "progress"}, \
   {P ".subunits[].members[]", Kind::kFlag, "paused"}

@@ -35,7 +35,8 @@ TEST(SystemSchema, ProblemsNameTheirKey) {
        "expected 0 to 4095"},
       {{{"dev", {{"zta0", 1}}}}, "dev.zta0", "expected a text"},
       {withController({{"units", {{{"number", 0}, {"type", json::array()}}}}}),
-       "controllers[0].units[0].type", "expected a text or a number"},
+       "controllers[0].units[0].type", "expected a unit type (raid0, raid1, raid5, raid6, raid10, raid50, single, disk, "
+       "spare, jbod, migrating) or its code 0 to 255"},
       {withController({{"enclosures", {{{"position", 16}}}}}), "controllers[0].enclosures[0].position",
        "expected 0 to 15"},
       {withController({{"enclosures", {{{"position", 0}, {"failing", "yes"}}}}}),

@@ -241,9 +241,8 @@ void checkOnLine(int result) {
 /// An action line, the request, then " Done." and a newline; a failure
 /// ends the line with "Failed." and raises.
 void applyAfterLine(const std::string& line, int (*request)(zt::ObjectId), zt::ObjectId unit) {
-  print() << line << std::flush;
+  print() << line << " " << std::flush;
   checkOnLine(request(unit));
-  print() << " ";
   printOutcome(Outcome::kDone);
 }
 
@@ -280,8 +279,8 @@ void setDatasafe(const NewUnit& unit) {
   for (const DatasafeWord& row : kDatasafeWords)
     if (word == row.word) chosen = &row;
   if (chosen == nullptr) throw ZT_Exception(CliError::kInvalidUnitSetDatasafe);
-  checkOnLine(mgmt_log_set_datasafe(unit.id, chosen->mode));
   print() << " ";
+  checkOnLine(mgmt_log_set_datasafe(unit.id, chosen->mode));
   printOutcome(Outcome::kDone);
   if (word == "perform")
     print() << "Warning: New unit /c" << unit.controller.number() << "/u" << unit.number
@@ -372,9 +371,9 @@ void setReadCache(const NewUnit& unit) {
   if (mgmt_supports_read_cache(unit.controller.id(), &supported) != 0 || supported != 1) return;
   const char* value = mode == 1 ? "off" : "basic";
   print() << "Setting read cache = " << value << " for the new unit ...";
+  print() << " ";
   checkOnLine(mode == 1 ? mgmt_log_disable_read_cache(unit.id)
                         : mgmt_log_enable_basic_read_cache(unit.id));
-  print() << " ";
   printOutcome(Outcome::kDone);
 }
 

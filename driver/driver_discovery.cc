@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,12 +36,59 @@ bool hidden(const std::string& name) {
   return !name.empty() && name[0] == '.';
 }
 
-/// Opens and at once closes a node; true when it opened.
-bool nodeOpens(const std::string& path) {
+/// Opens and at once closes a node; 0 when it opened, else the errno.
+int openError(const std::string& path) {
   const int fd = os().open(path.c_str(), O_RDWR);
-  if (fd < 0) return false;
+  if (fd < 0) return errno;
   os().close(fd);
-  return true;
+  return 0;
+}
+
+/// An open that says no device is behind the node (the driver has no
+/// controller at that minor) passes the node over. Any other failure
+/// (EACCES, EBUSY, EINTR, EIO, ...) comes from a controller that is there
+/// and cannot be reached now: that node stays its host's, or the next
+/// host would be bound to a controller that is not its own.
+bool noDeviceBehind(int error) {
+  return error == ENXIO || error == ENODEV || error == ENOENT;
+}
+
+void recordUnopened(DriverTable& table, int slot, const std::string& path, int error) {
+  if (slot < 0 || slot >= kControllerSlots || table.devicePath[slot][0] != '\0') return;
+  table.unopened[slot] = UnopenedHost{path, error};
+}
+
+/// The walk of one family's nodes, one host after the other.
+struct NodeWalk {
+  int counter;
+  int step;
+  /// A node was handed out: the controllers' nodes are numbered without
+  /// gaps, so from here on even a node with no device behind it is the
+  /// next host's (reported, not passed over to the node after it).
+  bool started = false;
+};
+
+/// Walks to the next node that is not missing and hands it to `host`:
+/// recorded when it opens, else the host is recorded as unopened with the
+/// node's error. With `unreachable` set the host cannot be reached whatever
+/// the node does (its statistics file failed): the node is only passed so
+/// the next host gets its own.
+void claimNextNode(DriverTable& table, const DriverFamily& family, int host, NodeWalk* walk,
+                   const UnopenedHost* unreachable = nullptr) {
+  while (walk->counter >= 0 && walk->counter <= kHighestNode) {
+    const std::string path = nodePath(family.prefix, walk->counter);
+    walk->counter += walk->step;
+    const int error = openError(path);
+    if (error != 0 && noDeviceBehind(error) && !walk->started) continue;
+    walk->started = true;
+    if (unreachable != nullptr)
+      recordUnopened(table, host, unreachable->path, unreachable->osError);
+    else if (error == 0)
+      recordNode(table, host, path.c_str());
+    else
+      recordUnopened(table, host, path, error);
+    return;
+  }
 }
 
 /// Makes `path` a character node (major, minor), replacing whatever else is
@@ -77,55 +125,75 @@ bool readProcDevices(DriverTable& table, std::string* text) {
 /// opens, counting down from 254; the counter runs on across hosts.
 void assignProcScsiHosts(DriverTable& table, const DriverFamily& family,
                          const std::vector<std::string>& entries) {
-  int counter = kHighestNode;
+  NodeWalk walk{kHighestNode, -1};
   for (const std::string& entry : entries) {
     if (hidden(entry)) continue;
     const int host = leadingNumber(entry);
     if (host < 0 || host >= kControllerSlots) continue;
-    while (counter >= 0) {
-      const std::string path = nodePath(family.prefix, counter--);
-      if (nodeOpens(path)) {
-        recordNode(table, host, path.c_str());
-        break;
-      }
-    }
+    claimNextNode(table, family, host, &walk);
   }
 }
 
-/// True when the host's statistics file names the family's driver.
-bool hostBelongsTo(const std::string& entry, const DriverFamily& family) {
+enum class Ownership { kOurs, kNotOurs, kUnknown };
+
+/// Whether the host's statistics file names the family's driver; kUnknown
+/// (the file and errno in `failure`) when the file is there but cannot be read.
+Ownership hostOwnership(const std::string& entry, const DriverFamily& family,
+                        UnopenedHost* failure) {
   const bool sas = std::strcmp(family.driver, "zw-sas") == 0;
   const std::string statsPath =
       std::string(kScsiHostDirectory) + "/" + entry + (sas ? "/zelto_stats" : "/stats");
   const int fd = os().open(statsPath.c_str(), O_RDONLY);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    if (errno == ENOENT) return Ownership::kNotOurs;
+    *failure = UnopenedHost{statsPath, errno};
+    return Ownership::kUnknown;
+  }
   char head[16];
   const ssize_t got = os().read(fd, head, sizeof head);
+  const int readErrno = errno;
   os().close(fd);
-  if (got <= 0) return false;
+  if (got < 0) {
+    *failure = UnopenedHost{statsPath, readErrno};
+    return Ownership::kUnknown;
+  }
+  if (got == 0) return Ownership::kNotOurs;
   const std::string_view text(head, static_cast<size_t>(got));
   return startsWith(text, family.driver) ||
-         (std::strcmp(family.driver, "zw-5xxx") == 0 && startsWith(text, "Driver"));
+                 (std::strcmp(family.driver, "zw-5xxx") == 0 && startsWith(text, "Driver"))
+             ? Ownership::kOurs
+             : Ownership::kNotOurs;
 }
 
 /// Hosts found through sysfs: each accepted host takes the next node that
 /// opens, counting up from 0 (down from 254 when the table says so).
 void assignSysfsHosts(DriverTable& table, const DriverFamily& family,
                       const std::vector<std::string>& entries) {
-  const int step = table.scanDownward ? -1 : 1;
-  int counter = table.scanDownward ? kHighestNode : 0;
+  const bool sas = std::strcmp(family.driver, "zw-sas") == 0;
+  NodeWalk walk{table.scanDownward ? kHighestNode : 0, table.scanDownward ? -1 : 1};
+  // Once a host of unknown driver was met, which node each later host
+  // would take cannot be told: they are reported, not guessed.
+  std::optional<UnopenedHost> stopped;
   for (const std::string& entry : entries) {
-    if (hidden(entry) || !hostBelongsTo(entry, family)) continue;
+    if (hidden(entry)) continue;
+    UnopenedHost failure;
+    const Ownership ownership = hostOwnership(entry, family, &failure);
+    if (ownership == Ownership::kNotOurs) continue;
     const int host = entry.size() > 4 ? leadingNumber(std::string_view(entry).substr(4)) : 0;
     if (host < 0 || host >= kControllerSlots) continue;
-    while (counter >= 0 && counter <= kHighestNode) {
-      const std::string path = nodePath(family.prefix, counter);
-      counter += step;
-      if (nodeOpens(path)) {
-        recordNode(table, host, path.c_str());
-        break;
+    if (ownership == Ownership::kUnknown && !stopped) {
+      // A zelto_stats file is only the family's own driver's: the host is
+      // ours and passes its node. A plain stats file could be any driver's.
+      if (sas) {
+        claimNextNode(table, family, host, &walk, &failure);
+        continue;
       }
+      stopped = failure;
     }
+    if (stopped)
+      recordUnopened(table, host, stopped->path, stopped->osError);
+    else
+      claimNextNode(table, family, host, &walk);
   }
 }
 
@@ -140,7 +208,11 @@ void recordLinkedNodes(DriverTable& table, const DriverFamily& family) {
   if (!anyLink) return;
   for (int i = 0; i <= kHighestNode; ++i) {
     const std::string path = nodePath(family.prefix, i);
-    if (nodeOpens(path)) recordNode(table, i, path.c_str());
+    const int error = openError(path);
+    if (error == 0)
+      recordNode(table, i, path.c_str());
+    else if (!noDeviceBehind(error))
+      recordUnopened(table, i, path, error);
   }
 }
 
@@ -157,10 +229,12 @@ void recordListedVirtualNodes(DriverTable& table, const DriverFamily& family) {
     // A driver name must stay a name under /dev and fit a table entry.
     if (line.name.find('/') != std::string_view::npos || path.size() >= kDevicePathBytes) continue;
     if (!ensureCharacterNode(path, leadingNumber(line.number), 0)) return;
-    const int fd = os().open(path.c_str(), O_RDWR);
-    if (fd < 0) continue;
-    recordNode(table, leadingNumber(line.name.substr(kVirtualPrefixLength)), path.c_str());
-    os().close(fd);
+    const int slot = leadingNumber(line.name.substr(kVirtualPrefixLength));
+    const int error = openError(path);
+    if (error == 0)
+      recordNode(table, slot, path.c_str());
+    else if (!noDeviceBehind(error))
+      recordUnopened(table, slot, path, error);
   }
 }
 
@@ -172,6 +246,7 @@ void recordNode(DriverTable& table, int slot, const char* path) {
   if (std::strncmp(entry, path, kDevicePathBytes) == 0) return;
   if (entry[0] == '\0') ++table.controllerCount;
   std::snprintf(entry, kDevicePathBytes, "%s", path);
+  table.unopened.erase(slot);
 }
 
 void discoverPhysical(DriverTable& table, const DriverFamily& family) {

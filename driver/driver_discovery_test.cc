@@ -205,6 +205,58 @@ TEST(Discovery, LearningThatFailedIsTriedAgain) {
   EXPECT_TRUE(driverTable().archKnown);
 }
 
+// A node that is there but will not open stays its host's: the next host
+// must not be bound to it, whichever path finds the hosts.
+TEST(Discovery, AHostWhoseNodeWillNotOpenKeepsItsNode) {
+  const struct {
+    const char* name;
+    json system;
+    const char* failingPath;
+    const char* errnoName;
+    int failedSlot;
+    std::map<int, std::string> nodes;
+  } cases[] = {
+      {"sysfs, counting up", systemWith({controller("zw-sas", 0), controller("zw-sas", 1)}),
+       "/dev/ztl0", "EACCES", 0, {{1, "/dev/ztl1"}}},
+      {"sysfs, statistics file unreadable",
+       systemWith({controller("zw-sas", 0), controller("zw-sas", 1)}),
+       "/sys/class/scsi_host/host0/zelto_stats", "EIO", 0, {{1, "/dev/ztl1"}}},
+      {"/proc/scsi, counting down",
+       systemWith({controller("zw-5xxx", 2), controller("zw-5xxx", 5)}), "/dev/zta254", "EBUSY",
+       2, {{5, "/dev/zta253"}}},
+      {"virtual machine", systemWith({controller("zw-sas_vm50", 3)}), "/dev/ztlvm3", "EACCES", 3,
+       {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    json system = c.system;
+    system["faults"] = {
+        {{"op", "open"}, {"path", c.failingPath}, {"errno", c.errnoName}, {"times", 1000}}};
+    vhost::testing::install(system);
+    const DriverTable& table = driverTable();
+    for (int slot = 0; slot < kControllerSlots; ++slot) {
+      const auto expected = c.nodes.find(slot);
+      EXPECT_EQ(table.devicePath[slot], expected == c.nodes.end() ? "" : expected->second)
+          << "slot " << slot;
+    }
+    char path[64] = "";
+    EXPECT_EQ(drv_get_open_failure(c.failedSlot, path, sizeof path), -1);
+    EXPECT_STREQ(path, c.failingPath);
+    EXPECT_EQ(lastError().sources, kSourceOs);
+    EXPECT_EQ(drv_get_open_failure(c.failedSlot + 1, path, sizeof path), 0);
+  }
+}
+
+TEST(Discovery, AfterTheFirstNodeAMissingNodeIsStillItsHosts) {
+  json system = systemWith({controller("zw-5xxx", 2), controller("zw-5xxx", 5)});
+  system["faults"] = {{{"op", "open"}, {"path", "/dev/zta253"}, {"errno", "ENXIO"}, {"times", 1000}}};
+  vhost::testing::install(system);
+  EXPECT_STREQ(driverTable().devicePath[2], "/dev/zta254");
+  EXPECT_STREQ(driverTable().devicePath[5], "");
+  ASSERT_EQ(driverTable().unopened.count(5), 1u);
+  EXPECT_EQ(driverTable().unopened.at(5).osError, ENXIO);
+}
+
 TEST(DeviceNodes, OpenBindsPhysicalSasNodesToTheirHost) {
   vhost::testing::install(systemWith(
       {controller("zw-sas", 3), controller("zw-sas_vm50", 4), controller("zw-5xxx", 5)}));

@@ -68,6 +68,7 @@ void drv_init() {
   for (int32_t& code : table.archCode) code = -1;
   for (int8_t& known : table.virtualDriver) known = -1;
   table.hostByDescriptor.clear();
+  table.unopened.clear();
   if (!machineMatchesBuild(table)) {
     table.archMismatch = true;
     return;
@@ -121,6 +122,15 @@ int drv_open(ObjectId controller) {
                            path[kFamilyLetterOffset + 1] != kVirtualNodeLetter;
   table.hostByDescriptor[fd] = physicalSas ? static_cast<uint8_t>(slot) : kNoHost;
   return fd;
+}
+
+int drv_get_open_failure(int slot, char* path, size_t size) {
+  const auto& unopened = driverTable().unopened;
+  const auto found = unopened.find(slot);
+  if (found == unopened.end()) return 0;
+  if (size > 0) std::snprintf(path, size, "%s", found->second.path.c_str());
+  failWithOsError(found->second.osError);
+  return -1;
 }
 
 int drv_close(int fd) {

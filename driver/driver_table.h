@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <string>
 
 #include "mgmt/object_id.h"
 
@@ -20,6 +21,13 @@ constexpr int kDevicePathBytes = 32;
 constexpr int kFamilyLetterOffset = 7;
 /// hostByDescriptor value of a descriptor that is not a physical `zw-sas` node.
 constexpr uint8_t kNoHost = 0xFF;
+
+/// A host that discovery found but could not reach: its node (or the
+/// statistics file that says whose host it is) is there and would not open.
+struct UnopenedHost {
+  std::string path;
+  int osError = 0;
+};
 
 struct DriverTable {
   bool archMismatch = false;  ///< the machine check failed; the table stays empty
@@ -39,6 +47,10 @@ struct DriverTable {
   /// Descriptors opened by drv_open -> slot of a physical `zw-sas` node, else
   /// kNoHost. Keyed by descriptor so any descriptor number is safe.
   std::map<int, uint8_t> hostByDescriptor;
+  /// Slot -> the host that could not be reached. Its slot stays empty and no
+  /// other node takes its place, so a command naming it fails instead of
+  /// reaching another controller.
+  std::map<int, UnopenedHost> unopened;
 };
 
 DriverTable& driverTable();
@@ -68,6 +80,11 @@ int drv_list_controllers(zt::ControllerList* list);
 /// Opens the device node of slot = byte 1 of the controller id, read/write.
 /// Returns the descriptor, or -1 (operating-system error recorded).
 int drv_open(zt::ObjectId controller);
+
+/// 0 when discovery reached the slot's host or found none there; -1 with
+/// the operating-system error of the node (or statistics file) that would
+/// not open, its path copied to `path` (NUL-terminated, cut to `size`).
+int drv_get_open_failure(int slot, char* path, size_t size);
 
 /// 0, or -1 with an operating-system error when close fails.
 int drv_close(int fd);

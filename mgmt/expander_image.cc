@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace zt {
@@ -118,6 +119,15 @@ std::optional<std::string> esmHeaderField(const uint8_t* head, size_t size, cons
 
 bool esmHeaderHasSignature(const uint8_t* head, size_t size) {
   return containsText(head, size, kEsmSignature);
+}
+
+bool esmImageSizeFits(const uint8_t* head, size_t size, uint64_t fileSize) {
+  if (fileSize < kEsmHeaderBytes) return false;
+  const std::optional<std::string> text = esmHeaderField(head, size, kEsmSizeKey);
+  if (!text) return true;
+  char* end = nullptr;
+  const unsigned long long said = std::strtoull(text->c_str(), &end, 10);
+  return end != text->c_str() && said == fileSize;
 }
 
 std::optional<ExpanderVersion> esmImageVersion(const uint8_t* head, size_t size) {

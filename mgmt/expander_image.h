@@ -84,6 +84,9 @@ uint8_t pairByte(char high, char low);
 /// `size` bytes; none when the key is not there.
 std::optional<std::string> esmHeaderField(const uint8_t* head, size_t size, const char* key);
 bool esmHeaderHasSignature(const uint8_t* head, size_t size);
+/// Whether a file of `fileSize` bytes holds the whole ESM image: at least
+/// its header, and the bytes ESM_FILE_SIZE= names when the header names any.
+bool esmImageSizeFits(const uint8_t* head, size_t size, uint64_t fileSize);
 /// The image's version from "ESM_FILE_VERSION=": none when the line is
 /// missing or holds fewer than 8 characters.
 std::optional<ExpanderVersion> esmImageVersion(const uint8_t* head, size_t size);

@@ -201,6 +201,10 @@ int ExtendedBackEnd::checkExpanderImage(ObjectId enclosure, int sep, const char*
       const std::optional<ExpanderVersion> image = esmImageVersion(head, sizeof head);
       if (!esmHeaderHasSignature(head, sizeof head) || !image)
         return failWith(kApiExpanderImageFormatUnknown);
+      // A file cut short would be staged as if whole.
+      uint64_t fileSize = 0;
+      if (!imageFileSize(path, &fileSize)) return -1;
+      if (!esmImageSizeFits(head, sizeof head, fileSize)) return failWith(kApiInvalidExpanderImage);
       putText(check->image, expanderVersionText(*image));
       const std::optional<ExpanderVersion> running =
           runningExpanderVersion(inquiry, sizeof inquiry);
@@ -234,6 +238,10 @@ int ExtendedBackEnd::downloadExpanderImage(ObjectId enclosure, int sep, const ch
   if (readSepInquiry(e, sep, inquiry) != 0) return -1;
   switch (sepFamily(inquiry, sizeof inquiry)) {
     case SepFamily::kEsm:
+      // Checked here too: "force" skips the examination, not the size.
+      if (!esmImageSizeFits(reinterpret_cast<const uint8_t*>(image.data()),
+                            std::min(image.size(), kEsmHeaderBytes), image.size()))
+        return failWith(kApiInvalidExpanderImage);
       return writeBufferTransfer(e, sep, kModeMicrocodeDeferred, 0, image);
     case SepFamily::kUnknown:
       if (!force) return failWith(kApiExpanderTypeUnknown);

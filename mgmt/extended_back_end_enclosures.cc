@@ -5,12 +5,14 @@
 // enclosure cache (enclosure_cache.h).
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "mgmt/back_end_support.h"
 #include "mgmt/directory_io.h"
 #include "mgmt/api_errors.h"
 #include "mgmt/enclosure_cache.h"
+#include "mgmt/follow_up_warnings.h"
 #include "mgmt/enclosure_probe.h"
 #include "mgmt/enclosure_target.h"
 #include "mgmt/last_error.h"
@@ -293,14 +295,23 @@ int readSes(const Element& element, ElementReading reading, int* value) {
 }
 
 /// The alarm writer: an alarm that is not installed cannot be set.
+/// `after` is the status read back, none when that read failed: the change
+/// was sent and stands, so that is a follow-up warning, not a failure.
 int writeSesAlarm(const Element& alarm,
                   const std::function<ElementStatus(const ElementStatus&)>& change,
-                  ElementStatus* after) {
+                  std::optional<ElementStatus>* after) {
   ElementStatus status{};
   if (readSesStatus(alarm, &status) != 0) return -1;
   if (sesStatusCode(status) == kSesNotInstalled) return failWith(kApiAlarmMissing);
   if (writeSesControl(alarm, change, true) != 0) return -1;
-  return readSesStatus(alarm, after);
+  ElementStatus read{};
+  if (readSesStatus(alarm, &read) != 0) {
+    noteFollowUpFailure("The alarm's new state could not be read back");
+    after->reset();
+    return 0;
+  }
+  *after = read;
+  return 0;
 }
 
 // ---------------------------------------------------------------- SAF-TE
@@ -563,11 +574,12 @@ int ExtendedBackEnd::setAlarmMute(ObjectId alarm, int muted) {
   Element element{};
   if (resolveElement(alarm, kTagAlarm, &element) != 0) return -1;
   if (!element.enclosure.ses()) return setSafteAlarmMute(element, muted != 0);
-  ElementStatus after{};
+  std::optional<ElementStatus> after;
   if (writeSesAlarm(
           element, [&](const ElementStatus& s) { return withMute(s, muted != 0); }, &after) != 0)
     return -1;
-  const bool nowMuted = (after.bytes[3] & kAlarmMuted) != 0;
+  if (!after) return 0;
+  const bool nowMuted = (after->bytes[3] & kAlarmMuted) != 0;
   if (nowMuted != (muted != 0)) return failWith(kApiNotSupported);
   return 0;
 }
@@ -577,11 +589,11 @@ int ExtendedBackEnd::setAlarmTone(ObjectId alarm, int tone) {
   if (resolveElement(alarm, kTagAlarm, &element) != 0) return -1;
   if (tone < 0 || tone > kHighestTone) return failWith(kApiToneNotSupported);
   if (!element.enclosure.ses()) return failWith(kApiNotSupported);
-  ElementStatus after{};
+  std::optional<ElementStatus> after;
   if (writeSesAlarm(
           element, [&](const ElementStatus& s) { return withTone(s, tone); }, &after) != 0)
     return -1;
-  if ((after.bytes[3] & tone) != tone) return failWith(kApiToneNotSupported);
+  if (after && (after->bytes[3] & tone) != tone) return failWith(kApiToneNotSupported);
   return 0;
 }
 

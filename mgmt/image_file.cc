@@ -29,7 +29,20 @@ ssize_t readFully(int fd, char* buffer, size_t length) {
 /// Opens and reads `length` bytes into `buffer`: the count, or -1 with the
 /// error recorded.
 ssize_t readFromStart(const char* path, char* buffer, size_t length) {
-  const int fd = os().open(path, O_RDONLY);
+  // A FIFO or a device would block the open or the read for as long as no
+  // one writes to it, with the system's lock held: only a regular file is
+  // an image. Non-blocking, so one put in its place after the check cannot
+  // hang either.
+  struct stat status {};
+  if (os().stat(path, &status) != 0) {
+    failWithFileError(errno, path);
+    return -1;
+  }
+  if (!S_ISREG(status.st_mode)) {
+    failWithFileError(S_ISDIR(status.st_mode) ? EISDIR : EINVAL, path);
+    return -1;
+  }
+  const int fd = os().open(path, O_RDONLY | O_NONBLOCK);
   if (fd < 0) {
     failWithFileError(errno, path);
     return -1;

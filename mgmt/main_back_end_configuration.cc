@@ -11,6 +11,7 @@
 #include "mgmt/create_descriptor.h"
 #include "mgmt/directory_io.h"
 #include "mgmt/firmware_command.h"
+#include "mgmt/follow_up_warnings.h"
 #include "mgmt/last_error.h"
 #include "mgmt/main_back_end.h"
 #include "mgmt/mgmt_frame.h"
@@ -102,23 +103,31 @@ int sendUnitCommand(ObjectId controller, uint8_t command, int unit, uint8_t byte
 }
 
 /// The units that are new since `before` (bare drives aside) go to `units`,
-/// and the host is told of them; a unit the host cannot be told of is
-/// still the controller's.
-int listNewUnits(BackEnd& backEnd, ObjectId controller, const std::vector<int>& before,
-                 int makeOsAware, IdList* units) {
-  std::vector<int> after;
-  if (unitNumbers(backEnd, controller, &after) != 0) return -1;
+/// and the host is told of them. Called once the change was made: what
+/// fails here is noted as a follow-up warning and the change still counts
+/// (a unit the host cannot be told of is still the controller's).
+void listNewUnits(BackEnd& backEnd, ObjectId controller, const std::vector<int>& before,
+                  int makeOsAware, IdList* units) {
   emptyIdList(units);
+  std::vector<int> after;
+  if (unitNumbers(backEnd, controller, &after) != 0) {
+    noteFollowUpFailure("The new units could not be listed");
+    return;
+  }
   for (int made : after) {
     if (std::find(before.begin(), before.end(), made) != before.end()) continue;
     const ObjectId id = unitIdFor(idController(controller), made, {});
     int type = kUnitNoType;
-    if (backEnd.getUnitConfigType(id, &type) != 0) return -1;
+    if (backEnd.getUnitConfigType(id, &type) != 0) {
+      noteFollowUpFailure("The new unit u" + std::to_string(made) + " could not be read");
+      continue;
+    }
     if (type == kUnitDisk) continue;
     appendId(units, id);
-    notifyHost(controller, made, type, makeOsAware, kUnitAdded);
+    if (notifyHost(controller, made, type, makeOsAware, kUnitAdded) != 0)
+      noteFollowUpFailure("The operating system could not be told of the new unit u" +
+                          std::to_string(made));
   }
-  return 0;
 }
 
 /// The size byte of the rescan and import packets, by feature level.
@@ -262,7 +271,22 @@ int MainBackEnd::deleteUnit(ObjectId unit, int makeOsAware, uint8_t mode) {
   if (mode != kDeleteUnitForget &&
       notifyHost(controller, number, type, makeOsAware, kUnitRemoved) != 0)
     return -1;
-  return sendUnitCommand(controller, kCommandDeleteUnit, number, 0, mode);
+  if (sendUnitCommand(controller, kCommandDeleteUnit, number, 0, mode) == 0) return 0;
+  // The unit stays on the controller: the host, told it was going, must see
+  // it again or it stays without its devices.
+  const LastError failure = lastError();
+  if (mode != kDeleteUnitForget) {
+    if (notifyHost(controller, number, type, makeOsAware, kUnitAdded) == 0) {
+      if (makeOsAware && type != kUnitDisk && type != kUnitSpare)
+        noteFollowUp("The unit u" + std::to_string(number) +
+                     " stays; the operating system was told it is back");
+    } else {
+      noteFollowUpFailure("The unit u" + std::to_string(number) +
+                          " stays, but the operating system could not be told it is back");
+    }
+  }
+  lastError() = failure;
+  return -1;
 }
 
 int MainBackEnd::removeUnit(ObjectId unit, int makeOsAware) {
@@ -426,7 +450,8 @@ int MainBackEnd::splitMirror(ObjectId unit, int makeOsAware, IdList* units) {
   if (sendCommandPacket(controller, packet, buffer.data(), static_cast<uint32_t>(buffer.size())) !=
       0)
     return -1;
-  return listNewUnits(*this, controller, before, makeOsAware, units);
+  listNewUnits(*this, controller, before, makeOsAware, units);
+  return 0;
 }
 
 // ----------------------------------------------------------------- drives
@@ -469,7 +494,8 @@ int MainBackEnd::importUnits(const IdList* drives, int makeOsAware, IdList* unit
   std::vector<int> before;
   if (unitNumbers(*this, controller, &before) != 0) return -1;
   if (sendFirmwareCommand(controller, packet) != 0) return -1;
-  return listNewUnits(*this, controller, before, makeOsAware, units);
+  listNewUnits(*this, controller, before, makeOsAware, units);
+  return 0;
 }
 
 int MainBackEnd::rescan(ObjectId controllerId, int makeOsAware, IdList* units, IdList* drives) {

@@ -6,6 +6,7 @@
 #include "driver/os.h"
 #include "mgmt/back_end_support.h"
 #include "mgmt/directory_io.h"
+#include "mgmt/follow_up_warnings.h"
 #include "mgmt/last_error.h"
 #include "mgmt/main_back_end.h"
 #include "mgmt/parameter_directory.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr uint16_t kSlotStateIndex = 2;
 constexpr uint16_t kSlotStartIndex = 3;
+/// The start of a slot not in use.
+constexpr uint16_t kFreeSlotStart = 0xFFFF;
 constexpr uint16_t kSlotDurationIndex = 4;
 constexpr uint16_t kCaptureSegmentBytesIndex = 3;
 constexpr uint16_t kCaptureSegmentsIndex = 4;
@@ -98,8 +101,19 @@ int MainBackEnd::setScheduleSlot(ObjectId controller, int kind, int slot, uint16
   if (!validSchedule(kind, slot)) return failWith(kApiInvalidArgument);
   const ObjectId id = controllerOf(controller);
   const uint16_t stored = scheduleStartToController(start, controllerClockOffset(id));
-  if (writeNumberParameter(id, slotTable(kind, slot), kSlotStartIndex, stored) != 0) return -1;
-  return writeNumberParameter(id, slotTable(kind, slot), kSlotDurationIndex, duration);
+  const uint16_t table = slotTable(kind, slot);
+  // Two writes, ordered so that a failed second one leaves the slot as it
+  // was in use: the start decides whether a slot is in use, so a slot being
+  // freed is freed by its start first, and one being filled gets its
+  // duration first and comes into use with its start.
+  if (start == kFreeSlotStart) {
+    if (writeNumberParameter(id, table, kSlotStartIndex, stored) != 0) return -1;
+    if (writeNumberParameter(id, table, kSlotDurationIndex, duration) != 0)
+      noteFollowUpFailure("The free slot keeps its former duration");
+    return 0;
+  }
+  if (writeNumberParameter(id, table, kSlotDurationIndex, duration) != 0) return -1;
+  return writeNumberParameter(id, table, kSlotStartIndex, stored);
 }
 
 int MainBackEnd::getEventCaptureState(ObjectId controller, int* enabled, uint32_t* events) {

@@ -29,6 +29,17 @@ int mgmt_get_ctl_arch(ObjectId controller, int* architecture) {
   return 0;
 }
 
+std::vector<int> mgmt_get_unopened_ctl_numbers() {
+  std::vector<int> numbers;
+  for (const auto& [slot, host] : driverTable().unopened) numbers.push_back(slot);
+  return numbers;
+}
+
+int mgmt_get_ctl_open_failure(int number, char* path, size_t size) {
+  if (number < 0 || number >= kControllerSlots) return 0;
+  return drv_get_open_failure(number, path, size);
+}
+
 const char* mgmt_get_api_version() {
   return "2.08.00.027";
 }

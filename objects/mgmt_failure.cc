@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "mgmt/follow_up_warnings.h"
 #include "mgmt/operations.h"
 #include "objects/output_sink.h"
 #include "shell/management_error.h"
@@ -19,4 +20,9 @@ ZT_Exception mgmtError() {
 void reportOnStandardError(const ZT_Exception& error) {
   outputSink().flush();
   std::cerr << error.message() << '\n';
+}
+
+void printFollowUpWarnings() {
+  for (const std::string& warning : mgmt_take_follow_up_warnings())
+    print() << "Warning: " << warning << "\n";
 }

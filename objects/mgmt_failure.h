@@ -20,3 +20,7 @@ inline void mgmtCheck(int result) {
 /// The error's printable text and a newline on standard error, for the
 /// reports that go on after a failed read.
 void reportOnStandardError(const ZT_Exception& error);
+
+/// One "Warning: ..." line for each thing a change that was made could not
+/// do after it (read back what it made, tell the operating system).
+void printFollowUpWarnings();

@@ -48,6 +48,10 @@ ShellTask rescanTask(bool informOs) {
   return informOs ? ShellTask::kRescan : ShellTask::kRescanNoScan;
 }
 
+std::string unopenedControllerText(int number, const char* path) {
+  return "Controller /c" + std::to_string(number) + " could not be opened (" + path + "):\n";
+}
+
 const ControllerClassRow& classOf(ControllerFamily family) {
   for (const ControllerClassRow& row : kControllerClasses)
     if (row.family == family) return row;
@@ -144,8 +148,25 @@ void ControllerMgr::buildEnclosures(bool withSummary) {
 
 Controller& ControllerMgr::findController(const std::string& name) {
   auto found = controllers_.find(name);
-  if (found == controllers_.end()) throw ZT_Exception(CliError::kControllerMissing);
-  return *found->second;
+  if (found != controllers_.end()) return *found->second;
+  // A controller the drivers have but that could not be reached is named
+  // with its reason: it is there, and no other controller took its name.
+  for (int number : mgmt_get_unopened_ctl_numbers()) {
+    if (name != "c" + std::to_string(number)) continue;
+    char path[256] = "";
+    if (mgmt_get_ctl_open_failure(number, path, sizeof path) == 0) break;
+    throw ZT_Exception::fromManagementInterface(
+        unopenedControllerText(number, path) + managementErrorText(), managementError().code());
+  }
+  throw ZT_Exception(CliError::kControllerMissing);
+}
+
+void ControllerMgr::showUnopenedControllers() {
+  for (int number : mgmt_get_unopened_ctl_numbers()) {
+    char path[256] = "";
+    if (mgmt_get_ctl_open_failure(number, path, sizeof path) == 0) continue;
+    print() << "\n" << unopenedControllerText(number, path) << managementErrorText() << "\n";
+  }
 }
 
 Enclosure& ControllerMgr::findEnclosure(const std::string& name) {
@@ -164,11 +185,13 @@ void ControllerMgr::showControllerTable() {
   if (controllers_.empty()) {
     print() << "\nNo controller found.\n"
             << "Make sure appropriate Norvik/zelto device driver(s) are loaded.\n";
+    showUnopenedControllers();
     return;
   }
   if (shell().newOutputStyle) {
     outputSink().tableHeader(controllerSummaryTable());
     for (auto& [name, controller] : controllers_) controller->printSummaryRow();
+    showUnopenedControllers();
     return;
   }
   print() << "List of controllers\n" << std::string(19, '-') << '\n';
@@ -179,6 +202,7 @@ void ControllerMgr::showControllerTable() {
     const int ports = controller->getPortCount();
     print() << "Controller " << controller->number() << ": " << model << " (" << ports << ")\n";
   }
+  showUnopenedControllers();
 }
 
 void ControllerMgr::showEnclosureTable() {

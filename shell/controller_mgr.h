@@ -34,7 +34,9 @@ class ControllerMgr {
   ControllerMgr(const ControllerMgr&) = delete;
   ControllerMgr& operator=(const ControllerMgr&) = delete;
 
-  /// The controller named exactly `name` ("c" + number); else error 3.
+  /// The controller named exactly `name` ("c" + number); a controller the
+  /// drivers have but that could not be reached fails with its file and the
+  /// operating system's error; else error 3.
   Controller& findController(const std::string& name);
   /// The shell-level enclosure named exactly `name` ("e" + number); else
   /// error 112.
@@ -47,6 +49,9 @@ class ControllerMgr {
   /// The controller summary: a table in the new output style, a list in the
   /// old one; with no controller a notice (not an error).
   void showControllerTable();
+  /// One notice per controller the drivers have but that could not be
+  /// reached: its file and the operating system's error.
+  void showUnopenedControllers();
   /// One row per summary enclosure, then per shell-level enclosure; only the
   /// first row of the listing brings its table's header.
   void showEnclosureTable();

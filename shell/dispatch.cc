@@ -4,7 +4,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "mgmt/follow_up_warnings.h"
 #include "mgmt/request_cache.h"
+#include "objects/mgmt_failure.h"
 #include "objects/output_sink.h"
 #include "shell/command_words.h"
 #include "shell/controller_mgr.h"
@@ -192,7 +194,10 @@ bool Shell::dispatch(const std::string& preparedLine) {
   {
     const zt::RequestCacheScope readsOfThisCommand;  // dropped when the command ends
     ManagerScope scope(*this);
+    mgmt_take_follow_up_warnings();  // a failed command's, already shown or moot
     runCommand(first, words);
+    // What a change made could not do after it, if the command did not say so.
+    printFollowUpWarnings();
   }
   // Every command's output ends with an empty line.
   print() << '\n';

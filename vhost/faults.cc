@@ -67,6 +67,7 @@ constexpr WordKey kWordKeys[] = {
     {"parameter", "parameter", true},
     {"access", "access", true},
     {"times", "times", false},
+    {"skip", "skip", false},
     {"errno", "errno", true},
     {"driver-status", "driverStatus", false},
     {"firmware-error", "firmwareError", false},
@@ -97,6 +98,11 @@ std::optional<nlohmann::json> FaultInjector::take(const FaultSite& site) {
   if (list == system_.end() || !list->is_array()) return std::nullopt;
   for (auto fault = list->begin(); fault != list->end(); ++fault) {
     if (!fault->is_object() || !matches(*fault, site)) continue;
+    // Calls to let pass first: the read after a change, not the one before it.
+    if (const int64_t skip = numberAt(*fault, "skip", 0); skip > 0) {
+      (*fault)["skip"] = skip - 1;
+      continue;
+    }
     nlohmann::json taken = *fault;
     const int64_t times = numberAt(*fault, "times", 1);
     if (times > 1)

@@ -5,6 +5,7 @@
 //           "path"      exact path (for ioctl: the device node opened)
 //           "request"   ioctl request code (0x101..0x108, 0x1C, 0x1F)
 //           "parameter" "0xTTTT:I": only parameter commands of that table/index
+//           "skip"      matching attempts let through before it spoils any (default 0)
 //           "times"     attempts it spoils (default 1); the fault is removed after
 //   effect: "errno"          the call fails with this errno (name or number)
 //           "driverStatus"   the driver answers this header status (e.g. 0x1002)

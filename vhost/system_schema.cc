@@ -133,6 +133,7 @@ constexpr SchemaRow kSchema[] = {
   {"faults[]", Kind::kCode, "errno"},
   {"faults[]", Kind::kNumber, "request driverStatus firmwareError legacyStatus legacyFlags"},
   {"faults[]", Kind::kNumber, "times", 1, kHighest},
+  {"faults[]", Kind::kNumber, "skip", 0, kHighest},
   {"faults[]", Kind::kList, "details"},
   {"faults[].details", Kind::kText, "[]"},
 

@@ -26,8 +26,13 @@ void Controller::removeUnit(const std::string& unitName, bool informOs, bool exp
   print() << "Removing " << path << " ... ";
   outputSink().flush();
   const int inform = informOs ? 1 : 0;
-  mgmtCheck(exportOnly ? mgmt_log_export_unit(unit.unitId(), inform)
-                       : mgmt_log_remove_unit(unit.unitId(), inform));
+  const int result = exportOnly ? mgmt_log_export_unit(unit.unitId(), inform)
+                                : mgmt_log_remove_unit(unit.unitId(), inform);
+  if (result != 0) {
+    const ZT_Exception error = mgmtError();
+    printFollowUpWarnings();
+    throw error;
+  }
   forgetUnit(unitName);
   printOutcome(Outcome::kDone, "\n\n");
 }
@@ -42,8 +47,10 @@ void Controller::deleteUnit(const std::string& unitName, bool informOs, bool ski
   print() << "Deleting unit c" << number() << "/" << unitName << " ...";
   outputSink().flush();
   if (mgmt_log_delete_unit(unit.unitId(), informOs ? 1 : 0) != 0) {
+    const ZT_Exception error = mgmtError();
     printOutcome(Outcome::kFailed);
-    throw mgmtError();
+    printFollowUpWarnings();
+    throw error;
   }
   forgetUnit(unitName);
   printOutcome(Outcome::kDone, "\n\n");

@@ -62,6 +62,7 @@ void Controller::rescan(bool informOs) {
   }
   printAttribute("/" + name(), kFoundUnits, pathList(name(), "u", unitNumbers));
   printAttribute("/" + name(), kFoundDrives, pathList(name(), "p", portNumbers));
+  printFollowUpWarnings();
 }
 
 void controllerRescan(Controller& controller, const std::string&, std::istream& words) {

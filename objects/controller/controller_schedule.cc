@@ -338,6 +338,7 @@ void deleteScheduleSlot(Controller& controller, int slot, const std::string& tas
   }
   mgmtCheck(writeSlot(controller, schedule, slot, 0xFFFF, 0));
   printOutcome(Outcome::kDone);
+  printFollowUpWarnings();
 }
 
 void setRebuildSchedule(Controller& controller, const std::string& value, std::istream& words) {

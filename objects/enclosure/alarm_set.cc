@@ -60,6 +60,7 @@ void Alarm::setAudibility(const std::string& value, int (*change)(std::uint64_t)
   print() << "Setting alarm audibility of " << controllerPath() << path_ << " to [" << value
           << "] ... ";
   printOutcome(Outcome::kDone);
+  printFollowUpWarnings();
 }
 
 void Alarm::switchOff(std::istream& rest) {
@@ -82,4 +83,5 @@ void Alarm::switchOn(std::istream& rest) {
   print() << "Setting alarm state of " << controllerPath() << path_ << " to [on] with tone=["
           << tone << "] ... ";
   printOutcome(Outcome::kDone);
+  printFollowUpWarnings();
 }

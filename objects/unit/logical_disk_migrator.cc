@@ -275,6 +275,7 @@ void LogicalDiskMigrator::splitMirror() {
   }
   print() << "]."
           << "\n";
+  printFollowUpWarnings();
   // The halves keep the mirror's settings.
   source_->setWriteCache(request_.writeCacheOn != 0, UnitSetMode::kQuietNoMessage);
   mgmtCheck(source_->setAutoVerify(request_.autoVerifyOn != 0));

@@ -1,6 +1,8 @@
 #include "objects/unit/unit_creation.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <sstream>
 
 #include "mgmt/operations.h"
@@ -228,12 +230,19 @@ void readAutoVerifyDefault(Controller& controller, UnitRequest* request) {
   request->autoVerifyOn = 1;
 }
 
+/// Ends an open action line with "Failed." and raises when `result` is a failure.
+void checkOnLine(int result) {
+  if (result == 0) return;
+  const ZT_Exception error = mgmtError();
+  printOutcome(Outcome::kFailed);
+  throw error;
+}
+
 /// An action line, the request, then " Done." and a newline; a failure
-/// raises after the line.
+/// ends the line with "Failed." and raises.
 void applyAfterLine(const std::string& line, int (*request)(zt::ObjectId), zt::ObjectId unit) {
-  print() << line << std::flush;
-  mgmtCheck(request(unit));
-  print() << " ";
+  print() << line << " " << std::flush;
+  checkOnLine(request(unit));
   printOutcome(Outcome::kDone);
 }
 
@@ -270,8 +279,8 @@ void setDatasafe(const NewUnit& unit) {
   for (const DatasafeWord& row : kDatasafeWords)
     if (word == row.word) chosen = &row;
   if (chosen == nullptr) throw ZT_Exception(CliError::kInvalidUnitSetDatasafe);
-  mgmtCheck(mgmt_log_set_datasafe(unit.id, chosen->mode));
   print() << " ";
+  checkOnLine(mgmt_log_set_datasafe(unit.id, chosen->mode));
   printOutcome(Outcome::kDone);
   if (word == "perform")
     print() << "Warning: New unit /c" << unit.controller.number() << "/u" << unit.number
@@ -305,7 +314,7 @@ void setQueuing(const NewUnit& unit) {
   print() << (off ? "Setting Command Queuing policy for unit " :
                     "Setting default Command Queuing policy for unit ")
           << unit.path() << " to [" << (off ? "off" : "on") << "] ... " << std::flush;
-  mgmtCheck(off ? mgmt_log_disable_queuing(unit.id) : mgmt_log_enable_queuing(unit.id));
+  checkOnLine(off ? mgmt_log_disable_queuing(unit.id) : mgmt_log_enable_queuing(unit.id));
   printOutcome(Outcome::kDone);
 }
 
@@ -362,39 +371,75 @@ void setReadCache(const NewUnit& unit) {
   if (mgmt_supports_read_cache(unit.controller.id(), &supported) != 0 || supported != 1) return;
   const char* value = mode == 1 ? "off" : "basic";
   print() << "Setting read cache = " << value << " for the new unit ...";
-  mgmtCheck(mode == 1 ? mgmt_log_disable_read_cache(unit.id)
-                      : mgmt_log_enable_basic_read_cache(unit.id));
   print() << " ";
+  checkOnLine(mode == 1 ? mgmt_log_disable_read_cache(unit.id)
+                        : mgmt_log_enable_basic_read_cache(unit.id));
   printOutcome(Outcome::kDone);
 }
 
+/// One setting the create request does not carry, applied after it.
+struct FollowUp {
+  std::string name;  ///< as the warning names it when it is not applied
+  std::function<void()> apply;
+};
+
 /// The settings the create request does not carry, in their order.
-void applyFollowUps(const NewUnit& unit) {
+std::vector<FollowUp> followUps(const NewUnit& unit) {
   const UnitCapabilities& caps = unit.controller.caps().unit;
   const UnitRequest& request = unit.request;
-  if (caps.unitPolicies) {
-    int on = 0;
-    mgmtCheck(mgmt_get_unit_autoverify(unit.id, &on));
-    if ((on != 0) != (request.autoVerifyOn != 0))
-      applyAfterLine(std::string("Setting AutoVerify=") + onOff(request.autoVerifyOn) +
-                         " for the new unit ...",
-                     request.autoVerifyOn ? mgmt_log_enable_autoverify : mgmt_log_disable_autoverify,
-                     unit.id);
+  std::vector<FollowUp> steps;
+  if (caps.unitIdentity && !request.label.empty())
+    steps.push_back({"name [" + request.label + "]", [&unit] { nameUnit(unit); }});
+  if (request.type->typeCode == zt::kUnitSpare) return steps;
+  if (caps.unitPolicies)
+    steps.push_back({"AutoVerify", [&unit, &request] {
+                       int on = 0;
+                       mgmtCheck(mgmt_get_unit_autoverify(unit.id, &on));
+                       if ((on != 0) == (request.autoVerifyOn != 0)) return;
+                       applyAfterLine(std::string("Setting AutoVerify=") +
+                                          onOff(request.autoVerifyOn) + " for the new unit ...",
+                                      request.autoVerifyOn ? mgmt_log_enable_autoverify
+                                                           : mgmt_log_disable_autoverify,
+                                      unit.id);
+                     }});
+  if (caps.unitPolicies && request.type->redundant)
+    steps.push_back({"IgnoreECC", [&unit, &request] {
+                       int on = 0;
+                       mgmtCheck(mgmt_get_unit_ignore_ecc(unit.id, &on));
+                       if ((on != 0) == (request.ignoreEccOn != 0)) return;
+                       applyAfterLine(std::string("Setting IgnoreECC=") +
+                                          onOff(request.ignoreEccOn) + " for the new unit ...",
+                                      request.ignoreEccOn ? mgmt_log_continue_on_ecc
+                                                          : mgmt_log_halt_on_ecc,
+                                      unit.id);
+                     }});
+  if (caps.datasafe) steps.push_back({"Datasafe policy", [&unit] { setDatasafe(unit); }});
+  if (request.fastResyncChoice >= 2)
+    steps.push_back({"Fast Resync Tracking policy", [&unit] { setFastResync(unit); }});
+  if (caps.queuing) steps.push_back({"Command Queuing policy", [&unit] { setQueuing(unit); }});
+  steps.push_back({"write cache", [&unit] { setWriteCache(unit); }});
+  steps.push_back({"read cache", [&unit] { setReadCache(unit); }});
+  return steps;
+}
+
+/// Applies the follow-ups in order. The unit exists once the create
+/// command succeeded: a step that fails does not undo that, so its error is
+/// shown and a warning names what was not applied; the command succeeds.
+void applyFollowUps(const NewUnit& unit) {
+  const std::vector<FollowUp> steps = followUps(unit);
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    try {
+      steps[i].apply();
+    } catch (const ZT_Exception& error) {
+      // A refused word is the user's error, found before anything is asked.
+      if (!error.fromManagement()) throw;
+      std::string rest;
+      for (std::size_t j = i; j < steps.size(); ++j) rest += (j > i ? ", " : "") + steps[j].name;
+      print() << error.message() << "Warning: Unit " << unit.path()
+              << " was created, but these settings were not applied: " << rest << ".\n";
+      return;
+    }
   }
-  if (caps.unitPolicies && request.type->redundant) {
-    int on = 0;
-    mgmtCheck(mgmt_get_unit_ignore_ecc(unit.id, &on));
-    if ((on != 0) != (request.ignoreEccOn != 0))
-      applyAfterLine(std::string("Setting IgnoreECC=") + onOff(request.ignoreEccOn) +
-                         " for the new unit ...",
-                     request.ignoreEccOn ? mgmt_log_continue_on_ecc : mgmt_log_halt_on_ecc,
-                     unit.id);
-  }
-  if (caps.datasafe) setDatasafe(unit);
-  if (request.fastResyncChoice >= 2) setFastResync(unit);
-  if (caps.queuing) setQueuing(unit);
-  setWriteCache(unit);
-  setReadCache(unit);
 }
 
 /// Sends the create request; the new unit's id.
@@ -525,17 +570,23 @@ void createUnit(Controller& controller, const std::string& typeWord, const std::
   int number = 0;
   int subunit = 0;
   mgmtCheck(mgmt_decode_unit_id(id, &controllerNumber, &number, &subunit));
-  controller.adoptUnit(number, id);
+  // The unit exists from here on: what fails now is reported, not raised.
+  std::optional<ZT_Exception> unseen;
+  try {
+    controller.adoptUnit(number, id);
+  } catch (const ZT_Exception& error) {
+    unseen = error;
+  }
   const std::string created =
       "/c" + std::to_string(controller.number()) + "/u" + std::to_string(number);
   outputSink().created(created);
   printOutcome(Outcome::kDone, " The new unit is " + created + ".\n");
+  if (unseen)
+    print() << unseen->message() << "Warning: The new unit " << created
+            << " could not be read back.\n";
   const NewUnit unit{controller, request, id, number};
-  if (controller.caps().unit.unitIdentity && !request.label.empty()) nameUnit(unit);
-  if (request.type->typeCode == zt::kUnitSpare) {
+  applyFollowUps(unit);
+  if (request.type->typeCode == zt::kUnitSpare)
     print() << "WARNING: This Spare unit may replace failed drive of " << "same interface type only."
             << "\n";
-    return;
-  }
-  applyFollowUps(unit);
 }

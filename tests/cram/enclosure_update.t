@@ -149,16 +149,36 @@ ran. A SEP the processor does not serve is not there.
   $ sent | tail -2
   ioctl /dev/ztl0 0x108 scsi 64:0 WRITE BUFFER mode 14 buffer 0x00 offset 1024 length 1024 -> ok
   ioctl /dev/ztl0 0x108 scsi 64:0 WRITE BUFFER mode 14 buffer 0x00 offset 2048 length 452 -> firmware error 0x02C2
+
+An image shorter than its header says, or shorter than a header, is
+refused before any piece goes out, with "force" too; the examination
+refuses it as well.
+
   $ zt_vhost image enclosure short.img corrupt=size
   $ run /c0/e0 update fw=short.img force
   
   Downloading the expander firmware from file [short.img] ... Failed.
-  (0x03:0x02C2): Target returned valid sense data during a SCSI PASSTHROUGH 
+  (0x0B:0x008C): Invalid firmware image
   
   
   [1]
   $ sent | tail -1
-  ioctl /dev/ztl0 0x108 scsi 64:0 WRITE BUFFER mode 14 buffer 0x00 offset 2048 length 452 -> firmware error 0x02C2
+  $ head -c 30 sum.img > tiny.img
+  $ run /c0/e0 update fw=tiny.img force
+  
+  Downloading the expander firmware from file [tiny.img] ... (0x0B:0x008C): Invalid firmware image
+  
+  
+  [1]
+  $ sent | tail -1
+  $ echo y | examined /c0/e0 update fw=short.img
+  Examining firmware image for download to /c0/e0 ... SEP    New-Firmware        Current-Firmware        Vendor      
+  --------------------------------------------------------------
+  0      UNKNOWN             3.00.01.07              VELDT          
+  (0x0B:0x008C): Invalid firmware image
+  
+  
+  [1]
   $ zt_vhost image enclosure other.img model=Tallis
   $ run /c0/e0 update fw=other.img force
   

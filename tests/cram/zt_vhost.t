@@ -87,7 +87,7 @@ Words that do not make a fault are refused and change nothing.
          zt_vhost set FILE /POINTER=VALUE...
   
   fault keys: op=ioctl|open|read|write  path=PATH  request=CODE  parameter=0xTTTT:I
-              access=read|write  times=N  and one effect: errno=NAME|NUMBER  driver-status=CODE
+              access=read|write  skip=N  times=N  and one effect: errno=NAME|NUMBER  driver-status=CODE
               firmware-error=CODE [detail=TEXT [detail=TEXT]]
               legacy-status=BYTE [legacy-flags=BYTE]
   [2]

@@ -44,7 +44,7 @@ constexpr const char* kUsage =
     "       zt_vhost set FILE /POINTER=VALUE...\n"
     "\n"
     "fault keys: op=ioctl|open|read|write  path=PATH  request=CODE  parameter=0xTTTT:I\n"
-    "            access=read|write  times=N  and one effect: errno=NAME|NUMBER  driver-status=CODE\n"
+    "            access=read|write  skip=N  times=N  and one effect: errno=NAME|NUMBER  driver-status=CODE\n"
     "            firmware-error=CODE [detail=TEXT [detail=TEXT]]\n"
     "            legacy-status=BYTE [legacy-flags=BYTE]\n";
 

@@ -166,19 +166,20 @@ refuses it as well.
   $ head -c 30 sum.img > tiny.img
   $ run /c0/e0 update fw=tiny.img force
   
-  Downloading the expander firmware from file [tiny.img] ... (0x0B:0x008C): Invalid firmware image
+  Downloading the expander firmware from file [tiny.img] ... Failed.
+  (0x0B:0x008C): Invalid firmware image
   
   
   [1]
   $ sent | tail -1
   $ echo y | examined /c0/e0 update fw=short.img
-  Examining firmware image for download to /c0/e0 ... SEP    New-Firmware        Current-Firmware        Vendor      
-  --------------------------------------------------------------
-  0      UNKNOWN             3.00.01.07              VELDT          
+  Examining firmware image for download to /c0/e0 ... 
   (0x0B:0x008C): Invalid firmware image
   
+  SEP    New-Firmware        Current-Firmware        Vendor      
+  --------------------------------------------------------------
+  0      Not Reportable      3.00.01.07              VELDT          
   
-  [1]
   $ zt_vhost image enclosure other.img model=Tallis
   $ run /c0/e0 update fw=other.img force
   

@@ -61,15 +61,9 @@ printed text does not.
   [null, "u1-1-0", "/c0/u1", "p6", "/c0/p6"]
   [null, "u1-1-1", "/c0/u1", "p7", "/c0/p7"]
   [null, "u1/v0", "/c0/u1", null, null]
-  $ zt_cli_sim --json /c0/p4 show | pick '[d["command"]["tables"][0]["rows"][0][k] for k in ("unit_path", "encl_slot_path")]'
-  Traceback (most recent call last):
-    File "/work/wt/json/tests/cram/../json_report.py", line 32, in <module>
-      for item in eval(PICK, {"json": json}, {"d": document}):
-                  ^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^
-    File "<string>", line 1, in <module>
-    File "<string>", line 1, in <listcomp>
-  NameError: name 'd' is not defined. Did you mean: 'id'?
-  [1]
+  $ zt_cli_sim --json /c0/p4 show | pick '[d["command"]["tables"][0]["rows"][0]["unit_path"], d["command"]["tables"][0]["rows"][0]["encl_slot_path"]]'
+  /c0/u1
+  /c0/e0/slot4
   $ zt_cli_sim /c0/e0/slt4 show < /dev/null
   Error: (CLI:113) Specified enclosure slot does not exist.
   

@@ -67,13 +67,14 @@ A FIFO given as an image is refused at once, not waited on.
   $ timeout 10 zt_cli_sim /c0 update fw=pipe.img force
   
   Examining compatibility data from firmware image and /c0 ... Failed.
-  (0x09:0x0016): Invalid argument: pipe.img
+  (0x09:0x0016): Invalid argument
   
   
   [1]
   $ timeout 10 zt_cli_sim /c0/p4 update fw=pipe.img force
   
-  Downloading the drive firmware from file [pipe.img] ... (0x09:0x0016): Invalid argument: pipe.img
+  Downloading the drive firmware from file [pipe.img] ... Failed.
+  (0x09:0x0016): Invalid argument
   
   
   [1]

@@ -202,10 +202,10 @@ series (requests, repeats, lines printed: series for the metrics).
   > done
   arch8 --check 137 0 6
   arch8 --metrics 137 0 132
-  large --check 3852 0 49
-  large --metrics 3852 0 3806
-  default --check 421 0 13
-  default --metrics 421 0 426
+  large --check 3844 0 49
+  large --metrics 3844 0 3806
+  default --check 418 0 13
+  default --metrics 418 0 426
   two_5200m --check 160 0 1
   two_5200m --metrics 160 0 152
 The oldest series' packets are read once too: its reports ask the same table

@@ -104,3 +104,25 @@ SinkText& SinkText::operator<<(std::ostream& (*manipulator)(std::ostream&)) {
   flush_ = true;
   return *this;
 }
+
+void OutputSink::actionBegun(std::string_view line, const ActionChange&) {
+  text(line);
+  flush();
+}
+
+void printAttribute(const std::string& path, const Attribute& attribute,
+                    const AttributeValue& value) {
+  outputSink().attribute(path, attribute, value);
+}
+
+void printAttributeLabel(const std::string& path, const Attribute& attribute) {
+  outputSink().text((attribute.printsPath ? path : std::string()) + attribute.label);
+}
+
+void printOutcome(Outcome outcome, std::string_view after) {
+  printOutcomeWord(outcome, outcome == Outcome::kDone ? "Done." : "Failed.", after);
+}
+
+void printOutcomeWord(Outcome outcome, std::string_view word, std::string_view after) {
+  outputSink().outcome(outcome, word, after);
+}

@@ -14,6 +14,14 @@
 #include "objects/report_attribute.h"
 #include "objects/report_table.h"
 
+/// What an action changes, as data: the setting's machine key
+/// ("write_cache") and its new value typed as the setting's attribute
+/// (a switch turned off is false). An empty key: the action sets nothing.
+struct ActionChange {
+  std::string key;
+  AttributeValue value = "";
+};
+
 class OutputSink {
  public:
   virtual ~OutputSink();
@@ -38,6 +46,9 @@ class OutputSink {
   /// attribute as described once, its value as printed and typed.
   virtual void attribute(const std::string& path, const Attribute& attribute,
                          const AttributeValue& value);
+  /// An action line begins: `line` prints as it stands, and `change`
+  /// says what the action changes.
+  virtual void actionBegun(std::string_view line, const ActionChange& change);
   /// The outcome of a change command after its action line, as `word`
   /// prints it ("Done.", "Failed.", a few commands' own "Done"), followed by
   /// `after` (a newline, or more text).
@@ -129,4 +140,38 @@ class SinkText {
 
 inline SinkText print() {
   return {};
+}
+
+// ---------------------------------------------- attributes and outcomes
+
+/// Prints `path`, the attribute's label, the value's text and a newline
+/// through the current sink.
+void printAttribute(const std::string& path, const Attribute& attribute,
+                    const AttributeValue& value);
+
+/// Prints the attribute line with the value `read()` gives. When the read
+/// throws, the path and label stay printed without a value, as a line
+/// printed piece by piece leaves them, and the error goes on.
+template <typename Read>
+void printReadAttribute(const std::string& path, const Attribute& attribute, Read read);
+
+/// Prints "Done." or "Failed." and `after` through the current sink, which
+/// keeps the action line before it with the outcome.
+void printOutcome(Outcome outcome, std::string_view after = "\n");
+
+/// The same with the outcome printed as `word`, for the few commands whose
+/// line reads otherwise ("... Done" without its full stop).
+void printOutcomeWord(Outcome outcome, std::string_view word, std::string_view after = "\n");
+
+/// The path and label alone, for a line whose value could not be read.
+void printAttributeLabel(const std::string& path, const Attribute& attribute);
+
+template <typename Read>
+void printReadAttribute(const std::string& path, const Attribute& attribute, Read read) {
+  try {
+    printAttribute(path, attribute, read());
+  } catch (...) {
+    printAttributeLabel(path, attribute);
+    throw;
+  }
 }

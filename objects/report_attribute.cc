@@ -3,7 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include "objects/output_sink.h"
 
 std::string attributeTitle(const Attribute& attribute) {
   std::string title = attribute.label;
@@ -68,21 +67,4 @@ std::string attributeLine(const std::string& path, const Attribute& attribute,
                           const AttributeValue& value) {
   return (attribute.printsPath ? path : std::string()) + value.partText + attribute.label +
          value.text + "\n";
-}
-
-void printAttribute(const std::string& path, const Attribute& attribute,
-                    const AttributeValue& value) {
-  outputSink().attribute(path, attribute, value);
-}
-
-void printAttributeLabel(const std::string& path, const Attribute& attribute) {
-  outputSink().text((attribute.printsPath ? path : std::string()) + attribute.label);
-}
-
-void printOutcome(Outcome outcome, std::string_view after) {
-  printOutcomeWord(outcome, outcome == Outcome::kDone ? "Done." : "Failed.", after);
-}
-
-void printOutcomeWord(Outcome outcome, std::string_view word, std::string_view after) {
-  outputSink().outcome(outcome, word, after);
 }

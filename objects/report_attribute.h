@@ -79,41 +79,10 @@ struct AttributeValue {
   std::string partText;
 };
 
-/// Prints `path`, the attribute's label, the value's text and a newline
-/// through the current sink.
-void printAttribute(const std::string& path, const Attribute& attribute,
-                    const AttributeValue& value);
-
 /// The line as the text report prints it, newline included.
 std::string attributeLine(const std::string& path, const Attribute& attribute,
                           const AttributeValue& value);
 
-/// Prints the attribute line with the value `read()` gives. When the read
-/// throws, the path and label stay printed without a value, as a line
-/// printed piece by piece leaves them, and the error goes on.
-template <typename Read>
-void printReadAttribute(const std::string& path, const Attribute& attribute, Read read);
-
 /// kDeclined: the command asked to go on and the answer was no.
-enum class Outcome { kDone, kFailed, kDeclined };
-
-/// Prints "Done." or "Failed." and `after` through the current sink, which
-/// keeps the action line before it with the outcome.
-void printOutcome(Outcome outcome, std::string_view after = "\n");
-
-/// The same with the outcome printed as `word`, for the few commands whose
-/// line reads otherwise ("... Done" without its full stop).
-void printOutcomeWord(Outcome outcome, std::string_view word, std::string_view after = "\n");
-
-/// The path and label alone, for a line whose value could not be read.
-void printAttributeLabel(const std::string& path, const Attribute& attribute);
-
-template <typename Read>
-void printReadAttribute(const std::string& path, const Attribute& attribute, Read read) {
-  try {
-    printAttribute(path, attribute, read());
-  } catch (...) {
-    printAttributeLabel(path, attribute);
-    throw;
-  }
-}
+/// kDryRun: a dry run checked the action and sent nothing.
+enum class Outcome { kDone, kFailed, kDeclined, kDryRun };

@@ -161,6 +161,11 @@ void ReportCollector::attribute(const std::string& path, const Attribute& attrib
                                 attribute.unit == nullptr ? "" : attribute.unit, value});
 }
 
+void ReportCollector::actionBegun(std::string_view line, const ActionChange& change) {
+  text(line);
+  pendingChange_ = change;
+}
+
 void ReportCollector::outcome(Outcome outcome, std::string_view, std::string_view after) {
   std::string action = pending_;
   pending_.clear();
@@ -172,7 +177,8 @@ void ReportCollector::outcome(Outcome outcome, std::string_view, std::string_vie
   action = first == std::string::npos
                ? std::string()
                : action.substr(first, action.find_last_not_of(' ') - first + 1);
-  report_.actions.push_back({action, outcome, ReportSubject::current()});
+  report_.actions.push_back({action, outcome, ReportSubject::current(), pendingChange_});
+  pendingChange_ = {};
   // What follows the outcome ("The new image will take effect after
   // reboot.") is text of its own; the blanks that part it from "Done." are
   // layout.

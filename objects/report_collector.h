@@ -60,6 +60,9 @@ struct CollectedAction {
   /// The path of the report's subject when the action ran; empty outside
   /// any (a shell-level command).
   std::string path;
+  /// What the action changes, as its runner said; an empty key when it
+  /// said nothing (an action that sets nothing).
+  ActionChange change = {};
 };
 
 struct CollectedReport {
@@ -97,6 +100,9 @@ class ReportCollector : public OutputSink {
                  std::string_view printed) override;
   void attribute(const std::string& path, const Attribute& attribute,
                  const AttributeValue& value) override;
+  /// The line is the pending text of the action; its change goes with
+  /// the outcome that follows.
+  void actionBegun(std::string_view line, const ActionChange& change) override;
   /// The action is the text since the last line end, or else the last
   /// line collected.
   void outcome(Outcome outcome, std::string_view word, std::string_view after) override;
@@ -125,4 +131,6 @@ class ReportCollector : public OutputSink {
   std::string pendingSubject_;
   /// The message of the question waiting for its answer.
   std::string question_;
+  /// What the action waiting for its outcome changes.
+  ActionChange pendingChange_;
 };

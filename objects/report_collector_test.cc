@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "objects/output_helpers.h"
+#include "objects/output_sink.h"
 #include "objects/report_attribute.h"
 #include "objects/report_table.h"
 

@@ -217,6 +217,8 @@ const char* outcomeWord(Outcome outcome) {
       return "failed";
     case Outcome::kDeclined:
       return "declined";
+    case Outcome::kDryRun:
+      return "dry-run";
   }
   return "failed";
 }
@@ -225,8 +227,13 @@ const char* outcomeWord(Outcome outcome) {
 /// with a failed outcome.
 std::string actionJson(const CollectedAction& action, const std::string& error) {
   std::string out = "{\"action\":" + jsonString(action.action) + ",\"path\":" +
-                    (action.path.empty() ? std::string("null") : jsonString(action.path)) +
-                    ",\"outcome\":" + jsonString(outcomeWord(action.outcome));
+                    (action.path.empty() ? std::string("null") : jsonString(action.path));
+  if (!action.change.key.empty()) {
+    const AttributeValue& value = action.change.value;
+    out += ",\"key\":" + jsonString(action.change.key) + ",\"value\":" +
+           (value.figure.empty() ? jsonString(value.text) : value.figure);
+  }
+  out += ",\"outcome\":" + jsonString(outcomeWord(action.outcome));
   if (action.outcome == Outcome::kFailed && !error.empty()) out += ",\"error\":" + error;
   return out + "}";
 }

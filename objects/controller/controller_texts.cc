@@ -2,6 +2,7 @@
 
 #include "objects/controller/controller_capabilities.h"
 #include "objects/output_helpers.h"
+#include "objects/output_sink.h"
 #include "objects/report_attribute.h"
 
 namespace {

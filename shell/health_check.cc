@@ -40,6 +40,10 @@ const HealthRule kHealthRules[] = {
     {"unit", "INIT", true, kOk},
     {"unit", "MIGRAT", true, kOk},
     {"unit", nullptr, false, kWarning},
+    // A hot spare holds no data: one that cannot stand in (its drive
+    // pulled or failing) leaves the arrays without their protection.
+    {"spare", "OK", false, kOk},
+    {"spare", nullptr, false, kWarning},
     // A drive's own status byte; its unit's state is judged on the unit. A
     // status no row names is no sound drive.
     {"drive", "OK", false, kOk},

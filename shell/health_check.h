@@ -67,7 +67,8 @@ struct HealthSnapshot {
 /// judged all the same; an error of the controller list itself propagates.
 HealthSnapshot readHealth(Shell& shell);
 
-/// The state the rules give `status` of an item of `kind`.
+/// The state the rules give `status` of an item of `kind` ("spare" for a
+/// unit of type SPARE).
 HealthState stateOf(const std::string& kind, const std::string& status);
 
 /// The worse of two states: CRITICAL before UNKNOWN before WARNING before OK.

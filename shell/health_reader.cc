@@ -117,7 +117,7 @@ void addUnits(const CollectedReport& report, const std::string& controller,
         item.progress = other + "%";
         item.task = taskOf(item.status);
       }
-      item.state = stateOf(item.kind, item.status);
+      item.state = stateOf(item.unitType == "SPARE" ? "spare" : item.kind, item.status);
       snapshot->items.push_back(item);
     }
   }

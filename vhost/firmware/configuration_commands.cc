@@ -66,6 +66,37 @@ int unseenIndex(const json& controller, int port) {
   return -1;
 }
 
+/// A drive that left its bay while a unit's configuration still named it:
+/// the controller keeps reporting it, removed, until the drive comes back or
+/// the unit goes.
+bool outOfBay(const json& drive) {
+  return !flagAt(drive, "inBay", true);
+}
+
+/// A drive out of its bay waits among the pulled drives for "insert".
+void keepPulled(json& controller, json drive) {
+  drive.erase("unit");
+  drive.erase("inBay");
+  json& kept = controller["pulled"];
+  if (!kept.is_array()) kept = json::array();
+  const int64_t port = numberAt(drive, "port", -1);
+  for (size_t k = kept.size(); k-- > 0;)
+    if (numberAt(kept[k], "port", -1) == port) kept.erase(k);
+  kept.push_back(drive);
+}
+
+/// The drives of a unit that goes which only its configuration kept in
+/// view: nothing names them any more, their ports read empty.
+void dropOutOfBay(json& controller, const json& unit) {
+  json& drives = controller["drives"];
+  for (int port : memberPorts(unit))
+    for (size_t i = drives.size(); i-- > 0;)
+      if (numberAt(drives[i], "port", -1) == port && outOfBay(drives[i])) {
+        keepPulled(controller, drives[i]);
+        drives.erase(i);
+      }
+}
+
 /// The descriptor nodes in a command's data.
 std::vector<DescriptorNode> nodesOf(const uint8_t* data, uint32_t length) {
   std::vector<DescriptorNode> nodes(length / sizeof(DescriptorNode));
@@ -197,6 +228,7 @@ void VirtualFirmware::deleteUnit(CommandPacket& packet, uint8_t*, uint32_t, Firm
     answer.errorCode = kUnitNotPresent;
     return;
   }
+  dropOutOfBay(controller_, controller_["units"][index]);
   if (mode == kDeleteUnitDelete) {
     // Its drives stay where they are and belong to no unit any more.
     for (int port : memberPorts(controller_["units"][index]))
@@ -242,7 +274,7 @@ void VirtualFirmware::rebuildJoin(CommandPacket& packet, uint8_t*, uint32_t, Fir
   }
   const int type = unitTypeCode(bare->value("type", json()));
   const std::vector<int> ports = memberPorts(*bare);
-  if ((type != kUnitDisk && type != kUnitSpare) || ports.empty() ||
+  if ((type != kUnitDisk && type != kUnitSpare) || !drivesUsable(controller_, *bare) ||
       textAt(*unit, "status") != "degraded") {
     answer.errorCode = kInvalidJoin;
     return;
@@ -316,11 +348,22 @@ bool VirtualFirmware::takeDriveOffline(int port) {
 }
 
 void VirtualFirmware::rescanDrives(const std::function<bool(int port)>& asked) {
+  std::vector<int> back;
   for (json& drive : controller_["drives"]) {
     const int port = static_cast<int>(numberAt(drive, "port", -1));
-    if (asked(port) && numberAt(drive, "status", kDriveGood) == kDriveRemoved)
-      drive["status"] = kDriveGood;
+    if (!asked(port) || outOfBay(drive) || numberAt(drive, "status", kDriveGood) != kDriveRemoved)
+      continue;
+    drive["status"] = kDriveGood;
+    back.push_back(port);
   }
+  // A spare whose drive comes back this way is found as a drive that
+  // carries a spare's configuration: the import after the rescan takes it
+  // over.
+  for (int port : back)
+    if (json* spare = spareOn(controller_, port)) {
+      readySpare(*spare);
+      storeOnDrives(controller_, unitIndex(controller_, static_cast<int>(numberAt(*spare, "number"))));
+    }
   for (int port = 0; port < 256; ++port) {
     const int index = unseenIndex(controller_, port);
     if (index < 0 || !asked(port)) continue;
@@ -343,26 +386,40 @@ void VirtualFirmware::advanceClock(int64_t seconds) {
 }
 
 bool VirtualFirmware::pullDrive(int port) {
-  json& drives = controller_["drives"];
-  for (size_t i = 0; i < drives.size(); ++i) {
-    if (numberAt(drives[i], "port", -1) != port) continue;
-    json pulled = drives[i];
-    pulled.erase("unit");
-    drives.erase(i);
-    json& kept = controller_["pulled"];
-    if (!kept.is_array()) kept = json::array();
-    for (size_t k = kept.size(); k-- > 0;)
-      if (numberAt(kept[k], "port", -1) == port) kept.erase(k);
-    kept.push_back(pulled);
+  json* drive = driveOnPort(controller_, port);
+  if (drive == nullptr || outOfBay(*drive)) return false;
+  if (json* spare = spareOn(controller_, port)) {
+    // The spare's configuration still names the drive: the port reports it
+    // removed, and the spare waits for it.
+    (*drive)["status"] = kDriveRemoved;
+    (*drive)["inBay"] = false;
+    strandSpare(*spare);
+  } else {
+    json& drives = controller_["drives"];
+    for (size_t i = 0; i < drives.size(); ++i)
+      if (numberAt(drives[i], "port", -1) == port) {
+        keepPulled(controller_, drives[i]);
+        drives.erase(i);
+        break;
+      }
     loseMember(controller_, port, poster());
-    parameters_.index().invalidate();
-    recordEvent(kEventDriveRemovedFromPort, kSeverityWarningLevel, portParam(port), "");
-    return true;
   }
-  return false;
+  parameters_.index().invalidate();
+  recordEvent(kEventDriveRemovedFromPort, kSeverityWarningLevel, portParam(port), "");
+  return true;
 }
 
 bool VirtualFirmware::insertDrive(int port, bool outOfView) {
+  if (json* removed = driveOnPort(controller_, port); removed != nullptr && outOfBay(*removed)) {
+    // Back in its bay; unnoticed, it stays removed until a rescan of its port.
+    removed->erase("inBay");
+    if (outOfView) return true;
+    (*removed)["status"] = kDriveGood;
+    if (json* spare = spareOn(controller_, port)) readySpare(*spare);
+    parameters_.index().invalidate();
+    recordEvent(kEventDriveInserted, kSeverityInformation, portParam(port), "");
+    return true;
+  }
   if (driveOnPort(controller_, port) != nullptr || unseenIndex(controller_, port) >= 0)
     return false;
   json drive;
@@ -381,7 +438,8 @@ bool VirtualFirmware::insertDrive(int port, bool outOfView) {
     const json& drives = controller_["drives"];
     if (drives.empty()) return false;
     drive = drives[0];
-    for (const char* key : {"carries", "unit", "enclosure", "slot", "configFlags"}) drive.erase(key);
+    for (const char* key : {"carries", "unit", "enclosure", "slot", "configFlags", "inBay"})
+      drive.erase(key);
     drive["serial"] = "NEW" + std::to_string(numberAt(controller_, "host", 0)) + "-" +
                       std::to_string(port);
   }
@@ -402,7 +460,7 @@ bool VirtualFirmware::insertDrive(int port, bool outOfView) {
 
 bool VirtualFirmware::failDrive(int port) {
   json* drive = driveOnPort(controller_, port);
-  if (drive == nullptr) return false;
+  if (drive == nullptr || outOfBay(*drive)) return false;
   (*drive)["status"] = kDriveFailed;
   drive->erase("unit");
   recordEvent(kEventDriveError, kSeverityError, portParam(port), "");

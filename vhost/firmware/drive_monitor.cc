@@ -89,7 +89,8 @@ void addLongCommand(json& controller, json& drive, int64_t period) {
 void recordMonitorPeriod(json& controller, int port) {
   if (numberAt(controller, "monitorOn", 0) == 0) return;
   json& drive = drivePort(controller, port);
-  if (!drive.is_object()) return;
+  // A drive out of its bay does no I/O, whatever the controller still reports.
+  if (!drive.is_object() || !flagAt(drive, "inBay", true)) return;
   const int64_t period = numberAt(drive, "monitorPeriods", 0) + 1;
   drive["monitorPeriods"] = period;
   addToCounters(drive, port);

@@ -100,6 +100,12 @@ size_t missingIn(const json& members) {
       std::count_if(members.begin(), members.end(), [](const json& m) { return portOf(m) < 0; }));
 }
 
+/// In its bay, in view and answering.
+bool driveUsable(json& controller, int port) {
+  const json* drive = driveOn(controller, port);
+  return drive != nullptr && (numberAt(*drive, "status", 0x81) & 0x81) == 0x81;
+}
+
 uint64_t capacityOf(json& controller, int port) {
   const json* drive = driveOn(controller, port);
   return drive == nullptr ? 0 : static_cast<uint64_t>(numberAt(*drive, "capacity", 0));
@@ -307,6 +313,23 @@ void loseMember(json& controller, int port, const EventPoster& post) {
   useSpares(controller, post);
 }
 
+json* spareOn(json& controller, int port) {
+  for (json& unit : controller["units"]) {
+    if (typeOf(unit) != kUnitSpare) continue;
+    const std::vector<int> ports = memberPorts(unit);
+    if (!ports.empty() && ports[0] == port) return &unit;
+  }
+  return nullptr;
+}
+
+void strandSpare(json& spare) {
+  spare["status"] = "inoperable";
+}
+
+void readySpare(json& spare) {
+  spare.erase("status");
+}
+
 void useSpares(json& controller, const EventPoster& post) {
   json& units = controller["units"];
   for (json& unit : units) {
@@ -316,7 +339,9 @@ void useSpares(json& controller, const EventPoster& post) {
     size_t spareIndex = units.size();
     uint64_t spareSize = 0;
     for (size_t i = 0; i < units.size(); ++i) {
-      if (typeOf(units[i]) != kUnitSpare || memberPorts(units[i]).empty()) continue;
+      if (typeOf(units[i]) != kUnitSpare || memberPorts(units[i]).empty() ||
+          !driveUsable(controller, memberPorts(units[i])[0]))
+        continue;
       const uint64_t size = capacityOf(controller, memberPorts(units[i])[0]);
       if (size >= needed && (spareIndex == units.size() || size < spareSize)) {
         spareIndex = i;

@@ -64,6 +64,16 @@ void addUnit(nlohmann::json& controller, nlohmann::json unit, int number, const 
 /// without it; a unit of that one drive goes. Then spares are put to work.
 void loseMember(nlohmann::json& controller, int port, const EventPoster& post);
 
+/// The spare whose drive is on `port`, or null.
+nlohmann::json* spareOn(nlohmann::json& controller, int port);
+
+/// A hot spare's drive left its bay. The spare's configuration still names
+/// the drive, so the spare stays, inoperable (nothing can be rebuilt onto
+/// it) until the drive comes back or the spare is deleted.
+void strandSpare(nlohmann::json& spare);
+/// The spare's drive is back in its bay and answers: the spare is ready.
+void readySpare(nlohmann::json& spare);
+
 /// Rebuilds degraded units onto hot spares, while both exist. The firmware
 /// does this when a member is lost and on its next tick of the clock, not
 /// while a unit is being created: the create request answers for the unit

@@ -43,6 +43,9 @@ struct HealthItem {
   int activeMembers = 0;
   int failedMembers = 0;
   int spareMembers = 0;
+  /// The drives a unit's layout holds, missing ones included: what it
+  /// needs to be whole; -1 when not read.
+  int requiredMembers = -1;
   HealthState state = HealthState::kOk;
 };
 

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "objects/enclosure/bbu.h"
 #include "objects/enclosure/enclosure.h"
 #include "objects/enclosure/optional_reads.h"
+#include "objects/mgmt_failure.h"
 #include "objects/report_collector.h"
 #include "objects/unit/port.h"
 #include "objects/unit/port_texts.h"
@@ -42,6 +44,9 @@ const ItemSource kEnclosureSources[] = {
     {"power_supply", "powersupply", nullptr},
     {"alarm", "alarm", nullptr},
 };
+
+/// The port a unit's layout gives a member it is missing.
+constexpr int kNoDrivePort = 0xFF;
 
 /// The first line of an error's text, without the blanks some end in.
 std::string firstLine(const std::string& text) {
@@ -119,6 +124,36 @@ void addUnits(const CollectedReport& report, const std::string& controller,
       }
       item.state = stateOf(item.unitType == "SPARE" ? "spare" : item.kind, item.status);
       snapshot->items.push_back(item);
+    }
+  }
+}
+
+/// Each unit's drives as its layout lists them: a missing member stands at
+/// no port, a migrating unit lists the drives of both layouts. The layout
+/// was read for the unit table already.
+void countRequiredMembers(Controller& controller, HealthSnapshot* snapshot) {
+  const Controller::UnitMap& units = controller.units();
+  for (HealthItem& item : snapshot->items) {
+    if (item.kind != "unit" || item.controller != controller.name()) continue;
+    const auto unit = units.find(item.path.substr(item.path.rfind('/') + 1));
+    if (unit == units.end()) continue;
+    try {
+      zt::IdList drives;
+      mgmtCheck(mgmt_get_unit_drive_list(unit->second->unitId(), &drives));
+      std::set<int> ports;
+      int missing = 0;
+      for (std::uint32_t i = 0; i < drives.count && i < zt::kIdListCapacity; ++i) {
+        int owner = 0;
+        int port = 0;
+        mgmtCheck(mgmt_decode_drive_id(drives.ids[i], &owner, &port));
+        if (port == kNoDrivePort)
+          ++missing;
+        else
+          ports.insert(port);
+      }
+      item.requiredMembers = static_cast<int>(ports.size()) + missing;
+    } catch (const ZT_Exception& error) {
+      snapshot->failures.push_back(item.path + ": " + firstLine(error.message()));
     }
   }
 }
@@ -317,6 +352,7 @@ void readController(Shell& shell, Controller& controller, HealthSnapshot* snapsh
     }
     const CollectedReport report = units.take();
     addUnits(report, controller.name(), snapshot);
+    countRequiredMembers(controller, snapshot);
     const std::vector<std::string> slotEnclosures = addDrives(controller, snapshot);
     try {
       addBattery(controller, snapshot);

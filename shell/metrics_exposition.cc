@@ -161,6 +161,17 @@ std::string metricsText(const HealthSnapshot& snapshot) {
 
   first = true;
   for (const HealthItem& item : snapshot.items) {
+    if (item.kind != "unit" || item.requiredMembers < 0) continue;
+    if (first)
+      family(&out, "zt_unit_members_required",
+             "Drives the unit's layout holds, missing ones included");
+    first = false;
+    out += "zt_unit_members_required{" + itemLabels(item) + "} " +
+           std::to_string(item.requiredMembers) + "\n";
+  }
+
+  first = true;
+  for (const HealthItem& item : snapshot.items) {
     if (item.progress.empty()) continue;
     if (first)
       family(&out, "zt_unit_task_progress_ratio", "Completed part of a unit's running task");

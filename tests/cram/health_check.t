@@ -33,6 +33,7 @@ sensor cooled. The states below are made from it with zt_vhost.
   >     failed-free-drive) zt_vhost fail system.json host=0 port=8 ;;
   >     failed-member) zt_vhost fail system.json host=0 port=1 ;;
   >     drive-removed) zt_vhost set system.json /controllers/0/drives/8/status=2 ;;
+  >     pulled-spare) zt_vhost pull system.json host=0 port=9 ;;
   >     battery-weak) zt_vhost set system.json /controllers/0/bbu/status=WeakBat ;;
   >     battery-voltage) zt_vhost set system.json /controllers/0/bbu/voltageStatus=4 ;;
   >     battery-temperature) zt_vhost set system.json /controllers/0/bbu/temperatureStatus=2 ;;
@@ -42,7 +43,7 @@ sensor cooled. The states below are made from it with zt_vhost.
   >   esac
   > }
   $ for name in healthy rebuilding degraded inoperable failed-free-drive failed-member \
-  >     drive-removed battery-weak battery-voltage battery-temperature battery-off failed-fan \
+  >     drive-removed pulled-spare battery-weak battery-voltage battery-temperature battery-off failed-fan \
   >     missing-enclosure; do
   >   echo "== $name"; state $name; judged
   > done
@@ -95,6 +96,15 @@ sensor cooled. The states below are made from it with zt_vhost.
   metrics exit 0
   zt_health_state 1
   zt_drive_state{controller="c0",path="/c0/p8"} 1
+  == pulled-spare
+  ZT WARNING - 2 problems (2 warning) | controllers=1;;;0 controllers_failed=0;;;0 units=3;;;0 units_optimal=2;;;0 drives=10;;;0 critical=0;;;0 warning=2;;;0 unknown=0;;;0
+  WARNING: /c0/u3 INOPERABLE
+  WARNING: /c0/p9 DRIVE-REMOVED
+  exit 1
+  metrics exit 0
+  zt_health_state 1
+  zt_unit_state{controller="c0",path="/c0/u3"} 1
+  zt_drive_state{controller="c0",path="/c0/p9"} 1
   == battery-weak
   ZT CRITICAL - 1 problem (1 critical) | controllers=1;;;0 controllers_failed=0;;;0 units=3;;;0 units_optimal=3;;;0 drives=10;;;0 critical=1;;;0 warning=0;;;0 unknown=0;;;0
   CRITICAL: /c0/bbu WeakBat
@@ -150,6 +160,28 @@ controller's list, but the drives' slots still name it.
   $ zt_cli_sim show < /dev/null | grep -c /c0/e0
   0
   [1]
+
+A pulled hot spare stays, inoperable, and its port reports the drive
+removed: the arrays lost their protection, but no data is at risk, so it
+is a warning. A member lost meanwhile waits for a spare; the drive put back
+makes the spare ready and the rebuild starts on the next tick.
+
+  $ state pulled-spare
+  $ zt_cli_sim /c0/u3 show < /dev/null | grep '^u3 '
+  u3       SPARE     INOPERABLE     -       -       p9    -       3726.02   
+  $ zt_vhost fail system.json host=0 port=1
+  $ check | sed -n '2,$p'; echo "exit ${PIPESTATUS[0]}"
+  CRITICAL: /c0/u0 DEGRADED
+  WARNING: /c0/u3 INOPERABLE
+  WARNING: /c0/p1 UNKNOWN
+  WARNING: /c0/p9 DRIVE-REMOVED
+  exit 2
+  $ zt_vhost insert system.json host=0 port=9
+  $ zt_vhost advance system.json 1
+  $ check | sed -n '2,$p'; echo "exit ${PIPESTATUS[0]}"
+  WARNING: /c0/u0 REBUILDING 0%
+  WARNING: /c0/p1 UNKNOWN
+  exit 1
 
 Every drive status byte the rules do not name as sound is at least a
 warning; on codes 8 and 10 the port table leaves out drives below 0x80, the

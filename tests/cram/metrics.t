@@ -111,6 +111,11 @@ text it comes from is an "_info" series beside it.
   zt_unit_members{controller="c0",path="/c0/u3",state="active"} 0
   zt_unit_members{controller="c0",path="/c0/u3",state="failed"} 0
   zt_unit_members{controller="c0",path="/c0/u3",state="spare"} 1
+  # HELP zt_unit_members_required Drives the unit's layout holds, missing ones included
+  # TYPE zt_unit_members_required gauge
+  zt_unit_members_required{controller="c0",path="/c0/u0"} 4
+  zt_unit_members_required{controller="c0",path="/c0/u1"} 4
+  zt_unit_members_required{controller="c0",path="/c0/u3"} 1
   # HELP zt_unit_task_progress_ratio Completed part of a unit's running task
   # TYPE zt_unit_task_progress_ratio gauge
   zt_unit_task_progress_ratio{controller="c0",path="/c0/u1",task="rebuild"} 0.73
@@ -201,6 +206,7 @@ series follows the text.
   zt_unit_members{controller="c0",path="/c0/u1",state="active"} 4
   zt_unit_members{controller="c0",path="/c0/u1",state="failed"} 0
   zt_unit_members{controller="c0",path="/c0/u1",state="spare"} 0
+  zt_unit_members_required{controller="c0",path="/c0/u1"} 4
   zt_unit_task_progress_ratio{controller="c0",path="/c0/u1",task="rebuild"} 0.73
   zt_unit_size_bytes{controller="c0",path="/c0/u1"} 8001574060032
   $ zt_vhost set system.json '/controllers/0/units/1/subunits/1={"members":[6,null],"status":"degraded"}'
@@ -210,7 +216,25 @@ series follows the text.
   zt_unit_members{controller="c0",path="/c0/u1",state="active"} 3
   zt_unit_members{controller="c0",path="/c0/u1",state="failed"} 0
   zt_unit_members{controller="c0",path="/c0/u1",state="spare"} 0
+  zt_unit_members_required{controller="c0",path="/c0/u1"} 4
   zt_unit_size_bytes{controller="c0",path="/c0/u1"} 8001574060032
+
+A hot spare whose drive was pulled stays a unit of one drive that it
+lacks: none active, none spare, one required; the port reports the drive
+removed.
+
+  $ use arch10
+  $ zt_vhost pull system.json host=0 port=9
+  $ metrics | grep -E '/c0/(u3|p9)"' | grep -v _size_bytes
+  zt_unit_state{controller="c0",path="/c0/u3"} 1
+  zt_unit_info{controller="c0",path="/c0/u3",status="INOPERABLE",type="SPARE"} 1
+  zt_drive_state{controller="c0",path="/c0/p9"} 1
+  zt_drive_info{controller="c0",path="/c0/p9",status="DRIVE-REMOVED",unit="",slot=""} 1
+  zt_unit_members{controller="c0",path="/c0/u3",state="active"} 0
+  zt_unit_members{controller="c0",path="/c0/u3",state="failed"} 0
+  zt_unit_members{controller="c0",path="/c0/u3",state="spare"} 0
+  zt_unit_members_required{controller="c0",path="/c0/u3"} 1
+  $ metrics | promtool check metrics
 
 The exit status is 0 whenever the exposition was written: the health of
 the hardware is in the series. With no controller to read the exposition

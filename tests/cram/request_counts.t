@@ -201,13 +201,13 @@ series (requests, repeats, lines printed: series for the metrics).
   >   done
   > done
   arch8 --check 137 0 6
-  arch8 --metrics 137 0 132
+  arch8 --metrics 137 0 136
   large --check 3844 0 49
-  large --metrics 3844 0 3806
+  large --metrics 3844 0 3818
   default --check 418 0 13
-  default --metrics 418 0 426
+  default --metrics 418 0 444
   two_5200m --check 160 0 1
-  two_5200m --metrics 160 0 152
+  two_5200m --metrics 160 0 156
 The oldest series' packets are read once too: its reports ask the same table
 entry per port and per unit.
 

@@ -41,7 +41,7 @@ const HealthRule kHealthRules[] = {
     {"unit", "MIGRAT", true, kOk},
     {"unit", nullptr, false, kWarning},
     // A hot spare holds no data: one that cannot stand in (its drive
-    // pulled or failing) leaves the arrays without their protection.
+    // pulled) leaves the arrays without their protection, nothing worse.
     {"spare", "OK", false, kOk},
     {"spare", nullptr, false, kWarning},
     // A drive's own status byte; its unit's state is judged on the unit. A

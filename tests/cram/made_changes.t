@@ -78,3 +78,96 @@ A FIFO given as an image is refused at once, not waited on.
   
   
   [1]
+
+A mirror split into single drives is made whatever fails after it: the
+unit list read after the split, or telling the operating system of the new
+unit, is a warning, and the halves are there.
+
+  $ zt_vhost create blank10 split.json
+  $ export ZT_SIM_SYSTEM=$PWD/split.json
+  $ zt_cli_sim /c0 add type=raid1 disk=0-1 > /dev/null
+  $ zt_vhost advance split.json 3600
+  $ cp split.json mirror.json
+  $ zt_vhost fault split.json parameter=0x0003:3 skip=1 errno=EIO
+  $ zt_cli_sim /c0/u0 migrate type=single
+  Sending migration message to /c0/u0 ... Done.
+  Split or migrate u0 to [u0].
+  Warning: The new units could not be listed: (0x09:0x0005): Input/output error
+  
+  $ zt_cli_sim /c0 show | grep '^u[01] '
+  u0    SINGLE    OK             -       -       -       3726.02   RiW    ON     
+  u1    SINGLE    OK             -       -       -       3726.02   RiW    OFF    
+  $ cp mirror.json split.json
+  $ zt_vhost fault split.json op=write path=/proc/scsi/scsi errno=EIO
+  $ zt_cli_sim /c0/u0 migrate type=single
+  Sending migration message to /c0/u0 ... Done.
+  Split or migrate u0 to [u0, u1].
+  Warning: The operating system could not be told of the new unit u1: (0x0B:0x0046): Failed to add device node for new unit
+  
+  $ zt_cli_sim /c0 show | grep '^u[01] '
+  u0    SINGLE    OK             -       -       -       3726.02   RiW    ON     
+  u1    SINGLE    OK             -       -       -       3726.02   RiW    OFF    
+
+The units a rescan imports from the drives are taken over whatever the
+operating system could not be told of them.
+
+  $ cp mirror.json split.json
+  $ zt_cli_sim /c0/u0 remove quiet
+  Removing /c0/u0 ... Done.
+  
+  
+  $ zt_vhost fault split.json op=write path=/proc/scsi/scsi errno=EIO
+  $ zt_cli_sim /c0 rescan
+  Rescanning controller /c0 for units and drives ...Done.
+  Found the following unit(s): [/c0/u0].
+  Found the following drive(s): [none].
+  Warning: The operating system could not be told of the new unit u0: (0x0B:0x0046): Failed to add device node for new unit
+  
+  $ zt_cli_sim /c0 show | grep '^u0 '
+  u0    RAID-1    OK             -       -       -       3726.02   RiW    ON     
+
+An alarm set whose read-back fails (the last request of the command) was
+set all the same.
+
+  $ zt_vhost create arch10 alarm.json
+  $ export ZT_SIM_SYSTEM=$PWD/alarm.json
+  $ cp alarm.json fresh.json
+  $ lastfails() {
+  >   cp fresh.json alarm.json; rm -f trace
+  >   ZT_SIM_TRACE=$PWD/trace zt_cli_sim "$@" > /dev/null
+  >   cp fresh.json alarm.json
+  >   zt_vhost fault alarm.json path=/dev/ztl0 skip=$(($(grep -c '^ioctl' trace) - 1)) errno=EIO
+  >   zt_cli_sim "$@"
+  > }
+  $ for value in mute "on tone=2" off; do lastfails /c0/e0/alm0 set alarm=$value; done
+  Setting alarm audibility of /c0/e0/alm0 to [mute] ... Done.
+  Warning: The alarm's new state could not be read back: (0x09:0x0005): Input/output error
+  
+  Setting alarm state of /c0/e0/alm0 to [on] with tone=[2] ... Done.
+  Warning: The alarm's new state could not be read back: (0x09:0x0005): Input/output error
+  
+  Setting alarm state of /c0/e0/alm0 to [off] ... Done.
+  Warning: The alarm's new state could not be read back: (0x09:0x0005): Input/output error
+  
+  $ lastfails /c0/e0/alm0 set alarm=mute > /dev/null; zt_cli_sim /c0/e0/alm0 show | grep '^alm0'
+  alm0      OK              OFF       MUTE         
+
+A delete the firmware refuses is no change made: it fails (status 1). The
+operating system, told first that the unit was going, is told it is back;
+when that fails too, the warning says the unit stays without it.
+
+  $ export ZT_SIM_SYSTEM=$PWD/split.json
+  $ cp mirror.json split.json; rm -f trace
+  $ ZT_SIM_TRACE=$PWD/trace zt_cli_sim /c0/u0 del quiet > /dev/null
+  $ cp mirror.json split.json
+  $ zt_vhost fault split.json path=/dev/ztl0 skip=$(($(grep -c '^ioctl' trace) - 1)) firmware-error=0x0128
+  $ zt_vhost fault split.json op=write path=/proc/scsi/scsi skip=1 errno=EIO
+  $ zt_cli_sim /c0/u0 del quiet
+  Deleting unit c0/u0 ...Failed.
+  Warning: The unit u0 stays, but the operating system could not be told it is back: (0x0B:0x0046): Failed to add device node for new unit
+  (0x03:0x0128): Unit offline 
+  
+  
+  [1]
+  $ zt_cli_sim /c0 show | grep '^u0 '
+  u0    RAID-1    OK             -       -       -       3726.02   RiW    ON     

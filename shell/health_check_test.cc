@@ -21,6 +21,10 @@ TEST(HealthCheck, RulesJudgeEachKindsStatusTexts) {
       {"unit", "DGRD-RBLD-VRFY", HealthState::kCritical},
       {"unit", "INOPERABLE", HealthState::kCritical},
       {"unit", "SOMETHING-NEW", HealthState::kWarning},
+      // A spare that cannot stand in endangers no data.
+      {"spare", "OK", HealthState::kOk},
+      {"spare", "INOPERABLE", HealthState::kWarning},
+      {"spare", "DEGRADED", HealthState::kWarning},
       {"drive", "OK", HealthState::kOk},
       {"drive", "SMART-FAILURE", HealthState::kWarning},
       {"drive", "DEVICE-ERROR", HealthState::kCritical},

@@ -55,6 +55,8 @@ struct SchemaRow {
    "queuingEnabled linkSpeedSupported linkSpeed reallocatedSectors powerOnHours temperature " \
    "wwn enclosure slot phy spindleSpeed pendingIo identify monitorPeriods"}, \
   {P, Kind::kText, "model serial firmware stagedFirmware"}, \
+  /* false: pulled, but a spare's configuration still names it. */ \
+  {P, Kind::kFlag, "inBay"}, \
   /* An exported unit's configuration, kept on each of its drives. */ \
   {P, Kind::kObject, "carries statistics storedStatistics"}, \
   UNIT_ROWS(P ".carries"), \

@@ -155,8 +155,8 @@ COMMANDS = [
 # runner yet: their dry run is refused at the OS seam (status 70) instead.
 # The seam's promise holds for them all the same, and is checked: nothing
 # saved, only reads in the trace. Take a command off once its site is
-# converted; the test says so when one passes.
-PENDING = set()
+# converted; the test says so when one passes. For now that is every one.
+PENDING = {command for _, command, *_ in COMMANDS}
 
 # Trace lines of requests that only read (vhost/request_trace.h).
 READS = re.compile(

@@ -32,6 +32,16 @@ A read-only command runs as usual.
   
   (system file unchanged)
 
+The oldest series hands each event out once: reading them empties its queue,
+and the virtual host would save that. After a dry run it saves nothing.
+
+  $ dry /c4 show alarms | tail -3
+  c4   -                           INFO      (0x0F:0x0001): Soft reset occurred
+  
+  (system file unchanged)
+  $ changes
+  0
+
 A change: its action lines close with "(dry run)" and nothing is sent.
 
   $ dry /c0/u0 set cache=off

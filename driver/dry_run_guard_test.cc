@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "driver/dry_run.h"
@@ -65,13 +68,21 @@ TEST(DryRunGuardDeathTest, ChangesAreRefusedLoudlyBeforeTheyLeaveTheProcess) {
         os().open("/proc/scsi/scsi", O_WRONLY);
       },
       kBreach, "an open for writing of /proc/scsi/scsi");
+  char path[] = "/tmp/dry_run_guard_XXXXXX";
+  const int made = mkstemp(path);
+  ASSERT_GE(made, 0);
+  close(made);
   EXPECT_EXIT(
       {
         setDryRun(true);
-        const int fd = os().open("/proc/devices", O_RDWR);
+        const int fd = os().open(path, O_RDWR);
         os().write(fd, "1", 1);
       },
-      kBreach, "a dry run tried to send a write to /proc/devices");
+      kBreach, std::string("a dry run tried to send a write to ") + path);
+  struct stat status {};
+  EXPECT_EQ(stat(path, &status), 0);
+  EXPECT_EQ(status.st_size, 0);
+  unlink(path);
 }
 
 struct DryRunScope {

@@ -42,8 +42,9 @@ class DryRunGuard final : public Os {
   ssize_t write(int fd, const void* buffer, size_t length) override {
     if (dryRunActive()) {
       const auto found = openPaths_.find(fd);
-      refuseInDryRun("a write to " + (found != openPaths_.end() ? found->second
-                                                               : "descriptor " + std::to_string(fd)));
+      refuseInDryRun("a write to " + (found != openPaths_.end()
+                                          ? found->second
+                                          : "descriptor " + std::to_string(fd)));
     }
     return os_.write(fd, buffer, length);
   }
@@ -70,9 +71,7 @@ class DryRunGuard final : public Os {
 
   int uname(struct utsname* result) override { return os_.uname(result); }
   uid_t getuid() override { return os_.getuid(); }
-  int gethostname(char* buffer, size_t length) override {
-    return os_.gethostname(buffer, length);
-  }
+  int gethostname(char* buffer, size_t length) override { return os_.gethostname(buffer, length); }
 
   void sleepSeconds(unsigned seconds) override { os_.sleepSeconds(seconds); }
   void sleepMicroseconds(unsigned microseconds) override { os_.sleepMicroseconds(microseconds); }

@@ -61,8 +61,7 @@ constexpr RequestKind kRequestKinds[] = {
     {kLegacyRequestCommand, kLegacyReadParameter, kAnyByte, kReads, "a parameter read"},
     {kLegacyRequestCommand, kLegacyWriteParameter, kAnyByte, kChanges, "a parameter write"},
     {kLegacyRequestCommand, kLegacyCreateUnit, kAnyByte, kChanges, "a unit creation"},
-    {kLegacyRequestCommand, kLegacyDeleteUnit, kAnyByte, kChanges,
-     "a unit deletion or removal"},
+    {kLegacyRequestCommand, kLegacyDeleteUnit, kAnyByte, kChanges, "a unit deletion or removal"},
     {kLegacyRequestCommand, kLegacyVerify, kAnyByte, kChanges, "a verify start or stop"},
     {kLegacyRequestCommand, kLegacyRebuild, kAnyByte, kChanges, "a rebuild"},
     {kLegacyRequestCommand, kLegacyTaskControl, kAnyByte, kChanges, "a task control"},
@@ -157,8 +156,7 @@ std::string describeRequest(unsigned long request, const void* buffer) {
       std::snprintf(text, sizeof text, "request 0x%lX with SCSI operation 0x%02X", request,
                     packet[offsetof(ScsiPassThroughPacket, cdb)]);
     else if (packet != nullptr)
-      std::snprintf(text, sizeof text, "request 0x%lX with packet byte 0x%02X", request,
-                    packet[0]);
+      std::snprintf(text, sizeof text, "request 0x%lX with packet byte 0x%02X", request, packet[0]);
     else
       std::snprintf(text, sizeof text, "request 0x%lX", request);
     return text;

@@ -73,8 +73,7 @@ TEST(RequestKinds, ReadsPassAndEveryOtherRequestIsAChangeNamedForItsRefusal) {
        "a compatibility read"},
       {kRequestNextEvent, queueRequest(kRequestNextEvent), true, "an event read"},
       {kRequestTakeLock, queueRequest(kRequestTakeLock), false, "a management lock request"},
-      {kRequestReleaseLock, queueRequest(kRequestReleaseLock), false,
-       "a management lock release"},
+      {kRequestReleaseLock, queueRequest(kRequestReleaseLock), false, "a management lock release"},
       {kRequestFirmwareCommand,
        queueRequest(kRequestFirmwareCommand, makeParameterPacket(kCommandReadParameter, "x86_64"),
                     parameterBlock(0x0402, 14)),
@@ -116,8 +115,8 @@ TEST(RequestKinds, ReadsPassAndEveryOtherRequestIsAChangeNamedForItsRefusal) {
        legacyRequest(makeLegacyParameterPacket(kLegacyWriteParameter, 1),
                      legacyParameterBlock(0x0301, 7)),
        false, "a parameter write (table 0x0301, index 7)"},
-      {kLegacyRequestCommand, legacyRequest(makeLegacyTaskPacket(1, kLegacyTaskPause, 0, 0)),
-       false, "a task control"},
+      {kLegacyRequestCommand, legacyRequest(makeLegacyTaskPacket(1, kLegacyTaskPause, 0, 0)), false,
+       "a task control"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.description);
@@ -154,11 +153,12 @@ TEST(RequestKinds, EveryCommandOfTheFirmwareHasARow) {
 // The answers cache keeps the answers of the SCSI operations it takes for
 // reads; a dry run must let exactly those through.
 TEST(RequestKinds, PassThroughReadsAreTheOnesTheAnswerCacheKeeps) {
-  for (const uint8_t operation : {kScsiInquiry, kScsiReceiveDiagnosticResults,
-                                  kScsiSendDiagnostic, kScsiWriteBuffer, kScsiReadBuffer}) {
+  for (const uint8_t operation : {kScsiInquiry, kScsiReceiveDiagnosticResults, kScsiSendDiagnostic,
+                                  kScsiWriteBuffer, kScsiReadBuffer}) {
     Cdb cdb{};
     cdb.bytes[0] = operation;
-    const std::vector<uint8_t> buffer = queueRequest(kRequestFirmwareCommand, passThrough(operation));
+    const std::vector<uint8_t> buffer =
+        queueRequest(kRequestFirmwareCommand, passThrough(operation));
     EXPECT_EQ(requestOnlyReads(kRequestFirmwareCommand, buffer.data()), scsiCommandOnlyReads(cdb))
         << "SCSI operation 0x" << std::hex << unsigned{operation};
   }

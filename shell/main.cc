@@ -29,8 +29,7 @@ int main(int argc, char** argv) {
   }
   // --json, --check and --metrics answer everything, errors too, in their
   // own form and exit status.
-  if (!words.empty() && isMachineOutputOption(words[0]))
-    return runMachineOutput(words);
+  if (!words.empty() && isMachineOutputOption(words[0])) return runMachineOutput(words);
   std::unique_ptr<Shell> theShell;
   try {
     theShell = std::make_unique<Shell>();

@@ -56,7 +56,7 @@ class LinuxOs final : public Os {
 
 }  // namespace
 
-Os& os() {
+Os& platformOs() {
   static LinuxOs instance;
   return instance;
 }

@@ -55,9 +55,15 @@ class Os {
   virtual void commandFinished() {}
 };
 
-/// The process's OS. Safe to call during static initialisation: the
-/// implementation is a function-local static of whichever OS was linked.
+/// The process's OS: the linked one behind the dry-run guard
+/// (driver/dry_run_guard.cc), which in a dry run passes reads and refuses
+/// every call that could change a controller or the host. Safe to call
+/// during static initialisation: both are function-local statics.
 Os& os();
+
+/// The OS that was linked, unguarded: defined by the Linux implementation
+/// and by the virtual host. Only the guard calls it.
+Os& platformOs();
 
 /// Reads a whole file through the seam; false (errno set) when it cannot be
 /// opened or read.

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <iostream>
 
+#include "driver/dry_run.h"
 #include "driver/os.h"
 #include "mgmt/unit_codes.h"
 
@@ -43,6 +44,9 @@ OperationLog::~OperationLog() {
 }
 
 void OperationLog::write(const std::string& record) const {
+  // A dry run changes nothing, and so has nothing to record: the log is a
+  // record of changes made.
+  if (dryRunActive()) return;
   const int fd = os().open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT, 0644);
   if (fd < 0) {
     std::fprintf(stderr, "Error: Could not open file %s\n", path_.c_str());

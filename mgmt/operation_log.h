@@ -27,8 +27,8 @@ class OperationLog {
   const std::string& path() const { return path_; }
 
   /// Appends "<local time as ctime prints it> <source> [<record>]\n",
-  /// opening the file for this line only. Failures are reported on
-  /// standard error and go no further.
+  /// opening the file for this line only; nothing in a dry run. Failures
+  /// are reported on standard error and go no further.
   void write(const std::string& record) const;
 
  private:

@@ -8,6 +8,7 @@
 #include <streambuf>
 #include <string_view>
 
+#include "driver/dry_run.h"
 #include "mgmt/unit_codes.h"
 #include "objects/output_sink.h"
 
@@ -103,6 +104,8 @@ bool confirm(const std::string& message, std::istream& in, std::ostream& out) {
 }
 
 bool confirm(const std::string& message, std::istream& in, OutputSink& out) {
+  // Nothing is at risk in a dry run; going on shows the rest of the checks.
+  if (dryRunActive()) return true;
   std::string answer = "any";
   while (answer != "y" && answer != "yes" && answer != "n" && answer != "no") {
     out.question(message + '\n', "Do you want to continue ? Y|N [N]: ");

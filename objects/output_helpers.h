@@ -18,7 +18,8 @@ std::ostream& sinkStream();
 /// Asks whether to go on: writes `message`, a newline and
 /// "Do you want to continue ? Y|N [N]: ", reads one line. "y"/"yes" (any
 /// case) go on; "n"/"no" or an empty answer (end of input included) abort
-/// with "The command is aborted."; anything else asks again.
+/// with "The command is aborted."; anything else asks again. A dry run asks
+/// nothing and goes on, as "quiet" would.
 bool confirm(const std::string& message);  // standard input, the output sink
 bool confirm(const std::string& message, std::istream& in, std::ostream& out);
 /// The same through `out`, which learns the question and the answer.

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string>
 
+#include "driver/dry_run.h"
+
 namespace {
 
 const std::string kQuestion = "Do you want to continue ? Y|N [N]: ";
@@ -35,6 +37,17 @@ TEST(Confirm, AcceptsYesDeclinesNoAndAsksAgainOtherwise) {
     EXPECT_EQ(confirm("Deleting /c0/u1 will lose its data.", in, out), row.goOn) << row.input;
     EXPECT_EQ(out.str(), row.output) << row.input;
   }
+}
+
+TEST(Confirm, ADryRunAsksNothingAndGoesOn) {
+  setDryRun(true);
+  std::istringstream in("n\n");
+  std::ostringstream out;
+  const bool goOn = confirm("Deleting /c0/u1 will lose its data.", in, out);
+  setDryRun(false);
+  EXPECT_TRUE(goOn);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(in.tellg(), 0);  // the answer is left unread
 }
 
 TEST(PadText, CutsLongTextsAndFillsShortOnes) {

@@ -7,24 +7,33 @@
 #include <string>
 #include <vector>
 
+#include "driver/dry_run.h"
+#include "shell/dry_run_option.h"
 #include "shell/machine_output.h"
 #include "shell/program_usage.h"
 #include "shell/shell.h"
 #include "shell/zt_exception.h"
 
 int main(int argc, char** argv) {
-  if (argc > 1 && isProgramUsageOption(argv[1])) {
-    printProgramUsage(argv[1], argv[0], std::cout);
+  std::vector<std::string> words(argv + 1, argv + argc);
+  if (takeDryRunOption(&words)) {
+    if (words.empty()) {
+      std::cerr << kDryRunNeedsCommand << "\n\n";
+      return 1;
+    }
+    setDryRun(true);
+  }
+  if (!words.empty() && isProgramUsageOption(words[0])) {
+    printProgramUsage(words[0], argv[0], std::cout);
     return 0;
   }
   // --json, --check and --metrics answer everything, errors too, in their
   // own form and exit status.
-  if (argc > 1 && isMachineOutputOption(argv[1]))
-    return runMachineOutput(std::vector<std::string>(argv + 1, argv + argc));
+  if (!words.empty() && isMachineOutputOption(words[0])) return runMachineOutput(words);
   std::unique_ptr<Shell> theShell;
   try {
     theShell = std::make_unique<Shell>();
-    theShell->run(std::vector<std::string>(argv + 1, argv + argc));
+    theShell->run(words);
     theShell.reset();
     return 0;
   } catch (const ZT_Exception& error) {

@@ -23,6 +23,8 @@ constexpr UsageRow kUsageRows[] = {
     {"-f FILE", "runs the commands of FILE, one a line"},
     {"--json COMMAND [WORD...]", "the report as one JSON document"},
     {"--json -f FILE", "the reports of FILE as one JSON document"},
+    {"--dry-run COMMAND [WORD...]", "makes every check of a change and changes nothing"},
+    {"--dry-run -f FILE", "the same for every command of FILE"},
     {"--check", "one health line and status for a monitoring system"},
     {"--metrics", "the health as Prometheus metrics"},
     {"--help", "this usage"},

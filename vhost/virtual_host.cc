@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "driver/dry_run.h"
 #include "vhost/default_system.h"
 #include "vhost/json_values.h"
 #include "vhost/system_file.h"
@@ -143,7 +144,9 @@ void VirtualHost::replaceSystem(nlohmann::json system) {
 }
 
 void VirtualHost::saveIfChanged() {
-  if (systemPath_.empty() || !loaded_) return;
+  // A dry run leaves the file as it found it, byte for byte: not even the
+  // clock moves on.
+  if (systemPath_.empty() || !loaded_ || dryRunActive()) return;
   if (clockSaved_) system_["host"]["clock"] = static_cast<int64_t>(now());
   std::string text = systemText(system_, false);
   // Tests compare the state a run ended with against what it saved.
@@ -467,7 +470,7 @@ VirtualHost& virtualHost() {
 }  // namespace zt::vhost
 
 namespace zt {
-Os& os() {
+Os& platformOs() {
   return vhost::virtualHost();
 }
 }  // namespace zt

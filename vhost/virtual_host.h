@@ -77,8 +77,9 @@ class VirtualHost : public Os {
     return system_;
   }
   /// Writes the state to the system file when it differs from what was
-  /// last loaded or saved (atomically, under the file's lock). Runs at exit;
-  /// throws std::runtime_error when the state could not be written.
+  /// last loaded or saved (atomically, under the file's lock); never in a
+  /// dry run. Runs at exit; throws std::runtime_error when the state could
+  /// not be written.
   void saveIfChanged();
 
   /// Adds a fault to the live state (faults.h describes its fields).
@@ -164,7 +165,7 @@ class VirtualHost : public Os {
   unsigned long long sleptMicroseconds_ = 0;
 };
 
-/// The virtual host of this process (the same object `os()` returns).
+/// The virtual host of this process (the OS behind `os()`'s dry-run guard).
 VirtualHost& virtualHost();
 
 /// The system file zt_cli_sim uses: $ZT_SIM_SYSTEM, or a per-user file under

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 
+#include "driver/dry_run.h"
 #include "mgmt/operations.h"
 #include "objects/controller/controller.h"
 #include "objects/controller/controller_tasks.h"
@@ -24,6 +25,7 @@ constexpr std::size_t kAnswerChars = 254;
 /// Writes `message` and the question until the answer is yes or no (an
 /// empty answer or the end of input is no).
 bool askToContinue(const std::string& message) {
+  if (dryRunActive()) return true;  // nothing is at risk, as in confirm()
   for (;;) {
     outputSink().question(message, "Do you want to continue? Y|N [N]: ");
     outputSink().flush();

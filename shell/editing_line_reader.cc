@@ -7,19 +7,18 @@
 
 #include <dlfcn.h>
 #include <editline/readline.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <utility>
 #include <vector>
 
 #include "objects/output_sink.h"
 #include "shell/command_grammar.h"
+#include "shell/history_file.h"
 #include "shell/shell.h"
 
 namespace {
@@ -28,8 +27,6 @@ namespace {
 struct Editline {
   decltype(&::readline) readline = nullptr;
   decltype(&::add_history) addHistory = nullptr;
-  decltype(&::read_history) readHistory = nullptr;
-  decltype(&::write_history) writeHistory = nullptr;
   decltype(&::rl_completion_matches) completionMatches = nullptr;
   rl_completion_func_t** attemptedCompletion = nullptr;
   int* attemptedCompletionOver = nullptr;
@@ -54,8 +51,6 @@ const Editline* loadEditline() {
     if (library == nullptr) return false;
     Editline& e = editline;
     return lookUp(library, "readline", e.readline) && lookUp(library, "add_history", e.addHistory) &&
-           lookUp(library, "read_history", e.readHistory) &&
-           lookUp(library, "write_history", e.writeHistory) &&
            lookUp(library, "rl_completion_matches", e.completionMatches) &&
            lookUp(library, "rl_attempted_completion_function", e.attemptedCompletion) &&
            lookUp(library, "rl_attempted_completion_over", e.attemptedCompletionOver) &&
@@ -99,28 +94,38 @@ char** completeAt(const char* text, int start, int) {
 
 class EditingLineReader : public LineReader {
  public:
-  EditingLineReader(const Editline& editline, std::string historyPath)
-      : e_(editline), historyPath_(std::move(historyPath)) {
+  EditingLineReader(const Editline& editline, const std::string& historyPath)
+      : e_(editline) {
     *e_.readlineName = "zt_cli";
     *e_.wordBreaks = kWordBreaks;
     *e_.completerWordBreaks = kWordBreaks;
     *e_.attemptedCompletion = completeAt;
-    if (!historyPath_.empty()) e_.readHistory(historyPath_.c_str());
+    if (historyPath.empty()) return;
+    history_ = std::make_unique<HistoryFile>(historyPath);
+    for (const std::string& line : history_->lines()) e_.addHistory(line.c_str());
+    if (history_->refused())
+      std::cerr << "Refusing to keep the command history through " << historyPath
+                << ", which is not a plain file.\n";
   }
 
   bool readLine(const std::string& prompt, std::string& line) override {
     outputSink().flush();
     std::cout.flush();
-    char* read = e_.readline(prompt.c_str());
-    if (read == nullptr) {
-      // End of input (Ctrl-D) leaves the terminal on a line of its own.
-      print() << '\n' << std::flush;
-      return false;
+    for (;;) {
+      const PromptInterrupts interrupts;
+      char* read = e_.readline(prompt.c_str());
+      if (read == nullptr) {
+        // Ctrl-C drops the line and prompts again; the end of input
+        // (Ctrl-D) leaves the terminal on a line of its own and ends.
+        print() << '\n' << std::flush;
+        if (interrupts.interrupted()) continue;
+        return false;
+      }
+      line = read;
+      std::free(read);
+      if (line.find_first_not_of(" \t") != std::string::npos) remember(line);
+      return true;
     }
-    line = read;
-    std::free(read);
-    if (line.find_first_not_of(" \t") != std::string::npos) remember(line);
-    return true;
   }
 
  private:
@@ -128,17 +133,11 @@ class EditingLineReader : public LineReader {
   /// that a shell that is killed keeps what was typed.
   void remember(const std::string& line) {
     e_.addHistory(line.c_str());
-    if (historyPath_.empty()) return;
-    // Typed commands may name hosts and files: only the user reads them.
-    const int fd = ::open(historyPath_.c_str(), O_WRONLY | O_CREAT, 0600);
-    if (fd < 0) return;
-    ::fchmod(fd, 0600);
-    ::close(fd);
-    e_.writeHistory(historyPath_.c_str());
+    if (history_) history_->add(line);
   }
 
   const Editline& e_;
-  std::string historyPath_;
+  std::unique_ptr<HistoryFile> history_;
 };
 
 }  // namespace

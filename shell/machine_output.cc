@@ -316,6 +316,9 @@ int runJson(const std::vector<std::string>& words) {
           runningLine = lineNumber;
           goOn = dispatch(*shell, prepared);
           commands.push_back(commandJson(prepared, lineNumber, collector.take()));
+          // Saves what the line changed and lets other runs at the system
+          // until the next line, as the text command file does.
+          zt::os().commandFinished();
         }
       } else if (!words.empty()) {
         std::string line;

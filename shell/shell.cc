@@ -12,6 +12,7 @@
 #include "driver/os.h"
 #include "mgmt/operation_log.h"
 #include "objects/output_sink.h"
+#include "shell/controller_mgr.h"
 #include "shell/command_words.h"
 #include "shell/help.h"
 #include "shell/line_preparation.h"

@@ -170,6 +170,13 @@ std::vector<std::string> Shell::lineFirstWords() {
   return words;
 }
 
+std::vector<std::string> Shell::interactiveWords() {
+  std::vector<std::string> words;
+  for (const RouteRow& row : kFirstWords)
+    if (row.run == &::focusCommand) words.emplace_back(row.word);
+  return words;
+}
+
 std::vector<std::string> Shell::commandWords() {
   std::vector<std::string> words;
   appendRouteWords(kShellWords, words);

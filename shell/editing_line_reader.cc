@@ -12,13 +12,16 @@
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <utility>
 #include <vector>
 
+#include "driver/os.h"
 #include "objects/output_sink.h"
 #include "shell/command_grammar.h"
 #include "shell/history_file.h"
+#include "shell/object_listing.h"
 #include "shell/shell.h"
 
 namespace {
@@ -76,14 +79,28 @@ char* nextMatch(const char*, int state) {
   return ::strdup(candidates[nextCandidate++].c_str());  // libedit frees it
 }
 
+/// The objects that exist, read as a command of its own (the system is
+/// held only while they are listed); no answer when they cannot be read.
+std::optional<std::vector<std::string>> liveObjects(const std::string& parent) {
+  try {
+    std::vector<std::string> paths = listObjects(shell(), parent);
+    zt::os().commandFinished();
+    return paths;
+  } catch (...) {
+    zt::os().commandFinished();
+    return std::nullopt;
+  }
+}
+
 char** completeAt(const char* text, int start, int) {
   const Editline& e = *loadEditline();
   *e.attemptedCompletionOver = 1;  // no file names in place of command words
   std::istringstream line(std::string(*e.lineBuffer, static_cast<std::size_t>(start)));
   std::vector<std::string> before;
   for (std::string word; line >> word;) before.push_back(word);
-  const Shell& running = shell();
-  candidates = completeWord(before, text, running.newInputStyle ? running.focus : std::string());
+  Shell& running = shell();
+  candidates = completeWord(before, text, running.newInputStyle ? running.focus : std::string(),
+                            liveObjects);
   // A path component or a key goes on right after its "/" or "=".
   const bool goesOn = candidates.size() == 1 && !candidates[0].empty() &&
                       (candidates[0].back() == '/' || candidates[0].back() == '=');

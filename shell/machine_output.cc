@@ -409,6 +409,12 @@ bool isMachineOutputOption(const std::string& word) {
   return false;
 }
 
+std::vector<std::string> machineOutputOptions() {
+  std::vector<std::string> options;
+  for (const MachineMode& mode : kMachineModes) options.emplace_back(mode.option);
+  return options;
+}
+
 int runMachineOutput(const std::vector<std::string>& words) {
   for (const MachineMode& mode : kMachineModes)
     if (words.front() == mode.option)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "shell/machine_output.h"
+#include "shell/object_listing.h"
 #include "shell/program_usage.h"
 #include "shell/shell.h"
 #include "shell/zt_exception.h"
@@ -21,6 +22,9 @@ int main(int argc, char** argv) {
   // own form and exit status.
   if (argc > 1 && isMachineOutputOption(argv[1]))
     return runMachineOutput(std::vector<std::string>(argv + 1, argv + argc));
+  // The completion asks which objects exist; it never sees an error.
+  if (argc > 1 && isObjectListingOption(argv[1]))
+    return runObjectListing(std::vector<std::string>(argv + 2, argv + argc));
   std::unique_ptr<Shell> theShell;
   try {
     theShell = std::make_unique<Shell>();

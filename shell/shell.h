@@ -41,6 +41,9 @@ class Shell : public Object {
   /// shell's own path.
   static std::vector<std::string> lineFirstWords();
   static std::vector<std::string> commandWords();
+  /// The first words that only mean something at the interactive prompt
+  /// (the focus commands).
+  static std::vector<std::string> interactiveWords();
 
   /// Runs one prepared command line; false when the line asks to quit.
   /// Builds the command's controller manager when the line first needs it

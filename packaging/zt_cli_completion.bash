@@ -50,12 +50,15 @@ _zt_cli_list() {
   mapfile -t _zt_cli_live <<<"$listed"
 }
 
-# Offers the listed paths under component rule $2 (text $3) that begin with $1.
+# Offers the listed paths under the component rule of text $3 and kind $4
+# in the parent $2 that begin with $1.
 _zt_cli_offer_live() {
-  local cur=$1 parent=$2 text=$3 path
+  local cur=$1 parent=$2 text=$3 kind=$4 path
   for path in "${_zt_cli_live[@]}"; do
     [[ $path == "$cur"* && ${path#"$parent"} =~ ^"$text"[0-9]+$ ]] || continue
-    [[ " ${COMPREPLY[*]} " == *" $path "* ]] || COMPREPLY+=("$path")
+    # The typed object itself: go on below it, if anything lies below.
+    [[ $path == "$cur" && -n ${_zt_cli_children[$kind]-} ]] && COMPREPLY+=("$path/")
+    COMPREPLY+=("$path")
   done
 }
 
@@ -72,17 +75,20 @@ _zt_cli_path() {
   for rule in ${_zt_cli_children[$node]-}; do
     IFS=: read -r text kind numbered <<<"$rule"
     if [[ ($numbered == 1 && $typed =~ ^"$text"[0-9]+$) || ($numbered == 0 && $typed == "$text") ]]; then
+      if [[ -n $live && $numbered == 1 ]]; then
+        _zt_cli_offer_live "$cur" "$parent" "$text" "$kind"
+        return
+      fi
       # A complete component: go on below it, if anything lies below.
       [[ -n ${_zt_cli_children[$kind]-} ]] && COMPREPLY+=("$cur/")
       COMPREPLY+=("$cur")
-      [[ -n $live && $numbered == 1 ]] && _zt_cli_offer_live "$cur" "$parent" "$text"
       return
     fi
   done
   for rule in ${_zt_cli_children[$node]-}; do
     IFS=: read -r text kind numbered <<<"$rule"
     if [[ -n $live && $numbered == 1 && ($text == "$typed"* || $typed == "$text"*) ]]; then
-      _zt_cli_offer_live "$cur" "$parent" "$text"
+      _zt_cli_offer_live "$cur" "$parent" "$text" "$kind"
     elif [[ $text == "$typed"* ]]; then
       COMPREPLY+=("$parent$text")
     fi

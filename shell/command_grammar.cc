@@ -229,15 +229,22 @@ std::vector<std::string> completePath(const std::string& partial,
   const auto liveBelow = [&](const PathChild& child) {
     for (const std::string& path : *live) {
       const std::string name = path.substr(parent.size());
-      if (startsWith(path, partial) && startsWith(path, parent) && matchChild({child}, name))
-        candidates.push_back(path);
+      if (!startsWith(path, partial) || !startsWith(path, parent) || !matchChild({child}, name))
+        continue;
+      // The typed object itself: go on below it, if anything lies below.
+      if (path == partial && childrenOf(child.kind, paths) != nullptr)
+        candidates.push_back(path + "/");
+      candidates.push_back(path);
     }
   };
   if (const PathChild* complete = matchChild(*children, typed)) {
+    if (live && complete->numbered) {
+      liveBelow(*complete);
+      return candidates;
+    }
     // A complete component: go on below it, if anything lies below.
     if (childrenOf(complete->kind, paths) != nullptr) candidates.push_back(partial + "/");
     candidates.push_back(partial);
-    if (live && complete->numbered) liveBelow(*complete);
     return candidates;
   }
   for (const PathChild& child : *children) {

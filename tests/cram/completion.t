@@ -203,6 +203,7 @@ of one controller. The listing prints paths only.
   /c0/u3
   $ comp 'zt_cli_sim /c0/u1'
   /c0/u1
+  $ comp 'zt_cli_sim /c0/u2'
   $ comp 'zt_cli_sim focus /c2'
   /c2/
   /c2

@@ -128,8 +128,13 @@ CommandGrammar buildGrammar() {
   for (const std::string& option : machineOutputOptions())
     grammar.commandLineFirstWords.push_back(option);
   for (const ObjectRow& row : kObjects) {
-    ObjectWords object{row.kind, row.name, examplePath(row.kind, grammar.paths), row.commands(),
-                       withoutEquals(row.settings()), {}, {}};
+    ObjectWords object{row.kind,
+                       row.name,
+                       examplePath(row.kind, grammar.paths),
+                       row.commands(),
+                       withoutEquals(row.settings()),
+                       {},
+                       {}};
     for (const MoreWordsRow& more : kMoreWords) {
       if (more.kind != row.kind) continue;
       object.showWords = more.showWords();
@@ -292,8 +297,7 @@ bool isFocusedWord(const std::string& word, const std::string& focus) {
   return std::find(words.begin(), words.end(), word) != words.end();
 }
 
-std::vector<std::string> creationCandidates(const ObjectWords& object,
-                                            const std::string& partial) {
+std::vector<std::string> creationCandidates(const ObjectWords& object, const std::string& partial) {
   std::vector<std::string> candidates;
   const std::size_t equals = partial.find('=');
   for (const SettingWords& word : object.creation) {
@@ -306,9 +310,8 @@ std::vector<std::string> creationCandidates(const ObjectWords& object,
   return candidates;
 }
 
-std::vector<std::string> candidatesFor(std::vector<std::string> before,
-                                       const std::string& partial, const std::string& focus,
-                                       const LiveObjects& liveObjects) {
+std::vector<std::string> candidatesFor(std::vector<std::string> before, const std::string& partial,
+                                       const std::string& focus, const LiveObjects& liveObjects) {
   const CommandGrammar& grammar = commandGrammar();
   if (before.empty()) {
     if (!partial.empty() && partial[0] == '/') return completePath(partial, liveObjects);
@@ -333,7 +336,8 @@ std::vector<std::string> candidatesFor(std::vector<std::string> before,
   }
   if (before[1] == "set") return settingCandidates(*object, partial);
   if (kind == PathStepKind::kHost && before[1] == "show") return grammar.showWords;
-  if (before[1] == "show") return before.size() == 2 ? object->showWords : std::vector<std::string>();
+  if (before[1] == "show")
+    return before.size() == 2 ? object->showWords : std::vector<std::string>();
   if (before[1] == "add") return creationCandidates(*object, partial);
   return {};
 }

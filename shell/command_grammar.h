@@ -66,6 +66,5 @@ const ObjectWords* findObjectWords(PathStepKind kind);
 /// the bare component words, unless it answers nothing (no answer: failed).
 using LiveObjects = std::function<std::optional<std::vector<std::string>>(const std::string&)>;
 std::vector<std::string> completeWord(const std::vector<std::string>& before,
-                                      const std::string& partial,
-                                      const std::string& focus = "",
+                                      const std::string& partial, const std::string& focus = "",
                                       const LiveObjects& liveObjects = {});

@@ -58,11 +58,12 @@ TEST(CommandGrammarTest, CompletesWordsPathsAndKeys) {
 }
 
 TEST(CommandGrammarTest, OffersTheObjectsThatExist) {
-  const LiveObjects live = [](const std::string& parent) -> std::optional<std::vector<std::string>> {
+  const LiveObjects live =
+      [](const std::string& parent) -> std::optional<std::vector<std::string>> {
     if (parent.empty()) return std::vector<std::string>{"/c0", "/c2", "/c10", "/e1"};
     if (parent == "/c0") return std::vector<std::string>{"/c0/u0", "/c0/u3", "/c0/p0", "/c0/phy0"};
     if (parent == "/c2") return std::vector<std::string>{};  // answers nothing: the grammar's words
-    return std::nullopt;                                      // cannot tell: the grammar's words
+    return std::nullopt;                                     // cannot tell: the grammar's words
   };
   const struct {
     const char* before;

@@ -53,7 +53,8 @@ const Editline* loadEditline() {
     void* library = ::dlopen("libedit.so.2", RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) return false;
     Editline& e = editline;
-    return lookUp(library, "readline", e.readline) && lookUp(library, "add_history", e.addHistory) &&
+    return lookUp(library, "readline", e.readline) &&
+           lookUp(library, "add_history", e.addHistory) &&
            lookUp(library, "rl_completion_matches", e.completionMatches) &&
            lookUp(library, "rl_attempted_completion_function", e.attemptedCompletion) &&
            lookUp(library, "rl_attempted_completion_over", e.attemptedCompletionOver) &&
@@ -111,8 +112,7 @@ char** completeAt(const char* text, int start, int) {
 
 class EditingLineReader : public LineReader {
  public:
-  EditingLineReader(const Editline& editline, const std::string& historyPath)
-      : e_(editline) {
+  EditingLineReader(const Editline& editline, const std::string& historyPath) : e_(editline) {
     *e_.readlineName = "zt_cli";
     *e_.wordBreaks = kWordBreaks;
     *e_.completerWordBreaks = kWordBreaks;

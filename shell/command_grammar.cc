@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "objects/controller/controller_commands.h"
+#include "objects/controller/controller_schedule.h"
 #include "objects/enclosure/alarm.h"
 #include "objects/enclosure/bbu.h"
 #include "objects/enclosure/enclosure.h"
@@ -61,8 +62,16 @@ struct MoreWordsRow {
   std::vector<SettingWords> (*creation)();
 };
 
+/// A controller's "add" takes schedule slots or, from its first other word
+/// on, a new unit.
+std::vector<SettingWords> controllerAddWords() {
+  std::vector<SettingWords> words = scheduleSlotWords();
+  for (SettingWords& word : unitCreationWords()) words.push_back(std::move(word));
+  return words;
+}
+
 const MoreWordsRow kMoreWords[] = {
-    {PathStepKind::kController, controllerShowWords, unitCreationWords},
+    {PathStepKind::kController, controllerShowWords, controllerAddWords},
 };
 
 /// The options of the program's command line besides the machine-readable

@@ -129,6 +129,9 @@ identify values.
   drvcnt
   drvcoercionfactor
   $ comp 'zt_cli /c0 add '
+  rebuild=
+  verify=
+  selftest=
   type=
   disk=
   stripe=

@@ -39,16 +39,46 @@ _zt_cli_kind() {
   [[ $node != top ]] && echo "$node"
 }
 
-# Completes the path $1 by one component.
+# Fills _zt_cli_live with the numbered objects that exist below the parent
+# path $2 ("" for the top), as the program $1 lists them; fails when it
+# cannot tell (not root, no system). The simulator waits at most a second
+# for a system another run holds.
+_zt_cli_list() {
+  local listed
+  listed=$(ZT_SIM_LOCK_TIMEOUT=${ZT_SIM_LOCK_TIMEOUT:-1} "$1" --list-objects "$2" 2>/dev/null) || return 1
+  [[ -n $listed ]] || return 1
+  mapfile -t _zt_cli_live <<<"$listed"
+}
+
+# Offers the listed paths under the component rule of text $3 and kind $4
+# in the parent $2 that begin with $1.
+_zt_cli_offer_live() {
+  local cur=$1 parent=$2 text=$3 kind=$4 path
+  for path in "${_zt_cli_live[@]}"; do
+    [[ $path == "$cur"* && ${path#"$parent"} =~ ^"$text"[0-9]+$ ]] || continue
+    # The typed object itself: go on below it, if anything lies below.
+    [[ $path == "$cur" && -n ${_zt_cli_children[$kind]-} ]] && COMPREPLY+=("$path/")
+    COMPREPLY+=("$path")
+  done
+}
+
+# Completes the path $2 by one component; $1 is the program, which names
+# the objects that exist.
 _zt_cli_path() {
-  local cur=$1 parent=${1%/*}/ typed=${1##*/} node=top rule text kind numbered
+  local program=$1 cur=$2 parent=${2%/*}/ typed=${2##*/} node=top rule text kind numbered live=
   [[ $cur == //* ]] && return
   if [[ $parent != / ]]; then
     node=$(_zt_cli_kind "${parent%/}") || return
   fi
+  local -a _zt_cli_live=()
+  _zt_cli_list "$program" "${parent%/}" && live=1
   for rule in ${_zt_cli_children[$node]-}; do
     IFS=: read -r text kind numbered <<<"$rule"
     if [[ ($numbered == 1 && $typed =~ ^"$text"[0-9]+$) || ($numbered == 0 && $typed == "$text") ]]; then
+      if [[ -n $live && $numbered == 1 ]]; then
+        _zt_cli_offer_live "$cur" "$parent" "$text" "$kind"
+        return
+      fi
       # A complete component: go on below it, if anything lies below.
       [[ -n ${_zt_cli_children[$kind]-} ]] && COMPREPLY+=("$cur/")
       COMPREPLY+=("$cur")
@@ -57,7 +87,11 @@ _zt_cli_path() {
   done
   for rule in ${_zt_cli_children[$node]-}; do
     IFS=: read -r text kind numbered <<<"$rule"
-    [[ $text == "$typed"* ]] && COMPREPLY+=("$parent$text")
+    if [[ -n $live && $numbered == 1 && ($text == "$typed"* || $typed == "$text"*) ]]; then
+      _zt_cli_offer_live "$cur" "$parent" "$text" "$kind"
+    elif [[ $text == "$typed"* ]]; then
+      COMPREPLY+=("$parent$text")
+    fi
   done
   compopt -o nospace 2>/dev/null || true
 }
@@ -81,9 +115,9 @@ _zt_cli() {
 
   if ((${#before[@]} == 0)); then
     if [[ $cur == /* ]]; then
-      _zt_cli_path "$cur"
+      _zt_cli_path "${COMP_WORDS[0]}" "$cur"
     else
-      _zt_cli_offer "$cur" "${_zt_cli_first_words[@]}" -f
+      _zt_cli_offer "$cur" "${_zt_cli_first_words[@]}"
     fi
     return
   fi
@@ -100,7 +134,7 @@ _zt_cli() {
       return
       ;;
     focus | cf)
-      ((${#before[@]} == 1)) && _zt_cli_path "$cur"
+      ((${#before[@]} == 1)) && _zt_cli_path "${COMP_WORDS[0]}" "$cur"
       return
       ;;
     -f)
@@ -134,6 +168,24 @@ _zt_cli() {
     fi
   elif [[ $kind == shell && ${before[1]} == show ]]; then
     _zt_cli_offer "$cur" "${_zt_cli_show_words[@]}"
+  elif [[ ${before[1]} == show ]] && ((${#before[@]} == 2)); then
+    local -a shown
+    read -ra shown <<<"${_zt_cli_show[$kind]-}"
+    _zt_cli_offer "$cur" "${shown[@]}"
+  elif [[ ${before[1]} == add ]]; then
+    local -a keys values
+    read -ra keys <<<"${_zt_cli_creation[$kind]-}"
+    if [[ $cur == *=* ]]; then
+      local key=${cur%%=*}=
+      read -ra values <<<"${_zt_cli_creation_values[$kind:$key]-}"
+      for word in "${values[@]}"; do
+        [[ $key$word == "$cur"* ]] || continue
+        if [[ $COMP_WORDBREAKS == *=* ]]; then COMPREPLY+=("$word"); else COMPREPLY+=("$key$word"); fi
+      done
+    else
+      _zt_cli_offer "$cur" "${keys[@]}"
+      [[ ${#COMPREPLY[@]} == 1 && ${COMPREPLY[0]} == *= ]] && { compopt -o nospace 2>/dev/null || true; }
+    fi
   fi
 }
 

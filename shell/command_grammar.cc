@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "objects/controller/controller_commands.h"
+#include "objects/controller/controller_schedule.h"
 #include "objects/enclosure/alarm.h"
 #include "objects/enclosure/bbu.h"
 #include "objects/enclosure/enclosure.h"
@@ -15,8 +16,10 @@
 #include "objects/unit/logical_disk.h"
 #include "objects/unit/phy.h"
 #include "objects/unit/port.h"
+#include "objects/unit/unit_creation.h"
 #include "shell/command_words.h"
 #include "shell/help_pages.h"
+#include "shell/machine_output.h"
 #include "shell/shell.h"
 #include "shell/shell_commands.h"
 
@@ -51,6 +54,29 @@ const ObjectRow kObjects[] = {
      PowerSupply::settingWords},
     {PathStepKind::kAlarm, "alarm", EnclosureElement::commandWords, Alarm::settingWords},
 };
+
+/// The words after "show" and "add" of the kinds that have them.
+struct MoreWordsRow {
+  PathStepKind kind;
+  std::vector<std::string> (*showWords)();
+  std::vector<SettingWords> (*creation)();
+};
+
+/// A controller's "add" takes schedule slots or, from its first other word
+/// on, a new unit.
+std::vector<SettingWords> controllerAddWords() {
+  std::vector<SettingWords> words = scheduleSlotWords();
+  for (SettingWords& word : unitCreationWords()) words.push_back(std::move(word));
+  return words;
+}
+
+const MoreWordsRow kMoreWords[] = {
+    {PathStepKind::kController, controllerShowWords, controllerAddWords},
+};
+
+/// The options of the program's command line besides the machine-readable
+/// ones.
+const char* const kProgramOptions[] = {"-f", "--help", "--version"};
 
 std::string componentExample(const PathChild& child) {
   return child.numbered ? child.text + "0" : child.text;
@@ -102,9 +128,29 @@ CommandGrammar buildGrammar() {
   grammar.showWords = shellShowWords();
   grammar.helpTopics = helpLineTopics();
   grammar.paths = objectPathGrammar();
-  for (const ObjectRow& row : kObjects)
-    grammar.objects.push_back({row.kind, row.name, examplePath(row.kind, grammar.paths),
-                               row.commands(), withoutEquals(row.settings())});
+  std::vector<std::string> promptOnly = quitWords();
+  for (const std::string& word : Shell::interactiveWords()) promptOnly.push_back(word);
+  for (const std::string& word : grammar.firstWords)
+    if (std::find(promptOnly.begin(), promptOnly.end(), word) == promptOnly.end())
+      grammar.commandLineFirstWords.push_back(word);
+  for (const char* option : kProgramOptions) grammar.commandLineFirstWords.emplace_back(option);
+  for (const std::string& option : machineOutputOptions())
+    grammar.commandLineFirstWords.push_back(option);
+  for (const ObjectRow& row : kObjects) {
+    ObjectWords object{row.kind,
+                       row.name,
+                       examplePath(row.kind, grammar.paths),
+                       row.commands(),
+                       withoutEquals(row.settings()),
+                       {},
+                       {}};
+    for (const MoreWordsRow& more : kMoreWords) {
+      if (more.kind != row.kind) continue;
+      object.showWords = more.showWords();
+      object.creation = more.creation();
+    }
+    grammar.objects.push_back(std::move(object));
+  }
   return grammar;
 }
 
@@ -176,7 +222,8 @@ bool classifyPath(const std::string& path, PathStepKind* kind) {
   return !components.empty();
 }
 
-std::vector<std::string> completePath(const std::string& partial) {
+std::vector<std::string> completePath(const std::string& partial,
+                                      const LiveObjects& liveObjects = {}) {
   if (partial.empty() || partial[0] != '/' || startsWith(partial, "//")) return {};
   const std::vector<std::string> components = splitPath(partial);
   const PathGrammar& paths = commandGrammar().paths;
@@ -189,15 +236,39 @@ std::vector<std::string> completePath(const std::string& partial) {
   const std::string& typed = components.back();
   const std::string parent = partial.substr(0, partial.size() - typed.size());
   std::vector<std::string> candidates;
+  // The numbered objects that exist, where the system can be asked.
+  std::optional<std::vector<std::string>> live;
+  if (liveObjects) live = liveObjects(parent.size() > 1 ? parent.substr(0, parent.size() - 1) : "");
+  if (live && live->empty()) live.reset();
+  const auto liveBelow = [&](const PathChild& child) {
+    for (const std::string& path : *live) {
+      const std::string name = path.substr(parent.size());
+      if (!startsWith(path, partial) || !startsWith(path, parent) || !matchChild({child}, name))
+        continue;
+      // The typed object itself: go on below it, if anything lies below.
+      if (path == partial && childrenOf(child.kind, paths) != nullptr)
+        candidates.push_back(path + "/");
+      candidates.push_back(path);
+    }
+  };
   if (const PathChild* complete = matchChild(*children, typed)) {
+    if (live && complete->numbered) {
+      liveBelow(*complete);
+      return candidates;
+    }
     // A complete component: go on below it, if anything lies below.
     if (childrenOf(complete->kind, paths) != nullptr) candidates.push_back(partial + "/");
     candidates.push_back(partial);
     return candidates;
   }
-  for (const PathChild& child : *children)
-    if (startsWith(child.text, typed) && findObjectWords(child.kind) != nullptr)
+  for (const PathChild& child : *children) {
+    if (findObjectWords(child.kind) == nullptr) continue;
+    const bool typedPrefix = startsWith(child.text, typed);
+    if (live && child.numbered && (typedPrefix || startsWith(typed, child.text)))
+      liveBelow(child);
+    else if (typedPrefix)
       candidates.push_back(parent + child.text);
+  }
   return candidates;
 }
 
@@ -235,11 +306,24 @@ bool isFocusedWord(const std::string& word, const std::string& focus) {
   return std::find(words.begin(), words.end(), word) != words.end();
 }
 
-std::vector<std::string> candidatesFor(std::vector<std::string> before,
-                                       const std::string& partial, const std::string& focus) {
+std::vector<std::string> creationCandidates(const ObjectWords& object, const std::string& partial) {
+  std::vector<std::string> candidates;
+  const std::size_t equals = partial.find('=');
+  for (const SettingWords& word : object.creation) {
+    if (equals == std::string::npos) {
+      candidates.push_back(word.key);
+    } else if (partial.compare(0, equals + 1, word.key) == 0) {
+      for (const std::string& value : word.values) candidates.push_back(word.key + value);
+    }
+  }
+  return candidates;
+}
+
+std::vector<std::string> candidatesFor(std::vector<std::string> before, const std::string& partial,
+                                       const std::string& focus, const LiveObjects& liveObjects) {
   const CommandGrammar& grammar = commandGrammar();
   if (before.empty()) {
-    if (!partial.empty() && partial[0] == '/') return completePath(partial);
+    if (!partial.empty() && partial[0] == '/') return completePath(partial, liveObjects);
     std::vector<std::string> words = grammar.firstWords;
     for (const std::string& word : focusedWords(focus)) words.push_back(word);
     return words;
@@ -249,7 +333,7 @@ std::vector<std::string> candidatesFor(std::vector<std::string> before,
   const std::string& first = before.front();
   if (first == "show") return grammar.showWords;
   if (first == "focus" || first == "cf")
-    return before.size() == 1 ? completePath(partial) : std::vector<std::string>();
+    return before.size() == 1 ? completePath(partial, liveObjects) : std::vector<std::string>();
   PathStepKind kind;
   if (first[0] != '/' || !classifyPath(first, &kind)) return {};
   const ObjectWords* object = findObjectWords(kind);
@@ -261,6 +345,9 @@ std::vector<std::string> candidatesFor(std::vector<std::string> before,
   }
   if (before[1] == "set") return settingCandidates(*object, partial);
   if (kind == PathStepKind::kHost && before[1] == "show") return grammar.showWords;
+  if (before[1] == "show")
+    return before.size() == 2 ? object->showWords : std::vector<std::string>();
+  if (before[1] == "add") return creationCandidates(*object, partial);
   return {};
 }
 
@@ -278,9 +365,10 @@ const ObjectWords* findObjectWords(PathStepKind kind) {
 }
 
 std::vector<std::string> completeWord(const std::vector<std::string>& before,
-                                      const std::string& partial, const std::string& focus) {
+                                      const std::string& partial, const std::string& focus,
+                                      const LiveObjects& liveObjects) {
   std::vector<std::string> matching;
-  for (const std::string& candidate : candidatesFor(before, partial, focus)) {
+  for (const std::string& candidate : candidatesFor(before, partial, focus, liveObjects)) {
     if (!startsWith(candidate, partial)) continue;
     if (std::find(matching.begin(), matching.end(), candidate) == matching.end())
       matching.push_back(candidate);

@@ -4,6 +4,8 @@
 // reaches all three without a second list.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,11 +22,21 @@ struct ObjectWords {
   std::vector<std::string> commands;
   /// "set" keys without their "=", with their fixed values.
   std::vector<SettingWords> settings;
+  /// The words after the object's "show" (none: "show" takes none or
+  /// checks them itself).
+  std::vector<std::string> showWords;
+  /// The words after "add": keys with their "=" and fixed values, and
+  /// flag words.
+  std::vector<SettingWords> creation;
 };
 
 struct CommandGrammar {
   /// Words a line may begin with besides a path: help, quit and commands.
   std::vector<std::string> firstWords;
+  /// The words the program's command line may begin with besides a path:
+  /// the first words without those of the interactive prompt (quit and
+  /// focus words), and the options.
+  std::vector<std::string> commandLineFirstWords;
   /// The words that ask for help anywhere on a line.
   std::vector<std::string> helpWords;
   /// The keywords of the shell-level "show".
@@ -49,6 +61,10 @@ const ObjectWords* findObjectWords(PathStepKind kind);
 /// `focus` is the interactive shell's position ("//lab7/c0"; empty: none):
 /// a line that begins with a word of the focused object is completed as the
 /// focus completes it, with the focus's path in front.
+/// `liveObjects`, when given, names the numbered objects that exist below
+/// a parent path ("" for the top, "/c0"); paths then offer those instead of
+/// the bare component words, unless it answers nothing (no answer: failed).
+using LiveObjects = std::function<std::optional<std::vector<std::string>>(const std::string&)>;
 std::vector<std::string> completeWord(const std::vector<std::string>& before,
-                                      const std::string& partial,
-                                      const std::string& focus = "");
+                                      const std::string& partial, const std::string& focus = "",
+                                      const LiveObjects& liveObjects = {});

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -54,6 +55,53 @@ TEST(CommandGrammarTest, CompletesWordsPathsAndKeys) {
   for (const auto& row : cases)
     EXPECT_EQ(joined(completeWord(words(row.before), row.partial)), row.expected)
         << "'" << row.before << "' + '" << row.partial << "'";
+}
+
+TEST(CommandGrammarTest, OffersTheObjectsThatExist) {
+  const LiveObjects live =
+      [](const std::string& parent) -> std::optional<std::vector<std::string>> {
+    if (parent.empty()) return std::vector<std::string>{"/c0", "/c2", "/c10", "/e1"};
+    if (parent == "/c0") return std::vector<std::string>{"/c0/u0", "/c0/u3", "/c0/p0", "/c0/phy0"};
+    if (parent == "/c2") return std::vector<std::string>{};  // answers nothing: the grammar's words
+    return std::nullopt;                                     // cannot tell: the grammar's words
+  };
+  const struct {
+    const char* before;
+    const char* partial;
+    const char* expected;
+  } cases[] = {
+      {"", "/", "/c0 /c2 /c10 /e1"},
+      {"", "/c1", "/c10"},
+      {"", "/c0/u", "/c0/u0 /c0/u3"},
+      {"", "/c0/", "/c0/u0 /c0/u3 /c0/phy0 /c0/p0 /c0/bbu"},  // no enclosure there
+      {"", "/c0/u3", "/c0/u3"},
+      {"", "/c0", "/c0/ /c0"},
+      {"", "/c0/u1", ""},
+      {"", "/c2/u", "/c2/u"},
+      {"", "/c5/u", "/c5/u"},
+      {"focus", "/c0/u", "/c0/u0 /c0/u3"},
+  };
+  for (const auto& row : cases)
+    EXPECT_EQ(joined(completeWord(words(row.before), row.partial, "", live)), row.expected)
+        << "'" << row.before << "' + '" << row.partial << "'";
+}
+
+TEST(CommandGrammarTest, OffersAControllersShowAndAddWords) {
+  EXPECT_EQ(joined(completeWord(words("/c0 show"), "mod")), "model modepgctl");
+  EXPECT_EQ(joined(completeWord(words("/c0 add"), "no")),
+            "noscan nocache nowrcache nordcache noautoverify noqpolicy");
+  EXPECT_EQ(joined(completeWord(words("/c0 add type=raid1"), "datasafe=p")),
+            "datasafe=protect datasafe=protection datasafe=perform datasafe=performance");
+  EXPECT_EQ(joined(completeWord(words("/c0/p3 set"), "identify=")), "identify=on identify=off");
+  EXPECT_EQ(joined(completeWord(words("/c0 show model"), "")), "");
+}
+
+TEST(CommandGrammarTest, TheCommandLineHasOptionsAndNoPromptWords) {
+  const std::vector<std::string>& first = commandGrammar().commandLineFirstWords;
+  for (const char* word : {"quit", "exit", "q", "focus", "cf"})
+    EXPECT_EQ(std::count(first.begin(), first.end(), word), 0) << word;
+  for (const char* word : {"-f", "--json", "--check", "--metrics", "help", "show"})
+    EXPECT_EQ(std::count(first.begin(), first.end(), word), 1) << word;
 }
 
 TEST(CommandGrammarTest, CompletesLinesRelativeToTheFocus) {

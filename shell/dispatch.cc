@@ -142,20 +142,18 @@ const RouteRow* findRoute(const std::string& word, const RouteRow (&rows)[N]) {
   return findRoute(word, rows, rows + N);
 }
 
-/// Makes the command's controller manager the shell's for as long as the
-/// command runs, and destroys it however the command ends.
+/// Opens a command for as long as it runs: its controller manager is built
+/// when the command first needs it (a refused word needs none, so it makes
+/// no OS call) and destroyed however the command ends.
 class ManagerScope {
  public:
-  explicit ManagerScope(Shell& shell) : shell_(shell), manager_(std::make_unique<ControllerMgr>()) {
-    shell_.controllerMgr = manager_.get();
-  }
-  ~ManagerScope() { shell_.controllerMgr = nullptr; }
+  explicit ManagerScope(Shell& shell) : shell_(shell) { shell_.openCommand(); }
+  ~ManagerScope() { shell_.closeCommand(); }
   ManagerScope(const ManagerScope&) = delete;
   ManagerScope& operator=(const ManagerScope&) = delete;
 
  private:
   Shell& shell_;
-  std::unique_ptr<ControllerMgr> manager_;
 };
 
 template <std::size_t N>
@@ -169,6 +167,13 @@ std::vector<std::string> Shell::lineFirstWords() {
   std::vector<std::string> words;
   appendRouteWords(kFirstWords, words);
   appendRouteWords(kSecondStageWords, words);
+  return words;
+}
+
+std::vector<std::string> Shell::interactiveWords() {
+  std::vector<std::string> words;
+  for (const RouteRow& row : kFirstWords)
+    if (row.run == &::focusCommand) words.emplace_back(row.word);
   return words;
 }
 
@@ -207,6 +212,7 @@ bool Shell::dispatch(const std::string& preparedLine) {
 void Shell::runAsOneCommand(const std::function<void()>& body) {
   const zt::RequestCacheScope readsOfThisCommand;
   ManagerScope scope(*this);
+  manager();  // the body reads controllerMgr itself
   body();
 }
 
@@ -245,13 +251,27 @@ void Shell::handleCommand(std::istream& words) {
   route->run(*this, manager(), words);
 }
 
+void Shell::openCommand() {
+  commandOpen_ = true;
+}
+
+void Shell::closeCommand() {
+  controllerMgr = nullptr;
+  commandManager_.reset();
+  commandOpen_ = false;
+}
+
 ControllerMgr& Shell::manager() {
-  if (controllerMgr == nullptr) throw std::logic_error("no command is running");
+  if (!commandOpen_) throw std::logic_error("no command is running");
+  if (controllerMgr == nullptr) {
+    commandManager_ = std::make_unique<ControllerMgr>();
+    controllerMgr = commandManager_.get();
+  }
   return *controllerMgr;
 }
 
 Object& Shell::resolvePath(const std::string& path) {
-  return resolveObjectPath(path, *this, manager());
+  return resolveObjectPath(path, *this, [this]() -> ControllerMgr& { return manager(); });
 }
 
 std::string Shell::applyFocus(const std::string& line) const {

@@ -7,19 +7,21 @@
 
 #include <dlfcn.h>
 #include <editline/readline.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <utility>
 #include <vector>
 
+#include "driver/os.h"
 #include "objects/output_sink.h"
 #include "shell/command_grammar.h"
+#include "shell/history_file.h"
+#include "shell/object_listing.h"
 #include "shell/shell.h"
 
 namespace {
@@ -28,8 +30,6 @@ namespace {
 struct Editline {
   decltype(&::readline) readline = nullptr;
   decltype(&::add_history) addHistory = nullptr;
-  decltype(&::read_history) readHistory = nullptr;
-  decltype(&::write_history) writeHistory = nullptr;
   decltype(&::rl_completion_matches) completionMatches = nullptr;
   rl_completion_func_t** attemptedCompletion = nullptr;
   int* attemptedCompletionOver = nullptr;
@@ -53,9 +53,8 @@ const Editline* loadEditline() {
     void* library = ::dlopen("libedit.so.2", RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) return false;
     Editline& e = editline;
-    return lookUp(library, "readline", e.readline) && lookUp(library, "add_history", e.addHistory) &&
-           lookUp(library, "read_history", e.readHistory) &&
-           lookUp(library, "write_history", e.writeHistory) &&
+    return lookUp(library, "readline", e.readline) &&
+           lookUp(library, "add_history", e.addHistory) &&
            lookUp(library, "rl_completion_matches", e.completionMatches) &&
            lookUp(library, "rl_attempted_completion_function", e.attemptedCompletion) &&
            lookUp(library, "rl_attempted_completion_over", e.attemptedCompletionOver) &&
@@ -81,14 +80,28 @@ char* nextMatch(const char*, int state) {
   return ::strdup(candidates[nextCandidate++].c_str());  // libedit frees it
 }
 
+/// The objects that exist, read as a command of its own (the system is
+/// held only while they are listed); no answer when they cannot be read.
+std::optional<std::vector<std::string>> liveObjects(const std::string& parent) {
+  try {
+    std::vector<std::string> paths = listObjects(shell(), parent);
+    zt::os().commandFinished();
+    return paths;
+  } catch (...) {
+    zt::os().commandFinished();
+    return std::nullopt;
+  }
+}
+
 char** completeAt(const char* text, int start, int) {
   const Editline& e = *loadEditline();
   *e.attemptedCompletionOver = 1;  // no file names in place of command words
   std::istringstream line(std::string(*e.lineBuffer, static_cast<std::size_t>(start)));
   std::vector<std::string> before;
   for (std::string word; line >> word;) before.push_back(word);
-  const Shell& running = shell();
-  candidates = completeWord(before, text, running.newInputStyle ? running.focus : std::string());
+  Shell& running = shell();
+  candidates = completeWord(before, text, running.newInputStyle ? running.focus : std::string(),
+                            liveObjects);
   // A path component or a key goes on right after its "/" or "=".
   const bool goesOn = candidates.size() == 1 && !candidates[0].empty() &&
                       (candidates[0].back() == '/' || candidates[0].back() == '=');
@@ -99,28 +112,37 @@ char** completeAt(const char* text, int start, int) {
 
 class EditingLineReader : public LineReader {
  public:
-  EditingLineReader(const Editline& editline, std::string historyPath)
-      : e_(editline), historyPath_(std::move(historyPath)) {
+  EditingLineReader(const Editline& editline, const std::string& historyPath) : e_(editline) {
     *e_.readlineName = "zt_cli";
     *e_.wordBreaks = kWordBreaks;
     *e_.completerWordBreaks = kWordBreaks;
     *e_.attemptedCompletion = completeAt;
-    if (!historyPath_.empty()) e_.readHistory(historyPath_.c_str());
+    if (historyPath.empty()) return;
+    history_ = std::make_unique<HistoryFile>(historyPath);
+    for (const std::string& line : history_->lines()) e_.addHistory(line.c_str());
+    if (history_->refused())
+      std::cerr << "Refusing to keep the command history through " << historyPath
+                << ", which is not a plain file.\n";
   }
 
   bool readLine(const std::string& prompt, std::string& line) override {
     outputSink().flush();
     std::cout.flush();
-    char* read = e_.readline(prompt.c_str());
-    if (read == nullptr) {
-      // End of input (Ctrl-D) leaves the terminal on a line of its own.
-      print() << '\n' << std::flush;
-      return false;
+    for (;;) {
+      const PromptInterrupts interrupts;
+      char* read = e_.readline(prompt.c_str());
+      if (read == nullptr) {
+        // Ctrl-C drops the line and prompts again; the end of input
+        // (Ctrl-D) leaves the terminal on a line of its own and ends.
+        print() << '\n' << std::flush;
+        if (interrupts.interrupted()) continue;
+        return false;
+      }
+      line = read;
+      std::free(read);
+      if (line.find_first_not_of(" \t") != std::string::npos) remember(line);
+      return true;
     }
-    line = read;
-    std::free(read);
-    if (line.find_first_not_of(" \t") != std::string::npos) remember(line);
-    return true;
   }
 
  private:
@@ -128,17 +150,11 @@ class EditingLineReader : public LineReader {
   /// that a shell that is killed keeps what was typed.
   void remember(const std::string& line) {
     e_.addHistory(line.c_str());
-    if (historyPath_.empty()) return;
-    // Typed commands may name hosts and files: only the user reads them.
-    const int fd = ::open(historyPath_.c_str(), O_WRONLY | O_CREAT, 0600);
-    if (fd < 0) return;
-    ::fchmod(fd, 0600);
-    ::close(fd);
-    e_.writeHistory(historyPath_.c_str());
+    if (history_) history_->add(line);
   }
 
   const Editline& e_;
-  std::string historyPath_;
+  std::unique_ptr<HistoryFile> history_;
 };
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "shell/line_reader.h"
 
+#include <signal.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
@@ -9,11 +12,25 @@
 
 namespace {
 
+volatile std::sig_atomic_t interruptSeen = 0;
+
+void noteInterrupt(int) {
+  interruptSeen = 1;
+}
+
 class StreamLineReader : public LineReader {
  public:
   bool readLine(const std::string& prompt, std::string& line) override {
-    print() << prompt << std::flush;
-    return static_cast<bool>(std::getline(std::cin, line));
+    for (;;) {
+      print() << prompt << std::flush;
+      const PromptInterrupts interrupts;
+      if (std::getline(std::cin, line)) return true;
+      if (!interrupts.interrupted()) return false;
+      // The terminal has dropped what was typed; the read starts afresh.
+      std::cin.clear();
+      std::clearerr(stdin);
+      print() << '\n';
+    }
   }
 };
 
@@ -23,6 +40,23 @@ std::string historyPath() {
 }
 
 }  // namespace
+
+PromptInterrupts::PromptInterrupts() {
+  interruptSeen = 0;
+  struct sigaction catching {};
+  catching.sa_handler = noteInterrupt;
+  sigemptyset(&catching.sa_mask);
+  catching.sa_flags = 0;  // no SA_RESTART: the waiting read must return
+  ::sigaction(SIGINT, &catching, &previous_);
+}
+
+PromptInterrupts::~PromptInterrupts() {
+  ::sigaction(SIGINT, &previous_, nullptr);
+}
+
+bool PromptInterrupts::interrupted() const {
+  return interruptSeen != 0;
+}
 
 std::unique_ptr<LineReader> makeLineReader() {
   if (::isatty(STDIN_FILENO) == 1) {

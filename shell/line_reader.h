@@ -3,6 +3,8 @@
 // reader with history and tab completion from the command grammar.
 #pragma once
 
+#include <signal.h>
+
 #include <memory>
 #include <string>
 
@@ -10,8 +12,25 @@ class LineReader {
  public:
   virtual ~LineReader() = default;
   /// Writes `prompt`, then reads one line into `line`; false at the end of
-  /// input.
+  /// input. Ctrl-C while the line is typed abandons it and prompts again,
+  /// as every line-editing shell does; while a command runs it still ends
+  /// the program.
   virtual bool readLine(const std::string& prompt, std::string& line) = 0;
+};
+
+/// While it lives, SIGINT does not end the program: it is noted, and a
+/// read that waits fails with EINTR, so the reader can abandon the line.
+class PromptInterrupts {
+ public:
+  PromptInterrupts();
+  ~PromptInterrupts();
+  PromptInterrupts(const PromptInterrupts&) = delete;
+  PromptInterrupts& operator=(const PromptInterrupts&) = delete;
+  /// Whether SIGINT came since the object was made.
+  bool interrupted() const;
+
+ private:
+  struct sigaction previous_ {};
 };
 
 /// The editing reader when standard input is a terminal and libedit loads;

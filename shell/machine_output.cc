@@ -316,6 +316,9 @@ int runJson(const std::vector<std::string>& words) {
           runningLine = lineNumber;
           goOn = dispatch(*shell, prepared);
           commands.push_back(commandJson(prepared, lineNumber, collector.take()));
+          // Saves what the line changed and lets other runs at the system
+          // until the next line, as the text command file does.
+          zt::os().commandFinished();
         }
       } else if (!words.empty()) {
         std::string line;
@@ -404,6 +407,12 @@ bool isMachineOutputOption(const std::string& word) {
   for (const MachineMode& mode : kMachineModes)
     if (word == mode.option) return true;
   return false;
+}
+
+std::vector<std::string> machineOutputOptions() {
+  std::vector<std::string> options;
+  for (const MachineMode& mode : kMachineModes) options.emplace_back(mode.option);
+  return options;
 }
 
 int runMachineOutput(const std::vector<std::string>& words) {

@@ -11,6 +11,8 @@ class Shell;
 
 /// Whether `word` is one of the machine-readable options.
 bool isMachineOutputOption(const std::string& word);
+/// The options, for the completion and the manual.
+std::vector<std::string> machineOutputOptions();
 
 /// Runs the mode `words.front()` names with the remaining words (a command,
 /// or "-f" and a file for --json) and returns the exit status. Every error

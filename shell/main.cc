@@ -10,6 +10,7 @@
 #include "driver/dry_run.h"
 #include "shell/dry_run_option.h"
 #include "shell/machine_output.h"
+#include "shell/object_listing.h"
 #include "shell/program_usage.h"
 #include "shell/shell.h"
 #include "shell/zt_exception.h"
@@ -30,6 +31,9 @@ int main(int argc, char** argv) {
   // --json, --check and --metrics answer everything, errors too, in their
   // own form and exit status.
   if (!words.empty() && isMachineOutputOption(words[0])) return runMachineOutput(words);
+  // The completion asks which objects exist; it never sees an error.
+  if (!words.empty() && isObjectListingOption(words[0]))
+    return runObjectListing(std::vector<std::string>(words.begin() + 1, words.end()));
   std::unique_ptr<Shell> theShell;
   try {
     theShell = std::make_unique<Shell>();

@@ -201,7 +201,8 @@ ParsedPath parseObjectPath(const std::string& path) {
   return parsed;
 }
 
-Object& resolveObjectPath(const std::string& path, Shell& shell, ControllerMgr& manager) {
+Object& resolveObjectPath(const std::string& path, Shell& shell,
+                          const std::function<ControllerMgr&()>& manager) {
   const ParsedPath parsed = parseObjectPath(path);
   Object* found = nullptr;
   Controller* controller = nullptr;
@@ -213,10 +214,10 @@ Object& resolveObjectPath(const std::string& path, Shell& shell, ControllerMgr& 
         found = &shell;
         break;
       case PathStepKind::kController:
-        found = controller = &manager.findController(step.name);
+        found = controller = &manager().findController(step.name);
         break;
       case PathStepKind::kShellEnclosure:
-        found = enclosure = &manager.findEnclosure(step.name);
+        found = enclosure = &manager().findEnclosure(step.name);
         break;
       case PathStepKind::kUnit:
         found = &controller->findUnit(step.name);

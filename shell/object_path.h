@@ -2,6 +2,7 @@
 // resolution to one object of the current command's object tree.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,4 +75,6 @@ ParsedPath parseObjectPath(const std::string& path);
 /// the lookup's own code for a missing object (controller 3, shell-level or
 /// controller enclosure 112, unit 6, port 9, phy 136, battery unit 50, and
 /// the element codes of Enclosure::findElement).
-Object& resolveObjectPath(const std::string& path, Shell& shell, ControllerMgr& manager);
+/// `manager` is asked for only when the path names something below the host.
+Object& resolveObjectPath(const std::string& path, Shell& shell,
+                          const std::function<ControllerMgr&()>& manager);

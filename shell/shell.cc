@@ -13,6 +13,7 @@
 #include "mgmt/operation_log.h"
 #include "objects/output_sink.h"
 #include "shell/command_words.h"
+#include "shell/controller_mgr.h"
 #include "shell/help.h"
 #include "shell/line_preparation.h"
 #include "shell/line_reader.h"

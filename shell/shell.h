@@ -41,10 +41,14 @@ class Shell : public Object {
   /// shell's own path.
   static std::vector<std::string> lineFirstWords();
   static std::vector<std::string> commandWords();
+  /// The first words that only mean something at the interactive prompt
+  /// (the focus commands).
+  static std::vector<std::string> interactiveWords();
 
   /// Runs one prepared command line; false when the line asks to quit.
-  /// Builds the command's controller manager (kept in `controllerMgr` while
-  /// the command runs, destroyed after it also on error) and routes the line
+  /// Builds the command's controller manager when the line first needs it
+  /// (kept in `controllerMgr` while the command runs, destroyed after it
+  /// also on error; a word no table knows is refused before) and routes the line
   /// to help, the focus command, the object a path names or the shell-level
   /// commands. Every command that ran ends its output with an empty line.
   bool dispatch(const std::string& preparedLine);
@@ -105,8 +109,14 @@ class Shell : public Object {
   bool newInputStyle = true;
   /// False when ZT_CLI_LOG is "OFF": changes are not written to the log.
   bool loggingEnabled = true;
-  /// The object tree of the command now running; null between commands.
+  /// The object tree of the command now running; null between commands and
+  /// until the command first needs it.
   ControllerMgr* controllerMgr = nullptr;
+
+  /// A command's span: between them, manager() builds the controller
+  /// manager on first use; closeCommand destroys it.
+  void openCommand();
+  void closeCommand();
 
  private:
   /// Routes a line that builds a controller manager; `words` is positioned
@@ -121,6 +131,8 @@ class Shell : public Object {
   /// the shell lives.
   std::unique_ptr<zt::OperationLog> operationLog_;
   std::string commandLine_;
+  bool commandOpen_ = false;
+  std::unique_ptr<ControllerMgr> commandManager_;
 };
 
 /// The running shell. Throws std::logic_error when there is none, which

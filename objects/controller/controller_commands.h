@@ -34,6 +34,9 @@ void controllerClear(Controller& controller, const std::string& word, std::istre
 /// The first words of a controller's command line, for the completion and
 /// the manual.
 std::vector<std::string> controllerCommandWords();
+/// The words after a controller's "show", every family's: the attribute
+/// words of "show all" and the reports of their own.
+std::vector<std::string> controllerShowWords();
 
 /// The part of a command word after its first "=" ("" without one).
 std::string afterFirstEquals(const std::string& word);

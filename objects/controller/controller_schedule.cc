@@ -238,11 +238,20 @@ void addSlot(Controller& controller, const Schedule& schedule, int day, int hour
 
 }  // namespace
 
+namespace {
+const char* const kScheduleTasks[] = {"rebuild", "verify", "selftest"};
+}  // namespace
+
 const char* scheduleTask(const std::string& word) {
-  static const char* const kTasks[] = {"rebuild", "verify", "selftest"};
-  for (const char* task : kTasks)
+  for (const char* task : kScheduleTasks)
     if (wordContains(word, (std::string(task) + "=").c_str())) return task;
   return nullptr;
+}
+
+std::vector<SettingWords> scheduleSlotWords() {
+  std::vector<SettingWords> words;
+  for (const char* task : kScheduleTasks) words.push_back({std::string(task) + "=", {}});
+  return words;
 }
 
 bool showSchedule(Controller& controller, const std::string& word) {

@@ -4,11 +4,17 @@
 
 #include <istream>
 #include <string>
+#include <vector>
+
+#include "objects/command_table.h"
 
 class Controller;
 
 /// The schedule a word of "add" or "del" names, or null.
 const char* scheduleTask(const std::string& word);
+/// The schedule words of "add" ("rebuild=", ...), for the completion and
+/// the manual.
+std::vector<SettingWords> scheduleSlotWords();
 
 /// Adds a slot ("add rebuild=..."); error 57 on a controller without
 /// schedule slots.

@@ -1,4 +1,6 @@
 // The controller's "show" command and every report it prints about itself.
+#include <algorithm>
+
 #include "mgmt/operations.h"
 #include "mgmt/unit_codes.h"
 #include "objects/command_table.h"
@@ -523,4 +525,16 @@ void Controller::showLegacyPortList() {
             << formatCapacity(blocks) << " " << "(" << blocks
             << " blocks): " << driveStatusText(status) << unitText << '\n';
   }
+}
+
+std::vector<std::string> controllerShowWords() {
+  std::vector<std::string> words = {"all"};
+  const auto add = [&words](const std::string& word) {
+    if (std::find(words.begin(), words.end(), word) == words.end()) words.push_back(word);
+  };
+  // Each family lists its own attribute words; the completion offers them all.
+  for (int architecture : {3, 4, 6, 7, 8, 10})
+    for (const std::string& word : showAllWords(architecture)) add(word);
+  for (const CommandRow<Controller>& row : kReports) add(row.word);
+  return words;
 }

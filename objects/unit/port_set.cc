@@ -44,7 +44,11 @@ const SettingRow<PortSetting> kPortSettings[] = {
 }  // namespace
 
 std::vector<SettingWords> Port::settingWords() {
-  return settingRowWords(kPortSettings);
+  std::vector<SettingWords> words = settingRowWords(kPortSettings);
+  // setIdentify checks its value itself (with an error of its own).
+  for (SettingWords& setting : words)
+    if (setting.key == "identify") setting.values = {"on", "off"};
+  return words;
 }
 
 void Port::setCommand(std::istream& words) {

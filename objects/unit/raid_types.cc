@@ -106,6 +106,12 @@ const CreationType* findCreationType(const std::string& word) {
   return nullptr;
 }
 
+std::vector<std::string> creationTypeWords() {
+  std::vector<std::string> words;
+  for (const CreationType& type : kCreationTypes) words.emplace_back(type.word);
+  return words;
+}
+
 LogicalDiskRaid0::LogicalDiskRaid0(Controller* c, const std::string& n, int m, std::uint64_t id)
     : LogicalDisk(c, n, m, id, kRaid0) {}
 LogicalDiskRaid1::LogicalDiskRaid1(Controller* c, const std::string& n, int m, std::uint64_t id)

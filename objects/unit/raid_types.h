@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "objects/unit/logical_disk.h"
 
@@ -131,6 +132,8 @@ struct CreationType {
 
 /// The creation row of a "type=" word; null for a word that names none.
 const CreationType* findCreationType(const std::string& word);
+/// Every "type=" word, in table order (aliases left out).
+std::vector<std::string> creationTypeWords();
 
 /// The object for an existing unit of configuration type `typeCode`; null for
 /// a code that has no class (subunit halves of a migration included).

@@ -590,3 +590,19 @@ void createUnit(Controller& controller, const std::string& typeWord, const std::
     print() << "WARNING: This Spare unit may replace failed drive of " << "same interface type only."
             << "\n";
 }
+
+std::vector<SettingWords> unitCreationWords() {
+  std::vector<SettingWords> words = {{"type=", creationTypeWords()}};
+  for (const char* key : {"disk=", "stripe=", "group=", "name="}) words.push_back({key, {}});
+  std::vector<std::string> datasafe;
+  for (const DatasafeWord& word : kDatasafeWords) datasafe.emplace_back(word.word);
+  words.push_back({"datasafe=", datasafe});
+  for (const char* key : {"v0=", "vol="}) words.push_back({key, {}});
+  std::vector<std::string> fastResync;
+  for (const FastResyncWord& word : kFastResyncWords) fastResync.emplace_back(word.value);
+  words.push_back({"fastresync=", fastResync});
+  for (const char* flag : {"noscan", "nocache", "nowrcache", "nordcache", "rdcachebasic",
+                           "autoverify", "noautoverify", "noqpolicy", "ignoreecc"})
+    words.push_back({flag, {}});
+  return words;
+}

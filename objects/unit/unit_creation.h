@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "objects/command_table.h"
 #include "objects/unit/raid_types.h"
 
 class Controller;
@@ -68,3 +69,8 @@ void checkDrives(Controller& controller, const std::vector<int>& ports, int type
 /// The drives per RAID-50 subunit that `drives` drives use when no group
 /// size was asked for (3 unless the count names another).
 int defaultRaid50Group(std::size_t drives);
+
+/// The words "/cN add" takes for a new unit, for the completion and the
+/// manual: keys with their "=" (and fixed values), then the flag words.
+/// Kept beside readWord, which is the reader of these words.
+std::vector<SettingWords> unitCreationWords();

@@ -97,6 +97,141 @@ lists them from the same tables the dispatcher walks.
   >     command) offered=$(comp "zt_cli $a ") word=$b ;;
   >     key) offered=$(comp "zt_cli $a set ") word=$b ;;
   >     value) offered=$(comp "zt_cli $a set ${b%%=*}=") word=${b#*=} ;;
+  >     showword) offered=$(comp "zt_cli $a show ") word=$b ;;
+  >     addword) offered=$(comp "zt_cli $a add ") word=$b ;;
+  >     addvalue) offered=$(comp "zt_cli $a add ${b%%=*}=") word=${b#*=} ;;
   >   esac
   >   grep -qxF -- "$word" <<<"$offered" || echo "missing: $place $a $b"
   > done < words
+
+Command line and table words
+----------------------------
+
+The command line offers the options and no word of the interactive prompt
+alone (quit, focus).
+
+  $ comp 'zt_cli -'
+  -f
+  --help
+  --version
+  --json
+  --check
+  --metrics
+  $ comp 'zt_cli ' | grep -xE 'quit|exit|q|focus|cf'
+  [1]
+
+A controller's "show" words and its "add" words and their values; a port's
+identify values.
+
+  $ comp 'zt_cli /c0 show dr'
+  driver
+  drivestatus
+  drvcnt
+  drvcoercionfactor
+  $ comp 'zt_cli /c0 add '
+  rebuild=
+  verify=
+  selftest=
+  type=
+  disk=
+  stripe=
+  group=
+  name=
+  datasafe=
+  v0=
+  vol=
+  fastresync=
+  noscan
+  nocache
+  nowrcache
+  nordcache
+  rdcachebasic
+  autoverify
+  noautoverify
+  noqpolicy
+  ignoreecc
+  $ comp 'zt_cli /c0 add type=raid5 disk=0-2 type=raid1'
+  raid1
+  raid10
+  $ comp 'zt_cli /c0/p0 set identify='
+  on
+  off
+
+Every "set" key and value of every kind of object, every "show" word and
+every creation word is in the manual's command-word section too.
+
+  $ zt_grammar manual > manual
+  $ while read -r place a b; do
+  >   case $place in
+  >     key) entry="*set $b*" word= ;;
+  >     value) entry="*set ${b%%=*}=*" word=${b#*=} ;;
+  >     addword) entry="*add $b*" word= ;;
+  >     addvalue) entry="*add ${b%%=*}=*" word=${b#*=} ;;
+  >     showword) entry="*show* {" word=$b ;;
+  >     *) continue ;;
+  >   esac
+  >   grep -F -- "$entry" manual | grep -qF -- "$word" || echo "not in the manual: $place $a $b"
+  > done < words
+
+Object numbers
+--------------
+
+Paths offer the objects that exist, as the program lists them with
+--list-objects: the controllers and shell-level enclosures, or the children
+of one controller. The listing prints paths only.
+
+  $ zt_vhost create default system.json
+  $ export ZT_SIM_SYSTEM=$PWD/system.json
+  $ zt_cli_sim --list-objects
+  /c0
+  /c1
+  /c2
+  /c3
+  /c4
+  /e0
+  $ zt_cli_sim --list-objects /c0 | grep -v '/p'
+  /c0/u0
+  /c0/u1
+  /c0/u3
+  /c0/e0
+  $ comp 'zt_cli_sim /c'
+  /c0
+  /c1
+  /c2
+  /c3
+  /c4
+  $ comp 'zt_cli_sim /c0/u'
+  /c0/u0
+  /c0/u1
+  /c0/u3
+  $ comp 'zt_cli_sim /c0/u1'
+  /c0/u1
+  $ comp 'zt_cli_sim /c0/u2'
+  $ comp 'zt_cli_sim focus /c2'
+  /c2/
+  /c2
+  $ comp 'zt_cli_sim /'
+  /c0
+  /c1
+  /c2
+  /c3
+  /c4
+  /e0
+  $ comp 'zt_cli_sim /c0/p1'
+  /c0/p1
+  /c0/p10
+  /c0/p11
+  /c0/p12
+  /c0/p13
+  /c0/p14
+  /c0/p15
+
+Where the objects cannot be listed (here: not root) the listing prints
+nothing at all, and paths are completed from the grammar alone.
+
+  $ cp "$FIXTURES/nonroot.json" other.json
+  $ ZT_SIM_SYSTEM=$PWD/other.json zt_cli_sim --list-objects
+  [1]
+  $ ZT_SIM_SYSTEM=$PWD/other.json comp 'zt_cli_sim /c0/u'
+  /c0/u
+

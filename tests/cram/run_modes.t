@@ -54,6 +54,24 @@ all (a cut command could act on the wrong drives), and reading goes on.
   
   //lab7>  (no-eol)
 
+Ctrl-C (SIGINT) at the prompt abandons the line and prompts again; the
+run goes on and ends normally.
+
+  $ mkfifo typed
+  $ zt_cli_sim < typed > session.out 2>&1 & session=$!
+  $ exec 8> typed
+  $ until grep -q 'lab7>' session.out; do sleep 0.1; done
+  $ kill -INT $session
+  $ until [ "$(grep -o 'lab7>' session.out | wc -l)" = 2 ]; do sleep 0.1; done
+  $ echo 'show ver' >&8; exec 8>&-; wait $session
+  $ cat session.out
+  //lab7> 
+  //lab7> CLI Version = 2.00.11.022
+  API Version = 2.08.00.027
+  
+  //lab7>  (no-eol)
+  $ rm typed
+
 One command
 -----------
 

@@ -195,8 +195,8 @@ $ZT_SIM_LOCK_TIMEOUT seconds (60 without it), changing nothing.
   $ kill $holder; wait $holder 2>/dev/null || true
 
 A run that needs no controller (help) does not wait: it reads no more than
-the file's host section. A refused shell word answers at once, with its
-error or with the lock's.
+the file's host section. A refused shell word answers at once with its own
+error: it is looked up before any controller is.
 
   $ python3 -c "
   > import fcntl, time
@@ -207,8 +207,16 @@ error or with the lock's.
   $ while ! grep -qs 4242 system.json.lock; do sleep 0.1; done
   $ ZT_SIM_LOCK_TIMEOUT=0 zt_cli_sim help | head -1
   
-  $ ZT_SIM_LOCK_TIMEOUT=0 zt_cli_sim frobnicate 2>&1 | grep -c 'CLI:041\|gave up after 0 seconds'
-  1
+  $ ZT_SIM_LOCK_TIMEOUT=0 zt_cli_sim frobnicate
+  Error: (CLI:041) Invalid shell command.
+  
+  
+  [1]
+  $ ZT_SIM_LOCK_TIMEOUT=0 ZT_CLI_INPUT_STYLE=old zt_cli_sim frobnicate 2>&1
+  Error: (CLI:041) Invalid shell command.
+  
+  
+  [1]
   $ kill $holder; wait $holder 2>/dev/null || true
 
 An interactive run and a command file hold the lock for one command at a
@@ -234,6 +242,22 @@ other runs go ahead.
   2
   $ slots
   1111..11.......1
+
+A command file run for JSON saves each line's changes when the line ends,
+as the text run does: while its second line waits for an answer, the first
+line's change is already in the file.
+
+  $ printf '/c0/e0/slot4 set identify=on\n/c0/u0 del\n' > commands
+  $ mkfifo answer
+  $ zt_cli_sim --json -f commands < answer > document & run=$!
+  $ exec 8> answer
+  $ for _ in $(seq 100); do [ "$(slots | cut -c5)" = 1 ] && break; sleep 0.1; done
+  $ slots
+  11111.11.......1
+  $ echo n >&8; exec 8>&-; wait $run
+  $ grep -o '"outcome":"[a-z]*"' document
+  "outcome":"done"
+  "outcome":"declined"
 
 A 0600 system file stays 0600 when a change is saved.
 

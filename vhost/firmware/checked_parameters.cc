@@ -425,7 +425,7 @@ bool ParameterStore::computedValue(uint16_t table, uint16_t index, int object, s
         *value = portCount();
         return true;
       }
-      if (index == kAutoDetectIndex) {
+      if (index == param::kAutoDetectPorts.index) {
         // One byte per port, 1 while the port detects drives by itself.
         std::vector<int> bytes(row->size, 0);
         for (const json& port : controller_.value("autoDetectPorts", json::array())) {
@@ -489,23 +489,23 @@ bool ParameterStore::computedValue(uint16_t table, uint16_t index, int object, s
     case kTableBattery: {
       const json battery = controller_.value("bbu", json());
       if (index == 2) {
-        uint32_t word = 0;
+        uint64_t word = 0;
         if (battery.is_object()) {
-          word |= kBatteryUnitPresent;
-          if (flagAt(battery, "pack", true)) word |= kBatteryPackPresent;
+          word = param::kBatteryUnitPresent.with(word, 1);
+          if (flagAt(battery, "pack", true)) word = param::kBatteryPackPresent.with(word, 1);
         }
         *value = word;
         return true;
       }
       if (index == 64) {
-        uint32_t word = 0;
-        if (flagAt(battery, "online", true)) word |= kBatteryOnline;
-        if (flagAt(battery, "ready", true)) word |= kBatteryReady;
-        word |= static_cast<uint32_t>(numberAt(battery, "voltageStatus", 0) & 0xF)
-                << kBatteryVoltageShift;
-        word |= static_cast<uint32_t>(numberAt(battery, "temperatureStatus", 0) & 0xF)
-                << kBatteryTemperatureShift;
-        *value = word;
+        uint64_t bits = 0;
+        if (flagAt(battery, "online", true)) bits = param::kBatteryOnline.with(bits, 1);
+        if (flagAt(battery, "ready", true)) bits = param::kBatteryReady.with(bits, 1);
+        bits = param::kBatteryVoltageStatus.with(
+            bits, static_cast<uint64_t>(numberAt(battery, "voltageStatus", 0)));
+        bits = param::kBatteryTemperatureStatus.with(
+            bits, static_cast<uint64_t>(numberAt(battery, "temperatureStatus", 0)));
+        *value = bits;
         return true;
       }
       if (index == 65) {
@@ -557,7 +557,7 @@ bool ParameterStore::storeComputed(uint16_t table, uint16_t index, int object, c
       return true;
     }
     case kTableControllerSettings:
-      if (index == kAutoDetectIndex) {
+      if (index == param::kAutoDetectPorts.index) {
         json ports = json::array();
         for (size_t port = 0; port < size; ++port)
           if (value[port] != 0) ports.push_back(port);
@@ -582,7 +582,7 @@ bool ParameterStore::storeComputed(uint16_t table, uint16_t index, int object, c
     case kTableBattery: {
       if (index != 64) return false;
       const uint64_t word = getLittle(value, std::min<size_t>(size, 4));
-      controller_["bbu"]["online"] = (word & kBatteryOnline) != 0;
+      controller_["bbu"]["online"] = param::kBatteryOnline.of(word) != 0;
       return true;
     }
     case kTableScheduleBase: {

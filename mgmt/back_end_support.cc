@@ -60,8 +60,7 @@ int checkBatteryUnit(ObjectId controller) {
 
 int readFeatureLevel(ObjectId controller, uint32_t* level) {
   uint64_t value = 0;
-  if (readNumberParameter(controllerOf(controller), param::kFeatureLevel, &value) != 0)
-    return -1;
+  if (readNumberParameter(controllerOf(controller), param::kFeatureLevel, &value) != 0) return -1;
   *level = static_cast<uint32_t>(value);
   return 0;
 }

@@ -49,8 +49,7 @@ int readCompatibility(ObjectId controller, CompatibilityInfo* info) {
 /// after the file itself was found sound in size.
 int checkArchitecture(ObjectId controller, const ControllerImageHeader& header) {
   uint64_t architectureId = 0;
-  if (readNumberParameter(controller, param::kArchitectureId, &architectureId) != 0)
-    return -1;
+  if (readNumberParameter(controller, param::kArchitectureId, &architectureId) != 0) return -1;
   uint64_t featureWord = 0;
   if (header.architectureId == architectureId && imageNeedsFeatureWord(header) &&
       readNumberParameter(controller, param::kFeatureWord, &featureWord) != 0)

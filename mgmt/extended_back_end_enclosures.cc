@@ -107,8 +107,7 @@ int readSafteConfiguration(const Enclosure& e, SafteConfiguration* configuration
 
 /// The controller's enclosure protocol and the kind byte of every position.
 int readEnclosureSupport(ObjectId controller, uint64_t* protocol, uint8_t (&kinds)[kKindBytes]) {
-  if (readNumberParameter(controller, param::kEnclosureProtocol, protocol) != 0)
-    return -1;
+  if (readNumberParameter(controller, param::kEnclosureProtocol, protocol) != 0) return -1;
   if (readDirectoryParameter(controller, param::kEnclosureKinds, kinds, sizeof kinds) != 0)
     std::memset(kinds, 0, sizeof kinds);
   return 0;

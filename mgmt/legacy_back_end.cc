@@ -299,8 +299,7 @@ int LegacyBackEnd::getDriverVersion(ObjectId controller, char* text, size_t size
 
 int LegacyBackEnd::getUnitIdList(ObjectId controller, IdList* units) {
   uint8_t present[kLegacyUnits] = {};
-  if (readLegacyParameter(controller, 0, param::kLegacyUnitPresence, present, sizeof present) !=
-      0)
+  if (readLegacyParameter(controller, 0, param::kLegacyUnitPresence, present, sizeof present) != 0)
     return -1;
   emptyIdList(units);
   for (int unit = 0; unit < kLegacyUnits; ++unit)
@@ -414,8 +413,7 @@ int LegacyBackEnd::getDriveCapacity(ObjectId drive, uint64_t* sectors) {
   if (checkDriveId(drive, &port) != 0) return -1;
   if (port >= kLegacyPorts) return failWith(kApiInvalidDriveId);
   uint8_t bytes[4] = {};
-  if (readLegacyParameter(drive, 0, param::kLegacyDriveCapacity.at(port), bytes, sizeof bytes) !=
-      0)
+  if (readLegacyParameter(drive, 0, param::kLegacyDriveCapacity.at(port), bytes, sizeof bytes) != 0)
     return -1;
   *sectors = wordAt(bytes);
   return 0;
@@ -426,8 +424,7 @@ int LegacyBackEnd::getDriveUnit(ObjectId drive, ObjectId* unit) {
   if (checkDriveId(drive, &port) != 0) return -1;
   if (port >= kLegacyPorts) return failWith(kApiInvalidDriveId);
   uint8_t number = 0;
-  if (readLegacyParameter(drive, 0, param::kLegacyDriveUnit.at(port), &number, 1) != 0)
-    return -1;
+  if (readLegacyParameter(drive, 0, param::kLegacyDriveUnit.at(port), &number, 1) != 0) return -1;
   *unit = unitIdFor(idController(drive), number, {});
   return 0;
 }

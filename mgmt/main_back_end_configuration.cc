@@ -324,8 +324,8 @@ int MainBackEnd::rebuildUnit(ObjectId unit, const IdList* drives, int ignoreEcc)
       }
       // The checks passed: only now is anything changed.
       if (!eccWritten) {
-        if (writeNumberParameter(controller, param::kUnitIgnoreEcc.at(number),
-                                 ignoreEcc ? 1 : 0) != 0)
+        if (writeNumberParameter(controller, param::kUnitIgnoreEcc.at(number), ignoreEcc ? 1 : 0) !=
+            0)
           return -1;
         eccWritten = true;
       }

@@ -115,8 +115,7 @@ int MainBackEnd::setScheduleSlot(ObjectId controller, int kind, int slot, uint16
 
 int MainBackEnd::getEventCaptureState(ObjectId controller, int* enabled, uint32_t* events) {
   uint64_t value = 0;
-  if (readNumberParameter(controllerOf(controller), param::kCaptureEnable, &value) != 0)
-    return -1;
+  if (readNumberParameter(controllerOf(controller), param::kCaptureEnable, &value) != 0) return -1;
   *enabled = value != 0 ? 1 : 0;
   *events = value == 1 ? kCaptureDefaultEvents : static_cast<uint32_t>(value);
   return 0;

@@ -17,9 +17,8 @@ constexpr const ParameterRow* kLongCommandSets[] = {&param::kDriveLongCommands,
                                                     &param::kDriveStoredLongCommands};
 /// The extended counters, in the order they are reported.
 constexpr const ParameterRow* kExtendedCounterParameters[] = {
-    &param::kDriveCounter0, &param::kDriveCounter1, &param::kDriveCounter2,
-    &param::kDriveCounter3, &param::kDriveCounter4, &param::kDriveCounter5,
-    &param::kDriveCounter6};
+    &param::kDriveCounter0, &param::kDriveCounter1, &param::kDriveCounter2, &param::kDriveCounter3,
+    &param::kDriveCounter4, &param::kDriveCounter5, &param::kDriveCounter6};
 static_assert(std::size(kExtendedCounterParameters) == kExtendedCounters);
 /// A 32-bit capacity of all ones means "too large for 32 bits".
 constexpr uint64_t kCapacityOverflow = 0xFFFFFFFF;
@@ -70,16 +69,14 @@ int MainBackEnd::getDriveUnit(ObjectId drive, ObjectId* unit) {
   int port = 0;
   if (checkDriveId(drive, &port) != 0) return -1;
   uint64_t number = 0;
-  if (readNumberParameter(controllerOf(drive), param::kDriveUnit.at(port), &number) != 0)
-    return -1;
+  if (readNumberParameter(controllerOf(drive), param::kDriveUnit.at(port), &number) != 0) return -1;
   *unit = unitIdFor(idController(drive), static_cast<int>(number), {});
   return 0;
 }
 
 int MainBackEnd::getAllPortsList(ObjectId controller, IdList* ports) {
   uint64_t count = 0;
-  if (readNumberParameter(controllerOf(controller), param::kPortCount, &count) != 0)
-    return -1;
+  if (readNumberParameter(controllerOf(controller), param::kPortCount, &count) != 0) return -1;
   blankIdList(ports);
   ports->count = 0;
   const uint64_t listed = std::min<uint64_t>(count, kIdListCapacity);
@@ -102,8 +99,7 @@ int MainBackEnd::setPortAutoDetect(const IdList* ports, int on) {
     if (controllerOf(ports->ids[i]) != controller) return failWith(kApiInvalidPortId);
     detecting[port] = on != 0 ? 1 : 0;
   }
-  return writeDirectoryParameter(controller, param::kAutoDetectPorts, detecting,
-                                 sizeof detecting);
+  return writeDirectoryParameter(controller, param::kAutoDetectPorts, detecting, sizeof detecting);
 }
 
 int MainBackEnd::getNumConnections(ObjectId controller, int* connections) {
@@ -113,8 +109,8 @@ int MainBackEnd::getNumConnections(ObjectId controller, int* connections) {
   for (int port = 0; port < kParameterPorts; ++port) {
     if (!(statuses[port] & kDrivePresent)) continue;
     uint64_t count = 0;
-    if (readNumberParameter(controllerOf(controller), param::kDriveConnections.at(port),
-                            &count) != 0)
+    if (readNumberParameter(controllerOf(controller), param::kDriveConnections.at(port), &count) !=
+        0)
       return -1;
     total += static_cast<int>(count);
   }
@@ -128,8 +124,7 @@ int MainBackEnd::getPendingIo(ObjectId controller, uint32_t* controllerCount, ui
   uint64_t count = 0;
   if (readNumberParameter(id, param::kPendingIo, &count) != 0) return -1;
   std::vector<uint8_t> table(param::kPortPendingIo.size, 0);
-  if (readDirectoryParameter(id, param::kPortPendingIo, table.data(), table.size()) != 0)
-    return -1;
+  if (readDirectoryParameter(id, param::kPortPendingIo, table.data(), table.size()) != 0) return -1;
   if (controllerCount != nullptr) *controllerCount = static_cast<uint32_t>(count);
   for (size_t port = 0; port < ports; ++port)
     perPort[port] = port * 2 + 1 < table.size() ? little<uint16_t>(&table[port * 2]) : 0;
@@ -208,8 +203,8 @@ int MainBackEnd::getDrivePmstatExt(ObjectId drive, uint32_t* counters, size_t co
   for (size_t i = 0; i < count; ++i) {
     uint64_t value = 0;
     if (i >= std::size(kExtendedCounterParameters)) return failWith(kApiInvalidArgument);
-    if (readNumberParameter(controllerOf(drive), kExtendedCounterParameters[i]->at(port),
-                            &value) != 0)
+    if (readNumberParameter(controllerOf(drive), kExtendedCounterParameters[i]->at(port), &value) !=
+        0)
       return -1;
     counters[i] = static_cast<uint32_t>(value);
   }
@@ -227,8 +222,8 @@ int MainBackEnd::getDrivePmstatLongCommands(ObjectId drive, int which, uint8_t* 
   const size_t kept = std::min<size_t>(config.longCommands, row->maxEntries);
   const size_t bytes = kept * kLongCommandBytes;
   std::vector<uint8_t> all(bytes, 0);
-  if (bytes > 0 && readSizedParameter(controllerOf(drive), row->at(port), bytes, all.data(),
-                                      all.size()) != 0)
+  if (bytes > 0 &&
+      readSizedParameter(controllerOf(drive), row->at(port), bytes, all.data(), all.size()) != 0)
     return -1;
   const size_t copied = std::min(kept, capacity);
   if (copied > 0) std::memcpy(records, all.data(), copied * kLongCommandBytes);

@@ -133,8 +133,7 @@ int MainBackEnd::removeDrive(ObjectId drive) {
   if ((statuses[port] & kDrivePresent) == 0) return failWith(kApiPortEmpty);
 
   uint64_t unitNumber = kNoUnit;
-  if (readNumberParameter(controller, param::kDriveUnit.at(port), &unitNumber) != 0)
-    return -1;
+  if (readNumberParameter(controller, param::kDriveUnit.at(port), &unitNumber) != 0) return -1;
   if (unitNumber != kNoUnit) {
     const ObjectId unit = unitIdFor(idController(drive), static_cast<int>(unitNumber), {});
     UnitDescriptor descriptor;

@@ -156,8 +156,7 @@ int MainBackEnd::getUnitFlags(ObjectId unit, int* flags) {
     return 0;
   }
   uint64_t value = 0;
-  if (readNumberParameter(controllerOf(unit), param::kUnitFlags.at(number), &value) != 0)
-    return -1;
+  if (readNumberParameter(controllerOf(unit), param::kUnitFlags.at(number), &value) != 0) return -1;
   *flags = static_cast<int>(value);
   return 0;
 }
@@ -169,15 +168,13 @@ int MainBackEnd::getUnitReadCache(ObjectId unit, int* mode) {
     return -1;
   const ObjectId controller = controllerOf(unit);
   uint64_t policy = 0;
-  if (readNumberParameter(controller, param::kUnitCachePolicy.at(number), &policy) != 0)
-    return -1;
+  if (readNumberParameter(controller, param::kUnitCachePolicy.at(number), &policy) != 0) return -1;
   if (param::kUnitReadCacheOff.of(policy) != 0) {
     *mode = 0;
     return 0;
   }
   uint64_t kind = 0;
-  if (readNumberParameter(controller, param::kUnitReadCacheKind.at(number), &kind) != 0)
-    return -1;
+  if (readNumberParameter(controller, param::kUnitReadCacheKind.at(number), &kind) != 0) return -1;
   *mode = param::kUnitBasicReadCache.of(kind) != 0 ? 1 : 2;
   return 0;
 }
@@ -197,11 +194,11 @@ int MainBackEnd::setUnitReadCache(ObjectId unit, int mode) {
   return withManagementLock(controller, kSettingLockTimeout, [&]() {
     uint64_t policy = 0;
     if (readNumberParameter(controller, policyAt, &policy) != 0) return -1;
-    policy = param::kUnitReadCacheOff.with(policy, readOff ? 1 : 0);
+    policy = param::kUnitReadCacheOff.withAll(policy, readOff);
     if (writeNumberParameter(controller, policyAt, policy) != 0) return -1;
     uint64_t kind = 0;
     if (readNumberParameter(controller, kindAt, &kind) != 0) return -1;
-    kind = param::kUnitBasicReadCache.with(kind, basic ? 1 : 0);
+    kind = param::kUnitBasicReadCache.withAll(kind, basic);
     return writeNumberParameter(controller, kindAt, kind);
   });
 }
@@ -211,8 +208,7 @@ int MainBackEnd::getUnitVolumeSizes(ObjectId unit, uint64_t* sizes, size_t capac
   if (checkExistingUnit(unit, kApiInvalidUnitId, &number) != 0) return -1;
   const ObjectId controller = controllerOf(unit);
   uint64_t count = 0;
-  if (readNumberParameter(controller, param::kUnitVolumeCount.at(number), &count) != 0)
-    return -1;
+  if (readNumberParameter(controller, param::kUnitVolumeCount.at(number), &count) != 0) return -1;
   // The table holds little-endian 64-bit sizes in sectors.
   const size_t tableBytes = param::kUnitVolumeSizes.size;
   std::vector<uint8_t> table(tableBytes, 0);

@@ -116,6 +116,8 @@ struct ParameterField {
   constexpr uint64_t with(uint64_t raw, uint64_t value) const {
     return (raw & ~bits()) | ((value << shift) & bits());
   }
+  /// Every bit of the field set or clear.
+  constexpr uint64_t withAll(uint64_t raw, bool on) const { return on ? raw | bits() : raw & ~bits(); }
 };
 
 // Short words for the rows of parameter_list.def.
@@ -158,7 +160,7 @@ inline constexpr ParameterRow kLegacyParameterDirectory[] = {
 namespace param {
 #define FIRMWARE_PARAMETER(name, ...) \
   inline constexpr const ParameterRow& k##name = kParameterDirectory[static_cast<size_t>(Id::name)];
-#define LEGACY_PARAMETER(name, ...)           \
+#define LEGACY_PARAMETER(name, ...)              \
   inline constexpr const ParameterRow& k##name = \
       kLegacyParameterDirectory[static_cast<size_t>(LegacyId::name)];
 #include "mgmt/parameter_list.def"
@@ -166,14 +168,14 @@ namespace param {
 
 /// Every bit field.
 inline constexpr ParameterField kParameterFields[] = {
-#define FIRMWARE_FIELD(id, of, ...) \
-  {.parameter = &param::k##of, __VA_ARGS__, .name = #id},
+#define FIRMWARE_FIELD(id, of, ...) {.parameter = &param::k##of, __VA_ARGS__, .name = #id},
 #include "mgmt/parameter_list.def"
 };
 
 namespace param {
-#define FIRMWARE_FIELD(name, ...) \
-  inline constexpr const ParameterField& k##name = kParameterFields[static_cast<size_t>(FieldId::name)];
+#define FIRMWARE_FIELD(name, ...)                  \
+  inline constexpr const ParameterField& k##name = \
+      kParameterFields[static_cast<size_t>(FieldId::name)];
 #include "mgmt/parameter_list.def"
 }  // namespace param
 

@@ -59,21 +59,36 @@ TEST(ParameterList, WidthsAreThoseOfTheFirmwareLayout) {
     const ParameterRow& row;
     uint16_t table, index, size;
   } cases[] = {
-      {param::kFeatureLevel, 0x0402, 11, 4},      {param::kArchitectureId, 0x0402, 14, 4},
-      {param::kControllerModel, 0x0402, 8, 64},   {param::kControllerLimits, 0x0402, 21, 8},
-      {param::kPortCount, 0x0403, 3, 4},          {param::kFeatureWord, 0x0403, 26, 4},
-      {param::kCarveSize, 0x0403, 29, 8},         {param::kLockTime, 0x0403, 61, 4},
-      {param::kVportMapping, 0x0403, 62, 255},    {param::kUnitFlags, 0x0300, 3, 1},
-      {param::kUnitNodeCount, 0x0300, 9, 2},      {param::kUnitNodes, 0x0300, 11, 3900},
-      {param::kUnitCachePolicy, 0x0300, 13, 1},   {param::kUnitReadCacheKind, 0x0300, 29, 1},
-      {param::kUnitVolumeCount, 0x0300, 16, 1},   {param::kUnitVolumeSizes, 0x0300, 25, 1300},
-      {param::kUnitName, 0x0300, 17, 21},         {param::kUnitDataSafe, 0x0300, 22, 2},
-      {param::kUnitPowerSaveTimer, 0x0300, 32, 2}, {param::kDriveWwn, 0x0200, 27, 8},
-      {param::kDriveTemperature, 0x0200, 22, 2},  {param::kDriveStatistics, 0x0100, 3, 168},
-      {param::kMonitorConfiguration, 0x0009, 5, 28}, {param::kBatteryStatusWord, 0x8006, 64, 4},
-      {param::kBatteryVoltage, 0x8006, 20, 2},    {param::kDiagnosticTriggers, 0x800B, 2, 2},
-      {param::kBasicVerifyPreference, 0x840C, 11, 2}, {param::kScheduleSlotStart, 0x8410, 3, 4},
-      {param::kLegacyUnitDescriptor, 0x0300, 2, 240}, {param::kLegacyDiagnosticText, 0x800B, 7, 255},
+      {param::kFeatureLevel, 0x0402, 11, 4},
+      {param::kArchitectureId, 0x0402, 14, 4},
+      {param::kControllerModel, 0x0402, 8, 64},
+      {param::kControllerLimits, 0x0402, 21, 8},
+      {param::kPortCount, 0x0403, 3, 4},
+      {param::kFeatureWord, 0x0403, 26, 4},
+      {param::kCarveSize, 0x0403, 29, 8},
+      {param::kLockTime, 0x0403, 61, 4},
+      {param::kVportMapping, 0x0403, 62, 255},
+      {param::kUnitFlags, 0x0300, 3, 1},
+      {param::kUnitNodeCount, 0x0300, 9, 2},
+      {param::kUnitNodes, 0x0300, 11, 3900},
+      {param::kUnitCachePolicy, 0x0300, 13, 1},
+      {param::kUnitReadCacheKind, 0x0300, 29, 1},
+      {param::kUnitVolumeCount, 0x0300, 16, 1},
+      {param::kUnitVolumeSizes, 0x0300, 25, 1300},
+      {param::kUnitName, 0x0300, 17, 21},
+      {param::kUnitDataSafe, 0x0300, 22, 2},
+      {param::kUnitPowerSaveTimer, 0x0300, 32, 2},
+      {param::kDriveWwn, 0x0200, 27, 8},
+      {param::kDriveTemperature, 0x0200, 22, 2},
+      {param::kDriveStatistics, 0x0100, 3, 168},
+      {param::kMonitorConfiguration, 0x0009, 5, 28},
+      {param::kBatteryStatusWord, 0x8006, 64, 4},
+      {param::kBatteryVoltage, 0x8006, 20, 2},
+      {param::kDiagnosticTriggers, 0x800B, 2, 2},
+      {param::kBasicVerifyPreference, 0x840C, 11, 2},
+      {param::kScheduleSlotStart, 0x8410, 3, 4},
+      {param::kLegacyUnitDescriptor, 0x0300, 2, 240},
+      {param::kLegacyDiagnosticText, 0x800B, 7, 255},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.row.table, c.table) << c.row.name;
@@ -105,7 +120,7 @@ TEST(ParameterList, OperationRowsUseTheirParametersAsTheFirmwareAllows) {
       }
       // The fixed value must survive the write: within the field, or the
       // parameter's width for a whole value.
-      const uint64_t limit = row->mask != 0 ? row->mask
+      const uint64_t limit = row->mask != 0        ? row->mask
                              : parameter.size >= 8 ? ~uint64_t{0}
                                                    : (uint64_t{1} << (parameter.size * 8)) - 1;
       EXPECT_LE(row->fixed, limit) << parameter.name;
@@ -118,7 +133,8 @@ TEST(ParameterList, OperationRowsUseTheirParametersAsTheFirmwareAllows) {
   EXPECT_EQ(enable->parameter, &param::kUnitCachePolicy);
   EXPECT_EQ(enable->fixed, 1u);
   EXPECT_EQ(uint64_t{enable->mask} << enable->shift, param::kUnitWriteCacheOn.bits());
-  const ParameterOperation* limit = extendedParameterOperation(OperationId::mgmt_get_ctl_unit_limit);
+  const ParameterOperation* limit =
+      extendedParameterOperation(OperationId::mgmt_get_ctl_unit_limit);
   ASSERT_NE(limit, nullptr);
   EXPECT_EQ(limit->parameter, &param::kUnitLimit);
   EXPECT_EQ(mainParameterOperation(OperationId::mgmt_get_ctl_unit_limit)->parameter,

@@ -78,9 +78,9 @@ constexpr Subject subjectOf(ParameterScope scope) {
 constexpr ParameterOperation parameterOperation(OperationId operation, const ParameterField& field,
                                                 ParameterOptions options) {
   const ParameterRow& parameter = *field.parameter;
-  return {operation,       &parameter,          parameter.table,      parameter.index,
-          subjectOf(parameter.scope), options.access, field.mask,  field.shift,
-          options.fixed,   options.precondition, options.locked};
+  return {operation,      &parameter, parameter.table, parameter.index, subjectOf(parameter.scope),
+          options.access, field.mask, field.shift,     options.fixed,   options.precondition,
+          options.locked};
 }
 
 constexpr ParameterOperation parameterOperation(OperationId operation,

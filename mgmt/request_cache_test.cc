@@ -45,19 +45,19 @@ class RequestCache : public ::testing::Test {
 
   static int readModel(int slot, size_t bufferSize = kModelBytes) {
     char model[kModelBytes];
-    return readParameter(controllerId(slot), kControllerInfo, param::kControllerModel.index, kModelBytes, model,
-                         bufferSize);
+    return readParameter(controllerId(slot), kControllerInfo, param::kControllerModel.index,
+                         kModelBytes, model, bufferSize);
   }
   static uint32_t readLockTime() {
     uint32_t value = 0xFFFFFFFF;
-    EXPECT_EQ(readParameter(controllerId(0), kControllerSettings, param::kLockTime.index, sizeof value,
-                            &value),
+    EXPECT_EQ(readParameter(controllerId(0), kControllerSettings, param::kLockTime.index,
+                            sizeof value, &value),
               0);
     return value;
   }
   static int writeLockTime(uint32_t value) {
-    return writeParameter(controllerId(0), kControllerSettings, param::kLockTime.index, sizeof value,
-                          &value);
+    return writeParameter(controllerId(0), kControllerSettings, param::kLockTime.index,
+                          sizeof value, &value);
   }
   static int readPage(uint8_t page, int lun, std::vector<uint8_t>* data) {
     data->assign(kDiagnosticPageLength, 0);
@@ -79,8 +79,12 @@ TEST_F(RequestCache, AnIdenticalReadIsAnsweredOnce) {
   char first[kModelBytes];
   char again[kModelBytes];
   std::memset(again, 'x', sizeof again);
-  ASSERT_EQ(readParameter(controllerId(0), kControllerInfo, param::kControllerModel.index, kModelBytes, first), 0);
-  ASSERT_EQ(readParameter(controllerId(0), kControllerInfo, param::kControllerModel.index, kModelBytes, again), 0);
+  ASSERT_EQ(readParameter(controllerId(0), kControllerInfo, param::kControllerModel.index,
+                          kModelBytes, first),
+            0);
+  ASSERT_EQ(readParameter(controllerId(0), kControllerInfo, param::kControllerModel.index,
+                          kModelBytes, again),
+            0);
   EXPECT_EQ(std::memcmp(first, again, sizeof first), 0);
   EXPECT_EQ(requestsSent(), 1u);
 }
@@ -98,22 +102,22 @@ TEST_F(RequestCache, ReadsDifferingInAnyPartAreEachSent) {
       {"another index",
        [] {
          char serial[kModelBytes];
-         return readParameter(controllerId(0), kControllerInfo, param::kControllerModel.index + 1, kModelBytes,
-                              serial);
+         return readParameter(controllerId(0), kControllerInfo, param::kControllerModel.index + 1,
+                              kModelBytes, serial);
        },
        2},
       {"another table",
        [] {
          char value[kModelBytes];
-         return readParameter(controllerId(0), kControllerSettings, param::kControllerModel.index, kModelBytes,
-                              value);
+         return readParameter(controllerId(0), kControllerSettings, param::kControllerModel.index,
+                              kModelBytes, value);
        },
        2},
       {"another size",
        [] {
          char value[kModelBytes];
-         return readParameter(controllerId(0), kControllerInfo, param::kControllerModel.index, kModelBytes / 2,
-                              value);
+         return readParameter(controllerId(0), kControllerInfo, param::kControllerModel.index,
+                              kModelBytes / 2, value);
        },
        2},
   };
@@ -131,7 +135,9 @@ TEST_F(RequestCache, ACachedAnswerFillsOnlyTheCallersBuffer) {
   ASSERT_EQ(readModel(0), 0);
   char head[12];
   std::memset(head, 'x', sizeof head);
-  ASSERT_EQ(readParameter(controllerId(0), kControllerInfo, param::kControllerModel.index, kModelBytes, head, 8), 0);
+  ASSERT_EQ(readParameter(controllerId(0), kControllerInfo, param::kControllerModel.index,
+                          kModelBytes, head, 8),
+            0);
   EXPECT_EQ(head[8], 'x') << "nothing beyond the 8 bytes asked for";
   EXPECT_EQ(requestsSent(), 1u);
 }

@@ -216,9 +216,8 @@ void VirtualFirmware::scsiPassThrough(CommandPacket& packet, uint8_t* data, uint
     return;
   }
   uint8_t protocol = 0;
-  if (parameters_.read(param::kEnclosureProtocol.table, param::kEnclosureProtocol.index,
-                       &protocol, sizeof protocol) !=
-      kParameterOk) {
+  if (parameters_.read(param::kEnclosureProtocol.table, param::kEnclosureProtocol.index, &protocol,
+                       sizeof protocol) != kParameterOk) {
     answer.errorCode = kEnclosureNotPresent;
     return;
   }

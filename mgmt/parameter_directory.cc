@@ -1,6 +1,7 @@
 #include "mgmt/parameter_directory.h"
 
 namespace zt {
+
 int parameterObjectCount(const ParameterRow& row) {
   switch (row.scope) {
     case ParameterScope::kController:

@@ -1,10 +1,14 @@
 #include "driver/architecture.h"
 
 #include "driver/driver_families.h"
+#include "mgmt/parameter_directory.h"
 #include "mgmt/parameter_io.h"
 #include "mgmt/request_cache.h"
 
 namespace zt {
+
+static_assert(sizeof(uint32_t) == param::kArchitectureId.size &&
+              sizeof(uint32_t) == param::kFeatureWord.size);
 
 bool needsFeatureWord(uint32_t architectureId) {
   return architectureId == 6 || architectureId == 7;
@@ -17,7 +21,7 @@ int architectureCodeFor(uint32_t architectureId, uint32_t featureWord) {
       return 4;
     case 6:
     case 7:
-      return (featureWord & kExtendedFeatureBits) != 0 ? 7 : 6;
+      return param::kExtendedFeatures.of(featureWord) != 0 ? 7 : 6;
     case 8:
     case 9:
     case 10:
@@ -44,13 +48,14 @@ int learnArchitectures(DriverTable& table) {
       case 'l':
       case 'n': {
         uint32_t architectureId = 0, featureWord = 0;
-        if (readParameter(controller, kControllerInfoTable, kArchitectureIdIndex,
+        // The two parameters that identify a controller's generation.
+        if (readParameter(controller, param::kArchitectureId.table, param::kArchitectureId.index,
                           sizeof architectureId, &architectureId) != 0) {
           table.archKnown = false;
           return -1;
         }
         if (needsFeatureWord(architectureId) &&
-            readParameter(controller, kControllerSettingsTable, kFeatureWordIndex,
+            readParameter(controller, param::kFeatureWord.table, param::kFeatureWord.index,
                           sizeof featureWord, &featureWord) != 0) {
           table.archKnown = false;
           return -1;

@@ -9,14 +9,6 @@
 
 namespace zt {
 
-/// Parameters that identify a controller's generation.
-constexpr uint16_t kControllerInfoTable = 0x0402;
-constexpr uint16_t kArchitectureIdIndex = 14;
-constexpr uint16_t kControllerSettingsTable = 0x0403;
-constexpr uint16_t kFeatureWordIndex = 26;
-/// Feature word bits that make an architecture id 6 or 7 code 7.
-constexpr uint32_t kExtendedFeatureBits = 0x300;
-
 /// Code of a command-queue controller from its architecture id and feature
 /// word: 4 and 5 give 4; 8, 9, 10 themselves; 6 and 7 give 6, or 7 with an
 /// extended feature bit; anything else -1.

@@ -11,14 +11,13 @@
 #include "driver/driver_table.h"
 #include "driver/os.h"
 #include "mgmt/last_error.h"
+#include "mgmt/parameter_directory.h"
 #include "mgmt/parameter_io.h"
 
 namespace zt {
 namespace {
 
 constexpr const char* kScsiControlFile = "/proc/scsi/scsi";
-constexpr uint16_t kUnitTableBase = 0x0300;
-constexpr uint16_t kVolumeCountIndex = 16;
 /// Lines of the control file are read up to this length, as the SCSI layer writes them.
 constexpr size_t kControlLineLimit = 200;
 
@@ -34,8 +33,9 @@ int logicalUnitCount(ObjectId controller, int target) {
     case 8:
     case 10: {
       uint8_t volumes = 0;
-      if (readParameter(controller, static_cast<uint16_t>(kUnitTableBase + target),
-                        kVolumeCountIndex, sizeof volumes, &volumes) != 0)
+      static_assert(sizeof volumes == param::kUnitVolumeCount.size);
+      const ParameterAddress count = param::kUnitVolumeCount.at(target);
+      if (readParameter(controller, count.table, count.index, sizeof volumes, &volumes) != 0)
         return 1;
       return volumes;
     }

@@ -11,9 +11,6 @@
 namespace zt {
 namespace {
 
-constexpr uint16_t kUnitPresenceIndex = 3;
-constexpr uint16_t kFeatureLevelIndex = 11;
-constexpr uint16_t kBatteryPresenceIndex = 2;
 constexpr int kLevelBytes[] = {kIdSubunit, kIdSubSubunit, kIdFourthLevel};
 
 }  // namespace
@@ -38,8 +35,7 @@ int unitExists(ObjectId controller, int unit, bool* exists) {
   *exists = false;
   if (unit < 0 || unit >= kParameterUnits) return 0;
   uint8_t presence[kParameterUnits] = {};
-  if (readDirectoryParameter(controller, kTableUnits, kUnitPresenceIndex, presence,
-                             sizeof presence) != 0)
+  if (readDirectoryParameter(controller, param::kUnitPresence, presence, sizeof presence) != 0)
     return -1;
   *exists = presence[unit] != 0;
   return 0;
@@ -57,17 +53,14 @@ int checkExistingUnit(ObjectId id, uint32_t wrongTagError, int* unit) {
 
 int checkBatteryUnit(ObjectId controller) {
   uint64_t presence = 0;
-  if (readNumberParameter(controllerOf(controller), kTableBattery, kBatteryPresenceIndex,
-                          &presence) != 0)
+  if (readNumberParameter(controllerOf(controller), param::kBatteryPresence, &presence) != 0)
     return -1;
-  return (presence & kBatteryUnitPresent) != 0 ? 0 : failWith(kApiNoBatteryUnit);
+  return param::kBatteryUnitPresent.of(presence) != 0 ? 0 : failWith(kApiNoBatteryUnit);
 }
 
 int readFeatureLevel(ObjectId controller, uint32_t* level) {
   uint64_t value = 0;
-  if (readNumberParameter(controllerOf(controller), kTableControllerInfo, kFeatureLevelIndex,
-                          &value) != 0)
-    return -1;
+  if (readNumberParameter(controllerOf(controller), param::kFeatureLevel, &value) != 0) return -1;
   *level = static_cast<uint32_t>(value);
   return 0;
 }

@@ -71,8 +71,8 @@ int mgmt_init_bbu(ObjectId) {
   return 0;
 }
 int mgmt_start_bbu_high_current_test(ObjectId controller) {
-  return routeWriteValue(OperationId::mgmt_start_bbu_high_current_test, controller, 1);
+  return routeWriteFixed(OperationId::mgmt_start_bbu_high_current_test, controller);
 }
 int mgmt_stop_bbu_test(ObjectId controller) {
-  return routeWriteValue(OperationId::mgmt_stop_bbu_test, controller, 1);
+  return routeWriteFixed(OperationId::mgmt_stop_bbu_test, controller);
 }

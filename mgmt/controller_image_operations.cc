@@ -21,10 +21,7 @@ using namespace zt;
 
 namespace {
 
-constexpr uint16_t kArchitectureIdIndex = 14;
-constexpr uint16_t kFirmwareVersionIndex = 3;
-constexpr uint16_t kFeatureWordIndex = 26;
-constexpr size_t kVersionTextBytes = 32;
+constexpr size_t kVersionTextBytes = param::kFirmwareVersion.size;
 
 /// Firmware codes of the download (message table 3).
 constexpr uint32_t kNextImageBufferExpected = 0x0231;
@@ -52,13 +49,10 @@ int readCompatibility(ObjectId controller, CompatibilityInfo* info) {
 /// after the file itself was found sound in size.
 int checkArchitecture(ObjectId controller, const ControllerImageHeader& header) {
   uint64_t architectureId = 0;
-  if (readNumberParameter(controller, kTableControllerInfo, kArchitectureIdIndex,
-                          &architectureId) != 0)
-    return -1;
+  if (readNumberParameter(controller, param::kArchitectureId, &architectureId) != 0) return -1;
   uint64_t featureWord = 0;
   if (header.architectureId == architectureId && imageNeedsFeatureWord(header) &&
-      readNumberParameter(controller, kTableControllerSettings, kFeatureWordIndex, &featureWord) !=
-          0)
+      readNumberParameter(controller, param::kFeatureWord, &featureWord) != 0)
     return -1;
   if (!imageSuitsController(header, static_cast<uint32_t>(architectureId),
                             static_cast<uint32_t>(featureWord)))
@@ -79,8 +73,7 @@ int checkControllerImage(ObjectId id, const char* path, FirmwareImageCheck* resu
   if (checkArchitecture(controller, header) != 0) return -1;
   if (header.magic != kImageMagic) return failWith(kApiInvalidImageMagic);
   char running[kVersionTextBytes + 1] = {};
-  if (readDirectoryParameter(controller, kTableControllerInfo, kFirmwareVersionIndex, running,
-                             kVersionTextBytes) != 0)
+  if (readDirectoryParameter(controller, param::kFirmwareVersion, running, kVersionTextBytes) != 0)
     return -1;
   CompatibilityInfo driver{};
   if (readCompatibility(controller, &driver) != 0) return -1;

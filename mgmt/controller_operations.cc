@@ -131,55 +131,55 @@ int mgmt_get_ctl_export_jbod(ObjectId controller, int* on) {
   return routeReadValue(OperationId::mgmt_get_ctl_export_jbod, controller, on);
 }
 int mgmt_enable_ctl_export_jbod(ObjectId controller) {
-  return routeWriteValue(OperationId::mgmt_enable_ctl_export_jbod, controller, 1);
+  return routeWriteFixed(OperationId::mgmt_enable_ctl_export_jbod, controller);
 }
 int mgmt_disable_ctl_export_jbod(ObjectId controller) {
-  return routeWriteValue(OperationId::mgmt_disable_ctl_export_jbod, controller, 0);
+  return routeWriteFixed(OperationId::mgmt_disable_ctl_export_jbod, controller);
 }
 int mgmt_get_ctl_av_mode(ObjectId controller, int* on) {
   return routeReadValue(OperationId::mgmt_get_ctl_av_mode, controller, on);
 }
 int mgmt_enable_ctl_av_mode(ObjectId controller) {
-  return routeWriteValue(OperationId::mgmt_enable_ctl_av_mode, controller, 1);
+  return routeWriteFixed(OperationId::mgmt_enable_ctl_av_mode, controller);
 }
 int mgmt_disable_ctl_av_mode(ObjectId controller) {
-  return routeWriteValue(OperationId::mgmt_disable_ctl_av_mode, controller, 0);
+  return routeWriteFixed(OperationId::mgmt_disable_ctl_av_mode, controller);
 }
 int mgmt_get_ctl_lba_reorder(ObjectId controller, int* on) {
   return routeReadValue(OperationId::mgmt_get_ctl_lba_reorder, controller, on);
 }
 int mgmt_enable_ctl_lba_reorder(ObjectId controller) {
-  return routeWriteValue(OperationId::mgmt_enable_ctl_lba_reorder, controller, 1);
+  return routeWriteFixed(OperationId::mgmt_enable_ctl_lba_reorder, controller);
 }
 int mgmt_disable_ctl_lba_reorder(ObjectId controller) {
-  return routeWriteValue(OperationId::mgmt_disable_ctl_lba_reorder, controller, 0);
+  return routeWriteFixed(OperationId::mgmt_disable_ctl_lba_reorder, controller);
 }
 int mgmt_get_ctl_ignore_fua_write(ObjectId controller, int* on) {
   return routeReadValue(OperationId::mgmt_get_ctl_ignore_fua_write, controller, on);
 }
 int mgmt_enable_ctl_ignore_fua_write(ObjectId controller) {
-  return routeWriteValue(OperationId::mgmt_enable_ctl_ignore_fua_write, controller, 1);
+  return routeWriteFixed(OperationId::mgmt_enable_ctl_ignore_fua_write, controller);
 }
 int mgmt_disable_ctl_ignore_fua_write(ObjectId controller) {
-  return routeWriteValue(OperationId::mgmt_disable_ctl_ignore_fua_write, controller, 0);
+  return routeWriteFixed(OperationId::mgmt_disable_ctl_ignore_fua_write, controller);
 }
 int mgmt_get_ctl_cache_on_degrade(ObjectId controller, int* follow) {
   return routeReadValue(OperationId::mgmt_get_ctl_cache_on_degrade, controller, follow);
 }
 int mgmt_set_ctl_cache_follow_on_degrade(ObjectId controller) {
-  return routeWriteValue(OperationId::mgmt_set_ctl_cache_follow_on_degrade, controller, 0);
+  return routeWriteFixed(OperationId::mgmt_set_ctl_cache_follow_on_degrade, controller);
 }
 int mgmt_set_ctl_cache_off_on_degrade(ObjectId controller) {
-  return routeWriteValue(OperationId::mgmt_set_ctl_cache_off_on_degrade, controller, 1);
+  return routeWriteFixed(OperationId::mgmt_set_ctl_cache_off_on_degrade, controller);
 }
 int mgmt_get_ctl_force_drive_cache_on(ObjectId controller, int* on) {
   return routeReadValue(OperationId::mgmt_get_ctl_force_drive_cache_on, controller, on);
 }
 int mgmt_enable_ctl_force_drive_cache_on(ObjectId controller) {
-  return routeWriteValue(OperationId::mgmt_enable_ctl_force_drive_cache_on, controller, 1);
+  return routeWriteFixed(OperationId::mgmt_enable_ctl_force_drive_cache_on, controller);
 }
 int mgmt_disable_ctl_force_drive_cache_on(ObjectId controller) {
-  return routeWriteValue(OperationId::mgmt_disable_ctl_force_drive_cache_on, controller, 0);
+  return routeWriteFixed(OperationId::mgmt_disable_ctl_force_drive_cache_on, controller);
 }
 int mgmt_get_ctl_driver_version(ObjectId controller, char* text, size_t size) {
   if (missingOutput(text) || size == 0) return failWith(kApiInvalidArgument);

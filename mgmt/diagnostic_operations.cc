@@ -17,31 +17,31 @@ int mgmt_get_ctl_trigger_driveerr(ObjectId controller, int* on) {
   return routeReadValue(OperationId::mgmt_get_ctl_trigger_driveerr, controller, on);
 }
 int mgmt_enable_ctl_trigger_ctlreset(ObjectId controller) {
-  return routeWriteValue(OperationId::mgmt_enable_ctl_trigger_ctlreset, controller, 1);
+  return routeWriteFixed(OperationId::mgmt_enable_ctl_trigger_ctlreset, controller);
 }
 int mgmt_enable_ctl_trigger_fwassert(ObjectId controller) {
-  return routeWriteValue(OperationId::mgmt_enable_ctl_trigger_fwassert, controller, 1);
+  return routeWriteFixed(OperationId::mgmt_enable_ctl_trigger_fwassert, controller);
 }
 int mgmt_enable_ctl_trigger_driveerr(ObjectId controller) {
-  return routeWriteValue(OperationId::mgmt_enable_ctl_trigger_driveerr, controller, 1);
+  return routeWriteFixed(OperationId::mgmt_enable_ctl_trigger_driveerr, controller);
 }
 int mgmt_disable_ctl_trigger_ctlreset(ObjectId controller) {
-  return routeWriteValue(OperationId::mgmt_disable_ctl_trigger_ctlreset, controller, 0);
+  return routeWriteFixed(OperationId::mgmt_disable_ctl_trigger_ctlreset, controller);
 }
 int mgmt_disable_ctl_trigger_fwassert(ObjectId controller) {
-  return routeWriteValue(OperationId::mgmt_disable_ctl_trigger_fwassert, controller, 0);
+  return routeWriteFixed(OperationId::mgmt_disable_ctl_trigger_fwassert, controller);
 }
 int mgmt_disable_ctl_trigger_driveerr(ObjectId controller) {
-  return routeWriteValue(OperationId::mgmt_disable_ctl_trigger_driveerr, controller, 0);
+  return routeWriteFixed(OperationId::mgmt_disable_ctl_trigger_driveerr, controller);
 }
 int mgmt_get_ctl_diag_save_mode(ObjectId controller, int* once) {
   return routeReadValue(OperationId::mgmt_get_ctl_diag_save_mode, controller, once);
 }
 int mgmt_set_ctl_diag_save_mode_once(ObjectId controller) {
-  return routeWriteValue(OperationId::mgmt_set_ctl_diag_save_mode_once, controller, 1);
+  return routeWriteFixed(OperationId::mgmt_set_ctl_diag_save_mode_once, controller);
 }
 int mgmt_set_ctl_diag_save_mode_cont(ObjectId controller) {
-  return routeWriteValue(OperationId::mgmt_set_ctl_diag_save_mode_cont, controller, 0);
+  return routeWriteFixed(OperationId::mgmt_set_ctl_diag_save_mode_cont, controller);
 }
 int mgmt_get_ctl_diag_trigger_count(ObjectId controller, int* count) {
   return routeReadValue(OperationId::mgmt_get_ctl_diag_trigger_count, controller, count);
@@ -61,13 +61,13 @@ int mgmt_get_ctl_driveerr_counter(ObjectId controller, int* count) {
   return routeReadValue(OperationId::mgmt_get_ctl_driveerr_counter, controller, count);
 }
 int mgmt_clear_ctl_ctlreset_counter(ObjectId controller) {
-  return routeWriteValue(OperationId::mgmt_clear_ctl_ctlreset_counter, controller, 0);
+  return routeWriteFixed(OperationId::mgmt_clear_ctl_ctlreset_counter, controller);
 }
 int mgmt_clear_ctl_fwassert_counter(ObjectId controller) {
-  return routeWriteValue(OperationId::mgmt_clear_ctl_fwassert_counter, controller, 0);
+  return routeWriteFixed(OperationId::mgmt_clear_ctl_fwassert_counter, controller);
 }
 int mgmt_clear_ctl_driveerr_counter(ObjectId controller) {
-  return routeWriteValue(OperationId::mgmt_clear_ctl_driveerr_counter, controller, 0);
+  return routeWriteFixed(OperationId::mgmt_clear_ctl_driveerr_counter, controller);
 }
 
 // Advanced event capture.
@@ -81,7 +81,7 @@ int mgmt_set_ctl_event_capture_enable(ObjectId controller, uint32_t events) {
   return routeWriteValue(OperationId::mgmt_set_ctl_event_capture_enable, controller, events);
 }
 int mgmt_set_ctl_event_capture_disable(ObjectId controller) {
-  return routeWriteValue(OperationId::mgmt_set_ctl_event_capture_disable, controller, 0);
+  return routeWriteFixed(OperationId::mgmt_set_ctl_event_capture_disable, controller);
 }
 int mgmt_get_ctl_event_capture_mode(ObjectId controller, uint32_t* mode) {
   return routeReadValue(OperationId::mgmt_get_ctl_event_capture_mode, controller, mode);
@@ -93,10 +93,10 @@ int mgmt_get_ctl_event_capture_control(ObjectId controller, uint32_t* control) {
   return routeReadValue(OperationId::mgmt_get_ctl_event_capture_control, controller, control);
 }
 int mgmt_start_ctl_event_capture(ObjectId controller) {
-  return routeWriteValue(OperationId::mgmt_start_ctl_event_capture, controller, 1);
+  return routeWriteFixed(OperationId::mgmt_start_ctl_event_capture, controller);
 }
 int mgmt_stop_ctl_event_capture(ObjectId controller) {
-  return routeWriteValue(OperationId::mgmt_stop_ctl_event_capture, controller, 0);
+  return routeWriteFixed(OperationId::mgmt_stop_ctl_event_capture, controller);
 }
 int mgmt_get_ctl_event_capture_hostmask(ObjectId controller, uint32_t* mask) {
   return routeReadValue(OperationId::mgmt_get_ctl_event_capture_hostmask, controller, mask);
@@ -136,10 +136,10 @@ int mgmt_get_ctl_pmstat_state(ObjectId controller, int* on) {
   return routeReadValue(OperationId::mgmt_get_ctl_pmstat_state, controller, on);
 }
 int mgmt_enable_ctl_pmstat(ObjectId controller) {
-  return routeWriteValue(OperationId::mgmt_enable_ctl_pmstat, controller, 1);
+  return routeWriteFixed(OperationId::mgmt_enable_ctl_pmstat, controller);
 }
 int mgmt_disable_ctl_pmstat(ObjectId controller) {
-  return routeWriteValue(OperationId::mgmt_disable_ctl_pmstat, controller, 0);
+  return routeWriteFixed(OperationId::mgmt_disable_ctl_pmstat, controller);
 }
 int mgmt_get_ctl_pmstat_config(ObjectId controller, PmstatConfig* config) {
   if (missingOutput(config)) return failWith(kApiInvalidArgument);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "mgmt/object_id.h"
+#include "mgmt/parameter_directory.h"
 
 namespace zt {
 
@@ -26,5 +27,26 @@ int writeNumberParameter(ObjectId controller, uint16_t table, uint16_t index, ui
 /// the parameter; for variable-size parameters exactly `length` bytes.
 int writeDirectoryParameter(ObjectId controller, uint16_t table, uint16_t index, const void* value,
                             size_t length);
+
+// The same by the parameter's name: param::kFeatureLevel, or
+// param::kDriveUnit.at(port) for a per-object parameter.
+inline int readDirectoryParameter(ObjectId controller, ParameterAddress at, void* buffer,
+                                  size_t bufferSize) {
+  return readDirectoryParameter(controller, at.table, at.index, buffer, bufferSize);
+}
+inline int readSizedParameter(ObjectId controller, ParameterAddress at, size_t valueSize,
+                              void* buffer, size_t bufferSize) {
+  return readSizedParameter(controller, at.table, at.index, valueSize, buffer, bufferSize);
+}
+inline int readNumberParameter(ObjectId controller, ParameterAddress at, uint64_t* value) {
+  return readNumberParameter(controller, at.table, at.index, value);
+}
+inline int writeNumberParameter(ObjectId controller, ParameterAddress at, uint64_t value) {
+  return writeNumberParameter(controller, at.table, at.index, value);
+}
+inline int writeDirectoryParameter(ObjectId controller, ParameterAddress at, const void* value,
+                                   size_t length) {
+  return writeDirectoryParameter(controller, at.table, at.index, value, length);
+}
 
 }  // namespace zt

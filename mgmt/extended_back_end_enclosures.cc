@@ -26,9 +26,7 @@
 namespace zt {
 namespace {
 
-constexpr uint16_t kProtocolIndex = 2;
-constexpr uint16_t kKindsIndex = 4;
-constexpr size_t kKindBytes = 32;
+constexpr size_t kKindBytes = param::kEnclosureKinds.size;
 
 constexpr size_t kInquiryVendor = 8;
 constexpr size_t kInquiryIdentityBytes = 28;  // vendor, product, revision
@@ -109,10 +107,8 @@ int readSafteConfiguration(const Enclosure& e, SafteConfiguration* configuration
 
 /// The controller's enclosure protocol and the kind byte of every position.
 int readEnclosureSupport(ObjectId controller, uint64_t* protocol, uint8_t (&kinds)[kKindBytes]) {
-  if (readNumberParameter(controller, kTableEnclosureSupport, kProtocolIndex, protocol) != 0)
-    return -1;
-  if (readDirectoryParameter(controller, kTableEnclosureSupport, kKindsIndex, kinds,
-                             sizeof kinds) != 0)
+  if (readNumberParameter(controller, param::kEnclosureProtocol, protocol) != 0) return -1;
+  if (readDirectoryParameter(controller, param::kEnclosureKinds, kinds, sizeof kinds) != 0)
     std::memset(kinds, 0, sizeof kinds);
   return 0;
 }
@@ -624,16 +620,14 @@ int ExtendedBackEnd::getSlotDrive(ObjectId slot, ObjectId* drive) {
   int ports = 0;
   if (mgmt_get_ctl_num_ports(e.controller, &ports) != 0) return -1;
   uint8_t statuses[kParameterPorts] = {};
-  if (readDirectoryParameter(e.controller, kTableDrives, kPortStatusIndex, statuses,
-                             sizeof statuses) != 0)
+  if (readDirectoryParameter(e.controller, param::kPortStatus, statuses, sizeof statuses) != 0)
     return -1;
   for (int port = 0; port < ports && port < kParameterPorts; ++port) {
     if ((statuses[port] & kDrivePresent) == 0) continue;
-    const uint16_t table = static_cast<uint16_t>(kTableDriveBase + port);
     uint64_t position = kNoId;
     uint64_t slotIndex = kNoId;
-    if (readNumberParameter(e.controller, table, kDriveEnclosureIndex, &position) != 0 ||
-        readNumberParameter(e.controller, table, kDriveSlotIndex, &slotIndex) != 0)
+    if (readNumberParameter(e.controller, param::kDriveEnclosure.at(port), &position) != 0 ||
+        readNumberParameter(e.controller, param::kDriveSlot.at(port), &slotIndex) != 0)
       return -1;
     if (static_cast<int>(position) == e.position && static_cast<int>(slotIndex) == element.index)
       return mgmt_make_drive_id(controller, port, drive);

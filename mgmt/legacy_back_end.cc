@@ -22,47 +22,46 @@
 namespace zt {
 namespace {
 
-enum class Scope { kController, kDrive, kUnit };
-
 /// A plain parameter operation of the oldest series.
 struct LegacyParameter {
   OperationId operation;
-  uint16_t table;  ///< or the base of a per-drive / per-unit table
-  uint8_t index;
-  uint8_t size;  ///< value bytes; texts are read whole
-  Scope scope;
+  const ParameterRow& parameter;  ///< from the list's legacy rows
 };
 
 // clang-format off
 constexpr LegacyParameter kLegacyParameters[] = {
-    {OperationId::mgmt_get_ctl_monitor_version,  kLegacyTableInfo,  2, 32, Scope::kController},
-    {OperationId::mgmt_get_ctl_firmware_version, kLegacyTableInfo,  3, 32, Scope::kController},
-    {OperationId::mgmt_get_ctl_bios_version,     kLegacyTableInfo,  4, 32, Scope::kController},
-    {OperationId::mgmt_get_ctl_pcb_version,      kLegacyTableInfo,  5, 32, Scope::kController},
-    {OperationId::mgmt_get_ctl_achip_version,    kLegacyTableInfo,  6, 32, Scope::kController},
-    {OperationId::mgmt_get_ctl_pchip_version,    kLegacyTableInfo,  7, 32, Scope::kController},
-    {OperationId::mgmt_get_ctl_model,            kLegacyTableInfo,  8, 32, Scope::kController},
-    {OperationId::mgmt_get_ctl_serial,           kLegacyTableInfo,  9, 32, Scope::kController},
-    {OperationId::mgmt_get_ctl_memory_size,      kLegacyTableInfo, 10,  4, Scope::kController},
-    // The port count is the controller settings' entry, as on the later
-    // series; the series has one drive per port and a unit per drive at
-    // most, so it is also every limit of units and drives.
-    {OperationId::mgmt_get_ctl_num_ports,        0x0403,            3,  1, Scope::kController},
-    {OperationId::mgmt_get_ctl_unit_limit,       0x0403,            3,  1, Scope::kController},
-    {OperationId::mgmt_get_ctl_max_units,        0x0403,            3,  1, Scope::kController},
-    {OperationId::mgmt_get_ctl_max_drives_per_unit, 0x0403,         3,  1, Scope::kController},
-    {OperationId::mgmt_get_ctl_num_drives,       kLegacyTablePorts, kLegacyPortCountIndex, 1, Scope::kController},
-    {OperationId::mgmt_get_ctl_rebuild_rate,     kLegacyTableRates, kLegacyRebuildRateIndex, 1, Scope::kController},
-    {OperationId::mgmt_get_ctl_verify_rate,      kLegacyTableRates, kLegacyVerifyRateIndex, 1, Scope::kController},
-    {OperationId::mgmt_set_ctl_rebuild_rate,     kLegacyTableRates, kLegacyRebuildRateIndex, 1, Scope::kController},
-    {OperationId::mgmt_set_ctl_verify_rate,      kLegacyTableRates, kLegacyVerifyRateIndex, 1, Scope::kController},
-    {OperationId::mgmt_get_drive_model,          kLegacyTableDriveBase, kLegacyDriveModelIndex, 40, Scope::kDrive},
-    {OperationId::mgmt_get_drive_serial,         kLegacyTableDriveBase, kLegacyDriveSerialIndex, 20, Scope::kDrive},
-    {OperationId::mgmt_get_drive_firmware_version, kLegacyTableDriveBase, kLegacyDriveFirmwareIndex, 8, Scope::kDrive},
-    {OperationId::mgmt_get_unit_write_cache,     kLegacyTableUnitBase, kLegacyUnitCacheIndex, 1, Scope::kUnit},
-    {OperationId::mgmt_get_ctl_diag_text,        kLegacyTableDiagnostics, kLegacyDiagnosticTextIndex, 255, Scope::kController},
+    {OperationId::mgmt_get_ctl_monitor_version,    param::kLegacyMonitorVersion},
+    {OperationId::mgmt_get_ctl_firmware_version,   param::kLegacyFirmwareVersion},
+    {OperationId::mgmt_get_ctl_bios_version,       param::kLegacyBiosVersion},
+    {OperationId::mgmt_get_ctl_pcb_version,        param::kLegacyPcbVersion},
+    {OperationId::mgmt_get_ctl_achip_version,      param::kLegacyAchipVersion},
+    {OperationId::mgmt_get_ctl_pchip_version,      param::kLegacyPchipVersion},
+    {OperationId::mgmt_get_ctl_model,              param::kLegacyControllerModel},
+    {OperationId::mgmt_get_ctl_serial,             param::kLegacyControllerSerial},
+    {OperationId::mgmt_get_ctl_memory_size,        param::kLegacyMemorySize},
+    // The series has one drive per port and a unit per drive at most, so
+    // the port count is also every limit of units and drives.
+    {OperationId::mgmt_get_ctl_num_ports,          param::kLegacyPortCount},
+    {OperationId::mgmt_get_ctl_unit_limit,         param::kLegacyPortCount},
+    {OperationId::mgmt_get_ctl_max_units,          param::kLegacyPortCount},
+    {OperationId::mgmt_get_ctl_max_drives_per_unit, param::kLegacyPortCount},
+    {OperationId::mgmt_get_ctl_num_drives,         param::kLegacyDriveCount},
+    {OperationId::mgmt_get_ctl_rebuild_rate,       param::kLegacyRebuildRate},
+    {OperationId::mgmt_get_ctl_verify_rate,        param::kLegacyVerifyRate},
+    {OperationId::mgmt_set_ctl_rebuild_rate,       param::kLegacyRebuildRate},
+    {OperationId::mgmt_set_ctl_verify_rate,        param::kLegacyVerifyRate},
+    {OperationId::mgmt_get_drive_model,            param::kLegacyDriveModel},
+    {OperationId::mgmt_get_drive_serial,           param::kLegacyDriveSerial},
+    {OperationId::mgmt_get_drive_firmware_version, param::kLegacyDriveFirmwareVersion},
+    {OperationId::mgmt_get_unit_write_cache,       param::kLegacyUnitWriteCache},
+    {OperationId::mgmt_get_ctl_diag_text,          param::kLegacyDiagnosticText},
 };
 // clang-format on
+
+/// A legacy value's size byte: the series' parameters hold 255 bytes at most.
+uint8_t legacySize(const ParameterRow& parameter) {
+  return static_cast<uint8_t>(parameter.size);
+}
 
 const LegacyParameter* legacyParameter(OperationId operation) {
   for (const LegacyParameter& row : kLegacyParameters)
@@ -72,18 +71,18 @@ const LegacyParameter* legacyParameter(OperationId operation) {
 
 /// The table the row addresses for `id` and the unit byte of the packet.
 int resolve(const LegacyParameter& row, ObjectId id, uint16_t* table, uint8_t* unit) {
-  *table = row.table;
+  *table = row.parameter.table;
   *unit = 0;
-  if (row.scope == Scope::kDrive) {
+  if (row.parameter.scope == ParameterScope::kPort) {
     int port = 0;
     if (checkDriveId(id, &port) != 0) return -1;
     if (port >= kLegacyPorts) return failWith(kApiInvalidDriveId);
-    *table = static_cast<uint16_t>(row.table + port);
-  } else if (row.scope == Scope::kUnit) {
+    *table = row.parameter.at(port).table;
+  } else if (row.parameter.scope == ParameterScope::kUnit) {
     if (idTag(id) != kTagUnit || idByte(id, kIdUnit) >= kLegacyUnits)
       return failWith(kApiInvalidUnitId);
     *unit = idByte(id, kIdUnit);
-    *table = static_cast<uint16_t>(row.table + *unit);
+    *table = row.parameter.at(*unit).table;
   }
   return 0;
 }
@@ -136,8 +135,7 @@ int sendLegacy(ObjectId controller, LegacyPacket* packet, void* data, uint32_t l
 
 /// The status byte of every port (kLegacyPortUsable: a drive present and usable).
 int readPortStatuses(ObjectId controller, uint8_t (&statuses)[kLegacyPorts]) {
-  return readLegacyParameter(controller, 0, kLegacyTablePorts, kLegacyPortStatusIndex, statuses,
-                             sizeof statuses);
+  return readLegacyParameter(controller, 0, param::kLegacyPortStatus, statuses, sizeof statuses);
 }
 
 int readDescriptorTree(ObjectId unit, UnitDescriptor* tree, LegacyUnitDescriptor* raw = nullptr) {
@@ -188,12 +186,12 @@ int readLegacyDescriptor(ObjectId unit, LegacyUnitDescriptor* raw) {
   const uint8_t number = idByte(unit, kIdUnit);
   if (number >= kLegacyUnits) return failWith(kApiInvalidUnitId);
   uint8_t present[kLegacyUnits] = {};
-  if (readLegacyParameter(unit, 0, kLegacyTableUnits, kLegacyUnitPresenceIndex, present,
-                          sizeof present) != 0)
+  if (readLegacyParameter(unit, 0, param::kLegacyUnitPresence, present, sizeof present) != 0)
     return -1;
   if (present[number] == 0) return failWith(kApiNoUnit);
-  return readLegacyParameter(unit, number, static_cast<uint16_t>(kLegacyTableUnitBase + number),
-                             kLegacyUnitDescriptorIndex, raw, sizeof *raw);
+  static_assert(sizeof *raw == param::kLegacyUnitDescriptor.size);
+  return readLegacyParameter(unit, number, param::kLegacyUnitDescriptor.at(number), raw,
+                             sizeof *raw);
 }
 
 UnitDescriptor legacyDescriptorTree(const LegacyUnitDescriptor& raw) {
@@ -252,9 +250,12 @@ int LegacyBackEnd::readValue(OperationId operation, ObjectId id, uint64_t* value
   uint8_t unit = 0;
   if (row == nullptr || resolve(*row, id, &table, &unit) != 0) return -1;
   uint8_t bytes[8] = {};
-  if (readLegacyParameter(id, unit, table, row->index, bytes, row->size) != 0) return -1;
+  const ParameterRow& parameter = row->parameter;
+  if (readLegacyParameter(id, unit, table, parameter.index, bytes, legacySize(parameter)) != 0)
+    return -1;
   *value = 0;
-  for (int i = 0; i < row->size && i < 8; ++i) *value |= static_cast<uint64_t>(bytes[i]) << (8 * i);
+  for (int i = 0; i < parameter.size && i < 8; ++i)
+    *value |= static_cast<uint64_t>(bytes[i]) << (8 * i);
   return 0;
 }
 
@@ -265,8 +266,10 @@ int LegacyBackEnd::readText(OperationId operation, ObjectId id, char* text, size
   uint8_t unit = 0;
   if (row == nullptr || resolve(*row, id, &table, &unit) != 0) return -1;
   char field[256] = {};
-  if (readLegacyParameter(id, unit, table, row->index, field, row->size) != 0) return -1;
-  copyText(field, row->size, text, size);
+  const ParameterRow& parameter = row->parameter;
+  if (readLegacyParameter(id, unit, table, parameter.index, field, legacySize(parameter)) != 0)
+    return -1;
+  copyText(field, parameter.size, text, size);
   return 0;
 }
 
@@ -281,14 +284,14 @@ int LegacyBackEnd::writeValue(OperationId operation, ObjectId id, uint64_t value
   if (row == nullptr || resolve(*row, id, &table, &unit) != 0) return -1;
   uint8_t bytes[8] = {};
   for (int i = 0; i < 8; ++i) bytes[i] = static_cast<uint8_t>(value >> (8 * i));
-  return writeLegacyParameter(id, unit, table, row->index, bytes, row->size);
+  return writeLegacyParameter(id, unit, table, row->parameter.index, bytes,
+                              legacySize(row->parameter));
 }
 
 int LegacyBackEnd::getDriverVersion(ObjectId controller, char* text, size_t size) {
   if (size > 0) text[0] = '\0';
   char field[32] = {};
-  if (readLegacyParameter(controller, 0, kLegacyTableInfo, kLegacyDriverVersionIndex, field,
-                          sizeof field) != 0)
+  if (readLegacyParameter(controller, 0, param::kLegacyDriverVersion, field, sizeof field) != 0)
     return -1;
   copyText(field, sizeof field, text, size);
   return 0;
@@ -296,8 +299,7 @@ int LegacyBackEnd::getDriverVersion(ObjectId controller, char* text, size_t size
 
 int LegacyBackEnd::getUnitIdList(ObjectId controller, IdList* units) {
   uint8_t present[kLegacyUnits] = {};
-  if (readLegacyParameter(controller, 0, kLegacyTableUnits, kLegacyUnitPresenceIndex, present,
-                          sizeof present) != 0)
+  if (readLegacyParameter(controller, 0, param::kLegacyUnitPresence, present, sizeof present) != 0)
     return -1;
   emptyIdList(units);
   for (int unit = 0; unit < kLegacyUnits; ++unit)
@@ -370,8 +372,7 @@ int LegacyBackEnd::getUnitPercentComplete(ObjectId unit, int* percent) {
   if (!path.empty()) return 0;
   // A whole unit's percentage is the firmware's own, not one rounded through the descriptor.
   uint8_t percents[kLegacyUnits] = {};
-  if (readLegacyParameter(unit, 0, kLegacyTablePercent, kLegacyPercentIndex, percents,
-                          sizeof percents) != 0)
+  if (readLegacyParameter(unit, 0, param::kLegacyUnitPercents, percents, sizeof percents) != 0)
     return -1;
   *percent = percents[idByte(unit, kIdUnit) % kLegacyUnits];
   return 0;
@@ -412,8 +413,7 @@ int LegacyBackEnd::getDriveCapacity(ObjectId drive, uint64_t* sectors) {
   if (checkDriveId(drive, &port) != 0) return -1;
   if (port >= kLegacyPorts) return failWith(kApiInvalidDriveId);
   uint8_t bytes[4] = {};
-  if (readLegacyParameter(drive, 0, static_cast<uint16_t>(kLegacyTableDriveBase + port),
-                          kLegacyDriveCapacityIndex, bytes, sizeof bytes) != 0)
+  if (readLegacyParameter(drive, 0, param::kLegacyDriveCapacity.at(port), bytes, sizeof bytes) != 0)
     return -1;
   *sectors = wordAt(bytes);
   return 0;
@@ -424,9 +424,7 @@ int LegacyBackEnd::getDriveUnit(ObjectId drive, ObjectId* unit) {
   if (checkDriveId(drive, &port) != 0) return -1;
   if (port >= kLegacyPorts) return failWith(kApiInvalidDriveId);
   uint8_t number = 0;
-  if (readLegacyParameter(drive, 0, static_cast<uint16_t>(kLegacyTableDriveBase + port),
-                          kLegacyDriveUnitIndex, &number, 1) != 0)
-    return -1;
+  if (readLegacyParameter(drive, 0, param::kLegacyDriveUnit.at(port), &number, 1) != 0) return -1;
   *unit = unitIdFor(idController(drive), number, {});
   return 0;
 }
@@ -698,8 +696,8 @@ int LegacyBackEnd::setWriteCache(ObjectId unit, bool on) {
   if (isBareDrive(raw.type)) return failWith(kApiWriteCacheNotSupported);
   const uint8_t value = on ? 1 : 0;
   const uint8_t number = idByte(unit, kIdUnit);
-  return writeLegacyParameter(unit, number, static_cast<uint16_t>(kLegacyTableUnitBase + number),
-                              kLegacyUnitCacheIndex, &value, 1);
+  return writeLegacyParameter(unit, number, param::kLegacyUnitWriteCache.at(number).table,
+                              param::kLegacyUnitWriteCache.index, &value, 1);
 }
 
 int LegacyBackEnd::rescanPort(ObjectId controller, int port) {

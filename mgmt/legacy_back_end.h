@@ -85,6 +85,12 @@ int readLegacyParameter(ObjectId controller, uint8_t unit, uint16_t table, uint8
                         void* value, uint8_t size);
 int writeLegacyParameter(ObjectId controller, uint8_t unit, uint16_t table, uint8_t index,
                          const void* value, uint8_t size);
+/// The same by the parameter's name (parameter_list.def).
+inline int readLegacyParameter(ObjectId controller, uint8_t unit, ParameterAddress at, void* value,
+                               uint8_t size) {
+  return readLegacyParameter(controller, unit, at.table, static_cast<uint8_t>(at.index), value,
+                             size);
+}
 
 /// The unit's descriptor as raw bytes and as the node tree the shared
 /// descriptor rules walk.

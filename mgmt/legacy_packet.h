@@ -10,6 +10,7 @@
 
 #include "driver/request_layout.h"
 #include "mgmt/command_packet.h"
+#include "mgmt/parameter_directory.h"
 
 namespace zt {
 
@@ -51,32 +52,6 @@ constexpr uint8_t kLegacyTaskMediaScanStart = 8;
 constexpr uint8_t kLegacyTaskMediaScanStop = 9;
 constexpr uint8_t kLegacyWholeController = 0xFF;
 
-// The oldest series' tables (the same ids as the main firmware where they
-// coincide).
-constexpr uint16_t kLegacyTablePorts = 0x0002;
-constexpr uint16_t kLegacyTableUnits = 0x0003;
-constexpr uint16_t kLegacyTableInfo = 0x0402;
-constexpr uint16_t kLegacyTableRates = 0x0405;
-constexpr uint16_t kLegacyTablePercent = 0x0406;
-constexpr uint16_t kLegacyTableDriveBase = 0x0200;
-constexpr uint16_t kLegacyTableUnitBase = 0x0300;
-/// The diagnostic text: at most a parameter's 255 bytes on this series.
-constexpr uint16_t kLegacyTableDiagnostics = 0x800B;
-constexpr uint8_t kLegacyDiagnosticTextIndex = 7;
-constexpr uint8_t kLegacyDriverVersionIndex = 1;
-constexpr uint8_t kLegacyPortCountIndex = 2;
-constexpr uint8_t kLegacyPortStatusIndex = 3;
-constexpr uint8_t kLegacyUnitPresenceIndex = 3;
-constexpr uint8_t kLegacyPercentIndex = 2;
-constexpr uint8_t kLegacyRebuildRateIndex = 3;
-constexpr uint8_t kLegacyVerifyRateIndex = 4;
-constexpr uint8_t kLegacyDriveCapacityIndex = 2;
-constexpr uint8_t kLegacyDriveModelIndex = 3;
-constexpr uint8_t kLegacyDriveSerialIndex = 4;
-constexpr uint8_t kLegacyDriveUnitIndex = 11;
-constexpr uint8_t kLegacyDriveFirmwareIndex = 14;
-constexpr uint8_t kLegacyUnitDescriptorIndex = 2;
-constexpr uint8_t kLegacyUnitCacheIndex = 7;
 /// The oldest series has 16 ports and 16 units at most.
 constexpr int kLegacyPorts = 16;
 constexpr int kLegacyUnits = 16;

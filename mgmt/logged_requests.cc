@@ -143,10 +143,10 @@ int mgmt_import_units(const IdList* drives, int makeOsAware, IdList* units) {
 }
 
 int mgmt_enable_unit_write_cache(ObjectId unit) {
-  return routeWriteValue(OperationId::mgmt_enable_unit_write_cache, unit, 1);
+  return routeWriteFixed(OperationId::mgmt_enable_unit_write_cache, unit);
 }
 int mgmt_disable_unit_write_cache(ObjectId unit) {
-  return routeWriteValue(OperationId::mgmt_disable_unit_write_cache, unit, 0);
+  return routeWriteFixed(OperationId::mgmt_disable_unit_write_cache, unit);
 }
 int mgmt_set_unit_read_cache(ObjectId unit, int mode) {
   if (mode < 0 || mode > 2) return failWith(kApiInvalidArgument);
@@ -154,19 +154,19 @@ int mgmt_set_unit_read_cache(ObjectId unit, int mode) {
                                  [&](BackEnd& b) { return b.setUnitReadCache(unit, mode); });
 }
 int mgmt_enable_unit_autoverify(ObjectId unit) {
-  return routeWriteValue(OperationId::mgmt_enable_unit_autoverify, unit, 1);
+  return routeWriteFixed(OperationId::mgmt_enable_unit_autoverify, unit);
 }
 int mgmt_disable_unit_autoverify(ObjectId unit) {
-  return routeWriteValue(OperationId::mgmt_disable_unit_autoverify, unit, 0);
+  return routeWriteFixed(OperationId::mgmt_disable_unit_autoverify, unit);
 }
 int mgmt_set_unit_ignore_ecc(ObjectId unit, int ignore) {
   return routeWriteValue(OperationId::mgmt_set_unit_ignore_ecc, unit, ignore ? 1 : 0);
 }
 int mgmt_enable_unit_queuing(ObjectId unit) {
-  return routeWriteValue(OperationId::mgmt_enable_unit_queuing, unit, 1);
+  return routeWriteFixed(OperationId::mgmt_enable_unit_queuing, unit);
 }
 int mgmt_disable_unit_queuing(ObjectId unit) {
-  return routeWriteValue(OperationId::mgmt_disable_unit_queuing, unit, 0);
+  return routeWriteFixed(OperationId::mgmt_disable_unit_queuing, unit);
 }
 int mgmt_set_unit_name(ObjectId unit, const char* name) {
   return routeWriteText(OperationId::mgmt_set_unit_name, unit, name);
@@ -199,19 +199,19 @@ int mgmt_set_ctl_auto_rebuild(ObjectId controller, int policy) {
                          static_cast<uint64_t>(policy));
 }
 int mgmt_enable_ctl_auto_carve(ObjectId controller) {
-  return routeWriteValue(OperationId::mgmt_enable_ctl_auto_carve, controller, 1);
+  return routeWriteFixed(OperationId::mgmt_enable_ctl_auto_carve, controller);
 }
 int mgmt_disable_ctl_auto_carve(ObjectId controller) {
-  return routeWriteValue(OperationId::mgmt_disable_ctl_auto_carve, controller, 0);
+  return routeWriteFixed(OperationId::mgmt_disable_ctl_auto_carve, controller);
 }
 int mgmt_set_ctl_carve_size(ObjectId controller, uint64_t sectorsLessOne) {
   return routeWriteValue(OperationId::mgmt_set_ctl_carve_size, controller, sectorsLessOne);
 }
 int mgmt_enable_ctl_rebuild_schedule(ObjectId controller) {
-  return routeWriteValue(OperationId::mgmt_enable_ctl_rebuild_schedule, controller, 1);
+  return routeWriteFixed(OperationId::mgmt_enable_ctl_rebuild_schedule, controller);
 }
 int mgmt_disable_ctl_rebuild_schedule(ObjectId controller) {
-  return routeWriteValue(OperationId::mgmt_disable_ctl_rebuild_schedule, controller, 0);
+  return routeWriteFixed(OperationId::mgmt_disable_ctl_rebuild_schedule, controller);
 }
 int mgmt_set_ctl_verify_mode(ObjectId controller, int mode) {
   return routeWriteValue(OperationId::mgmt_set_ctl_verify_mode, controller,
@@ -248,13 +248,13 @@ int mgmt_get_ctl_log_text(ObjectId controller, char* text, size_t size) {
   return routeReadText(OperationId::mgmt_get_ctl_log_text, controller, text, size);
 }
 int mgmt_start_bbu_test(ObjectId controller) {
-  return routeWriteValue(OperationId::mgmt_start_bbu_test, controller, 1);
+  return routeWriteFixed(OperationId::mgmt_start_bbu_test, controller);
 }
 int mgmt_enable_bbu(ObjectId controller) {
-  return routeWriteValue(OperationId::mgmt_enable_bbu, controller, 1);
+  return routeWriteFixed(OperationId::mgmt_enable_bbu, controller);
 }
 int mgmt_disable_bbu(ObjectId controller) {
-  return routeWriteValue(OperationId::mgmt_disable_bbu, controller, 0);
+  return routeWriteFixed(OperationId::mgmt_disable_bbu, controller);
 }
 int mgmt_set_phy_link_limit(ObjectId phy, int limit) {
   return apiDispatcher().forward(OperationId::mgmt_set_phy_link_limit, phy,

@@ -20,57 +20,37 @@
 namespace zt {
 namespace {
 
-constexpr uint16_t kUnitFlagsIndex = 3;
-constexpr uint16_t kIgnoreEccIndex = 15;
-constexpr uint16_t kControllerLimitsIndex = 21;
-constexpr uint16_t kDriveInterfaceIndex = 24;
-constexpr uint16_t kDriveConfigFlagsIndex = 12;
-/// Controller limits bit: RAID 6 can be made.
-constexpr uint64_t kLimitRaid6 = 0x02;
-/// Unit flag bit 0: the host knows the unit.
-constexpr uint64_t kUnitShownToHost = 0x01;
-/// Flag bits of a unit whose state is settled; rescan drops the others.
-constexpr uint64_t kSettledUnitFlags = 0x83;
 /// Presence byte: a drive is there, and it answers.
 constexpr uint8_t kDriveUsable = 0x01;
 /// Presence byte of a port the rescan leaves alone.
 constexpr uint8_t kPortSkippedByRescan = 0xE8;
 /// The zeroed buffer a split carries.
-constexpr size_t kSplitBufferBytes = 3900;
+constexpr size_t kSplitBufferBytes = param::kUnitNodes.size;
 constexpr int kArchitectureWithInterfaceCheck = 7;
 /// Drives whose interface allows a JBOD (SATA, direct or in an enclosure).
 constexpr uint64_t kSataDirect = 1;
 constexpr uint64_t kSataEnclosure = 5;
 
-uint16_t driveTable(int port) {
-  return static_cast<uint16_t>(kTableDriveBase + port);
-}
-uint16_t unitTable(int unit) {
-  return static_cast<uint16_t>(kTableUnitBase + unit);
-}
-
 int readPresence(ObjectId controller, uint8_t (&statuses)[kParameterPorts]) {
-  return readDirectoryParameter(controller, kTableDrives, kPortStatusIndex, statuses,
-                                sizeof statuses);
+  return readDirectoryParameter(controller, param::kPortStatus, statuses, sizeof statuses);
 }
 
 /// The unit number the drive on `port` belongs to; kNoId for none.
 int driveUnitNumber(ObjectId controller, int port, int* unit) {
   uint64_t number = kNoId;
-  if (readNumberParameter(controller, driveTable(port), kDriveUnitIndex, &number) != 0) return -1;
+  if (readNumberParameter(controller, param::kDriveUnit.at(port), &number) != 0) return -1;
   *unit = static_cast<int>(number & 0xFF);
   return 0;
 }
 
 int unitFlags(ObjectId controller, int unit, uint64_t* flags) {
-  return readNumberParameter(controller, unitTable(unit), kUnitFlagsIndex, flags);
+  return readNumberParameter(controller, param::kUnitFlags.at(unit), flags);
 }
 
 int raid6Allowed(ObjectId controller) {
   uint64_t limits = 0;
-  if (readNumberParameter(controller, kTableControllerInfo, kControllerLimitsIndex, &limits) != 0)
-    return -1;
-  return (limits & kLimitRaid6) ? 0 : failWith(kApiNotSupported);
+  if (readNumberParameter(controller, param::kControllerLimits, &limits) != 0) return -1;
+  return param::kRaid6Allowed.of(limits) != 0 ? 0 : failWith(kApiNotSupported);
 }
 
 ObjectId driveIdOf(ObjectId controller, int port) {
@@ -93,7 +73,7 @@ int notifyHost(ObjectId controller, int unit, int typeCode, int makeOsAware, int
   if (!makeOsAware || typeCode == kUnitDisk || typeCode == kUnitSpare) return 0;
   uint64_t flags = 0;
   if (unitFlags(controller, unit, &flags) != 0) return -1;
-  if ((flags & kUnitShownToHost) == 0) return 0;
+  if (param::kUnitShownToHost.of(flags) == 0) return 0;
   return drv_notify_unit_change(controller, unitIdFor(idController(controller), unit, {}), change);
 }
 
@@ -158,7 +138,7 @@ int prepareConfiguration(ObjectId controller, const CreateLayout& asked, int mig
     if (mgmt_get_ctl_arch(controller, &architecture) != 0) return -1;
     if (architecture > kArchitectureWithInterfaceCheck) {
       uint64_t interfaceCode = 0;
-      if (readNumberParameter(controller, driveTable(layout.ports[0]), kDriveInterfaceIndex,
+      if (readNumberParameter(controller, param::kDriveInterface.at(layout.ports[0]),
                               &interfaceCode) != 0)
         return -1;
       if (interfaceCode != kSataDirect && interfaceCode != kSataEnclosure)
@@ -344,8 +324,8 @@ int MainBackEnd::rebuildUnit(ObjectId unit, const IdList* drives, int ignoreEcc)
       }
       // The checks passed: only now is anything changed.
       if (!eccWritten) {
-        if (writeNumberParameter(controller, unitTable(number), kIgnoreEccIndex,
-                                 ignoreEcc ? 1 : 0) != 0)
+        if (writeNumberParameter(controller, param::kUnitIgnoreEcc.at(number), ignoreEcc ? 1 : 0) !=
+            0)
           return -1;
         eccWritten = true;
       }
@@ -521,7 +501,7 @@ int MainBackEnd::rescan(ObjectId controllerId, int makeOsAware, IdList* units, I
   for (int number : numbers) {
     uint64_t flags = 0;
     if (unitFlags(controller, number, &flags) != 0) return -1;
-    if (flags == 0 || (flags & kSettledUnitFlags) != 0) continue;
+    if (flags == 0 || param::kUnitSettled.of(flags) != 0) continue;
     const ObjectId unit = unitIdFor(idController(controller), number, {});
     IdList members;
     if (getUnitDriveList(unit, &members) != 0) return -1;
@@ -539,8 +519,7 @@ int MainBackEnd::rescan(ObjectId controllerId, int makeOsAware, IdList* units, I
       if (statuses[port] == kPortSkippedByRescan) continue;
       uint64_t configFlags = 0;
       int owner = kNoId;
-      if (readNumberParameter(controller, driveTable(port), kDriveConfigFlagsIndex,
-                              &configFlags) != 0 ||
+      if (readNumberParameter(controller, param::kDriveConfigFlags.at(port), &configFlags) != 0 ||
           driveUnitNumber(controller, port, &owner) != 0)
         continue;
       if ((configFlags & 0x01) && owner == kNoId) appendId(&found, drive);

@@ -15,21 +15,14 @@
 namespace zt {
 namespace {
 
-constexpr uint16_t kSlotStateIndex = 2;
-constexpr uint16_t kSlotStartIndex = 3;
 /// The start of a slot not in use.
 constexpr uint16_t kFreeSlotStart = 0xFFFF;
-constexpr uint16_t kSlotDurationIndex = 4;
-constexpr uint16_t kCaptureSegmentBytesIndex = 3;
-constexpr uint16_t kCaptureSegmentsIndex = 4;
-constexpr uint16_t kCaptureSegmentIndex = 5;
-constexpr uint16_t kCaptureDataIndex = 6;
-constexpr uint16_t kCaptureEnableIndex = 7;
 /// The capture's enable value 1 stands for 1024 events.
 constexpr uint32_t kCaptureDefaultEvents = 1024;
 
-uint16_t slotTable(int kind, int slot) {
-  return static_cast<uint16_t>(kTableScheduleBase + scheduleTaskNumber(kind, slot));
+/// The slot's parameter `row` (state, start or duration).
+ParameterAddress slotParameter(const ParameterRow& row, int kind, int slot) {
+  return row.at(scheduleTaskNumber(kind, slot));
 }
 
 bool validSchedule(int kind, int slot) {
@@ -85,9 +78,12 @@ int MainBackEnd::getScheduleTable(ObjectId controller, int kind, ScheduleTable* 
     uint64_t state = 0;
     uint64_t start = 0;
     uint64_t duration = 0;
-    if (readNumberParameter(id, slotTable(kind, slot), kSlotStateIndex, &state) != 0 ||
-        readNumberParameter(id, slotTable(kind, slot), kSlotStartIndex, &start) != 0 ||
-        readNumberParameter(id, slotTable(kind, slot), kSlotDurationIndex, &duration) != 0)
+    if (readNumberParameter(id, slotParameter(param::kScheduleSlotState, kind, slot), &state) !=
+            0 ||
+        readNumberParameter(id, slotParameter(param::kScheduleSlotStart, kind, slot), &start) !=
+            0 ||
+        readNumberParameter(id, slotParameter(param::kScheduleSlotDuration, kind, slot),
+                            &duration) != 0)
       return -1;
     table->state[slot] = static_cast<uint16_t>(state);
     table->start[slot] = scheduleStartToLocal(static_cast<uint16_t>(start), offset);
@@ -101,26 +97,25 @@ int MainBackEnd::setScheduleSlot(ObjectId controller, int kind, int slot, uint16
   if (!validSchedule(kind, slot)) return failWith(kApiInvalidArgument);
   const ObjectId id = controllerOf(controller);
   const uint16_t stored = scheduleStartToController(start, controllerClockOffset(id));
-  const uint16_t table = slotTable(kind, slot);
+  const ParameterAddress startAt = slotParameter(param::kScheduleSlotStart, kind, slot);
+  const ParameterAddress durationAt = slotParameter(param::kScheduleSlotDuration, kind, slot);
   // Two writes, ordered so that a failed second one leaves the slot as it
   // was in use: the start decides whether a slot is in use, so a slot being
   // freed is freed by its start first, and one being filled gets its
   // duration first and comes into use with its start.
   if (start == kFreeSlotStart) {
-    if (writeNumberParameter(id, table, kSlotStartIndex, stored) != 0) return -1;
-    if (writeNumberParameter(id, table, kSlotDurationIndex, duration) != 0)
+    if (writeNumberParameter(id, startAt, stored) != 0) return -1;
+    if (writeNumberParameter(id, durationAt, duration) != 0)
       noteFollowUpFailure("The free slot keeps its former duration");
     return 0;
   }
-  if (writeNumberParameter(id, table, kSlotDurationIndex, duration) != 0) return -1;
-  return writeNumberParameter(id, table, kSlotStartIndex, stored);
+  if (writeNumberParameter(id, durationAt, duration) != 0) return -1;
+  return writeNumberParameter(id, startAt, stored);
 }
 
 int MainBackEnd::getEventCaptureState(ObjectId controller, int* enabled, uint32_t* events) {
   uint64_t value = 0;
-  if (readNumberParameter(controllerOf(controller), kTableEventCapture, kCaptureEnableIndex,
-                          &value) != 0)
-    return -1;
+  if (readNumberParameter(controllerOf(controller), param::kCaptureEnable, &value) != 0) return -1;
   *enabled = value != 0 ? 1 : 0;
   *events = value == 1 ? kCaptureDefaultEvents : static_cast<uint32_t>(value);
   return 0;
@@ -131,8 +126,8 @@ int MainBackEnd::getEventCaptureSize(ObjectId controller, uint32_t* segmentBytes
   uint64_t bytes = 0;
   uint64_t count = 0;
   const ObjectId id = controllerOf(controller);
-  if (readNumberParameter(id, kTableEventCapture, kCaptureSegmentBytesIndex, &bytes) != 0 ||
-      readNumberParameter(id, kTableEventCapture, kCaptureSegmentsIndex, &count) != 0)
+  if (readNumberParameter(id, param::kCaptureSegmentBytes, &bytes) != 0 ||
+      readNumberParameter(id, param::kCaptureSegments, &count) != 0)
     return -1;
   *segmentBytes = static_cast<uint32_t>(bytes);
   *segments = static_cast<uint32_t>(count);
@@ -142,12 +137,10 @@ int MainBackEnd::getEventCaptureSize(ObjectId controller, uint32_t* segmentBytes
 int MainBackEnd::readEventCapture(ObjectId controller, uint32_t segment, void* buffer,
                                   uint32_t segmentBytes) {
   const ObjectId id = controllerOf(controller);
-  const ParameterRow* row = findParameter(kTableEventCapture, kCaptureDataIndex);
-  if (segmentBytes == 0 || segmentBytes > parameterCapacity(*row))
+  if (segmentBytes == 0 || segmentBytes > parameterCapacity(param::kCaptureData))
     return failWith(kApiInvalidCaptureSize);
-  if (writeNumberParameter(id, kTableEventCapture, kCaptureSegmentIndex, segment) != 0) return -1;
-  return readSizedParameter(id, kTableEventCapture, kCaptureDataIndex, segmentBytes, buffer,
-                            segmentBytes);
+  if (writeNumberParameter(id, param::kCaptureSegment, segment) != 0) return -1;
+  return readSizedParameter(id, param::kCaptureData, segmentBytes, buffer, segmentBytes);
 }
 
 }  // namespace zt

@@ -12,33 +12,22 @@
 namespace zt {
 namespace {
 
-constexpr uint16_t kCapacityIndex = 2;
-constexpr uint16_t kLargeCapacityIndex = 23;
-constexpr uint16_t kConnectionsIndex = 26;
-constexpr uint16_t kPortCountIndex = 3;
-constexpr uint16_t kControllerPendingIndex = 2;
-constexpr uint16_t kPortPendingIndex = 3;
-constexpr uint16_t kMonitorConfigIndex = 5;
-constexpr uint16_t kTraceIndex = 2;
-constexpr uint16_t kStatisticsIndex = 3;
-constexpr uint16_t kStoredStatisticsIndex = 4;
-constexpr uint16_t kLongCommandIndexes[] = {5, 6};
-constexpr uint16_t kFirstCounterIndex = 7;
+/// The long-command records kept in controller memory and on the drive.
+constexpr const ParameterRow* kLongCommandSets[] = {&param::kDriveLongCommands,
+                                                    &param::kDriveStoredLongCommands};
+/// The extended counters, in the order they are reported.
+constexpr const ParameterRow* kExtendedCounterParameters[] = {
+    &param::kDriveCounter0, &param::kDriveCounter1, &param::kDriveCounter2, &param::kDriveCounter3,
+    &param::kDriveCounter4, &param::kDriveCounter5, &param::kDriveCounter6};
+static_assert(std::size(kExtendedCounterParameters) == kExtendedCounters);
 /// A 32-bit capacity of all ones means "too large for 32 bits".
 constexpr uint64_t kCapacityOverflow = 0xFFFFFFFF;
 
-constexpr size_t kStatisticsBlockBytes = 168;
-constexpr size_t kTraceEntryBytes = 24;
+constexpr size_t kStatisticsBlockBytes = param::kDriveStatistics.size;
+constexpr size_t kTraceEntryBytes = param::kDriveTrace.size;
 /// The firmware's trace holds this many entries at most.
-constexpr size_t kTraceEntries = 1000;
-constexpr size_t kMonitorConfigBytes = 28;
-
-uint16_t driveTable(int port) {
-  return static_cast<uint16_t>(kTableDriveBase + port);
-}
-uint16_t statisticsTable(int port) {
-  return static_cast<uint16_t>(kTableDriveStatisticsBase + port);
-}
+constexpr size_t kTraceEntries = param::kDriveTrace.maxEntries;
+constexpr size_t kMonitorConfigBytes = param::kMonitorConfiguration.size;
 
 template <class T>
 T little(const uint8_t* bytes) {
@@ -48,7 +37,7 @@ T little(const uint8_t* bytes) {
 }
 
 int readPortStatuses(ObjectId controller, uint8_t (&statuses)[kParameterPorts]) {
-  return readDirectoryParameter(controllerOf(controller), kTableDrives, kPortStatusIndex, statuses,
+  return readDirectoryParameter(controllerOf(controller), param::kPortStatus, statuses,
                                 sizeof statuses);
 }
 
@@ -68,9 +57,9 @@ int MainBackEnd::getDriveCapacity(ObjectId drive, uint64_t* sectors) {
   if (checkDriveId(drive, &port) != 0) return -1;
   const ObjectId controller = controllerOf(drive);
   uint64_t capacity = 0;
-  if (readNumberParameter(controller, driveTable(port), kCapacityIndex, &capacity) != 0) return -1;
+  if (readNumberParameter(controller, param::kDriveCapacity.at(port), &capacity) != 0) return -1;
   if (capacity == kCapacityOverflow &&
-      readNumberParameter(controller, driveTable(port), kLargeCapacityIndex, &capacity) != 0)
+      readNumberParameter(controller, param::kDriveLargeCapacity.at(port), &capacity) != 0)
     return -1;
   *sectors = capacity;
   return 0;
@@ -80,17 +69,14 @@ int MainBackEnd::getDriveUnit(ObjectId drive, ObjectId* unit) {
   int port = 0;
   if (checkDriveId(drive, &port) != 0) return -1;
   uint64_t number = 0;
-  if (readNumberParameter(controllerOf(drive), driveTable(port), kDriveUnitIndex, &number) != 0)
-    return -1;
+  if (readNumberParameter(controllerOf(drive), param::kDriveUnit.at(port), &number) != 0) return -1;
   *unit = unitIdFor(idController(drive), static_cast<int>(number), {});
   return 0;
 }
 
 int MainBackEnd::getAllPortsList(ObjectId controller, IdList* ports) {
   uint64_t count = 0;
-  if (readNumberParameter(controllerOf(controller), kTableControllerSettings, kPortCountIndex,
-                          &count) != 0)
-    return -1;
+  if (readNumberParameter(controllerOf(controller), param::kPortCount, &count) != 0) return -1;
   blankIdList(ports);
   ports->count = 0;
   const uint64_t listed = std::min<uint64_t>(count, kIdListCapacity);
@@ -105,8 +91,7 @@ int MainBackEnd::setPortAutoDetect(const IdList* ports, int on) {
   if (count == 0) return failWith(kApiInvalidPortId);
   const ObjectId controller = controllerOf(ports->ids[0]);
   uint8_t detecting[kParameterPorts] = {};
-  if (readDirectoryParameter(controller, kTableControllerSettings, kAutoDetectIndex, detecting,
-                             sizeof detecting) != 0)
+  if (readDirectoryParameter(controller, param::kAutoDetectPorts, detecting, sizeof detecting) != 0)
     return -1;
   for (size_t i = 0; i < count; ++i) {
     int port = 0;
@@ -114,8 +99,7 @@ int MainBackEnd::setPortAutoDetect(const IdList* ports, int on) {
     if (controllerOf(ports->ids[i]) != controller) return failWith(kApiInvalidPortId);
     detecting[port] = on != 0 ? 1 : 0;
   }
-  return writeDirectoryParameter(controller, kTableControllerSettings, kAutoDetectIndex,
-                                 detecting, sizeof detecting);
+  return writeDirectoryParameter(controller, param::kAutoDetectPorts, detecting, sizeof detecting);
 }
 
 int MainBackEnd::getNumConnections(ObjectId controller, int* connections) {
@@ -125,8 +109,8 @@ int MainBackEnd::getNumConnections(ObjectId controller, int* connections) {
   for (int port = 0; port < kParameterPorts; ++port) {
     if (!(statuses[port] & kDrivePresent)) continue;
     uint64_t count = 0;
-    if (readNumberParameter(controllerOf(controller), driveTable(port), kConnectionsIndex,
-                            &count) != 0)
+    if (readNumberParameter(controllerOf(controller), param::kDriveConnections.at(port), &count) !=
+        0)
       return -1;
     total += static_cast<int>(count);
   }
@@ -138,12 +122,9 @@ int MainBackEnd::getPendingIo(ObjectId controller, uint32_t* controllerCount, ui
                               size_t ports) {
   const ObjectId id = controllerOf(controller);
   uint64_t count = 0;
-  if (readNumberParameter(id, kTableDriveMonitor, kControllerPendingIndex, &count) != 0) return -1;
-  const size_t tableBytes = parameterSize(kTableDriveMonitor, kPortPendingIndex);
-  std::vector<uint8_t> table(tableBytes, 0);
-  if (readDirectoryParameter(id, kTableDriveMonitor, kPortPendingIndex, table.data(),
-                             table.size()) != 0)
-    return -1;
+  if (readNumberParameter(id, param::kPendingIo, &count) != 0) return -1;
+  std::vector<uint8_t> table(param::kPortPendingIo.size, 0);
+  if (readDirectoryParameter(id, param::kPortPendingIo, table.data(), table.size()) != 0) return -1;
   if (controllerCount != nullptr) *controllerCount = static_cast<uint32_t>(count);
   for (size_t port = 0; port < ports; ++port)
     perPort[port] = port * 2 + 1 < table.size() ? little<uint16_t>(&table[port * 2]) : 0;
@@ -152,8 +133,8 @@ int MainBackEnd::getPendingIo(ObjectId controller, uint32_t* controllerCount, ui
 
 int MainBackEnd::getPmstatConfig(ObjectId controller, PmstatConfig* config) {
   uint8_t bytes[kMonitorConfigBytes] = {};
-  if (readDirectoryParameter(controllerOf(controller), kTableDriveMonitor, kMonitorConfigIndex,
-                             bytes, sizeof bytes) != 0)
+  if (readDirectoryParameter(controllerOf(controller), param::kMonitorConfiguration, bytes,
+                             sizeof bytes) != 0)
     return -1;
   config->version = bytes[0];
   config->capability = little<uint16_t>(&bytes[2]);
@@ -166,8 +147,8 @@ int MainBackEnd::getPmstatConfig(ObjectId controller, PmstatConfig* config) {
 int MainBackEnd::getDriveStatisticsBlock(ObjectId drive, int stored, uint8_t* block, size_t size) {
   int port = 0;
   if (checkDriveId(drive, &port) != 0) return -1;
-  return readDirectoryParameter(controllerOf(drive), statisticsTable(port),
-                                stored ? kStoredStatisticsIndex : kStatisticsIndex, block, size);
+  const ParameterRow& row = stored ? param::kDriveStoredStatistics : param::kDriveStatistics;
+  return readDirectoryParameter(controllerOf(drive), row.at(port), block, size);
 }
 
 int MainBackEnd::getDrivePmstatInst(ObjectId drive, DriveStatistics* statistics) {
@@ -183,7 +164,7 @@ int MainBackEnd::getDrivePmstatInst(ObjectId drive, DriveStatistics* statistics)
   // A tick longer than a second leaves no whole tick per second to divide by.
   if (ticksPerSecond == 0) return 0;
   std::vector<uint8_t> trace(entries * kTraceEntryBytes, 0);
-  if (readSizedParameter(controllerOf(drive), statisticsTable(port), kTraceIndex, trace.size(),
+  if (readSizedParameter(controllerOf(drive), param::kDriveTrace.at(port), trace.size(),
                          trace.data(), trace.size()) != 0)
     return -1;
 
@@ -221,8 +202,9 @@ int MainBackEnd::getDrivePmstatExt(ObjectId drive, uint32_t* counters, size_t co
   if (checkDriveId(drive, &port) != 0) return -1;
   for (size_t i = 0; i < count; ++i) {
     uint64_t value = 0;
-    if (readNumberParameter(controllerOf(drive), statisticsTable(port),
-                            static_cast<uint16_t>(kFirstCounterIndex + i), &value) != 0)
+    if (i >= std::size(kExtendedCounterParameters)) return failWith(kApiInvalidArgument);
+    if (readNumberParameter(controllerOf(drive), kExtendedCounterParameters[i]->at(port), &value) !=
+        0)
       return -1;
     counters[i] = static_cast<uint32_t>(value);
   }
@@ -236,13 +218,12 @@ int MainBackEnd::getDrivePmstatLongCommands(ObjectId drive, int which, uint8_t* 
   if (which < 0 || which > 1) return failWith(kApiInvalidArgument);
   PmstatConfig config{};
   if (getPmstatConfig(drive, &config) != 0) return -1;
-  const uint16_t index = kLongCommandIndexes[which];
-  const ParameterRow* row = findParameter(statisticsTable(port), index);
+  const ParameterRow* row = kLongCommandSets[which];
   const size_t kept = std::min<size_t>(config.longCommands, row->maxEntries);
   const size_t bytes = kept * kLongCommandBytes;
   std::vector<uint8_t> all(bytes, 0);
-  if (bytes > 0 && readSizedParameter(controllerOf(drive), statisticsTable(port), index, bytes,
-                                      all.data(), all.size()) != 0)
+  if (bytes > 0 &&
+      readSizedParameter(controllerOf(drive), row->at(port), bytes, all.data(), all.size()) != 0)
     return -1;
   const size_t copied = std::min(kept, capacity);
   if (copied > 0) std::memcpy(records, all.data(), copied * kLongCommandBytes);
@@ -254,26 +235,24 @@ int MainBackEnd::clearDrivePmstat(ObjectId drive, int kind) {
   int port = 0;
   if (checkDriveId(drive, &port) != 0) return -1;
   const ObjectId controller = controllerOf(drive);
-  const uint16_t table = statisticsTable(port);
   switch (kind) {
     case 0: {
       const uint8_t zeros[kStatisticsBlockBytes] = {};
-      if (writeDirectoryParameter(controller, table, kStatisticsIndex, zeros, sizeof zeros) != 0)
+      if (writeDirectoryParameter(controller, param::kDriveStatistics.at(port), zeros,
+                                  sizeof zeros) != 0)
         return -1;
-      return writeDirectoryParameter(controller, table, kStoredStatisticsIndex, zeros,
+      return writeDirectoryParameter(controller, param::kDriveStoredStatistics.at(port), zeros,
                                      sizeof zeros);
     }
     case 1: {
       // An empty record set is written to clear it.
-      for (uint16_t index : kLongCommandIndexes)
-        if (writeDirectoryParameter(controller, table, index, nullptr, 0) != 0) return -1;
+      for (const ParameterRow* set : kLongCommandSets)
+        if (writeDirectoryParameter(controller, set->at(port), nullptr, 0) != 0) return -1;
       return 0;
     }
     case 2:
-      for (size_t i = 0; i < kExtendedCounters; ++i)
-        if (writeNumberParameter(controller, table, static_cast<uint16_t>(kFirstCounterIndex + i),
-                                 0) != 0)
-          return -1;
+      for (const ParameterRow* counter : kExtendedCounterParameters)
+        if (writeNumberParameter(controller, counter->at(port), 0) != 0) return -1;
       return 0;
     default:
       return failWith(kApiInvalidArgument);

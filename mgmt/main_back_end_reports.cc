@@ -13,7 +13,6 @@
 namespace zt {
 namespace {
 
-constexpr uint16_t kPhyLinkLimitIndex = 3;
 constexpr int kNoUnit = 0xFF;
 
 /// A RAID-6 unit of this system always keeps two parity drives.
@@ -27,10 +26,6 @@ int checkPhyId(ObjectId id, int* phy) {
   if (idTag(id) != kTagPhy || number >= kParameterPorts) return failWith(kApiInvalidPhyId);
   *phy = number;
   return 0;
-}
-
-uint16_t driveTable(int port) {
-  return static_cast<uint16_t>(kTableDriveBase + port);
 }
 
 }  // namespace
@@ -133,14 +128,12 @@ int MainBackEnd::removeDrive(ObjectId drive) {
   if (checkDriveId(drive, &port) != 0) return -1;
   const ObjectId controller = controllerOf(drive);
   uint8_t statuses[kParameterPorts] = {};
-  if (readDirectoryParameter(controller, kTableDrives, kPortStatusIndex, statuses,
-                             sizeof statuses) != 0)
+  if (readDirectoryParameter(controller, param::kPortStatus, statuses, sizeof statuses) != 0)
     return -1;
   if ((statuses[port] & kDrivePresent) == 0) return failWith(kApiPortEmpty);
 
   uint64_t unitNumber = kNoUnit;
-  if (readNumberParameter(controller, driveTable(port), kDriveUnitIndex, &unitNumber) != 0)
-    return -1;
+  if (readNumberParameter(controller, param::kDriveUnit.at(port), &unitNumber) != 0) return -1;
   if (unitNumber != kNoUnit) {
     const ObjectId unit = unitIdFor(idController(drive), static_cast<int>(unitNumber), {});
     UnitDescriptor descriptor;
@@ -175,8 +168,8 @@ int MainBackEnd::getDriveEnclSlotId(ObjectId drive, ObjectId* slot) {
   const ObjectId controller = controllerOf(drive);
   uint64_t enclosure = kNoUnit;
   uint64_t slotNumber = kNoUnit;
-  if (readNumberParameter(controller, driveTable(port), kDriveEnclosureIndex, &enclosure) != 0 ||
-      readNumberParameter(controller, driveTable(port), kDriveSlotIndex, &slotNumber) != 0)
+  if (readNumberParameter(controller, param::kDriveEnclosure.at(port), &enclosure) != 0 ||
+      readNumberParameter(controller, param::kDriveSlot.at(port), &slotNumber) != 0)
     return -1;
   if (enclosure == kNoUnit || slotNumber == kNoUnit) return failWith(kApiNotConnectedToSlot);
   ObjectId enclosureId = 0;
@@ -191,8 +184,7 @@ int MainBackEnd::getPhyLinkLimit(ObjectId phy, int* limit) {
   int number = 0;
   if (checkPhyId(phy, &number) != 0) return -1;
   uint8_t limits[kParameterPorts] = {};
-  if (readDirectoryParameter(controllerOf(phy), kTablePhys, kPhyLinkLimitIndex, limits,
-                             sizeof limits) != 0)
+  if (readDirectoryParameter(controllerOf(phy), param::kPhyLinkLimits, limits, sizeof limits) != 0)
     return -1;
   *limit = limits[number];
   return 0;
@@ -208,12 +200,10 @@ int MainBackEnd::setPhyLinkLimit(ObjectId phy, int limit) {
     if (architecture < 10) return failWith(kApiLinkSpeedNotSupported);
   }
   uint8_t limits[kParameterPorts] = {};
-  if (readDirectoryParameter(controller, kTablePhys, kPhyLinkLimitIndex, limits, sizeof limits) !=
-      0)
+  if (readDirectoryParameter(controller, param::kPhyLinkLimits, limits, sizeof limits) != 0)
     return -1;
   limits[number] = static_cast<uint8_t>(limit);
-  return writeDirectoryParameter(controller, kTablePhys, kPhyLinkLimitIndex, limits,
-                                 sizeof limits);
+  return writeDirectoryParameter(controller, param::kPhyLinkLimits, limits, sizeof limits);
 }
 
 }  // namespace zt

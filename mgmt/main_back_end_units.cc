@@ -14,21 +14,8 @@
 namespace zt {
 namespace {
 
-constexpr uint16_t kUnitPresenceIndex = 3;
-constexpr uint16_t kUnitFlagsIndex = 3;
-constexpr uint16_t kNodeCountIndex = 9;
-constexpr uint16_t kNodeSizeIndex = 10;
-constexpr uint16_t kNodeArrayIndex = 11;
-constexpr uint16_t kCachePolicyIndex = 13;
-constexpr uint16_t kReadCacheKindIndex = 29;
-constexpr uint16_t kVolumeTableIndex = 25;
-constexpr uint16_t kVolumeCountIndex = 16;
 /// Flag byte answered for a subunit, which has none of its own.
 constexpr int kSubunitFlags = 127;
-
-uint16_t unitTable(int unit) {
-  return static_cast<uint16_t>(kTableUnitBase + unit);
-}
 
 /// Ids of the `count` children of the node at `path`.
 void fillChildList(int controller, int unit, const UnitPath& path, size_t count, IdList* list) {
@@ -47,8 +34,8 @@ int MainBackEnd::readDescriptor(ObjectId unit, UnitDescriptor* descriptor, UnitP
   const ObjectId controller = controllerOf(unit);
   uint64_t count = 0;
   uint64_t nodeSize = 0;
-  if (readNumberParameter(controller, unitTable(number), kNodeCountIndex, &count) != 0 ||
-      readNumberParameter(controller, unitTable(number), kNodeSizeIndex, &nodeSize) != 0)
+  if (readNumberParameter(controller, param::kUnitNodeCount.at(number), &count) != 0 ||
+      readNumberParameter(controller, param::kUnitNodeSize.at(number), &nodeSize) != 0)
     return -1;
   // The node array is prefilled with 0xFF so that a node the firmware did
   // not fill reads as "no node"; the firmware's count is cut to the buffer.
@@ -57,7 +44,7 @@ int MainBackEnd::readDescriptor(ObjectId unit, UnitDescriptor* descriptor, UnitP
       boundedDescriptorNodeCount(static_cast<uint32_t>(count), static_cast<uint32_t>(nodeSize));
   if (count > 0 && bounded == 0) return failWith(kApiRetrievingDescriptor);
   const size_t length = bounded * nodeSize;
-  if (length > 0 && readSizedParameter(controller, unitTable(number), kNodeArrayIndex, length,
+  if (length > 0 && readSizedParameter(controller, param::kUnitNodes.at(number), length,
                                        nodes.data(), length) != 0)
     return -1;
   *descriptor = UnitDescriptor::fromNodeArray(nodes.data(), length, static_cast<uint32_t>(bounded),
@@ -68,7 +55,7 @@ int MainBackEnd::readDescriptor(ObjectId unit, UnitDescriptor* descriptor, UnitP
 
 int MainBackEnd::getUnitIdList(ObjectId controller, IdList* units) {
   uint8_t presence[kParameterUnits] = {};
-  if (readDirectoryParameter(controllerOf(controller), kTableUnits, kUnitPresenceIndex, presence,
+  if (readDirectoryParameter(controllerOf(controller), param::kUnitPresence, presence,
                              sizeof presence) != 0)
     return -1;
   blankIdList(units);
@@ -169,8 +156,7 @@ int MainBackEnd::getUnitFlags(ObjectId unit, int* flags) {
     return 0;
   }
   uint64_t value = 0;
-  if (readNumberParameter(controllerOf(unit), unitTable(number), kUnitFlagsIndex, &value) != 0)
-    return -1;
+  if (readNumberParameter(controllerOf(unit), param::kUnitFlags.at(number), &value) != 0) return -1;
   *flags = static_cast<int>(value);
   return 0;
 }
@@ -182,16 +168,14 @@ int MainBackEnd::getUnitReadCache(ObjectId unit, int* mode) {
     return -1;
   const ObjectId controller = controllerOf(unit);
   uint64_t policy = 0;
-  if (readNumberParameter(controller, unitTable(number), kCachePolicyIndex, &policy) != 0)
-    return -1;
-  if (policy & kCacheReadOff) {
+  if (readNumberParameter(controller, param::kUnitCachePolicy.at(number), &policy) != 0) return -1;
+  if (param::kUnitReadCacheOff.of(policy) != 0) {
     *mode = 0;
     return 0;
   }
   uint64_t kind = 0;
-  if (readNumberParameter(controller, unitTable(number), kReadCacheKindIndex, &kind) != 0)
-    return -1;
-  *mode = (kind & kReadCacheBasic) ? 1 : 2;
+  if (readNumberParameter(controller, param::kUnitReadCacheKind.at(number), &kind) != 0) return -1;
+  *mode = param::kUnitBasicReadCache.of(kind) != 0 ? 1 : 2;
   return 0;
 }
 
@@ -201,20 +185,21 @@ int MainBackEnd::setUnitReadCache(ObjectId unit, int mode) {
       checkExistingUnit(unit, kApiInvalidUnitId, &number) != 0)
     return -1;
   const ObjectId controller = controllerOf(unit);
-  const uint16_t table = unitTable(number);
+  const ParameterAddress policyAt = param::kUnitCachePolicy.at(number);
+  const ParameterAddress kindAt = param::kUnitReadCacheKind.at(number);
   // Off sets the off bit and then the basic bit; basic clears the off bit
   // and sets the basic bit; intelligent clears both.
   const bool readOff = mode == 0;
   const bool basic = mode != 2;
   return withManagementLock(controller, kSettingLockTimeout, [&]() {
     uint64_t policy = 0;
-    if (readNumberParameter(controller, table, kCachePolicyIndex, &policy) != 0) return -1;
-    policy = readOff ? (policy | kCacheReadOff) : (policy & ~uint64_t{kCacheReadOff});
-    if (writeNumberParameter(controller, table, kCachePolicyIndex, policy) != 0) return -1;
+    if (readNumberParameter(controller, policyAt, &policy) != 0) return -1;
+    policy = param::kUnitReadCacheOff.withAll(policy, readOff);
+    if (writeNumberParameter(controller, policyAt, policy) != 0) return -1;
     uint64_t kind = 0;
-    if (readNumberParameter(controller, table, kReadCacheKindIndex, &kind) != 0) return -1;
-    kind = basic ? (kind | kReadCacheBasic) : (kind & ~uint64_t{kReadCacheBasic});
-    return writeNumberParameter(controller, table, kReadCacheKindIndex, kind);
+    if (readNumberParameter(controller, kindAt, &kind) != 0) return -1;
+    kind = param::kUnitBasicReadCache.withAll(kind, basic);
+    return writeNumberParameter(controller, kindAt, kind);
   });
 }
 
@@ -223,11 +208,11 @@ int MainBackEnd::getUnitVolumeSizes(ObjectId unit, uint64_t* sizes, size_t capac
   if (checkExistingUnit(unit, kApiInvalidUnitId, &number) != 0) return -1;
   const ObjectId controller = controllerOf(unit);
   uint64_t count = 0;
-  if (readNumberParameter(controller, unitTable(number), kVolumeCountIndex, &count) != 0) return -1;
+  if (readNumberParameter(controller, param::kUnitVolumeCount.at(number), &count) != 0) return -1;
   // The table holds little-endian 64-bit sizes in sectors.
-  const size_t tableBytes = parameterSize(unitTable(number), kVolumeTableIndex);
+  const size_t tableBytes = param::kUnitVolumeSizes.size;
   std::vector<uint8_t> table(tableBytes, 0);
-  if (readDirectoryParameter(controller, unitTable(number), kVolumeTableIndex, table.data(),
+  if (readDirectoryParameter(controller, param::kUnitVolumeSizes.at(number), table.data(),
                              table.size()) != 0)
     return -1;
   const size_t entries = std::min<size_t>({count, tableBytes / 8, capacity});

@@ -10,8 +10,6 @@
 namespace zt {
 namespace {
 
-/// Architecture 10 takes the lock by writing its time to this parameter.
-constexpr uint16_t kLockTimeIndex = 61;
 constexpr int kParameterLockArchitecture = 10;
 
 int lockRequest(int fd, uint32_t request, uint32_t timeout) {
@@ -24,7 +22,10 @@ int lockRequest(int fd, uint32_t request, uint32_t timeout) {
 }
 
 int writeLockTime(ObjectId controller, uint32_t value) {
-  return writeParameter(controller, kTableControllerSettings, kLockTimeIndex, sizeof value, &value);
+  // Architecture 10 takes the lock by writing its time to a parameter.
+  static_assert(sizeof value == param::kLockTime.size);
+  return writeParameter(controller, param::kLockTime.table, param::kLockTime.index, sizeof value,
+                        &value);
 }
 
 int takeLock(ObjectId controller, bool byParameter, uint32_t timeout) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "mgmt/last_error.h"
+#include "mgmt/parameter_directory.h"
 #include "mgmt/parameter_io.h"
 
 namespace zt {
@@ -73,9 +74,6 @@ int decodeElementId(ObjectId id, uint8_t tag, int* controller, int* enclosure, i
   return 0;
 }
 
-constexpr uint16_t kEnclosureTable = 0x0008;
-constexpr uint16_t kEnclosureProtocolIndex = 2;
-
 }  // namespace
 
 int makeControllerId(int slot, ObjectId* id) {
@@ -94,8 +92,9 @@ int makeEnclosureId(int controller, int index, ObjectId* id) {
     ObjectId controllerId = 0;
     makeControllerId(controller, &controllerId);
     uint8_t protocol = 0;
-    if (readParameter(controllerId, kEnclosureTable, kEnclosureProtocolIndex, sizeof protocol,
-                      &protocol) == 0)
+    static_assert(sizeof protocol == param::kEnclosureProtocol.size);
+    if (readParameter(controllerId, param::kEnclosureProtocol.table,
+                      param::kEnclosureProtocol.index, sizeof protocol, &protocol) == 0)
       enclosure = withIdByte(enclosure, kIdEnclosureProtocol, protocol);
   }
   *id = enclosure;

@@ -7,27 +7,22 @@
 namespace zt {
 namespace {
 
-constexpr auto Ctl = Subject::kController;
-constexpr auto Drv = Subject::kDrive;
-constexpr auto Unt = Subject::kUnit;
-constexpr auto R = Access::kRead;
 constexpr auto W = Access::kWrite;
 constexpr auto F = Access::kWriteFixed;
-constexpr auto None = Precondition::kNone;
 constexpr auto Bbu = Precondition::kBattery;
 constexpr auto L36 = Precondition::kLevelAbove36;
-constexpr bool Lock = true;
-constexpr bool NoLock = false;
 
 constexpr ParameterOperation kMainOperations[] = {
 #define MGMT_OPERATION(name, row)
-#define MGMT_PARAMETER(name, row, ...) {OperationId::name, __VA_ARGS__},
+#define MGMT_PARAMETER(name, row, parameter, ...) \
+  parameterOperation(OperationId::name, param::k##parameter, ParameterOptions{__VA_ARGS__}),
 #include "mgmt/operation_list.def"
 };
 
 constexpr ParameterOperation kExtendedOperations[] = {
 #define MGMT_OPERATION(name, row)
-#define MGMT_EXTENDED_PARAMETER(name, ...) {OperationId::name, __VA_ARGS__},
+#define MGMT_EXTENDED_PARAMETER(name, parameter, ...) \
+  parameterOperation(OperationId::name, param::k##parameter, ParameterOptions{__VA_ARGS__}),
 #include "mgmt/operation_list.def"
 };
 

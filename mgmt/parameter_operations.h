@@ -1,7 +1,8 @@
 // The operations that are one parameter read or write, as data: which
 // parameter serves the operation, for which kind of object, which bits of
 // the value it concerns, and what must hold before it may run. The rows come
-// from the MGMT_PARAMETER entries of operation_list.def; the main and
+// from the MGMT_PARAMETER entries of operation_list.def, which name their
+// parameters as parameter_list.def does; the main and
 // extended back ends look them up by id. Operations with more to them have
 // code of their own.
 #pragma once
@@ -9,6 +10,7 @@
 #include <cstdint>
 
 #include "mgmt/operation_id.h"
+#include "mgmt/parameter_directory.h"
 
 namespace zt {
 
@@ -33,8 +35,22 @@ enum class Access : uint8_t {
   kWriteFixed,  ///< `fixed`, into the field
 };
 
+/// What an operation row of operation_list.def says beside its parameter;
+/// the defaults are a plain read.
+struct ParameterOptions {
+  Access access = Access::kRead;
+  uint32_t fixed = 0;  ///< kWriteFixed: the value written, stated only here
+  Precondition precondition = Precondition::kNone;
+  /// The read-modify-write holds the controller's management lock.
+  bool locked = false;
+};
+
+/// An operation's row as the back ends use it: the parameter's address and
+/// the field's bits are taken from the parameter list, the subject from the
+/// parameter's scope.
 struct ParameterOperation {
   OperationId operation;
+  const ParameterRow* parameter;
   uint16_t table;  ///< the table, or the base of a per-object table
   uint16_t index;
   Subject subject;
@@ -45,9 +61,33 @@ struct ParameterOperation {
   uint8_t shift;
   uint32_t fixed;
   Precondition precondition;
-  /// The read-modify-write holds the controller's management lock.
   bool locked;
 };
+
+constexpr Subject subjectOf(ParameterScope scope) {
+  switch (scope) {
+    case ParameterScope::kPort:
+      return Subject::kDrive;
+    case ParameterScope::kUnit:
+      return Subject::kUnit;
+    default:
+      return Subject::kController;
+  }
+}
+
+constexpr ParameterOperation parameterOperation(OperationId operation, const ParameterField& field,
+                                                ParameterOptions options) {
+  const ParameterRow& parameter = *field.parameter;
+  return {operation,      &parameter, parameter.table, parameter.index, subjectOf(parameter.scope),
+          options.access, field.mask, field.shift,     options.fixed,   options.precondition,
+          options.locked};
+}
+
+constexpr ParameterOperation parameterOperation(OperationId operation,
+                                                const ParameterRow& parameter,
+                                                ParameterOptions options) {
+  return parameterOperation(operation, ParameterField{.parameter = &parameter}, options);
+}
 
 /// The row of an operation served by the main back end; null when it is
 /// not a plain parameter operation there.
@@ -57,32 +97,5 @@ const ParameterOperation* extendedParameterOperation(OperationId operation);
 
 /// Lock time asked for around settings' read-modify-writes.
 constexpr uint32_t kSettingLockTimeout = 5000;
-
-/// Battery presence word (table 0x8006, index 2).
-constexpr uint32_t kBatteryUnitPresent = 0x1;
-constexpr uint32_t kBatteryPackPresent = 0x2;
-
-/// Battery status word (table 0x8006, index 64): the firmware's state bits,
-/// and the bits a capacity test, a high-current test and stopping a test
-/// are asked for with.
-constexpr uint32_t kBatteryOnline = 0x1;
-constexpr uint32_t kBatteryReady = 0x8;
-constexpr uint8_t kBatteryVoltageShift = 4;
-constexpr uint8_t kBatteryTemperatureShift = 8;
-constexpr uint32_t kBatteryStatusFieldMask = 0xF;
-constexpr uint32_t kBatteryStartTest = 0x10000;
-constexpr uint32_t kBatteryStartHighCurrentTest = 0x20000;
-constexpr uint32_t kBatteryStopTest = 0x40000;
-
-/// Diagnostic trigger word (table 0x800B, index 2).
-constexpr uint32_t kTriggerControllerReset = 0x1;
-constexpr uint32_t kTriggerFirmwareAssert = 0x2;
-constexpr uint32_t kTriggerDriveError = 0x4;
-constexpr uint32_t kDiagnosticSaveOnce = 0x8000;
-
-/// Unit cache policy byte (index 13) and read cache kind (index 29).
-constexpr uint32_t kCacheReadOff = 0x01;
-constexpr uint32_t kCacheWriteOn = 0x04;
-constexpr uint32_t kReadCacheBasic = 0x20;
 
 }  // namespace zt

@@ -11,6 +11,7 @@
 #include "mgmt/firmware_command.h"
 #include "mgmt/last_error.h"
 #include "mgmt/management_lock.h"
+#include "mgmt/parameter_directory.h"
 #include "mgmt/parameter_io.h"
 #include "mgmt/scsi_pass_through.h"
 #include "vhost/presets.h"
@@ -25,10 +26,8 @@ using vhost::testing::controllerId;
 constexpr int kFirstEnclosure = 64;
 constexpr uint16_t kControllerInfo = 0x0402;
 constexpr uint16_t kControllerSettings = 0x0403;
-constexpr uint16_t kModelIndex = 8;
 constexpr size_t kModelBytes = 64;
-/// The management lock time of architecture 10: writable, 4 bytes.
-constexpr uint16_t kLockTimeIndex = 61;
+/// The management lock time of architecture 10 (param::kLockTime) is writable, 4 bytes.
 
 size_t requestsSent() {
   size_t count = 0;
@@ -46,19 +45,19 @@ class RequestCache : public ::testing::Test {
 
   static int readModel(int slot, size_t bufferSize = kModelBytes) {
     char model[kModelBytes];
-    return readParameter(controllerId(slot), kControllerInfo, kModelIndex, kModelBytes, model,
-                         bufferSize);
+    return readParameter(controllerId(slot), kControllerInfo, param::kControllerModel.index,
+                         kModelBytes, model, bufferSize);
   }
   static uint32_t readLockTime() {
     uint32_t value = 0xFFFFFFFF;
-    EXPECT_EQ(readParameter(controllerId(0), kControllerSettings, kLockTimeIndex, sizeof value,
-                            &value),
+    EXPECT_EQ(readParameter(controllerId(0), kControllerSettings, param::kLockTime.index,
+                            sizeof value, &value),
               0);
     return value;
   }
   static int writeLockTime(uint32_t value) {
-    return writeParameter(controllerId(0), kControllerSettings, kLockTimeIndex, sizeof value,
-                          &value);
+    return writeParameter(controllerId(0), kControllerSettings, param::kLockTime.index,
+                          sizeof value, &value);
   }
   static int readPage(uint8_t page, int lun, std::vector<uint8_t>* data) {
     data->assign(kDiagnosticPageLength, 0);
@@ -80,8 +79,12 @@ TEST_F(RequestCache, AnIdenticalReadIsAnsweredOnce) {
   char first[kModelBytes];
   char again[kModelBytes];
   std::memset(again, 'x', sizeof again);
-  ASSERT_EQ(readParameter(controllerId(0), kControllerInfo, kModelIndex, kModelBytes, first), 0);
-  ASSERT_EQ(readParameter(controllerId(0), kControllerInfo, kModelIndex, kModelBytes, again), 0);
+  ASSERT_EQ(readParameter(controllerId(0), kControllerInfo, param::kControllerModel.index,
+                          kModelBytes, first),
+            0);
+  ASSERT_EQ(readParameter(controllerId(0), kControllerInfo, param::kControllerModel.index,
+                          kModelBytes, again),
+            0);
   EXPECT_EQ(std::memcmp(first, again, sizeof first), 0);
   EXPECT_EQ(requestsSent(), 1u);
 }
@@ -99,22 +102,22 @@ TEST_F(RequestCache, ReadsDifferingInAnyPartAreEachSent) {
       {"another index",
        [] {
          char serial[kModelBytes];
-         return readParameter(controllerId(0), kControllerInfo, kModelIndex + 1, kModelBytes,
-                              serial);
+         return readParameter(controllerId(0), kControllerInfo, param::kControllerModel.index + 1,
+                              kModelBytes, serial);
        },
        2},
       {"another table",
        [] {
          char value[kModelBytes];
-         return readParameter(controllerId(0), kControllerSettings, kModelIndex, kModelBytes,
-                              value);
+         return readParameter(controllerId(0), kControllerSettings, param::kControllerModel.index,
+                              kModelBytes, value);
        },
        2},
       {"another size",
        [] {
          char value[kModelBytes];
-         return readParameter(controllerId(0), kControllerInfo, kModelIndex, kModelBytes / 2,
-                              value);
+         return readParameter(controllerId(0), kControllerInfo, param::kControllerModel.index,
+                              kModelBytes / 2, value);
        },
        2},
   };
@@ -132,7 +135,9 @@ TEST_F(RequestCache, ACachedAnswerFillsOnlyTheCallersBuffer) {
   ASSERT_EQ(readModel(0), 0);
   char head[12];
   std::memset(head, 'x', sizeof head);
-  ASSERT_EQ(readParameter(controllerId(0), kControllerInfo, kModelIndex, kModelBytes, head, 8), 0);
+  ASSERT_EQ(readParameter(controllerId(0), kControllerInfo, param::kControllerModel.index,
+                          kModelBytes, head, 8),
+            0);
   EXPECT_EQ(head[8], 'x') << "nothing beyond the 8 bytes asked for";
   EXPECT_EQ(requestsSent(), 1u);
 }
@@ -156,7 +161,7 @@ TEST_F(RequestCache, AnyOtherRequestDropsTheAnswers) {
        [] {
          uint8_t block[sizeof(ParameterBlockHeader) + kModelBytes] = {};
          const ParameterBlockHeader head =
-             makeParameterBlockHeader(kControllerInfo, kModelIndex, kModelBytes);
+             makeParameterBlockHeader(kControllerInfo, param::kControllerModel.index, kModelBytes);
          std::memcpy(block, &head, sizeof head);
          sendCommandPacket(controllerId(0), makeParameterPacket(kCommandReadParameter, "x86_64"),
                            block, sizeof block);

@@ -1,5 +1,7 @@
 #include "mgmt/routed_operation.h"
 
+#include "mgmt/parameter_operations.h"
+
 namespace zt {
 namespace {
 
@@ -31,6 +33,12 @@ int routeReadBytes(OperationId operation, ObjectId id, void* data, size_t size) 
 int routeWriteValue(OperationId operation, ObjectId id, uint64_t value) {
   return apiDispatcher().forward(
       operation, id, [&](BackEnd& backEnd) { return backEnd.writeValue(operation, id, value); });
+}
+
+int routeWriteFixed(OperationId operation, ObjectId id) {
+  // Every back end writes the value the operation's row fixes.
+  const ParameterOperation* row = mainParameterOperation(operation);
+  return routeWriteValue(operation, id, row != nullptr ? row->fixed : 0);
 }
 
 int routeWriteText(OperationId operation, ObjectId id, const char* text) {

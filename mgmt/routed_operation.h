@@ -37,6 +37,8 @@ int routeReadValue(OperationId operation, ObjectId id, T* out) {
 int routeReadText(OperationId operation, ObjectId id, char* text, size_t size);
 int routeReadBytes(OperationId operation, ObjectId id, void* data, size_t size);
 int routeWriteValue(OperationId operation, ObjectId id, uint64_t value);
+/// A write of the value the operation's row fixes (operation_list.def).
+int routeWriteFixed(OperationId operation, ObjectId id);
 int routeWriteText(OperationId operation, ObjectId id, const char* text);
 
 }  // namespace zt

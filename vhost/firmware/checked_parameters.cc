@@ -234,7 +234,8 @@ uint16_t ParameterStore::objectError(uint16_t table, uint16_t index, int object)
       break;
   }
   // Only the presence word answers without a battery unit.
-  if (row->table == kTableBattery && index != 2 && !controller_.contains("bbu"))
+  if (row->table == kTableBattery && index != param::kBatteryPresence.index &&
+      !controller_.contains("bbu"))
     return kBatteryNotPresent;
   return 0;
 }
@@ -267,7 +268,7 @@ bool ParameterStore::computedValue(uint16_t table, uint16_t index, int object, s
     return derivedValue(table, index, value);
   switch (row->table) {
     case kTableDriveMonitor: {
-      if (index == 3) {
+      if (index == param::kPortPendingIo.index) {
         // A 16-bit count per port.
         std::vector<uint16_t> pending(row->size / sizeof(uint16_t), 0);
         for (const json& item : drives) {
@@ -278,7 +279,7 @@ bool ParameterStore::computedValue(uint16_t table, uint16_t index, int object, s
         *value = bytesOf(pending, row->size);
         return true;
       }
-      if (index == 5) {
+      if (index == param::kMonitorConfiguration.index) {
         const json monitor = controller_.value("monitor", json::object());
         MonitorConfiguration configuration{};
         configuration.version = static_cast<uint8_t>(numberAt(monitor, "version", 1));
@@ -295,25 +296,25 @@ bool ParameterStore::computedValue(uint16_t table, uint16_t index, int object, s
     case kTableDriveStatisticsBase: {
       const json& item = *drive(object);
       switch (index) {
-        case 2:
+        case param::kDriveTrace.index:
           *value = traceBytes(item.value("trace", json::array()), size);
           return true;
-        case 3:
+        case param::kDriveStatistics.index:
           *value = statisticsBlock(item.value("statistics", json::object()));
           return true;
-        case 4:
+        case param::kDriveStoredStatistics.index:
           *value = statisticsBlock(item.value("storedStatistics", json::object()));
           return true;
-        case 5:
-        case 6: {
+        case param::kDriveLongCommands.index:
+        case param::kDriveStoredLongCommands.index: {
           const json sets = item.value("longCommands", json::array());
-          const size_t which = index - 5u;
+          const auto which = static_cast<size_t>(index - param::kDriveLongCommands.index);
           *value = longCommandBytes(which < sets.size() ? sets[which] : json::array(), size);
           return true;
         }
         default: {
           const json counters = item.value("counters", json::array());
-          const size_t at = index - 7u;
+          const auto at = static_cast<size_t>(index - param::kDriveCounter0.index);
           *value = at < counters.size() ? numberValue(counters[at]) : 0;
           return true;
         }
@@ -323,13 +324,13 @@ bool ParameterStore::computedValue(uint16_t table, uint16_t index, int object, s
       const json& item = *drive(object);
       const uint64_t capacity = static_cast<uint64_t>(numberAt(item, "capacity", 0));
       switch (index) {
-        case 2:
+        case param::kDriveCapacity.index:
           *value = std::min<uint64_t>(capacity, 0xFFFFFFFFu);
           return true;
-        case 23:
+        case param::kDriveLargeCapacity.index:
           *value = capacity;
           return true;
-        case 11: {
+        case param::kDriveUnit.index: {
           if (item.contains("unit")) {
             *value = numberAt(item, "unit", kNoneByte);
             return true;
@@ -339,10 +340,10 @@ bool ParameterStore::computedValue(uint16_t table, uint16_t index, int object, s
           *value = owner != nullptr ? numberAt(*owner, "number", kNoneByte) : kNoneByte;
           return true;
         }
-        case 32:
+        case param::kDrivePhy.index:
           *value = numberAt(item, "phy", object);
           return true;
-        case 35:
+        case param::kDriveSmart.index:
           *value = smartBytes(item);
           return true;
         default:
@@ -350,7 +351,7 @@ bool ParameterStore::computedValue(uint16_t table, uint16_t index, int object, s
       }
     }
     case kTableEnclosureSupport: {
-      if (index != 4) return false;
+      if (index != param::kEnclosureKinds.index) return false;
       if (controller_.contains("enclosureKinds")) {
         *value = controller_["enclosureKinds"];
         return true;
@@ -366,7 +367,7 @@ bool ParameterStore::computedValue(uint16_t table, uint16_t index, int object, s
       return true;
     }
     case kTablePhys: {
-      if (index != 3) return false;
+      if (index != param::kPhyLinkLimits.index) return false;
       // One link limit byte per phy; phys without an entry run on auto.
       const json limits = controller_.value("phyLinkLimits", json::array());
       std::vector<int> bytes(row->size, 0);
@@ -378,13 +379,13 @@ bool ParameterStore::computedValue(uint16_t table, uint16_t index, int object, s
     case kTableUnitBase: {
       const json& item = *unit(object);
       switch (index) {
-        case 9:
+        case param::kUnitNodeCount.index:
           *value = descriptorNodes(item).size();
           return true;
-        case 10:
+        case param::kUnitNodeSize.index:
           *value = kDescriptorNodeSize;
           return true;
-        case 11: {
+        case param::kUnitNodes.index: {
           // The nodes, then 0xFF for "no node".
           const std::vector<DescriptorNode> nodes = descriptorNodes(item);
           std::vector<int> bytes = bytesOf(nodes, size);
@@ -394,15 +395,15 @@ bool ParameterStore::computedValue(uint16_t table, uint16_t index, int object, s
           *value = bytes;
           return true;
         }
-        case 19:
+        case param::kUnitCapacity.index:
           *value = item.contains("capacity")
                        ? numberAt(item, "capacity")
                        : static_cast<int64_t>(derivedUnitCapacity(item, drives));
           return true;
-        case 24:
+        case param::kUnitVolumeEntries.index:
           *value = numberAt(item, "volumes", 1);
           return true;
-        case 25: {
+        case param::kUnitVolumeSizes.index: {
           // Volume sizes in sectors, 64 bits each.
           std::vector<uint64_t> volumes(row->size / sizeof(uint64_t), 0);
           json sizes = item.value("volumeSizes", json::array());
@@ -421,11 +422,11 @@ bool ParameterStore::computedValue(uint16_t table, uint16_t index, int object, s
       }
     }
     case kTableControllerSettings:
-      if (index == 3) {
+      if (index == param::kPortCount.index) {
         *value = portCount();
         return true;
       }
-      if (index == kAutoDetectIndex) {
+      if (index == param::kAutoDetectPorts.index) {
         // One byte per port, 1 while the port detects drives by itself.
         std::vector<int> bytes(row->size, 0);
         for (const json& port : controller_.value("autoDetectPorts", json::array())) {
@@ -436,12 +437,12 @@ bool ParameterStore::computedValue(uint16_t table, uint16_t index, int object, s
         *value = bytes;
         return true;
       }
-      if (index == 61) {
+      if (index == param::kLockTime.index) {
         const json lock = controller_.value("lock", json::object());
         *value = numberAt(lock, "time", 0);
         return true;
       }
-      if (index == 62) {
+      if (index == param::kVportMapping.index) {
         if (controller_.contains("vportMapping")) {
           *value = controller_["vportMapping"];
           return true;
@@ -455,15 +456,15 @@ bool ParameterStore::computedValue(uint16_t table, uint16_t index, int object, s
       return false;
     case kTableEventCapture: {
       const uint32_t segmentBytes = number32(controller_, "captureSegmentBytes", 4096);
-      if (index == 4) {
+      if (index == param::kCaptureSegments.index) {
         *value = captureSegmentCount(controller_, segmentBytes);
         return true;
       }
-      if (index == 9) {
+      if (index == param::kCaptureControl.index) {
         *value = numberAt(controller_, "captureControl", 0);
         return true;
       }
-      if (index == 6) {
+      if (index == param::kCaptureData.index) {
         const int64_t segment = numberAt(controller_, "captureSegment", 0);
         // A capture the file sizes itself, with no events behind it, reads
         // as the firmware's fill pattern.
@@ -477,38 +478,38 @@ bool ParameterStore::computedValue(uint16_t table, uint16_t index, int object, s
       return false;
     }
     case kTableDiagnostics:
-      if (index == 7) {
+      if (index == param::kDiagnosticText.index) {
         *value = diagnosticText(controller_);
         return true;
       }
-      if (index == 8) {
+      if (index == param::kControllerLogText.index) {
         *value = controllerLogText(controller_);
         return true;
       }
       return false;
     case kTableBattery: {
       const json battery = controller_.value("bbu", json());
-      if (index == 2) {
-        uint32_t word = 0;
+      if (index == param::kBatteryPresence.index) {
+        uint64_t word = 0;
         if (battery.is_object()) {
-          word |= kBatteryUnitPresent;
-          if (flagAt(battery, "pack", true)) word |= kBatteryPackPresent;
+          word = param::kBatteryUnitPresent.withAll(word, true);
+          if (flagAt(battery, "pack", true)) word = param::kBatteryPackPresent.withAll(word, true);
         }
         *value = word;
         return true;
       }
-      if (index == 64) {
-        uint32_t word = 0;
-        if (flagAt(battery, "online", true)) word |= kBatteryOnline;
-        if (flagAt(battery, "ready", true)) word |= kBatteryReady;
-        word |= static_cast<uint32_t>(numberAt(battery, "voltageStatus", 0) & 0xF)
-                << kBatteryVoltageShift;
-        word |= static_cast<uint32_t>(numberAt(battery, "temperatureStatus", 0) & 0xF)
-                << kBatteryTemperatureShift;
-        *value = word;
+      if (index == param::kBatteryStatusWord.index) {
+        uint64_t bits = 0;
+        if (flagAt(battery, "online", true)) bits = param::kBatteryOnline.withAll(bits, true);
+        if (flagAt(battery, "ready", true)) bits = param::kBatteryReady.withAll(bits, true);
+        bits = param::kBatteryVoltageStatus.with(
+            bits, static_cast<uint64_t>(numberAt(battery, "voltageStatus", 0)));
+        bits = param::kBatteryTemperatureStatus.with(
+            bits, static_cast<uint64_t>(numberAt(battery, "temperatureStatus", 0)));
+        *value = bits;
         return true;
       }
-      if (index == 65) {
+      if (index == param::kBatteryStatus.index) {
         *value = batteryStatusCode(battery.value("status", json(0)));
         return true;
       }
@@ -518,10 +519,10 @@ bool ParameterStore::computedValue(uint16_t table, uint16_t index, int object, s
       const json& slot = scheduleSlot(controller_, object);
       const int64_t start = numberAt(slot, "start", kFreeStart);
       switch (index) {
-        case 2:
+        case param::kScheduleSlotState.index:
           *value = start == kFreeStart ? 0 : 1;
           return true;
-        case 3:
+        case param::kScheduleSlotStart.index:
           *value = start;
           return true;
         default:
@@ -540,24 +541,27 @@ bool ParameterStore::storeComputed(uint16_t table, uint16_t index, int object, c
   switch (row->table) {
     case kTableDriveStatisticsBase: {
       json& item = *index_.drive(object);
-      if (index == 3 || index == 4) {
-        item[index == 3 ? "statistics" : "storedStatistics"] = statisticsObject(value);
-      } else if (index == 5 || index == 6) {
+      if (index == param::kDriveStatistics.index || index == param::kDriveStoredStatistics.index) {
+        item[index == param::kDriveStatistics.index ? "statistics" : "storedStatistics"] =
+            statisticsObject(value);
+      } else if (index == param::kDriveLongCommands.index ||
+                 index == param::kDriveStoredLongCommands.index) {
         // Long commands are cleared by writing an empty record set.
         json sets = item.value("longCommands", json::array({json::array(), json::array()}));
         while (sets.size() < 2) sets.push_back(json::array());
-        sets[index - 5u] = json::array();
+        sets[static_cast<size_t>(index - param::kDriveLongCommands.index)] = json::array();
         item["longCommands"] = sets;
       } else {
         json counters = item.value("counters", json::array());
         while (counters.size() < kExtendedCounterCount) counters.push_back(0);
-        counters[index - 7u] = getLittle(value, std::min<size_t>(size, 4));
+        counters[static_cast<size_t>(index - param::kDriveCounter0.index)] =
+            getLittle(value, std::min<size_t>(size, 4));
         item["counters"] = counters;
       }
       return true;
     }
     case kTableControllerSettings:
-      if (index == kAutoDetectIndex) {
+      if (index == param::kAutoDetectPorts.index) {
         json ports = json::array();
         for (size_t port = 0; port < size; ++port)
           if (value[port] != 0) ports.push_back(port);
@@ -565,13 +569,13 @@ bool ParameterStore::storeComputed(uint16_t table, uint16_t index, int object, c
         return true;
       }
       // The lock time is the firmware's to handle (VirtualFirmware::writeParameter).
-      return index == 61;
+      return index == param::kLockTime.index;
     case kTableEventCapture:
-      if (index != 9) return false;
+      if (index != param::kCaptureControl.index) return false;
       storeCaptureControl(controller_, static_cast<uint32_t>(getLittle(value, std::min<size_t>(size, 4))));
       return true;
     case kTablePhys: {
-      if (index != 3) return false;
+      if (index != param::kPhyLinkLimits.index) return false;
       json limits = json::array();
       for (size_t phy = 0; phy < size; ++phy) limits.push_back(value[phy]);
       // Trailing phys on auto need no entry.
@@ -580,9 +584,9 @@ bool ParameterStore::storeComputed(uint16_t table, uint16_t index, int object, c
       return true;
     }
     case kTableBattery: {
-      if (index != 64) return false;
+      if (index != param::kBatteryStatusWord.index) return false;
       const uint64_t word = getLittle(value, std::min<size_t>(size, 4));
-      controller_["bbu"]["online"] = (word & kBatteryOnline) != 0;
+      controller_["bbu"]["online"] = param::kBatteryOnline.of(word) != 0;
       return true;
     }
     case kTableScheduleBase: {
@@ -591,8 +595,8 @@ bool ParameterStore::storeComputed(uint16_t table, uint16_t index, int object, c
         slots.push_back(json{{"start", kFreeStart}, {"duration", 0}});
       json& slot = slots[static_cast<size_t>(object % kScheduleSlots)];
       const uint64_t number = getLittle(value, std::min<size_t>(size, 4));
-      if (index == 3) slot["start"] = number & 0xFFFF;
-      if (index == 4) slot["duration"] = number & 0xFFFF;
+      if (index == param::kScheduleSlotStart.index) slot["start"] = number & 0xFFFF;
+      if (index == param::kScheduleSlotDuration.index) slot["duration"] = number & 0xFFFF;
       return true;
     }
     default:

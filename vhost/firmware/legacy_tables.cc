@@ -61,7 +61,7 @@ const json* unitOf(const json& controller, int number) {
 }
 
 const char* rateKey(uint8_t index) {
-  return index == kLegacyRebuildRateIndex ? "rebuildRate" : "verifyRate";
+  return index == param::kLegacyRebuildRate.index ? "rebuildRate" : "verifyRate";
 }
 
 }  // namespace
@@ -108,25 +108,25 @@ bool readLegacyTable(const json& controller, uint16_t table, uint8_t index, uint
   if (unitTable) {
     const json* unit = unitOf(controller, table - kLegacyTableUnitBase);
     if (unit == nullptr) return false;
-    if (index == kLegacyUnitDescriptorIndex) {
+    if (index == param::kLegacyUnitDescriptor.index) {
       const LegacyUnitDescriptor descriptor =
           legacyDescriptorOf(*unit, controller.value("drives", json::array()));
       std::memcpy(value, &descriptor, std::min(size, sizeof descriptor));
       return true;
     }
-    if (index == kLegacyUnitCacheIndex) {
+    if (index == param::kLegacyUnitWriteCache.index) {
       if (size > 0) value[0] = flagAt(*unit, "writeCache", true) ? 1 : 0;
       return true;
     }
     return false;
   }
-  if (table == kLegacyTableInfo && index == kLegacyDriverVersionIndex) {
+  if (table == kLegacyTableInfo && index == param::kLegacyDriverVersion.index) {
     const json compat = controller.value("compat", json::object());
     const std::string version = textAt(compat, "driverVersion", kLegacyDriverVersion);
     std::memcpy(value, version.data(), std::min(version.size(), size > 0 ? size - 1 : 0));
     return true;
   }
-  if (table == kLegacyTableDiagnostics && index == kLegacyDiagnosticTextIndex) {
+  if (table == kLegacyTableDiagnostics && index == param::kLegacyDiagnosticText.index) {
     // The whole lines that fit the parameter, with room for the ending zero.
     std::string text = diagnosticText(controller);
     if (size == 0) return true;
@@ -137,7 +137,7 @@ bool readLegacyTable(const json& controller, uint16_t table, uint8_t index, uint
     std::memcpy(value, text.data(), text.size());
     return true;
   }
-  if (table == kLegacyTablePercent && index == kLegacyPercentIndex) {
+  if (table == kLegacyTablePercent && index == param::kLegacyUnitPercents.index) {
     for (const json& unit : controller.value("units", json::array())) {
       const int64_t number = numberAt(unit, "number", -1);
       if (number < 0 || static_cast<size_t>(number) >= size) continue;
@@ -147,7 +147,7 @@ bool readLegacyTable(const json& controller, uint16_t table, uint8_t index, uint
     return true;
   }
   if (table == kLegacyTableRates &&
-      (index == kLegacyRebuildRateIndex || index == kLegacyVerifyRateIndex)) {
+      (index == param::kLegacyRebuildRate.index || index == param::kLegacyVerifyRate.index)) {
     if (size > 0) value[0] = static_cast<uint8_t>(numberAt(controller, rateKey(index), 3));
     return true;
   }
@@ -158,14 +158,14 @@ bool writeLegacyTable(json& controller, uint16_t table, uint8_t index, const uin
                       size_t size) {
   if (size == 0) return false;
   if (table >= kLegacyTableUnitBase && table < kLegacyTableUnitBase + kLegacyUnits &&
-      index == kLegacyUnitCacheIndex) {
+      index == param::kLegacyUnitWriteCache.index) {
     json* unit = unitOf(controller, table - kLegacyTableUnitBase);
     if (unit == nullptr) return false;
     (*unit)["writeCache"] = value[0] != 0;
     return true;
   }
   if (table == kLegacyTableRates &&
-      (index == kLegacyRebuildRateIndex || index == kLegacyVerifyRateIndex)) {
+      (index == param::kLegacyRebuildRate.index || index == param::kLegacyVerifyRate.index)) {
     controller[rateKey(index)] = value[0];
     return true;
   }

@@ -1,5 +1,5 @@
 // Where the virtual firmware keeps each parameter of the directory
-// (mgmt/parameter_directory.h): most are one field of the controller, its
+// (mgmt/parameter_list.def, by name): most are one field of the controller, its
 // battery unit, a drive or a unit in the system file, with the value a
 // controller fresh from the factory would report. The parameter store
 // takes sizes and access from the directory and fields from here; the
@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
+
+#include "mgmt/parameter_directory.h"
 
 namespace zt::vhost {
 
@@ -21,14 +23,13 @@ enum class FieldOwner : uint8_t {
 };
 
 struct FieldRow {
-  uint16_t table;  ///< the table, or the base of a per-object table
-  uint16_t index;
-  FieldOwner owner;
-  const char* field;
+  const ParameterRow* parameter = nullptr;  ///< by its name in parameter_list.def
+  FieldOwner owner = FieldOwner::kController;
+  const char* field = "";
   /// Value when the field is absent: a number, or a text ("" for an
   /// empty text).
-  nlohmann::json::number_integer_t number;
-  const char* text;  ///< non-null: the field is a text
+  nlohmann::json::number_integer_t number = 0;
+  const char* text = nullptr;  ///< non-null: the field is a text
 };
 
 /// The row of a parameter kept in a field (table resolved per object); null

@@ -25,17 +25,13 @@ constexpr uint8_t kFailedPacketStatus = 0x01;
 
 /// Legacy firmware codes (flags << 8 | status) of parameter failures.
 constexpr uint16_t kLegacyNoSuchTable = 0x15C1;
-constexpr uint16_t kLegacyNoSuchIndex = 0x16C1;
+constexpr uint16_t kLegacyIndexUnknown = 0x16C1;
 constexpr uint16_t kLegacySglSizeMismatch = 0x10C1;
 
 constexpr const char* kDefaultDriverVersion = "3.26.02.018";
 
 /// The controller's enclosure protocol: 0 SAF-TE, 1 SES.
-constexpr uint16_t kEnclosureProtocolIndex = 2;
 constexpr uint8_t kEnclosureProtocolSes = 1;
-constexpr uint16_t kLockTimeTable = 0x0403;
-constexpr uint16_t kLockTimeIndex = 61;
-constexpr uint16_t kBatteryStatusIndex = 64;
 
 FirmwareLevel levelFrom(const nlohmann::json& compat, const char* key, FirmwareLevel fallback) {
   const auto found = compat.find(key);
@@ -220,8 +216,8 @@ void VirtualFirmware::scsiPassThrough(CommandPacket& packet, uint8_t* data, uint
     return;
   }
   uint8_t protocol = 0;
-  if (parameters_.read(kTableEnclosureSupport, kEnclosureProtocolIndex, &protocol, 1) !=
-      kParameterOk) {
+  if (parameters_.read(param::kEnclosureProtocol.table, param::kEnclosureProtocol.index, &protocol,
+                       sizeof protocol) != kParameterOk) {
     answer.errorCode = kEnclosureNotPresent;
     return;
   }
@@ -274,7 +270,8 @@ void VirtualFirmware::writeParameter(CommandPacket&, uint8_t* data, uint32_t len
   }
   const uint16_t table = tableOfRequest(head.table);
   const uint8_t* value = data + sizeof head;
-  if (table == kLockTimeTable && head.index == kLockTimeIndex && !isLegacyDriver(controller_)) {
+  if (table == param::kLockTime.table && head.index == param::kLockTime.index &&
+      !isLegacyDriver(controller_)) {
     writeLockTime(value, head.valueSize, answer);
     return;
   }
@@ -301,13 +298,13 @@ void VirtualFirmware::afterWrite(uint16_t table, uint16_t index, const uint8_t* 
                                  size_t size) {
   uint32_t word = 0;
   std::memcpy(&word, value, std::min(size, sizeof word));
-  if (table != kTableBattery || index != kBatteryStatusIndex) return;
+  if (table != param::kBatteryStatusWord.table || index != param::kBatteryStatusWord.index) return;
   const EventPoster post = [this](uint16_t code, uint8_t severity, const std::string& parameter) {
     recordEvent(code, severity, parameter, "");
   };
-  if (word & kBatteryStartTest) startBatteryTest(controller_, post);
-  if (word & kBatteryStartHighCurrentTest) runHighCurrentTest(controller_, post);
-  if (word & kBatteryStopTest) stopBatteryTest(controller_, post);
+  if (param::kBatteryStartTest.of(word) != 0) startBatteryTest(controller_, post);
+  if (param::kBatteryStartHighCurrentTest.of(word) != 0) runHighCurrentTest(controller_, post);
+  if (param::kBatteryStopTest.of(word) != 0) stopBatteryTest(controller_, post);
 }
 
 void VirtualFirmware::recordEvent(uint16_t code, uint8_t severity, const std::string& parameter,
@@ -371,7 +368,7 @@ void VirtualFirmware::executeLegacy(LegacyPacket& packet, uint8_t* data, uint32_
       error = parameters_.write(head.table, head.index, data + sizeof head, head.valueSize);
     }
     if (error == kNoSuchTable) code = kLegacyNoSuchTable;
-    if (error == kNoSuchIndex) code = kLegacyNoSuchIndex;
+    if (error == kNoSuchIndex) code = kLegacyIndexUnknown;
   }
   packet.status = static_cast<uint8_t>(code & 0xFF);
   packet.flags = static_cast<uint8_t>(code >> 8);

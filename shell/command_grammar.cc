@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "objects/controller/controller_commands.h"
+#include "objects/controller/controller_settings.h"
 #include "objects/enclosure/alarm.h"
 #include "objects/enclosure/bbu.h"
 #include "objects/enclosure/enclosure.h"
@@ -37,7 +38,7 @@ struct ObjectRow {
 
 const ObjectRow kObjects[] = {
     {PathStepKind::kHost, "shell", Shell::commandWords, noSettings},
-    {PathStepKind::kController, "controller", controllerCommandWords, noSettings},
+    {PathStepKind::kController, "controller", controllerCommandWords, controllerSettingWords},
     {PathStepKind::kUnit, "unit", LogicalDisk::commandWords, noSettings},
     {PathStepKind::kPort, "port", Port::commandWords, Port::settingWords},
     {PathStepKind::kPhy, "phy", Phy::commandWords, Phy::settingWords},

@@ -218,7 +218,7 @@ bool showDiagTriggers(Controller& controller, bool summary) {
     const std::string label = std::string(" trigger event ") + kTriggers[i].label + "= ";
     printAttribute("/" + controller.name(),
                    Attribute{key.c_str(), label.c_str(), ValueKind::kSwitch},
-                   on[i] ? "on" : "off");
+                   onOffWord(on[i] ? 1 : 0));
   }
   return true;
 }

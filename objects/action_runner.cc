@@ -7,9 +7,16 @@
 void runAction(const ActionLine& line, const std::function<int()>& send) {
   OutputSink& sink = outputSink();
   sink.actionBegun(line.text, line.change);
-  if (dryRunActive()) return printOutcomeWord(Outcome::kDryRun, "(dry run)", line.after);
-  if (send() == 0) return printOutcomeWord(Outcome::kDone, line.doneWord, line.after);
-  printOutcome(Outcome::kFailed);
+  if (dryRunActive()) {
+    if (!line.afterSend.empty()) sink.text(line.afterSend);
+    return printOutcomeWord(Outcome::kDryRun, "(dry run)", line.after);
+  }
+  const bool done = send() == 0;
+  if (done || !line.failureLeavesLineOpen) {
+    if (!line.afterSend.empty()) sink.text(line.afterSend);
+    if (done) return printOutcomeWord(Outcome::kDone, line.doneWord, line.after);
+    printOutcome(Outcome::kFailed);
+  }
   throw mgmtError();
 }
 

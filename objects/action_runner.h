@@ -26,6 +26,12 @@ struct ActionLine {
   /// and what follows the outcome.
   std::string_view doneWord = "Done.";
   std::string_view after = "\n";
+  /// The rest of the line that prints only once the request has answered
+  /// (" ... " after a rate, the value after a coercion factor's "[").
+  std::string afterSend = {};
+  /// A failure prints nothing more: the line stays open above the error
+  /// (the lines whose text, or part of it, follows the request).
+  bool failureLeavesLineOpen = false;
 };
 
 /// Prints the line, calls `send` (an interface call answering 0 on

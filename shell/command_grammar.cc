@@ -6,6 +6,7 @@
 
 #include "objects/controller/controller_commands.h"
 #include "objects/controller/controller_schedule.h"
+#include "objects/controller/controller_settings.h"
 #include "objects/enclosure/alarm.h"
 #include "objects/enclosure/bbu.h"
 #include "objects/enclosure/enclosure.h"
@@ -40,7 +41,7 @@ struct ObjectRow {
 
 const ObjectRow kObjects[] = {
     {PathStepKind::kHost, "shell", Shell::commandWords, noSettings},
-    {PathStepKind::kController, "controller", controllerCommandWords, noSettings},
+    {PathStepKind::kController, "controller", controllerCommandWords, controllerSettingWords},
     {PathStepKind::kUnit, "unit", LogicalDisk::commandWords, noSettings},
     {PathStepKind::kPort, "port", Port::commandWords, Port::settingWords},
     {PathStepKind::kPhy, "phy", Phy::commandWords, Phy::settingWords},

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 
+#include "objects/action_runner.h"
 #include "objects/controller/controller.h"
 #include "objects/controller/controller_commands.h"
 #include "objects/controller/controller_schedule.h"
@@ -10,6 +11,7 @@
 #include "objects/mgmt_failure.h"
 #include "objects/output_sink.h"
 #include "objects/report_attribute.h"
+#include "objects/switch_words.h"
 #include "objects/unit/logical_disk.h"
 #include "shell/command_words.h"
 #include "shell/controller_mgr.h"
@@ -140,8 +142,9 @@ void olderSet(Shell& shell, ControllerMgr& manager, std::istream& words) {
     std::string extra;
     words >> unit;
     LogicalDisk& disk = controller.findUnit(unit);
-    if (!(words >> value) || (value != "on" && value != "off") || (words >> extra))
+    if (!(words >> value) || !codeOf(kOnOffWords, value) || (words >> extra))
       throw ZT_Exception(CliError::kInvalidSetArgument);
+    const bool on = codeOf(kOnOffWords, value) == 1;
     if (form != "cache" && !controller.caps().controller.policies) refuseControllerOperation();
     const ReportSubject subject(disk.path());
     if (form == "cache") {
@@ -151,10 +154,12 @@ void olderSet(Shell& shell, ControllerMgr& manager, std::istream& words) {
     } else {
       // These two have lines of their own, older than the unit's "set".
       const bool autoVerify = form == "autoverify";
-      print() << "Setting " << (autoVerify ? "AutoVerify" : "Overwrite ECC") << " Policy on "
-              << disk.path() << " to " << value << " ... " << std::flush;
-      mgmtCheck(autoVerify ? disk.setAutoVerify(value == "on") : disk.setIgnoreEcc(value == "on"));
-      printOutcome(Outcome::kDone);
+      runAction({.text = std::string("Setting ") + (autoVerify ? "AutoVerify" : "Overwrite ECC") +
+                         " Policy on " + disk.path() + " to " + value + " ... ",
+                 .change = {autoVerify ? "auto_verify" : "ignore_ecc",
+                            AttributeValue::flag(value, on)},
+                 .failureLeavesLineOpen = true},
+                [&] { return autoVerify ? disk.setAutoVerify(on) : disk.setIgnoreEcc(on); });
     }
   } else {
     throw ZT_Exception(CliError::kInvalidSetArgument);

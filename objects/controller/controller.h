@@ -117,6 +117,18 @@ class Controller : public Object {
   void showPortTable();
   /// "show diag": the diagnostic report (controller_diag.cc).
   void showDiag();
+  // The report lines of "show" words (controller_show.cc).
+  void showControllerBus();
+  void showPhyTable();
+  void showPendingIo();
+  /// The unit table, or the older unit list in the OLD output style.
+  void showUnitStatus();
+  /// The port table, or the older port list in the OLD output style.
+  void showDriveStatus();
+  /// How many units there are and how many are not optimal.
+  void showAllUnitStatus();
+  /// The controller's memory: "256MB", exact in bytes.
+  AttributeValue availableMemory();
 
   // Values of the reports (controller_values.cc). Those the capability row
   // does not offer raise error 24 or read "Not Supported".
@@ -140,14 +152,6 @@ class Controller : public Object {
   std::int32_t getNotOptimalCount();
   std::int32_t getRebuildRate();
   std::string getVerifyRateText();
-  std::string getIgnoreFuaWrite();
-  std::string getForceDriveCacheOn();
-  std::string getCacheOnDegrade();
-  std::string getAvMode();
-  std::string getLbaReorder();
-  std::string getAutoRebuild();
-  /// The auto-carving size: "2048 GB", exact in bytes.
-  AttributeValue carveSize();
   std::int32_t getMaxConnections();
   std::int32_t getMaxUnits();
   std::int32_t getMaxDrives();
@@ -178,13 +182,6 @@ class Controller : public Object {
   void buildEnclosures();
   void readBasicVerifySupport();
 
-  // Parts of "show" (controller_show.cc).
-  void showControllerBus();
-  /// The task rate or mode line ("show all" form or the single form);
-  /// `task` is "Rebuild" or "Verify".
-  void showTaskRateMode(const std::string& task, bool rate, bool showAllForm);
-  void showPhyTable();
-  void showPendingIo();
   /// The old-style lists that the OLD output style prints instead of the
   /// unit and port tables.
   void showLegacyUnitList();
@@ -193,12 +190,6 @@ class Controller : public Object {
   void showLegacyReport();
   /// "info cN pM" (controller_info.cc).
   void showLegacyPortInfo(int number, std::istream& words);
-  /// The controller's memory: "256MB", exact in bytes.
-  AttributeValue availableMemory();
-  std::string autoCarveText();
-  std::string exportJbodText();
-  std::string spinupValue();
-  std::string staggerValue();
 
   std::string name_;
   std::int32_t number_;

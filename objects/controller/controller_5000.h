@@ -6,10 +6,10 @@
 #include <string>
 #include <utility>
 
-#include "objects/controller/controller.h"
+#include "objects/controller/controller_kestrel.h"
 
-class Controller5000 : public Controller {
+class Controller5000 : public ControllerKestrel {
  public:
   Controller5000(std::string name, int number, std::uint64_t id)
-      : Controller(std::move(name), number, id, ControllerFamily::k5000, 4) {}
+      : ControllerKestrel(std::move(name), number, id, ControllerFamily::k5000) {}
 };

@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <optional>
 
 #include "mgmt/id_list.h"
 #include "mgmt/operations.h"
+#include "objects/action_runner.h"
 #include "objects/controller/controller.h"
 #include "objects/controller/controller_commands.h"
 #include "objects/controller/controller_tasks.h"
 #include "objects/mgmt_failure.h"
 #include "objects/output_sink.h"
 #include "objects/report_attribute.h"
+#include "objects/switch_words.h"
 #include "objects/unit/creation_words.h"
 #include "objects/unit/port_texts.h"
 #include "shell/command_words.h"
@@ -29,7 +32,7 @@ std::string lowerCased(std::string text) {
 }
 
 /// Prints `before` and "Failed." and raises the interface's error when a
-/// request failed.
+/// read failed.
 void checkRequest(int result, const char* before = " ") {
   if (result == 0) return;
   print() << before;
@@ -127,7 +130,8 @@ void setAutoDetect(Controller& controller, const std::string& word, std::istream
   if (!(words >> next)) throw ZT_Exception(CliError::kInvalidControllerCommand);
   if (!controller.caps().controller.policies) refuseControllerOperation();
   const std::string value = afterFirstEquals(word);
-  if (value != "on" && value != "off") throw ZT_Exception(CliError::kInvalidControllerCommand);
+  const std::optional<int> on = codeOf(kOnOffWords, value);
+  if (!on) throw ZT_Exception(CliError::kInvalidControllerCommand);
   print() << "Setting Auto-Detect on /" << controller.name() << " to [" << value << "]"
           << std::flush;
   zt::IdList ports;
@@ -143,9 +147,10 @@ void setAutoDetect(Controller& controller, const std::string& word, std::istream
     // Each "disk=" word replaces the list of the one before.
     ports = portsOf(controller, lowered.substr(key + 5));
   } while (words >> next);
-  print() << std::flush;
-  // A range running down names no port: there is nothing to switch.
-  if (zt::idListSize(ports) > 0)
-    checkRequest(mgmt_log_set_port_auto_detect(&ports, value == "on" ? 1 : 0), "");
-  printOutcome(Outcome::kDone);
+  // The line has been printed piece by piece as the ports were read; the
+  // action closes it. A range running down names no port: there is
+  // nothing to switch.
+  runAction({.change = {"auto_detect", AttributeValue::flag(value, *on != 0)}}, [&] {
+    return zt::idListSize(ports) > 0 ? mgmt_log_set_port_auto_detect(&ports, *on) : 0;
+  });
 }

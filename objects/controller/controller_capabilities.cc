@@ -8,13 +8,28 @@ using P = PhySupport;
 
 // clang-format off
 constexpr ControllerCapabilities kRows[] = {
-  // arch family     enclosures           phys                policies cache  autoRebuild pendingIo connections maxConn jbod   exportJbod       firmware capture monitor triggers skipEmpty spinup stagger haltReset
-    {3,  F::k2100,   E::kNone,            P::kNone,           false,   false, false,      false,    false,      0,      true,  "Not Supported", false, false, false, false, false, 128, 60, false},
-    {4,  F::k5000,   E::kNone,            P::kNone,           true,    true,  false,      false,    false,      0,      true,  nullptr,         true, true,  false, false, false, 128, 60, false},
-    {6,  F::k5200M,  E::kShellLevel,      P::kNone,           true,    false, true,       true,     false,      0,      true,  nullptr,         true, true,  true,  false, false, 128, 60, false},
-    {7,  F::k5200M,  E::kShellLevel,      P::kWithPhyFeature, true,    false, true,       true,     false,      0,      true,  nullptr,         true, true,  true,  true,  false, 128, 60, true},
-    {8,  F::k6000,   E::kBelowController, P::kAlways,         true,    false, true,       true,     true,       128,    true,  nullptr,         true, true,  true,  true,  true, 16, 6, true},
-    {10, F::k6000,   E::kBelowController, P::kAlways,         true,    false, true,       true,     true,       128,    false, "N/A",           true, true,  true,  true,  true, 16, 6, true},
+    {.architecture = 3, .family = F::k2100, .jbodUnits = true, .exportJbodText = "Not Supported"},
+    {.architecture = 4, .family = F::k5000, .policies = true, .cachePolicies = true,
+     .jbodUnits = true, .firmwareUpdate = true, .eventCapture = true},
+    {.architecture = 6, .family = F::k5200M, .enclosures = E::kShellLevel, .policies = true,
+     .autoRebuild = true, .pendingIo = true, .jbodUnits = true, .firmwareUpdate = true,
+     .eventCapture = true, .performanceMonitor = true},
+    {.architecture = 7, .family = F::k5200M, .enclosures = E::kShellLevel,
+     .phys = P::kWithPhyFeature, .policies = true, .autoRebuild = true, .pendingIo = true,
+     .jbodUnits = true, .firmwareUpdate = true, .eventCapture = true, .performanceMonitor = true,
+     .diagnosticTriggers = true, .haltAndResetPolicies = true},
+    {.architecture = 8, .family = F::k6000, .enclosures = E::kBelowController,
+     .phys = P::kAlways, .policies = true, .autoRebuild = true, .pendingIo = true,
+     .connections = true, .maxConnections = 128, .jbodUnits = true, .firmwareUpdate = true,
+     .eventCapture = true, .performanceMonitor = true, .diagnosticTriggers = true,
+     .statisticsSkipEmptyPorts = true, .maxSpinup = 16, .maxStagger = 6,
+     .haltAndResetPolicies = true},
+    {.architecture = 10, .family = F::k6000, .enclosures = E::kBelowController,
+     .phys = P::kAlways, .policies = true, .autoRebuild = true, .pendingIo = true,
+     .connections = true, .maxConnections = 128, .exportJbodText = "N/A",
+     .firmwareUpdate = true, .eventCapture = true, .performanceMonitor = true,
+     .diagnosticTriggers = true, .statisticsSkipEmptyPorts = true, .maxSpinup = 16,
+     .maxStagger = 6, .haltAndResetPolicies = true},
 };
 // clang-format on
 

@@ -21,52 +21,53 @@ enum class PhySupport {
   kAlways,
 };
 
+/// A row states what its code has; what it leaves out is absent.
 struct ControllerCapabilities {
-  int architecture;
+  int architecture = 0;
   /// The family class of the code; a family built for a code not its own
   /// treats the controller as code 4.
-  ControllerFamily family;
-  EnclosureHome enclosures;
-  PhySupport phys;
+  ControllerFamily family = ControllerFamily::k2100;
+  EnclosureHome enclosures = EnclosureHome::kNone;
+  PhySupport phys = PhySupport::kNone;
   /// The policies and tasks of the newer series exist: drive cache, AV mode,
   /// LBA reordering, spin-up, auto-carving, task rates, schedule slots, the
   /// bus report, the verify rate, and the battery lines of "show all".
-  bool policies;
+  bool policies = false;
   /// The ignore-FUA and cache-on-degrade policies exist.
-  bool cachePolicies;
+  bool cachePolicies = false;
   /// The auto-rebuild policy exists; "show all" also lists auto-carving,
   /// task rates and modes and the bus report.
-  bool autoRebuild;
+  bool autoRebuild = false;
   /// The pending-I/O report ("show iostat") exists.
-  bool pendingIo;
+  bool pendingIo = false;
   /// Drives attach through connections rather than ports: counts are
   /// connections, and the drive, unit and connection limits are reported.
-  bool connections;
+  bool connections = false;
   /// Connections the controller can address (reported with `connections`).
-  int maxConnections;
+  int maxConnections = 0;
   /// Units of type JBOD can be created.
-  bool jbodUnits;
+  bool jbodUnits = false;
   /// The JBOD export policy's fixed text; null: it is read.
-  const char* exportJbodText;
+  const char* exportJbodText = nullptr;
   /// Firmware can be loaded by the shell-wide "update".
-  bool firmwareUpdate;
+  bool firmwareUpdate = false;
   /// The diagnostic report adds the controller log, the capture of internal
   /// events exists, and the drive monitor's tables can be read.
-  bool eventCapture;
+  bool eventCapture = false;
   /// The drive performance monitor can be switched and its statistics
   /// shown for the controller and cleared per drive.
-  bool performanceMonitor;
+  bool performanceMonitor = false;
   /// The diagnostic event triggers, their counters and the virtual-port
   /// map exist.
-  bool diagnosticTriggers;
+  bool diagnosticTriggers = false;
   /// The controller's statistics tables leave out ports without a drive.
-  bool statisticsSkipEmptyPorts;
+  bool statisticsSkipEmptyPorts = false;
   /// The largest spin-up count and stagger time (seconds) it accepts.
-  int maxSpinup;
-  int maxStagger;
+  int maxSpinup = 128;
+  int maxStagger = 60;
   /// The auto export, force halt timer, force peer read and PCI reset
   /// policies exist.
-  bool haltAndResetPolicies;
+  bool haltAndResetPolicies = false;
 };
 
 /// The row of an architecture code; null for a code without one.

@@ -9,11 +9,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "driver/os.h"
 #include "mgmt/operations.h"
+#include "objects/action_runner.h"
 #include "objects/controller/controller.h"
 #include "objects/controller/controller_capture.h"
 #include "objects/controller/controller_commands.h"
@@ -21,6 +23,7 @@
 #include "objects/mgmt_failure.h"
 #include "objects/output_sink.h"
 #include "objects/report_attribute.h"
+#include "objects/value_words.h"
 #include "shell/zt_exception.h"
 
 namespace {
@@ -28,6 +31,9 @@ namespace {
 /// The number of events the firmware takes as 1 (its default size).
 constexpr long kDefaultCaptureEvents = 1024;
 constexpr long kMostCaptureEvents = 1000000;
+
+constexpr ValueWord kCaptureModeWords[] = {{"full", 1, "capture until full"},
+                                           {"stopped", 2, "capture until stopped"}};
 
 /// One of the three filter masks: the word that selects it in "set
 /// capture=debug", the one in "show capture=debug", and its texts.
@@ -72,11 +78,11 @@ void setCaptureAction(Controller& controller, const std::string& value) {
   int (*request)(zt::ObjectId) = value == "disable" ? mgmt_set_ctl_event_capture_disable
                                  : value == "start" ? mgmt_start_ctl_event_capture
                                                     : mgmt_stop_ctl_event_capture;
-  print() << "Setting event capture on /" << controller.name() << " to " << "[" << value << "]"
-          << std::flush;
-  mgmtCheck(request(controller.id()));
-  print() << " ... ";
-  printOutcome(Outcome::kDone);
+  runAction({.text = "Setting event capture on /" + controller.name() + " to [" + value + "]",
+             .change = {"event_capture", value},
+             .afterSend = " ... ",
+             .failureLeavesLineOpen = true},
+            [&] { return request(controller.id()); });
 }
 
 void enableCapture(Controller& controller, std::istream& words) {
@@ -92,13 +98,14 @@ void enableCapture(Controller& controller, std::istream& words) {
   if (events < kDefaultCaptureEvents || events > kMostCaptureEvents)
     throw ZT_Exception(CliError::kInvalidCaptureEventCount);
   const uint32_t sent = events == kDefaultCaptureEvents ? 1 : static_cast<uint32_t>(events);
-  mgmtCheck(mgmt_set_ctl_event_capture_enable(controller.id(), sent));
-  print() << "Setting event capture on /" << controller.name();
-  if (sent == 1)
-    print() << " to [enable], #events=1024 ... ";
-  else
-    print() << " to [enable], #events to [" << events << "] ... ";
-  printOutcome(Outcome::kDone);
+  // The line prints only once the request has answered.
+  runAction({.change = {"event_capture", "enable"},
+             .afterSend = "Setting event capture on /" + controller.name() +
+                          (sent == 1 ? std::string(" to [enable], #events=1024 ... ")
+                                     : " to [enable], #events to [" + std::to_string(events) +
+                                           "] ... "),
+             .failureLeavesLineOpen = true},
+            [&] { return mgmt_set_ctl_event_capture_enable(controller.id(), sent); });
 }
 
 void setCaptureMask(Controller& controller, std::istream& words) {
@@ -109,23 +116,25 @@ void setCaptureMask(Controller& controller, std::istream& words) {
       if (mask == nullptr && word.find(row.setKey) != std::string::npos) mask = &row;
   if (mask == nullptr) throw ZT_Exception(CliError::kInvalidCaptureDebug);
   const uint32_t value = parseCaptureMask(afterFirstEquals(word));
-  print() << formatMask(mask->setText, value) << std::flush;
-  mgmtCheck(mask->write(controller.id(), value));
-  print() << ' ';
-  printOutcome(Outcome::kDone);
+  runAction({.text = formatMask(mask->setText, value), .afterSend = " ", .failureLeavesLineOpen = true},
+            [&] { return mask->write(controller.id(), value); });
 }
 
 /// The capture file is written only as a file of its own, readable by its
 /// owner alone: a symbolic link planted in its place is refused, and an
 /// older file is replaced by a new one rather than written into, so that
 /// its mode cannot widen the new data's.
-int openCaptureFile(const std::string& name) {
+/// Whether a file is there to be replaced; a symbolic link is refused.
+bool checkCaptureFile(const std::string& name) {
   struct stat status {};
-  if (zt::os().lstat(name.c_str(), &status) == 0) {
-    if (S_ISLNK(status.st_mode))
-      throw ZT_Exception("Refusing to save event capture data through the symbolic link " + name);
-    if (zt::os().unlink(name.c_str()) != 0) throw ZT_Exception(std::strerror(errno));
-  }
+  if (zt::os().lstat(name.c_str(), &status) != 0) return false;
+  if (S_ISLNK(status.st_mode))
+    throw ZT_Exception("Refusing to save event capture data through the symbolic link " + name);
+  return true;
+}
+
+int openCaptureFile(const std::string& name, bool replace) {
+  if (replace && zt::os().unlink(name.c_str()) != 0) throw ZT_Exception(std::strerror(errno));
   const int fd =
       zt::os().open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) throw ZT_Exception(std::strerror(errno));
@@ -188,18 +197,14 @@ void setCaptureMode(Controller& controller, const std::string& word, std::istrea
   requireCapture(controller);
   if (moreWords(words)) throw ZT_Exception(CliError::kInvalidSetArgument);
   const std::string value = word.find('=') == std::string::npos ? word : afterFirstEquals(word);
-  uint32_t mode = 0;
-  if (value == "full")
-    mode = 1;
-  else if (value == "stopped")
-    mode = 2;
-  else
-    throw ZT_Exception(CliError::kInvalidCaptureMode);
-  print() << "Setting event capture mode on /" << controller.name() << " to " << "[" << value
-          << "] ..." << std::flush;
-  mgmtCheck(mgmt_set_ctl_event_capture_mode(controller.id(), mode));
-  print() << ' ';
-  printOutcome(Outcome::kDone);
+  const std::optional<int> mode = codeOf(kCaptureModeWords, value);
+  if (!mode) throw ZT_Exception(CliError::kInvalidCaptureMode);
+  runAction({.text = "Setting event capture mode on /" + controller.name() + " to [" + value +
+                     "] ...",
+             .change = {"event_capture_mode", value},
+             .afterSend = " ",
+             .failureLeavesLineOpen = true},
+            [&] { return mgmt_set_ctl_event_capture_mode(controller.id(), static_cast<uint32_t>(*mode)); });
 }
 
 void showCaptureSettings(Controller& controller) {
@@ -215,8 +220,6 @@ void showCaptureSettings(Controller& controller) {
   // the firmware gives out of range prints empty (and reads as null).
   static const char* const kStates[] = {"Disabled", "Enabled"};
   static const char* const kControls[] = {"Stopped", "Started"};
-  static const char* const kModes[] = {"undefined", "capture until full",
-                                       "capture until stopped"};
   static const Attribute kState{"capture_enabled", "  State = ", ValueKind::kSwitch, nullptr,
                                 false};
   static const Attribute kControl{"capture_started", "  Control = ", ValueKind::kSwitch, nullptr,
@@ -232,7 +235,8 @@ void showCaptureSettings(Controller& controller) {
   printAttribute(path, kControl,
                  control <= 1 ? AttributeValue::flag(kControls[control], control == 1)
                               : AttributeValue(""));
-  printAttribute(path, kMode, mode <= 2 ? kModes[mode] : "");
+  // A mode the controller never took reads "undefined".
+  printAttribute(path, kMode, shownOf(kCaptureModeWords, static_cast<int>(mode), mode == 0 ? "undefined" : ""));
   printAttribute(path, kEvents, AttributeValue::number(events));
 }
 
@@ -265,15 +269,23 @@ void saveCapture(Controller& controller) {
     throw ZT_Exception("Could not allocate the segment buffer");
   }
   const std::string name = "evtcapture_" + controller.name() + ".dat";
-  const FileCloser file{openCaptureFile(name)};
-  print() << "Saving event capture data to " << name << " ..." << std::flush;
-  for (uint32_t segment = 0; segment < segments; ++segment) {
-    mgmtCheck(
-        mgmt_read_ctl_event_capture(controller.id(), segment, buffer.data(), segmentBytes));
-    if (!writeAll(file.fd, buffer.data(), buffer.size())) throw ZT_Exception(std::strerror(errno));
-  }
-  print() << ' ';
-  printOutcomeWord(Outcome::kDone, "Done",
-                   " (" + std::to_string(segments) + " segment(s)).\n\n");
+  const bool replace = checkCaptureFile(name);
+  const std::string after = " (" + std::to_string(segments) + " segment(s)).\n\n";
+  runAction({.text = "Saving event capture data to " + name + " ...",
+             .doneWord = "Done",
+             .after = after,
+             .afterSend = " ",
+             .failureLeavesLineOpen = true},
+            [&] {
+              const FileCloser file{openCaptureFile(name, replace)};
+              for (uint32_t segment = 0; segment < segments; ++segment) {
+                const int result = mgmt_read_ctl_event_capture(controller.id(), segment,
+                                                               buffer.data(), segmentBytes);
+                if (result != 0) return result;
+                if (!writeAll(file.fd, buffer.data(), buffer.size()))
+                  throw ZT_Exception(std::strerror(errno));
+              }
+              return 0;
+            });
   outputSink().flush();
 }

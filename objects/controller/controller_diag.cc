@@ -7,12 +7,14 @@
 #include <cstring>
 #include <ctime>
 #include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "driver/os.h"
 #include "mgmt/mgmt_frame.h"
 #include "mgmt/operations.h"
+#include "objects/action_runner.h"
 #include "objects/command_table.h"
 #include "objects/controller/controller.h"
 #include "objects/controller/controller_commands.h"
@@ -22,11 +24,17 @@
 #include "objects/mgmt_failure.h"
 #include "objects/output_sink.h"
 #include "objects/report_attribute.h"
+#include "objects/switch_words.h"
 #include "shell/cli_version.h"
 #include "shell/shell.h"
 #include "shell/zt_exception.h"
 
 namespace {
+
+/// Whether the diagnostic log is saved at the first trigger or at each.
+constexpr ValueWord kSaveModeWords[] = {{"once", 1, "once (first trigger)"},
+                                        {"cont", 0, "cont (continuous/last trigger)"}};
+
 
 /// The largest diagnostic text or controller log the controller hands out.
 constexpr std::size_t kDiagTextBytes = 32768;
@@ -210,7 +218,7 @@ bool showDiagTriggers(Controller& controller, bool summary) {
     const std::string label = std::string(" trigger event ") + kTriggers[i].label + "= ";
     printAttribute("/" + controller.name(),
                    Attribute{key.c_str(), label.c_str(), ValueKind::kSwitch},
-                   on[i] ? "on" : "off");
+                   onOffWord(on[i] ? 1 : 0));
   }
   return true;
 }
@@ -226,29 +234,37 @@ void setDiagTrigger(Controller& controller, const std::string& word, std::istrea
   const std::vector<const Trigger*> selected = selectTriggers(event);
   if (selected.empty()) throw ZT_Exception(CliError::kInvalidDiagTrigger);
   const std::string value = afterFirstEquals(triggerWord);
-  if (value != "on" && value != "off") throw ZT_Exception(CliError::kInvalidDiagTrigger);
+  const std::optional<int> on = codeOf(kOnOffWords, value);
+  if (!on) throw ZT_Exception(CliError::kInvalidDiagTrigger);
   const char* shown = event == "all" ? "all events" : selected.front()->shownName;
-  print() << "Setting trigger event of [" << shown << "] on /" << controller.name() << " to ["
-          << value << "]" << std::flush;
-  // The first refusal ends the switching and is reported.
-  int result = 0;
-  for (const Trigger* trigger : selected) {
-    result = (value == "on" ? trigger->enable : trigger->disable)(controller.id());
-    if (result != 0) break;
-  }
-  print() << " ... ";
-  finishAction(result);
+  runAction({.text = std::string("Setting trigger event of [") + shown + "] on /" +
+                     controller.name() + " to [" + value + "]",
+             .afterSend = " ... "},
+            [&] {
+              // The first refusal ends the switching and is reported.
+              for (const Trigger* trigger : selected) {
+                const int result = (*on ? trigger->enable : trigger->disable)(controller.id());
+                if (result != 0) return result;
+              }
+              return 0;
+            });
 }
 
 void setDiagSaveMode(Controller& controller, const std::string& word, std::istream& words) {
   checkTriggerCommand(controller, words);
   const std::string value = afterFirstEquals(word);
-  if (value != "cont" && value != "once") throw ZT_Exception(CliError::kInvalidDiagTrigger);
-  mgmtCheck(value == "once" ? mgmt_set_ctl_diag_save_mode_once(controller.id())
-                            : mgmt_set_ctl_diag_save_mode_cont(controller.id()));
-  print() << "Setting diagnostic log save mode on " << "/" << controller.name() << " "
-          << " to [" << value << "] ... ";
-  printOutcomeWord(Outcome::kDone, "Done");
+  const std::optional<int> once = codeOf(kSaveModeWords, value);
+  if (!once) throw ZT_Exception(CliError::kInvalidDiagTrigger);
+  // The line prints only once the request has answered.
+  runAction({.change = {"diag_save_mode", value},
+             .doneWord = "Done",
+             .afterSend = "Setting diagnostic log save mode on /" + controller.name() + "  to [" +
+                          value + "] ... ",
+             .failureLeavesLineOpen = true},
+            [&] {
+              return *once ? mgmt_set_ctl_diag_save_mode_once(controller.id())
+                           : mgmt_set_ctl_diag_save_mode_cont(controller.id());
+            });
 }
 
 bool showDiagSaveMode(Controller& controller, bool summary) {
@@ -258,7 +274,7 @@ bool showDiagSaveMode(Controller& controller, bool summary) {
   int once = 0;
   if (mgmt_get_ctl_diag_save_mode(controller.id(), &once) != 0) return false;
   printAttribute("/" + controller.name(), summary ? kInSummary : kAlone,
-                 once ? "once (first trigger)" : "cont (continuous/last trigger)");
+                 shownOf(kSaveModeWords, once != 0 ? 1 : 0, ""));
   return true;
 }
 
@@ -271,11 +287,13 @@ void setDiagTriggerCount(Controller& controller, const std::string& word, std::i
   // Long digit strings are out of range, not overflowed.
   const long count = value.size() > 6 ? 0 : std::stol(value);
   if (count < 1 || count > 65535) throw ZT_Exception(CliError::kInvalidDiagTriggerRange);
-  print() << "Setting diagnostic trigger count on /c" << controller.number() << " to [" << count
-          << "]" << std::flush;
-  mgmtCheck(mgmt_set_ctl_diag_trigger_count(controller.id(), static_cast<int>(count)));
-  print() << " ... ";
-  printOutcomeWord(Outcome::kDone, "Done");
+  runAction({.text = "Setting diagnostic trigger count on /c" +
+                     std::to_string(controller.number()) + " to [" + std::to_string(count) + "]",
+             .change = {"diag_trigger_count", AttributeValue::number(count)},
+             .doneWord = "Done",
+             .afterSend = " ... ",
+             .failureLeavesLineOpen = true},
+            [&] { return mgmt_set_ctl_diag_trigger_count(controller.id(), static_cast<int>(count)); });
 }
 
 bool showDiagTriggerCount(Controller& controller, bool summary) {
@@ -298,11 +316,10 @@ void clearDiagEventCounters(Controller& controller, const std::string& word, std
   for (const Trigger* trigger : selected) {
     // For "all" the first line names the reset counter as the reports do.
     const bool allFirst = value == "all" && trigger == &kTriggers[0];
-    print() << "Setting diagnostic event counter for " << (allFirst ? "ctlrreset" : trigger->word)
-            << " on" << std::flush;
-    const int result = trigger->clearCounter(controller.id());
-    print() << " /c" << controller.number() << " to zero ... ";
-    finishAction(result);
+    runAction({.text = std::string("Setting diagnostic event counter for ") +
+                       (allFirst ? "ctlrreset" : trigger->word) + " on",
+               .afterSend = " /c" + std::to_string(controller.number()) + " to zero ... "},
+              [&] { return trigger->clearCounter(controller.id()); });
   }
 }
 

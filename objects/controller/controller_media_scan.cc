@@ -2,6 +2,7 @@
 // "mediascan cN start|stop": the oldest series scans every drive's media on
 // command.
 #include "mgmt/operations.h"
+#include "objects/action_runner.h"
 #include "objects/controller/controller.h"
 #include "objects/controller/controller_commands.h"
 #include "objects/controller/controller_tasks.h"
@@ -17,14 +18,12 @@ namespace {
 void sendMediaScan(Controller& controller, bool start) {
   if (!controller.caps().unit.legacyMaintenance) refuseControllerOperation();
   // The path reads "/0": the number alone, as this series always printed it.
-  print() << "Sending MediaScan-" << (start ? "Start" : "Stop") << " request to /"
-          << controller.number() << " ... ";
-  outputSink().flush();
-  if ((start ? mgmt_start_ctl_media_scan : mgmt_stop_ctl_media_scan)(controller.id()) != 0) {
-    printOutcome(Outcome::kFailed);
-    throw mgmtError();
-  }
-  printOutcome(Outcome::kDone, "\n\n");
+  runAction({.text = std::string("Sending MediaScan-") + (start ? "Start" : "Stop") +
+                     " request to /" + std::to_string(controller.number()) + " ... ",
+             .after = "\n\n"},
+            [&] {
+              return (start ? mgmt_start_ctl_media_scan : mgmt_stop_ctl_media_scan)(controller.id());
+            });
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The drive performance monitor of a controller ("/cN set pmstat=on|off",
 // "/cN show pmstat [type=...]") and the virtual-port map ("show vport").
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "mgmt/operations.h"
+#include "objects/action_runner.h"
+#include "objects/switch_words.h"
 #include "objects/controller/controller.h"
 #include "objects/controller/controller_commands.h"
 #include "objects/controller/controller_pmstat.h"
@@ -104,15 +107,20 @@ void setPerformanceMonitor(Controller& controller, const std::string& word, std:
   requireMonitor(controller);
   const std::string value = afterFirstEquals(word);
   std::string extra;
-  if ((value != "on" && value != "off") || words >> extra)
-    throw ZT_Exception(CliError::kInvalidSetArgument);
-  print() << "Setting Drive Performance Monitoring on /" << controller.name() << " to " << "["
-          << value << "]" << std::flush;
-  const int result = value == "on" ? mgmt_enable_ctl_pmstat(controller.id())
-                                   : mgmt_disable_ctl_pmstat(controller.id());
+  const std::optional<int> on = codeOf(kOnOffWords, value);
+  if (!on || words >> extra) throw ZT_Exception(CliError::kInvalidSetArgument);
   // The monitor's switch reports its outcome in the line and raises nothing.
-  print() << " ... ";
-  printOutcome(result == 0 ? Outcome::kDone : Outcome::kFailed);
+  try {
+    runAction({.text = "Setting Drive Performance Monitoring on /" + controller.name() + " to [" +
+                       value + "]",
+               .change = {"performance_monitor", AttributeValue::flag(value, *on != 0)},
+               .afterSend = " ... "},
+              [&] {
+                return *on ? mgmt_enable_ctl_pmstat(controller.id())
+                           : mgmt_disable_ctl_pmstat(controller.id());
+              });
+  } catch (const ZT_Exception&) {
+  }
 }
 
 void showPerformanceMonitor(Controller& controller, std::istream& words) {

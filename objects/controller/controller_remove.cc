@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "mgmt/operations.h"
+#include "objects/action_runner.h"
 #include "objects/controller/controller.h"
 #include "objects/controller/controller_commands.h"
 #include "objects/mgmt_failure.h"
@@ -23,18 +24,18 @@ void Controller::removeUnit(const std::string& unitName, bool informOs, bool exp
       question += "\nAny unflushed cache associated with this unit will be deleted.";
     if (!confirm(question)) return;
   }
-  print() << "Removing " << path << " ... ";
-  outputSink().flush();
   const int inform = informOs ? 1 : 0;
-  const int result = exportOnly ? mgmt_log_export_unit(unit.unitId(), inform)
-                                : mgmt_log_remove_unit(unit.unitId(), inform);
-  if (result != 0) {
-    const ZT_Exception error = mgmtError();
+  try {
+    runAction({.text = "Removing " + path + " ... ", .after = "\n\n", .failureLeavesLineOpen = true},
+              [&] {
+                return exportOnly ? mgmt_log_export_unit(unit.unitId(), inform)
+                                  : mgmt_log_remove_unit(unit.unitId(), inform);
+              });
+  } catch (const ZT_Exception&) {
     printFollowUpWarnings();
-    throw error;
+    throw;
   }
   forgetUnit(unitName);
-  printOutcome(Outcome::kDone, "\n\n");
 }
 
 void Controller::deleteUnit(const std::string& unitName, bool informOs, bool skipConfirmation) {
@@ -44,16 +45,15 @@ void Controller::deleteUnit(const std::string& unitName, bool informOs, bool ski
       !confirm("Deleting /" + name() + "/" + unitName +
                " will cause the data on the unit to be permanently lost."))
     return;
-  print() << "Deleting unit c" << number() << "/" << unitName << " ...";
-  outputSink().flush();
-  if (mgmt_log_delete_unit(unit.unitId(), informOs ? 1 : 0) != 0) {
-    const ZT_Exception error = mgmtError();
-    printOutcome(Outcome::kFailed);
+  try {
+    runAction({.text = "Deleting unit c" + std::to_string(number()) + "/" + unitName + " ...",
+               .after = "\n\n"},
+              [&] { return mgmt_log_delete_unit(unit.unitId(), informOs ? 1 : 0); });
+  } catch (const ZT_Exception&) {
     printFollowUpWarnings();
-    throw error;
+    throw;
   }
   forgetUnit(unitName);
-  printOutcome(Outcome::kDone, "\n\n");
 }
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "mgmt/object_id.h"
 #include "mgmt/operations.h"
+#include "objects/action_runner.h"
 #include "objects/controller/controller.h"
 #include "objects/controller/controller_commands.h"
 #include "objects/mgmt_failure.h"
@@ -36,15 +37,10 @@ const Attribute kFoundDrives{"found_drives", "Found the following drive(s): ", V
 }  // namespace
 
 void Controller::rescan(bool informOs) {
-  print() << "Rescanning controller /" << name() << " for units and drives ...";
-  outputSink().flush();
-  zt::IdList units;
-  zt::IdList drives;
-  if (mgmt_log_rescan(id(), informOs ? 1 : 0, &units, &drives) != 0) {
-    printOutcome(Outcome::kFailed);
-    throw mgmtError();
-  }
-  printOutcome(Outcome::kDone);
+  zt::IdList units{};
+  zt::IdList drives{};
+  runAction({.text = "Rescanning controller /" + name() + " for units and drives ..."},
+            [&] { return mgmt_log_rescan(id(), informOs ? 1 : 0, &units, &drives); });
   std::vector<int> unitNumbers;
   for (std::uint64_t unitId : idsOf(units)) {
     int controller = 0;

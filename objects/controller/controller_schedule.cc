@@ -2,11 +2,13 @@
 
 #include <cctype>
 #include <cstdio>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "mgmt/operations.h"
+#include "objects/action_runner.h"
 #include "objects/controller/controller.h"
 #include "objects/controller/controller_commands.h"
 #include "objects/controller/controller_tasks.h"
@@ -14,6 +16,7 @@
 #include "objects/output_sink.h"
 #include "objects/report_attribute.h"
 #include "objects/report_table.h"
+#include "objects/value_words.h"
 #include "shell/zt_exception.h"
 
 namespace {
@@ -25,6 +28,11 @@ constexpr int kFirstFreeStartWhenAdding = 10066;
 constexpr int kMinutesPerDay = 1440;
 /// The self-test flag of the SMART self-test, shown in its table.
 constexpr int kSmartFlag = 0x02;
+
+/// The start a free slot is written with.
+constexpr int kFreeSlotStart = 0xFFFF;
+/// The schedule switch words.
+constexpr ValueWord kSwitchWords[] = {{"enable", 1}, {"disable", 0}};
 
 const char* const kDayNames[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 const char* const kFullDayNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
@@ -85,28 +93,28 @@ Column slotColumn(const char* title, const char* key, ValueKind kind = ValueKind
   return Column{title, 0, Align::kLeft, false, 0, key}.as(kind);
 }
 const Column kSlotPath = slotColumn("Path", "path", ValueKind::kPath).dataOnly();
+/// The columns every slot table opens with, and those with a duration.
+const Column kSlotNumber = slotColumn("Slot", "slot", ValueKind::kNumber);
+const Column kSlotDay = slotColumn("Day", "day");
+const Column kSlotHour = slotColumn("Hour", "time");
+const Column kSlotDuration = slotColumn("Duration", "duration_hours", ValueKind::kNumber);
 const TableLayout kRebuildSlots =
-    TableLayout{
-        {slotColumn("Slot", "slot", ValueKind::kNumber), slotColumn("Day", "day"),
-         slotColumn("Hour", "time"), slotColumn("Duration", "duration_hours", ValueKind::kNumber),
-         slotColumn("Status", "status", ValueKind::kStatus), kSlotPath},
-        56}
+    TableLayout{{kSlotNumber, kSlotDay, kSlotHour, kSlotDuration,
+                 slotColumn("Status", "status", ValueKind::kStatus), kSlotPath},
+                56}
         .named("rebuild_schedule");
 // The verify schedule without the advanced column is laid out as the
 // rebuild schedule.
 const TableLayout kVerifySlots = kRebuildSlots.named("verify_schedule");
 const TableLayout kAdvancedVerifySlots =
-    TableLayout{
-        {slotColumn("Slot", "slot", ValueKind::kNumber), slotColumn("Day", "day"),
-         slotColumn("Hour", "time"), slotColumn("Duration", "duration_hours", ValueKind::kNumber),
-         slotColumn("AdvVerify", "adv_verify", ValueKind::kSwitch), kSlotPath},
-        56}
+    TableLayout{{kSlotNumber, kSlotDay, kSlotHour, kSlotDuration,
+                 slotColumn("AdvVerify", "adv_verify", ValueKind::kSwitch), kSlotPath},
+                56}
         .named("verify_schedule");
 const TableLayout kSelftestSlots =
-    TableLayout{
-        {slotColumn("Slot", "slot", ValueKind::kNumber), slotColumn("Day", "day"),
-         slotColumn("Hour", "time"), slotColumn("SMART", "smart", ValueKind::kStatus), kSlotPath},
-        43}
+    TableLayout{{kSlotNumber, kSlotDay, kSlotHour,
+                 slotColumn("SMART", "smart", ValueKind::kStatus), kSlotPath},
+                43}
         .named("selftest_schedule");
 
 /// The path that names a slot ("/c0/rebuild/2"), in the tables and as the
@@ -301,14 +309,16 @@ void addSlot(Controller& controller, const Schedule& schedule, int day, int hour
     return;
   }
   const ReportSubject subject(slotPath(controller, schedule, slot + 1));
-  print() << "Adding scheduled " << schedule.word << " to slot " << slot + 1 << " for "
-          << std::flush;
-  mgmtCheck(writeSlot(controller, schedule, slot + 1, day * kMinutesPerDay + hour * 60,
-                      hours * 60));
-  print() << '[' << kDayNames[day] << ", " << hourText(hour, true);
-  if (schedule.withDuration) print() << ", " << hours << "hr(s)";
-  print() << "] ... ";
-  printOutcome(Outcome::kDone);
+  std::string when = std::string("[") + kDayNames[day] + ", " + hourText(hour, true);
+  if (schedule.withDuration) when += ", " + std::to_string(hours) + "hr(s)";
+  runAction({.text = std::string("Adding scheduled ") + schedule.word + " to slot " +
+                     std::to_string(slot + 1) + " for ",
+             .afterSend = when + "] ... ",
+             .failureLeavesLineOpen = true},
+            [&] {
+              return writeSlot(controller, schedule, slot + 1, day * kMinutesPerDay + hour * 60,
+                               hours * 60);
+            });
 }
 
 }  // namespace
@@ -318,6 +328,8 @@ void deleteScheduleSlot(Controller& controller, int slot, const std::string& tas
   const Schedule& schedule = scheduleOf(task);
   if (slot < 1 || slot > zt::kScheduleSlots) throw ZT_Exception(CliError::kInvalidTaskSlot);
   const ReportSubject subject(slotPath(controller, schedule, slot));
+  std::string text = std::string("Removing scheduled ") + schedule.word + " slot [" +
+                     std::to_string(slot) + "] ... ";
   if (schedule.kind == zt::kScheduleVerify) {
     int mode = 0;
     if (verifyBasicMode(controller, &mode))
@@ -337,34 +349,30 @@ void deleteScheduleSlot(Controller& controller, int slot, const std::string& tas
         print() << "Cannot delete last scheduled task. At least one task must remain.\n";
         return;
       }
-      print() << "Removing scheduled verify slot [" << slot << "]... " << std::flush;
+      text = "Removing scheduled verify slot [" + std::to_string(slot) + "]... ";
     } else {
-      print() << "Removing scheduled verify slot " << slot << " ... " << std::flush;
+      text = "Removing scheduled verify slot " + std::to_string(slot) + " ... ";
     }
-  } else {
-    print() << "Removing scheduled " << schedule.word << " slot [" << slot << "] ... "
-            << std::flush;
   }
-  mgmtCheck(writeSlot(controller, schedule, slot, 0xFFFF, 0));
-  printOutcome(Outcome::kDone);
+  runAction({.text = text, .failureLeavesLineOpen = true},
+            [&] { return writeSlot(controller, schedule, slot, kFreeSlotStart, 0); });
   printFollowUpWarnings();
 }
 
 void setRebuildSchedule(Controller& controller, const std::string& value, std::istream& words) {
-  if (value != "enable" && value != "disable") throw ZT_Exception(CliError::kInvalidSetRebuild);
+  const std::optional<int> enable = codeOf(kSwitchWords, value);
+  if (!enable) throw ZT_Exception(CliError::kInvalidSetRebuild);
   std::string extra;
   if (words >> extra) throw ZT_Exception(CliError::kInvalidSetRebuild);
-  const bool enable = value == "enable";
-  print() << (enable ? "Enabling" : "Disabling") << " scheduled rebuilds on controller /c"
-          << controller.number() << " ..." << std::flush;
-  const int result = enable ? mgmt_log_enable_rebuild_schedule(controller.id())
-                            : mgmt_log_disable_rebuild_schedule(controller.id());
-  if (result != 0) {
-    printOutcome(Outcome::kFailed);
-    throw mgmtError();
-  }
-  print() << " ";
-  printOutcome(Outcome::kDone);
+  runAction({.text = std::string(*enable ? "Enabling" : "Disabling") +
+                     " scheduled rebuilds on controller /c" + std::to_string(controller.number()) +
+                     " ...",
+             .change = {"rebuild_schedule", AttributeValue::flag(value, *enable != 0)},
+             .doneWord = " Done."},
+            [&] {
+              return *enable ? mgmt_log_enable_rebuild_schedule(controller.id())
+                             : mgmt_log_disable_rebuild_schedule(controller.id());
+            });
 }
 
 namespace {
@@ -385,12 +393,16 @@ void setBasicVerify(Controller& controller, std::istream& words) {
     std::string extra;
     if (words >> extra) throw ZT_Exception(CliError::kInvalidSchedArgument);
   }
-  mgmtCheck(mgmt_log_disable_verify_schedule(controller.id()));
-  print() << "Setting /c" << controller.number() << " basic verify preferred" << " time to ["
-          << std::flush;
-  mgmtCheck(mgmt_set_ctl_basic_verify_pref(controller.id(), start));
-  print() << kDayNames[dayOf(start)] << ", " << hourText(hourOf(start), true) << "] ... ";
-  printOutcome(Outcome::kDone);
+  // Basic verify is the schedule's off state with a preferred start.
+  runAction({.text = "Setting /c" + std::to_string(controller.number()) +
+                     " basic verify preferred time to [",
+             .afterSend = std::string(kDayNames[dayOf(start)]) + ", " +
+                          hourText(hourOf(start), true) + "] ... ",
+             .failureLeavesLineOpen = true},
+            [&] {
+              const int result = mgmt_log_disable_verify_schedule(controller.id());
+              return result != 0 ? result : mgmt_set_ctl_basic_verify_pref(controller.id(), start);
+            });
 }
 
 }  // namespace
@@ -400,20 +412,25 @@ void setVerifySchedule(Controller& controller, const std::string& value, std::is
   if (value == "basic" || value == "advanced") {
     if (!basicSupported) throw ZT_Exception(CliError::kVerifyModeUnsupported);
     if (value == "basic") return setBasicVerify(controller, words);
-  } else if (value != "enable" && value != "disable") {
+  } else if (!codeOf(kSwitchWords, value)) {
     throw ZT_Exception(CliError::kInvalidSetVerify);
   }
   std::string extra;
   if (words >> extra) throw ZT_Exception(CliError::kInvalidSetVerify);
-  const bool enable = value != "disable";
-  print() << (enable ? "Enabling" : "Disabling") << " scheduled verifies on controller /c"
-          << controller.number() << " ... " << std::flush;
+  // "advanced" switches the schedule on.
+  const bool enable = codeOf(kSwitchWords, value).value_or(1) != 0;
   // With basic verify, switching advanced verify off means basic verify;
   // without it, plain off.
-  mgmtCheck(enable ? mgmt_log_enable_verify_schedule(controller.id())
-                   : mgmt_log_disable_verify_schedule(controller.id()));
-  print() << " ";
-  printOutcome(Outcome::kDone);
+  runAction({.text = std::string(enable ? "Enabling" : "Disabling") +
+                     " scheduled verifies on controller /c" + std::to_string(controller.number()) +
+                     " ... ",
+             .change = {"verify_schedule", AttributeValue::flag(value, enable)},
+             .afterSend = " ",
+             .failureLeavesLineOpen = true},
+            [&] {
+              return enable ? mgmt_log_enable_verify_schedule(controller.id())
+                            : mgmt_log_disable_verify_schedule(controller.id());
+            });
 }
 
 namespace {
@@ -422,20 +439,25 @@ namespace {
 constexpr int kSelftestUdma = 0x01;
 constexpr int kSelftestSmart = 0x02;
 
-/// Sets or clears the self-test bits, after the line that says which.
-void switchSelftests(Controller& controller, bool enable, int bits) {
-  int flags = 0;
-  mgmtCheck(mgmt_get_ctl_selftest_flags(controller.id(), &flags));
-  flags = enable ? (flags | bits) : (flags & ~bits);
-  mgmtCheck(mgmt_log_set_selftest_flags(controller.id(), flags));
-  printOutcome(Outcome::kDone, enable ? " \n\n" : "  \n\n");
+/// Prints `text` and sets or clears the self-test bits.
+void switchSelftests(Controller& controller, bool enable, int bits, std::string text) {
+  runAction({.text = std::move(text),
+             .after = enable ? " \n\n" : "  \n\n",
+             .failureLeavesLineOpen = true},
+            [&] {
+              int flags = 0;
+              const int result = mgmt_get_ctl_selftest_flags(controller.id(), &flags);
+              if (result != 0) return result;
+              flags = enable ? (flags | bits) : (flags & ~bits);
+              return mgmt_log_set_selftest_flags(controller.id(), flags);
+            });
 }
 
 }  // namespace
 
 void setSelftestSchedule(Controller& controller, const std::string& value, std::istream& words) {
   if (!controller.caps().controller.policies) refuseControllerOperation();
-  if (value != "enable" && value != "disable") throw ZT_Exception(CliError::kInvalidSetSelftest);
+  if (!codeOf(kSwitchWords, value)) throw ZT_Exception(CliError::kInvalidSetSelftest);
   int bits = kSelftestUdma | kSelftestSmart;
   const char* which = "all selftests";
   std::string word;
@@ -452,8 +474,8 @@ void setSelftestSchedule(Controller& controller, const std::string& value, std::
     std::string extra;
     if (words >> extra) throw ZT_Exception(CliError::kInvalidSchedArgument);
   }
-  print() << "Sending commands to " << value << " " << which << " ... " << std::flush;
-  switchSelftests(controller, value == "enable", bits);
+  switchSelftests(controller, codeOf(kSwitchWords, value) == 1, bits,
+                  "Sending commands to " + value + " " + which + " ... ");
 }
 
 namespace {
@@ -498,14 +520,13 @@ void schedRemove(Controller& controller, const Schedule& schedule, std::istream&
 void schedSelftestSwitch(Controller& controller, const std::string& value, std::istream& words) {
   std::string word;
   if (!(words >> word)) {
-    print() << "Sending commands to " << value << " all selftest tasks ... " << std::flush;
-    return switchSelftests(controller, value == "enable", kSelftestUdma | kSelftestSmart);
+    return switchSelftests(controller, codeOf(kSwitchWords, value) == 1, kSelftestUdma | kSelftestSmart,
+                           "Sending commands to " + value + " all selftest tasks ... ");
   }
   if (word != "s0" && word != "s1") throw ZT_Exception(CliError::kInvalidSchedArgument);
   requireNoMoreWords(words);
-  print() << "Sending commands to " << value << " selftest task " << word[1] << "..."
-          << std::flush;
-  switchSelftests(controller, value == "enable", word == "s0" ? kSelftestUdma : kSelftestSmart);
+  switchSelftests(controller, codeOf(kSwitchWords, value) == 1, word == "s0" ? kSelftestUdma : kSelftestSmart,
+                  "Sending commands to " + value + " selftest task " + word[1] + "...");
 }
 
 }  // namespace
@@ -520,7 +541,7 @@ void scheduleLegacy(Controller& controller, const std::string& task, std::istrea
   if (!controller.caps().controller.policies) refuseControllerOperation();
   if (word == "add") return schedAdd(controller, schedule, words);
   if (word == "remove") return schedRemove(controller, schedule, words);
-  if (word != "enable" && word != "disable") throw ZT_Exception(CliError::kInvalidSchedArgument);
+  if (!codeOf(kSwitchWords, word)) throw ZT_Exception(CliError::kInvalidSchedArgument);
   switch (schedule.kind) {
     case zt::kScheduleRebuild:
       return setRebuildSchedule(controller, word, words);

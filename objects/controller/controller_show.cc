@@ -32,75 +32,6 @@
 
 namespace {
 
-/// The first words of "show" that print a report of their own with the
-/// words after them.
-const CommandRow<Controller> kReports[] = {
-    {"pmstat", [](Controller& c, const std::string&, std::istream& rest) {
-       showPerformanceMonitor(c, rest);
-     }},
-    {"dpmstat", [](Controller& c, const std::string&, std::istream& rest) {
-       showPerformanceMonitor(c, rest);
-     }},
-    {"capture", [](Controller& c, const std::string&, std::istream&) { showCaptureSettings(c); }},
-    {"capturemode",
-     [](Controller& c, const std::string&, std::istream&) { showCaptureSettings(c); }},
-    {"capture=debug",
-     [](Controller& c, const std::string&, std::istream& rest) { showCaptureMask(c, rest); }},
-    {"dcf", [](Controller& c, const std::string&, std::istream& rest) {
-       showCoercionFactor(c, rest);
-     }},
-    {"drvcoercionfactor", [](Controller& c, const std::string&, std::istream& rest) {
-       showCoercionFactor(c, rest);
-     }},
-    {"modepgctl", [](Controller& c, const std::string&, std::istream& rest) {
-       showModePageControl(c, rest);
-     }},
-    {"autoexport",
-     [](Controller& c, const std::string&, std::istream& rest) { showAutoExport(c, rest); }},
-    {"forcehalttimer",
-     [](Controller& c, const std::string&, std::istream& rest) { showForceHaltTimer(c, rest); }},
-    {"forcepeerread",
-     [](Controller& c, const std::string&, std::istream& rest) { showForcePeerRead(c, rest); }},
-    {"pcireset",
-     [](Controller& c, const std::string&, std::istream& rest) { showPciReset(c, rest); }},
-    {"vport", [](Controller& c, const std::string&, std::istream& rest) {
-       showVportMapping(c, rest);
-     }},
-    {"vportmapping", [](Controller& c, const std::string&, std::istream& rest) {
-       showVportMapping(c, rest);
-     }},
-};
-
-/// The task rate and mode words: task, and whether the word names the rate.
-struct TaskWord {
-  const char* word;
-  const char* task;
-  bool rate;
-};
-const TaskWord kTaskWords[] = {
-    {"rebuildrate", "Rebuild", true},
-    {"rebuildmode", "Rebuild", false},
-    {"verifyrate", "Verify", true},
-    {"verifymode", "Verify", false},
-};
-
-const TaskWord* findTaskWord(const std::string& word) {
-  for (const TaskWord& row : kTaskWords)
-    if (word == row.word) return &row;
-  return nullptr;
-}
-
-/// The tail of the single-form rate line, by rate 1..5.
-std::string rateTail(int rate, const std::string& task) {
-  switch (rate) {
-    case 1: return " (fastest I/O; slowest " + task + ")\n";
-    case 2: return " (faster I/O; slower " + task + ")\n";
-    case 3: return " (balanced " + task + " and I/O)\n";
-    case 4: return " (faster " + task + "; slower I/O)\n";
-    default: return " (fastest " + task + "; slowest I/O)\n";
-  }
-}
-
 /// Whether a unit status shows its percentage in the older unit list.
 bool showsPercent(int status) {
   return status == zt::kUnitVerifying || status == zt::kUnitInitializing ||
@@ -118,17 +49,7 @@ void controllerShow(Controller& controller, const std::string&, std::istream& wo
       [&controller] { controller.showSummary(); },
       [&controller] { controller.showAll(); },
       [&controller](const std::string& first, std::istream& rest) {
-        if (first == "alarms" || first == "aens" || first == "events") {
-          std::string next;
-          if (!(rest >> next))
-            showControllerEvents(controller);
-          else if (next == "reverse")
-            showControllerEventsReverse(controller);  // later words are ignored
-          else
-            throw ZT_Exception(CliError::kInvalidControllerCommand);
-          return;
-        }
-        if (runCommandRow(kReports, controller, first, rest)) return;
+        if (showControllerReport(controller, first, rest)) return;
         if (showDiagWord(controller, first, rest)) return;
         std::string word = first;
         do {
@@ -140,194 +61,43 @@ void controllerShow(Controller& controller, const std::string&, std::istream& wo
 }
 
 void Controller::showAll() {
-  for (const std::string& word : showAllWords(architecture())) {
-    // The rate and mode lines have a form of their own in this report.
-    if (const TaskWord* task = findTaskWord(word))
-      showTaskRateMode(task->task, task->rate, true);
-    else
-      showAttribute(word);
-  }
+  for (const std::string& word : showAllWords(architecture()))
+    showControllerSetting(*this, *findShownSetting(word), true);
 }
 
 void Controller::showAttribute(const std::string& word) {
-  const std::string p = "/" + name_;
-  using Text = std::string (Controller::*)();
-  struct TextLine {
-    const char* word;
-    Attribute attribute;
-    Text value;
-  };
-  static const TextLine kTextLines[] = {
-      {"driver", {"driver_version", " Driver Version = "}, &Controller::getDriverVersion},
-      {"model", {"model", " Model = "}, &Controller::getModel},
-      {"autocarve",
-       {"auto_carving_policy", " Auto-Carving Policy = ", ValueKind::kSwitch},
-       &Controller::autoCarveText},
-      {"autorebuild",
-       {"auto_rebuild_policy", " Auto-Rebuild Policy = ", ValueKind::kSwitch},
-       &Controller::getAutoRebuild},
-      {"firmware", {"firmware_version", " Firmware Version = "}, &Controller::getFirmwareVersion},
-      {"bios", {"bios_version", " Bios Version = "}, &Controller::getBiosVersion},
-      {"monitor",
-       {"boot_loader_version", " Boot Loader Version = "},
-       &Controller::getMonitorVersion},
-      {"serial", {"serial_number", " Serial Number = "}, &Controller::getSerialNumber},
-      {"pcb", {"pcb_version", " PCB Version = "}, &Controller::getPcbVersion},
-      {"pchip", {"pchip_version", " PCHIP Version = "}, &Controller::getPchipVersion},
-      {"achip", {"achip_version", " ACHIP Version = "}, &Controller::getAchipVersion},
-      {"exportjbod",
-       {"jbod_export_policy", " JBOD Export Policy = ", ValueKind::kSwitch},
-       &Controller::exportJbodText},
-      {"ondegrade",
-       {"cache_on_degrade_policy", " Cache on Degrade Policy = ", ValueKind::kSwitch},
-       &Controller::getCacheOnDegrade},
-      {"spinup",
-       {"disk_spinup_policy", " Disk Spinup Policy = ", ValueKind::kNumber},
-       &Controller::spinupValue},
-      {"stagger",
-       {"spinup_stagger_time", " Spinup Stagger Time Policy (sec) = ", ValueKind::kNumber,
-        "seconds"},
-       &Controller::staggerValue},
-      {"ignorefuawrite",
-       {"ignore_fua_on_write_policy", " Ignore FUA on Write Policy = ", ValueKind::kSwitch},
-       &Controller::getIgnoreFuaWrite},
-      {"forcedrivecacheon",
-       {"force_drive_cache_on", " Force Drive Cache On       = ", ValueKind::kSwitch},
-       &Controller::getForceDriveCacheOn},
-      {"avmode", {"av_mode_policy", " AV Mode Policy = "}, &Controller::getAvMode},
-      {"lbareorder",
-       {"lba_reordering", " LBA Reordering state = ", ValueKind::kSwitch},
-       &Controller::getLbaReorder},
-      {"sata_encl_lim",
-       {"sata_enclosure_link_limit", " SATA Drive Link Speed Control/Limit in Enclosures = "},
-       &Controller::getSataEnclosureLinkLimit},
-      {"sas_encl_lim",
-       {"sas_enclosure_link_limit", " SAS Drive Link Speed Control/Limit in Enclosures = "},
-       &Controller::getSasEnclosureLinkLimit},
-  };
-  using Value = AttributeValue (Controller::*)();
-  struct ValueLine {
-    const char* word;
-    Attribute attribute;
-    Value value;
-  };
-  static const ValueLine kValueLines[] = {
-      {"memory",
-       {"available_memory", " Available Memory = ", ValueKind::kSize, "bytes"},
-       &Controller::availableMemory},
-      {"carvesize",
-       {"auto_carving_size", " Auto-Carving Size = ", ValueKind::kSize, "bytes"},
-       &Controller::carveSize},
-  };
-  const auto printRow = [this, &word, &p](const auto& rows) {
-    for (const auto& line : rows) {
-      if (word != line.word) continue;
-      // The value is read before anything of the line is printed, so that
-      // a refusal leaves no half line behind.
-      printAttribute(p, line.attribute, (this->*line.value)());
-      return true;
-    }
-    return false;
-  };
-  if (printRow(kTextLines) || printRow(kValueLines)) return;
+  // The words that stand alone or start a report of their own are no
+  // attribute among others.
+  const ControllerSetting* row = findShownSetting(word);
+  if (row != nullptr && row->report == nullptr && !row->showAlone)
+    return showControllerSetting(*this, *row, false);
+  if (isHelpWord(word)) return showObjectHelp(kControllerHelpTopic, "show");
+  if (showSchedule(*this, word)) return;
+  print() << "'" << word << "'" << " is not a valid controller parameter of the show command.\n";
+}
 
-  using Count = std::int32_t (Controller::*)();
-  struct CountLine {
-    const char* word;
-    Attribute attribute;
-    Count value;
-    Count maximum;  // null: the count stands alone
-  };
-  static const CountLine kCountLines[] = {
-      {"numunits",
-       {"units", " Number of Units = ", ValueKind::kNumber},
-       &Controller::getUnitCount,
-       nullptr},
-      {"numdrives",
-       {"drives", " Number of Drives = ", ValueKind::kNumber},
-       &Controller::getDriveCount,
-       nullptr},
-      {"connectioncnt",
-       {"connections", " Connections = ", ValueKind::kNumber},
-       &Controller::getPortCount,
-       &Controller::getMaxConnections},
-      {"activedrvcnt",
-       {"active_drives", " Active Drives = ", ValueKind::kNumber},
-       &Controller::getActiveDriveCount,
-       &Controller::getMaxDrives},
-      {"drvcnt",
-       {"drives", " Drives = ", ValueKind::kNumber},
-       &Controller::getDriveCount,
-       &Controller::getMaxDrives},
-      {"unitcnt",
-       {"units", " Units = ", ValueKind::kNumber},
-       &Controller::getUnitCount,
-       &Controller::getMaxUnits},
-      {"activeunitcnt",
-       {"active_units", " Active Units = ", ValueKind::kNumber},
-       &Controller::getActiveUnitCount,
-       &Controller::getMaxActiveUnits},
-      {"maxdrivesperunit",
-       {"max_drives_per_unit", " Max Drives Per Unit = ", ValueKind::kNumber},
-       &Controller::getMaxDrivesPerUnit,
-       nullptr},
-      {"ctlrphys",
-       {"controller_phys", " Controller Phys = ", ValueKind::kNumber},
-       &Controller::getPhyCount,
-       nullptr},
-  };
-  for (const CountLine& line : kCountLines) {
-    if (word != line.word) continue;
-    const AttributeValue value = AttributeValue::number((this->*line.value)());
-    printAttribute(p, line.attribute,
-                   line.maximum == nullptr ? value : value.of((this->*line.maximum)()));
-    return;
-  }
+void Controller::showUnitStatus() {
+  if (shell().newOutputStyle)
+    showUnitTable();
+  else
+    showLegacyUnitList();
+}
 
-  if (word == "numports") {
-    const int ports = getPortCount();
-    static const Attribute kConnections{"connections", " Connections = ", ValueKind::kNumber};
-    static const Attribute kPorts{"ports", " Number of Ports = ", ValueKind::kNumber};
-    if (caps().controller.connections)
-      printAttribute(p, kConnections, AttributeValue::number(ports).of(getMaxConnections()));
-    else
-      printAttribute(p, kPorts, AttributeValue::number(ports));
-  } else if (word == "ctlbus") {
-    showControllerBus();
-  } else if (word == "unitstatus") {
-    if (shell().newOutputStyle)
-      showUnitTable();
-    else
-      showLegacyUnitList();
-  } else if (word == "drivestatus") {
-    if (shell().newOutputStyle)
-      showPortTable();
-    else
-      showLegacyPortList();
-  } else if (word == "allunitstatus") {
-    int unitCount = 0;
-    int notOptimal = 0;
-    for (const auto& [unitName, unit] : units()) {
-      ++unitCount;
-      if (!LogicalDisk::isOptimalText(unit->statusText())) ++notOptimal;
-    }
-    printOptimalUnitCounts(name_, unitCount, notOptimal);
-  } else if (word == "bbustatus") {
-    batteryUnit().printBatteryTable();
-  } else if (word == "iostat") {
-    showPendingIo();
-  } else if (word == "phy") {
-    showPhyTable();
-  } else if (word == "diag") {
-    showDiag();
-  } else if (isHelpWord(word)) {
-    showObjectHelp(kControllerHelpTopic, "show");
-  } else if (const TaskWord* task = findTaskWord(word)) {
-    showTaskRateMode(task->task, task->rate, false);
-  } else if (showSchedule(*this, word)) {
-  } else {
-    print() << "'" << word << "'" << " is not a valid controller parameter of the show command.\n";
+void Controller::showDriveStatus() {
+  if (shell().newOutputStyle)
+    showPortTable();
+  else
+    showLegacyPortList();
+}
+
+void Controller::showAllUnitStatus() {
+  int unitCount = 0;
+  int notOptimal = 0;
+  for (const auto& [unitName, unit] : units()) {
+    ++unitCount;
+    if (!LogicalDisk::isOptimalText(unit->statusText())) ++notOptimal;
   }
+  printOptimalUnitCounts(name_, unitCount, notOptimal);
 }
 
 void Controller::showControllerBus() {
@@ -347,42 +117,6 @@ void Controller::showControllerBus() {
   printAttribute(p, kBusType, bus.type);
   printAttribute(p, kBusWidth, bus.width);
   printAttribute(p, kBusSpeed, bus.speed);
-}
-
-void Controller::showTaskRateMode(const std::string& task, bool rate, bool showAllForm) {
-  if (!caps().controller.policies) refuseControllerOperation();
-  const std::string p = "/" + name_ + " ";
-  const bool rebuild = task == "Rebuild";
-  if (rate) {
-    int value = 0;
-    mgmtCheck(rebuild ? mgmt_get_ctl_rebuild_rate(id_, &value)
-                      : mgmt_get_ctl_verify_rate(id_, &value));
-    if (value < 1 || value > 5) return;
-    // The labels carry the task's name: "/c0 Rebuild Rate = 4".
-    const std::string label = " " + task + (showAllForm ? " Rate = " : " background task rate = ");
-    const std::string key = std::string(rebuild ? "rebuild" : "verify") + "_rate";
-    std::string text = std::to_string(value);
-    if (!showAllForm) {
-      text += rateTail(value, task);
-      text.pop_back();  // the line's newline
-    }
-    printAttribute("/" + name_, {key.c_str(), label.c_str(), ValueKind::kNumber},
-                   AttributeValue::number(text, value));
-    return;
-  }
-  int supported = 0;
-  mgmtCheck(mgmt_supports_task_mode(id_, &supported));
-  if (supported != 1) {
-    if (showAllForm) return;
-    throw ZT_Exception(CliError::kFeatureNotSupported);
-  }
-  int mode = 0;
-  mgmtCheck(rebuild ? mgmt_get_ctl_rebuild_task_mode(id_, &mode)
-                    : mgmt_get_ctl_verify_task_mode(id_, &mode));
-  const char* modeText = mode == 1 ? "Low Latency" : "Adaptive";
-  const std::string label = " " + task + (showAllForm ? " Mode = " : " background task mode = ");
-  const std::string key = std::string(rebuild ? "rebuild" : "verify") + "_mode";
-  printAttribute("/" + name_, {key.c_str(), label.c_str()}, modeText);
 }
 
 // ------------------------------------------------------------------ tables

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "mgmt/operations.h"
+#include "objects/action_runner.h"
 #include "objects/controller/controller.h"
 #include "objects/controller/controller_commands.h"
 #include "objects/controller/controller_tasks.h"
@@ -90,10 +91,7 @@ void updateFirmware(Controller& controller, const std::string& file, bool force,
     FirmwareImageCheck check{};
     if (!examineImage(controller, file, &check)) return;
   }
-  print() << "Downloading the firmware from file " << file << " ... " << std::flush;
-  if (mgmt_log_download_firmware(controller.id(), file.c_str()) != 0) {
-    printOutcome(Outcome::kFailed);
-    throw mgmtError();
-  }
-  printOutcome(Outcome::kDone, " \nThe new image will take effect after reboot.\n");
+  runAction({.text = "Downloading the firmware from file " + file + " ... ",
+             .after = " \nThe new image will take effect after reboot.\n"},
+            [&] { return mgmt_log_download_firmware(controller.id(), file.c_str()); });
 }

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr const char* kNotSupported = "Not Supported";
-
 /// Controller text fields are at most 64 bytes; one more keeps a terminator.
 constexpr std::size_t kControllerTextSize = 65;
 
@@ -36,10 +34,6 @@ int readOrFail(int (*read)(std::uint64_t, int*), std::uint64_t id) {
 std::int32_t readLimit(const Controller& controller, int (*read)(std::uint64_t, int*)) {
   if (!controller.caps().controller.connections) refuseControllerOperation();
   return readOrFail(read, controller.id());
-}
-
-std::string onOff(int value) {
-  return value != 0 ? "on" : "off";
 }
 
 }  // namespace
@@ -118,68 +112,6 @@ std::string Controller::getVerifyRateText() {
   return std::to_string(rate);
 }
 
-std::string Controller::getIgnoreFuaWrite() {
-  if (!caps().controller.cachePolicies) return kNotSupported;
-  return readOrFail(mgmt_get_ctl_ignore_fua_write, id_) == 1 ? "ON" : "OFF";
-}
-
-std::string Controller::getCacheOnDegrade() {
-  if (!caps().controller.cachePolicies) return kNotSupported;
-  int value = 0;
-  mgmtCheck(mgmt_get_ctl_cache_on_degrade(id_, &value));
-  return value != 0 ? "Cache Off" : "Follow Unit Policy";
-}
-
-std::string Controller::getForceDriveCacheOn() {
-  if (!caps().controller.policies) return kNotSupported;
-  int value = 0;
-  mgmtCheck(mgmt_get_ctl_force_drive_cache_on(id_, &value));
-  return value == 1 ? "ON" : "OFF";
-}
-
-std::string Controller::getAvMode() {
-  if (!caps().controller.policies) return kNotSupported;
-  int value = 0;
-  mgmtCheck(mgmt_get_ctl_av_mode(id_, &value));
-  return onOff(value);
-}
-
-std::string Controller::getLbaReorder() {
-  if (!caps().controller.policies) return kNotSupported;
-  int value = 0;
-  if (mgmt_get_ctl_lba_reorder(id_, &value) != 0) {
-    print() << " ... Failed." << '\n';
-    throw mgmtError();
-  }
-  return onOff(value);
-}
-
-std::string Controller::getAutoRebuild() {
-  if (!caps().controller.policies) refuseControllerOperation();
-  if (!caps().controller.autoRebuild) return "Not Supported.";
-  int value = 0;
-  if (mgmt_get_ctl_auto_rebuild(id_, &value) != 0) {
-    reportOnStandardError(mgmtError());
-    return "";
-  }
-  return onOff(value);
-}
-
-AttributeValue Controller::carveSize() {
-  if (!caps().controller.policies) refuseControllerOperation();
-  std::uint64_t sectorsLessOne = 0;
-  if (mgmt_get_ctl_carve_size(id_, &sectorsLessOne) != 0) {
-    reportOnStandardError(mgmtError());
-    return "";
-  }
-  // Kept as a sector count less one; 2^21 sectors of 512 bytes are 1 GB.
-  const std::uint64_t sectors = sectorsLessOne + 1;
-  const std::string text = carveSizeText(sectors >> 21);
-  // A count past what bytes can hold (or the wrapped 0) has no exact size.
-  if (sectors == 0 || sectors > UINT64_MAX / 512) return text;
-  return AttributeValue::bytes(text, sectors * 512);
-}
-
 std::int32_t Controller::getMaxConnections() {
   if (!caps().controller.connections) refuseControllerOperation();
   return caps().controller.maxConnections;
@@ -227,38 +159,3 @@ AttributeValue Controller::availableMemory() {
                                static_cast<std::uint64_t>(memorySize_) * 1024);
 }
 
-std::string Controller::autoCarveText() {
-  if (!caps().controller.policies) return "Not Supported.";
-  int policy = 0;
-  if (mgmt_get_ctl_auto_carve(id_, &policy) != 0) {
-    reportOnStandardError(mgmtError());
-    return "";
-  }
-  return onOff(policy);
-}
-
-std::string Controller::exportJbodText() {
-  if (const char* fixed = caps().controller.exportJbodText) return fixed;
-  int policy = 0;
-  if (mgmt_get_ctl_export_jbod(id_, &policy) != 0) {
-    print() << "Failed." << '\n';
-    throw mgmtError();
-  }
-  return onOff(policy);
-}
-
-std::string Controller::spinupValue() {
-  if (!caps().controller.policies) return kNotSupported;
-  int spinup = 0;
-  mgmtCheck(mgmt_get_ctl_spinup(id_, &spinup));
-  return spinupText(spinup);
-}
-
-std::string Controller::staggerValue() {
-  if (!caps().controller.policies) return kNotSupported;
-  int spinup = 0;
-  mgmtCheck(mgmt_get_ctl_spinup(id_, &spinup));
-  int stagger = 0;
-  mgmtCheck(mgmt_get_ctl_stagger(id_, &stagger));
-  return staggerText(spinup, stagger);
-}

@@ -2,6 +2,7 @@
 // it.
 #include "mgmt/last_error.h"
 #include "mgmt/operations.h"
+#include "objects/action_runner.h"
 #include "objects/enclosure/alarm.h"
 #include "objects/enclosure/element_set.h"
 #include "objects/mgmt_failure.h"
@@ -17,6 +18,12 @@ struct AlarmSetting {
 
 namespace {
 
+/// The words of "alarm=", each spelled once.
+constexpr const char* kMuteWord = "mute";
+constexpr const char* kUnmuteWord = "unmute";
+constexpr const char* kOffWord = "off";
+constexpr const char* kOnWord = "on";
+
 /// The tone after "tone=", 1..4; 0 for anything else.
 int toneOf(const std::string& value) {
   if (value.size() != 1 || value[0] < '1' || value[0] > '4') return 0;
@@ -26,15 +33,17 @@ int toneOf(const std::string& value) {
 }  // namespace
 
 const CommandRow<Alarm> Alarm::kValues[] = {
-    {"mute", [](Alarm& a, const std::string& v, std::istream&) { a.setAudibility(v, mgmt_mute_alarm); }},
-    {"unmute",
+    {kMuteWord,
+     [](Alarm& a, const std::string& v, std::istream&) { a.setAudibility(v, mgmt_mute_alarm); }},
+    {kUnmuteWord,
      [](Alarm& a, const std::string& v, std::istream&) { a.setAudibility(v, mgmt_unmute_alarm); }},
-    {"off", [](Alarm& a, const std::string&, std::istream& rest) { a.switchOff(rest); }},
-    {"on", [](Alarm& a, const std::string&, std::istream& rest) { a.switchOn(rest); }},
+    {kOffWord, [](Alarm& a, const std::string&, std::istream& rest) { a.switchOff(rest); }},
+    {kOnWord, [](Alarm& a, const std::string&, std::istream& rest) { a.switchOn(rest); }},
 };
 
 const SettingRow<AlarmSetting> Alarm::kSettings[] = {
-    {"alarm", {"mute", "unmute", "off", "on"}, nullptr, CliError::kInvalidEnclosureAlarmCommand,
+    {"alarm", {kMuteWord, kUnmuteWord, kOffWord, kOnWord}, nullptr,
+     CliError::kInvalidEnclosureAlarmCommand,
      [](AlarmSetting& setting, const std::string& value) {
        runCommandRow(kValues, setting.alarm, value, setting.rest);
      }},
@@ -50,25 +59,31 @@ bool Alarm::setWord(const std::string& word, std::istream& rest) {
 }
 
 void Alarm::setAudibility(const std::string& value, int (*change)(std::uint64_t)) {
-  if (change(id_) != 0) {
+  // The line prints only once the request has answered.
+  try {
+    runAction({.change = {"alarm_audibility", value},
+               .afterSend = "Setting alarm audibility of " + controllerPath() + path_ + " to [" +
+                            value + "] ... ",
+               .failureLeavesLineOpen = true},
+              [&] { return change(id_); });
+  } catch (const ZT_Exception&) {
     // An alarm that cannot be muted says so with the interface's "not
     // supported"; every other failure is the interface's own.
-    if (value == "mute" && mgmtErrorApiCode() == zt::kApiNotSupported)
+    if (value == kMuteWord && mgmtErrorApiCode() == zt::kApiNotSupported)
       throw ZT_Exception(CliError::kMuteUnsupported);
-    throw mgmtError();
+    throw;
   }
-  print() << "Setting alarm audibility of " << controllerPath() << path_ << " to [" << value
-          << "] ... ";
-  printOutcome(Outcome::kDone);
   printFollowUpWarnings();
 }
 
 void Alarm::switchOff(std::istream& rest) {
   std::string extra;
   if (rest >> extra) throw ZT_Exception(CliError::kInvalidEnclosureAlarmCommand);
-  mgmtCheck(mgmt_silence_alarm(id_));
-  print() << "Setting alarm state of " << controllerPath() << path_ << " to [off] ... ";
-  printOutcome(Outcome::kDone);
+  runAction({.change = {"alarm_state", AttributeValue::flag(kOffWord, false)},
+             .afterSend = "Setting alarm state of " + controllerPath() + path_ + " to [" +
+                          kOffWord + "] ... ",
+             .failureLeavesLineOpen = true},
+            [&] { return mgmt_silence_alarm(id_); });
 }
 
 void Alarm::switchOn(std::istream& rest) {
@@ -79,9 +94,10 @@ void Alarm::switchOn(std::istream& rest) {
   const std::string tone = settingValue(toneWord);
   const int urgency = toneOf(tone);
   if (urgency == 0) throw ZT_Exception(CliError::kInvalidAlarmState);
-  mgmtCheck(mgmt_sound_alarm(id_, urgency));
-  print() << "Setting alarm state of " << controllerPath() << path_ << " to [on] with tone=["
-          << tone << "] ... ";
-  printOutcome(Outcome::kDone);
+  runAction({.change = {"alarm_state", AttributeValue::flag(kOnWord, true)},
+             .afterSend = "Setting alarm state of " + controllerPath() + path_ + " to [" + kOnWord +
+                          "] with tone=[" + tone + "] ... ",
+             .failureLeavesLineOpen = true},
+            [&] { return mgmt_sound_alarm(id_, urgency); });
   printFollowUpWarnings();
 }

@@ -7,6 +7,7 @@
 
 #include "driver/dry_run.h"
 #include "mgmt/operations.h"
+#include "objects/action_runner.h"
 #include "objects/controller/controller.h"
 #include "objects/controller/controller_tasks.h"
 #include "objects/enclosure/bbu.h"
@@ -70,9 +71,8 @@ void BBU::testCommand(std::istream& words) {
             << name << " is not issued.\n";
     return;
   }
-  print() << "Sending battery capacity test message to /" << name << "/bbu ... " << std::flush;
-  mgmtCheck(mgmt_log_start_bbu_test(id()));
-  printOutcome(Outcome::kDone);
+  runAction({.text = "Sending battery capacity test message to /" + name + "/bbu ... ", .failureLeavesLineOpen = true},
+            [&] { return mgmt_log_start_bbu_test(id()); });
   print() << "The write cache will be resumed when the test is completed\n"
           << "with no error." << '\n';
 }
@@ -83,10 +83,9 @@ void BBU::enableCommand(std::istream& words) {
     if (isHelpWord(word)) return showCommandHelp("enable", words);
     throw ZT_Exception(CliError::kInvalidBbuSyntax);
   }
-  print() << "Sending enable BBU message to /" << controller_->name() << "/bbu ... "
-          << std::flush;
-  mgmtCheck(mgmt_log_enable_bbu(id()));
-  printOutcome(Outcome::kDone);
+  runAction({.text = "Sending enable BBU message to /" + controller_->name() + "/bbu ... ",
+             .failureLeavesLineOpen = true},
+            [&] { return mgmt_log_enable_bbu(id()); });
 }
 
 void BBU::disableCommand(std::istream& words) {
@@ -105,9 +104,8 @@ void BBU::disableCommand(std::istream& words) {
             << ".\n";
     return;
   }
-  print() << "Sending disable BBU message to /" << name << "/bbu ... " << std::flush;
-  mgmtCheck(mgmt_log_disable_bbu(id()));
-  printOutcome(Outcome::kDone);
+  runAction({.text = "Sending disable BBU message to /" + name + "/bbu ... ", .failureLeavesLineOpen = true},
+            [&] { return mgmt_log_disable_bbu(id()); });
   print() << "Disabling of all unit write caching on controller /" << name
           << " is recommended." << '\n';
 }
@@ -137,10 +135,8 @@ void BBU::startCommand(std::istream& words) {
   if (kind != "highcurrent") throw ZT_Exception(CliError::kInvalidBbuSyntax);
   requireNoMoreWords(words);
   if (present_ == 0) throw ZT_Exception(CliError::kBbuAbsent);
-  print() << "Sending start high current battery test message to /" << controller_->name()
-          << "/bbu ... " << std::flush;
-  mgmtCheck(mgmt_log_start_bbu_high_current_test(id()));
-  printOutcome(Outcome::kDone);
+  runAction({.text = "Sending start high current battery test message to /" + controller_->name() + "/bbu ... ", .failureLeavesLineOpen = true},
+            [&] { return mgmt_log_start_bbu_high_current_test(id()); });
 }
 
 void BBU::stopCommand(std::istream& words) {
@@ -150,8 +146,6 @@ void BBU::stopCommand(std::istream& words) {
     throw ZT_Exception(CliError::kInvalidBbuSyntax);
   requireNoMoreWords(words);
   if (present_ == 0) throw ZT_Exception(CliError::kBbuAbsent);
-  print() << "Sending stop battery capacity test message to /" << controller_->name()
-          << "/bbu ... " << std::flush;
-  mgmtCheck(mgmt_log_stop_bbu_test(id()));
-  printOutcome(Outcome::kDone);
+  runAction({.text = "Sending stop battery capacity test message to /" + controller_->name() + "/bbu ... ", .failureLeavesLineOpen = true},
+            [&] { return mgmt_log_stop_bbu_test(id()); });
 }

@@ -1,6 +1,7 @@
 #include "objects/enclosure/element.h"
 
 #include "mgmt/operations.h"
+#include "objects/action_runner.h"
 #include "objects/capabilities.h"
 #include "objects/command_table.h"
 #include "objects/enclosure/element_texts.h"
@@ -9,6 +10,7 @@
 #include "objects/object_help.h"
 #include "objects/output_sink.h"
 #include "objects/report_attribute.h"
+#include "objects/switch_words.h"
 #include "shell/command_words.h"
 #include "shell/zt_exception.h"
 
@@ -90,8 +92,10 @@ void EnclosureElement::setIdentifyTo(const std::string& value, const char* label
     print() << label << " Identify is not supported.\n";
     return;
   }
-  print() << "Setting " << label << " Identify on " << controllerPath() << path_ << " to ["
-            << value << "] ... " << std::flush;
-  mgmtCheck(set(id_, value == "on" ? 1 : 0));
-  printOutcome(Outcome::kDone);
+  const int on = codeOf(kOnOffWords, value).value_or(0);
+  runAction({.text = "Setting " + std::string(label) + " Identify on " + controllerPath() + path_ +
+                     " to [" + value + "] ... ",
+             .change = {"identify", AttributeValue::flag(value, on != 0)},
+             .failureLeavesLineOpen = true},
+            [&] { return set(id_, on); });
 }

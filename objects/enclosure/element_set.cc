@@ -10,6 +10,7 @@
 #include "objects/enclosure/slot.h"
 #include "objects/enclosure/temp_sensor.h"
 #include "objects/object_help.h"
+#include "objects/switch_words.h"
 #include "shell/command_words.h"
 #include "shell/zt_exception.h"
 
@@ -44,7 +45,7 @@ bool Slot::setWord(const std::string& word, std::istream&) {
 
 // The fan's speed takes any value and answers a wrong one with its range.
 const SettingRow<Fan> Fan::kSettings[] = {
-    {"identify=", {"on", "off"}, nullptr, CliError::kInvalidFanSyntax,
+    {"identify=", wordList(kOnOffWords), nullptr, CliError::kInvalidFanSyntax,
      [](Fan& fan, const std::string& value) { fan.setIdentify(value); }},
     {"speed=", {}, nullptr, CliError::kInvalidFanSyntax,
      [](Fan& fan, const std::string& value) { fan.setSpeed(value); }},
@@ -59,7 +60,7 @@ bool Fan::setWord(const std::string& word, std::istream&) {
 }
 
 const SettingRow<TempSensor> TempSensor::kSettings[] = {
-    {"identify=", {"on", "off"}, nullptr, CliError::kInvalidTempSensorSyntax,
+    {"identify=", wordList(kOnOffWords), nullptr, CliError::kInvalidTempSensorSyntax,
      [](TempSensor& sensor, const std::string& value) {
        sensor.setIdentifyTo(value, "Temp Sensor", mgmt_set_temp_identify);
      }},
@@ -74,7 +75,7 @@ bool TempSensor::setWord(const std::string& word, std::istream&) {
 }
 
 const SettingRow<PowerSupply> PowerSupply::kSettings[] = {
-    {"identify=", {"on", "off"}, nullptr, CliError::kInvalidPowerSupplySyntax,
+    {"identify=", wordList(kOnOffWords), nullptr, CliError::kInvalidPowerSupplySyntax,
      [](PowerSupply& supply, const std::string& value) {
        supply.setIdentifyTo(value, "Power Supply", mgmt_set_psu_identify);
      }},

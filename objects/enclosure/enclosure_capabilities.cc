@@ -2,18 +2,16 @@
 
 namespace {
 
-// clang-format off
 constexpr EnclosureCapabilities kRows[] = {
-  // arch  help      SES paths  SEP list  expander  battery  voltage
-  //                 with ctl             update    unit     report
-    {3,   "/cx/ex",  false,     false,    false,    false,   false},
-    {4,   "/cx/ex",  false,     false,    false,    true,    false},
-    {6,   "/ex",     false,     false,    false,    true,    false},
-    {7,   "/cx/ex",  false,     false,    false,    true,    true},
-    {8,   "/cx/ex",  true,      true,     true,     true,    true},
-    {10,  "/cx/ex",  true,      true,     true,     true,    true},
+    {.architecture = 3},
+    {.architecture = 4, .batteryUnit = true},
+    {.architecture = 6, .helpTopic = "/ex", .batteryUnit = true},
+    {.architecture = 7, .batteryUnit = true, .batteryVoltageReport = true},
+    {.architecture = 8, .sesPathsWithController = true, .sepFirmwareList = true,
+     .expanderUpdate = true, .batteryUnit = true, .batteryVoltageReport = true},
+    {.architecture = 10, .sesPathsWithController = true, .sepFirmwareList = true,
+     .expanderUpdate = true, .batteryUnit = true, .batteryVoltageReport = true},
 };
-// clang-format on
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "mgmt/operations.h"
+#include "objects/action_runner.h"
 #include "objects/capabilities.h"
 #include "objects/enclosure/enclosure.h"
 #include "objects/image_comparison.h"
@@ -32,14 +33,12 @@ void Enclosure::updateCommand(std::istream& words) {
     if (!examineImage(request)) return;
     if (!confirm("\nGiven the above compatibility information ...")) return;
   }
-  print() << "\nDownloading the expander firmware from file [" << request.file << "] ... "
-            << std::flush;
-  if (mgmt_download_expander_firmware(id_, request.sep, request.file.c_str(),
-                                      request.force ? 1 : 0) != 0) {
-    printOutcome(Outcome::kFailed);
-    throw mgmtError();
-  }
-  printOutcome(Outcome::kDone, " \nThe new image will take effect after reboot.\n");
+  runAction({.text = "\nDownloading the expander firmware from file [" + request.file + "] ... ",
+             .after = " \nThe new image will take effect after reboot.\n"},
+            [&] {
+              return mgmt_download_expander_firmware(id_, request.sep, request.file.c_str(),
+                                                     request.force ? 1 : 0);
+            });
 }
 
 bool Enclosure::examineImage(const ExpanderUpdateRequest& request) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "mgmt/operations.h"
+#include "objects/action_runner.h"
 #include "objects/enclosure/element_rows.h"
 #include "objects/enclosure/element_texts.h"
 #include "objects/enclosure/enclosure.h"
@@ -10,6 +11,7 @@
 #include "objects/output_helpers.h"
 #include "objects/output_sink.h"
 #include "objects/report_attribute.h"
+#include "objects/switch_words.h"
 #include "shell/zt_exception.h"
 
 namespace {
@@ -70,13 +72,17 @@ void Fan::setIdentify(const std::string& value) {
     print() << "Fan Identify is not supported.\n";
     return;
   }
-  print() << "Setting Fan Identify on " << controllerPath() << path_ << " to [" << value
-            << "] ... " << std::flush;
+  const int on = codeOf(kOnOffWords, value).value_or(0);
   // The fan's refusal closes the action line instead of failing the command.
-  if (mgmt_set_fan_identify(id_, value == "on" ? 1 : 0) != 0)
+  try {
+    runAction({.text = "Setting Fan Identify on " + controllerPath() + path_ + " to [" + value +
+                       "] ... ",
+               .change = {"identify", AttributeValue::flag(value, on != 0)},
+               .failureLeavesLineOpen = true},
+              [&] { return mgmt_set_fan_identify(id_, on); });
+  } catch (const ZT_Exception&) {
     print() << "Identify fan is not supported in API";
-  else
-    printOutcome(Outcome::kDone);
+  }
 }
 
 void Fan::setSpeed(const std::string& value) {
@@ -85,10 +91,17 @@ void Fan::setSpeed(const std::string& value) {
     print() << " Fan speed must be in range of {0..7}\n";
     return;
   }
-  if (mgmt_set_fan_speed(id_, step) != 0) {
+  // The line prints only once the request has answered, and without an
+  // outcome word; a refusal is said instead.
+  try {
+    runAction({.change = {"fan_speed", AttributeValue::number(value, step)},
+               .doneWord = "",
+               .afterSend = " Setting fan speed on /" +
+                            std::to_string(enclosure_->controllerNumber()) + path_ + "to [" +
+                            value + "]",
+               .failureLeavesLineOpen = true},
+              [&] { return mgmt_set_fan_speed(id_, step); });
+  } catch (const ZT_Exception&) {
     print() << "Setting of fan speed not supported.\n";
-    return;
   }
-  print() << " Setting fan speed on /" << enclosure_->controllerNumber() << path_ << "to ["
-            << value << "]\n";
 }

@@ -1,12 +1,14 @@
 #include "objects/enclosure/slot.h"
 
 #include "mgmt/operations.h"
+#include "objects/action_runner.h"
 #include "objects/enclosure/element_rows.h"
 #include "objects/enclosure/element_texts.h"
 #include "objects/enclosure/enclosure.h"
 #include "objects/mgmt_failure.h"
 #include "objects/output_sink.h"
 #include "objects/report_attribute.h"
+#include "objects/switch_words.h"
 #include "shell/zt_exception.h"
 
 Slot::Slot(Enclosure* enclosure, int number, std::uint64_t id)
@@ -55,9 +57,11 @@ void Slot::setIdentify(const std::string& value) {
     print() << "Slot Identify is not supported.\n";
     return;
   }
-  if (value != "on" && value != "off") throw ZT_Exception(syntaxError());
-  print() << "Setting Slot Identify on " << controllerPath() << path_ << " to [" << value
-            << "] ... " << std::flush;
-  mgmtCheck(mgmt_set_slot_identify(id_, value == "on" ? 1 : 0));
-  printOutcome(Outcome::kDone);
+  const std::optional<int> on = codeOf(kOnOffWords, value);
+  if (!on) throw ZT_Exception(syntaxError());
+  runAction({.text = "Setting Slot Identify on " + controllerPath() + path_ + " to [" + value +
+                     "] ... ",
+             .change = {"identify", AttributeValue::flag(value, *on != 0)},
+             .failureLeavesLineOpen = true},
+            [&] { return mgmt_set_slot_identify(id_, *on); });
 }

@@ -255,7 +255,7 @@ with typed cells.
   $ json /c0 set rebuild=disable
   valid zt_cli/1
   command: /c0 set rebuild=disable
-    action {"action": "Disabling scheduled rebuilds on controller /c0 ...", "path": "/c0", "outcome": "done"}
+    action {"action": "Disabling scheduled rebuilds on controller /c0 ...", "path": "/c0", "key": "rebuild_schedule", "value": false, "outcome": "done"}
   $ json /c0 show rebuild
   valid zt_cli/1
   command: /c0 show rebuild
@@ -555,7 +555,7 @@ or port after the command word, not the bare name alone.
   $ one set autoverify c0 u1 on
   valid zt_cli/1
   command: set autoverify c0 u1 on
-    action {"action": "Setting AutoVerify Policy on /c0/u1 to on ...", "path": "/c0/u1", "outcome": "done"}
+    action {"action": "Setting AutoVerify Policy on /c0/u1 to on ...", "path": "/c0/u1", "key": "auto_verify", "value": true, "outcome": "done"}
   $ one maint remove c0 p8
   valid zt_cli/1
   command: maint remove c0 p8
@@ -593,42 +593,42 @@ Auto-Detect; a refused value or a failed request is a failed action.
   $ json /c0 set capture=enable
   valid zt_cli/1
   command: /c0 set capture=enable
-    action {"action": "Setting event capture on /c0 to [enable], #events=1024 ...", "path": "/c0", "outcome": "done"}
+    action {"action": "Setting event capture on /c0 to [enable], #events=1024 ...", "path": "/c0", "key": "event_capture", "value": "enable", "outcome": "done"}
   $ json /c0 set capturemode=full
   valid zt_cli/1
   command: /c0 set capturemode=full
-    action {"action": "Setting event capture mode on /c0 to [full] ...", "path": "/c0", "outcome": "done"}
+    action {"action": "Setting event capture mode on /c0 to [full] ...", "path": "/c0", "key": "event_capture_mode", "value": "full", "outcome": "done"}
   $ json /c0 set diagtrigcnt=4
   valid zt_cli/1
   command: /c0 set diagtrigcnt=4
-    action {"action": "Setting diagnostic trigger count on /c0 to [4] ...", "path": "/c0", "outcome": "done"}
+    action {"action": "Setting diagnostic trigger count on /c0 to [4] ...", "path": "/c0", "key": "diag_trigger_count", "value": 4, "outcome": "done"}
   $ json /c0 set pmstat=on
   valid zt_cli/1
   command: /c0 set pmstat=on
-    action {"action": "Setting Drive Performance Monitoring on /c0 to [on] ...", "path": "/c0", "outcome": "done"}
+    action {"action": "Setting Drive Performance Monitoring on /c0 to [on] ...", "path": "/c0", "key": "performance_monitor", "value": true, "outcome": "done"}
   $ zt_vhost fault system.json parameter=0x0009:4 firmware-error=0x01D2
   $ json /c0 set pmstat=on
   valid zt_cli/1
   command: /c0 set pmstat=on
-    action {"action": "Setting Drive Performance Monitoring on /c0 to [on] ...", "path": "/c0", "outcome": "failed"}
+    action {"action": "Setting Drive Performance Monitoring on /c0 to [on] ...", "path": "/c0", "key": "performance_monitor", "value": true, "outcome": "failed"}
   $ json /c1/e16/alm0 set alarm=off
   valid zt_cli/1
   command: /c1/e16/alm0 set alarm=off
-    action {"action": "Setting alarm state of /c1/e16/alm0 to [off] ...", "path": "/c1/e16/alm0", "outcome": "done"}
+    action {"action": "Setting alarm state of /c1/e16/alm0 to [off] ...", "path": "/c1/e16/alm0", "key": "alarm_state", "value": false, "outcome": "done"}
   $ json /c0 set lbareorder=on
   valid zt_cli/1
   command: /c0 set lbareorder=on
-    action {"action": "Setting LBA Reordering on /c0 to [on] ...", "path": "/c0", "outcome": "done"}
+    action {"action": "Setting LBA Reordering on /c0 to [on] ...", "path": "/c0", "key": "lba_reordering", "value": true, "outcome": "done"}
   $ json /c0 set autocarve=maybe
   valid zt_cli/1
   command: /c0 set autocarve=maybe
-    action {"action": "Setting Auto-Carving Policy on /c0 to [maybe] ...", "path": "/c0", "outcome": "failed", "error": {"source": "CLI", "code": 33, "message": "Error: (CLI:033) Invalid controller command value."}}
+    action {"action": "Setting Auto-Carving Policy on /c0 to [maybe] ...", "path": "/c0", "key": "auto_carving_policy", "value": "maybe", "outcome": "failed", "error": {"source": "CLI", "code": 33, "message": "Error: (CLI:033) Invalid controller command value."}}
   error: {"source": "CLI", "code": 33, "message": "Error: (CLI:033) Invalid controller command value."}
   [1]
   $ json /c0 set verifymode=adaptive
   valid zt_cli/1
   command: /c0 set verifymode=adaptive
-    action {"action": "Setting Verify background task mode of /c0 to [adaptive] ...", "path": "/c0", "outcome": "done"}
+    action {"action": "Setting Verify background task mode of /c0 to [adaptive] ...", "path": "/c0", "key": "verify_mode", "value": "adaptive", "outcome": "done"}
   $ json /c0 set autodetect=on bogus
   valid zt_cli/1
   command: /c0 set autodetect=on  bogus

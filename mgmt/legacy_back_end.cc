@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "driver/driver_command.h"
+#include "driver/dry_run.h"
 #include "driver/driver_table.h"
 #include "driver/unit_notification.h"
 #include "mgmt/back_end_support.h"
@@ -514,6 +515,8 @@ int LegacyBackEnd::createUnit(const CreateUnitRequest& request, ObjectId* unit) 
   }
   const LegacyCreatePlan plan = planLegacyCreate(request.typeCode, request.stripeCode, members);
   if (plan.apiError != 0) return failWith(plan.apiError);
+  // A dry run asks only whether the controller would take the unit.
+  if (dryRunActive()) return 0;
   for (int bare : bareUnits)
     if (deleteUnit(unitIdFor(idController(controller), bare, {}), 0, kDeleteUnitDelete) != 0)
       return -1;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "driver/dry_run.h"
 #include "driver/unit_notification.h"
 #include "mgmt/back_end_support.h"
 #include "mgmt/create_descriptor.h"
@@ -167,6 +168,8 @@ int prepareConfiguration(ObjectId controller, const CreateLayout& asked, int mig
     if (mgmt_get_unit_config_type(unitIdFor(idController(controller), owner, {}), &ownerType) != 0)
       return -1;
     if (ownerType != kUnitDisk) return failWith(kApiDriveInAnotherUnit);
+    // A dry run frees nothing: the bare disk would be freed, so it passes.
+    if (dryRunActive()) continue;
     if (sendUnitCommand(controller, kCommandDeleteUnit, owner, 0, kDeleteUnitDelete) != 0)
       return -1;
   }
@@ -225,6 +228,8 @@ int MainBackEnd::createUnit(const CreateUnitRequest& request, ObjectId* unit) {
     if (request.volumeSizes[v] != 0) layout.volumeKilobytes.push_back(request.volumeSizes[v]);
   std::vector<DescriptorNode> nodes;
   if (prepareConfiguration(controller, layout, -1, &nodes) != 0) return -1;
+  // A dry run asks only whether the controller would take the unit.
+  if (dryRunActive()) return 0;
   int number = 0;
   if (sendDescriptor(controller, kCommandCreateUnit, 0, nodes, &number) != 0) return -1;
   if (number < 0 || number >= kParameterUnits) return failWith(kApiFailedToGetUnitId);

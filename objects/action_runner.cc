@@ -7,11 +7,12 @@
 void runAction(const ActionLine& line, const std::function<int()>& send) {
   OutputSink& sink = outputSink();
   sink.actionBegun(line.text, line.change);
-  if (dryRunActive()) {
+  const bool dryRun = dryRunActive();
+  const bool done = dryRun ? !line.dryRunCheck || line.dryRunCheck() == 0 : send() == 0;
+  if (done && dryRun) {
     if (!line.afterSend.empty()) sink.text(line.afterSend);
     return printOutcomeWord(Outcome::kDryRun, "(dry run)", line.after);
   }
-  const bool done = send() == 0;
   if (done || !line.failureLeavesLineOpen) {
     if (!line.afterSend.empty()) sink.text(line.afterSend);
     if (done) return printOutcomeWord(Outcome::kDone, line.doneWord, line.after);

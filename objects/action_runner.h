@@ -32,12 +32,17 @@ struct ActionLine {
   /// A failure prints nothing more: the line stays open above the error
   /// (the lines whose text, or part of it, follows the request).
   bool failureLeavesLineOpen = false;
+  /// What a dry run calls in place of `send`: the checks the request
+  /// meets before it changes anything, made by an operation that stops
+  /// short of the change in a dry run (unit creation's drive checks live
+  /// in the interface). A refusal ends the line as a real failure would.
+  std::function<int()> dryRunCheck = {};
 };
 
 /// Prints the line, calls `send` (an interface call answering 0 on
 /// success), closes the line with "Done." or "Failed." and raises the
-/// interface's error on a failure. A dry run does not call `send`: the
-/// line closes with "(dry run)".
+/// interface's error on a failure. A dry run does not call `send`: it
+/// makes the line's `dryRunCheck`, if any, and closes with "(dry run)".
 void runAction(const ActionLine& line, const std::function<int()>& send);
 
 /// Prints the line, closes it with "Failed." and raises `error`: for the

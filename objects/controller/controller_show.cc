@@ -269,6 +269,11 @@ std::vector<std::string> controllerShowWords() {
   // Each family lists its own attribute words; the completion offers them all.
   for (int architecture : {3, 4, 6, 7, 8, 10})
     for (const std::string& word : showAllWords(architecture)) add(word);
-  for (const CommandRow<Controller>& row : kReports) add(row.word);
+  // And the reports and settings a word shows on its own.
+  for (const ControllerSetting& row : controllerSettings()) {
+    if (row.report == nullptr && !row.showAlone) continue;
+    for (const char* word : {row.showWord, row.showAlias})
+      if (word != nullptr) add(word);
+  }
   return words;
 }

@@ -5,6 +5,7 @@
 #include "mgmt/back_end_support.h"
 #include "mgmt/last_error.h"
 #include "mgmt/operations.h"
+#include "objects/action_runner.h"
 #include "objects/command_table.h"
 #include "objects/controller/controller.h"
 #include "objects/mgmt_failure.h"
@@ -547,11 +548,7 @@ void Port::removeQuietly() {
 void Port::remove(bool quiet) {
   const ReportSubject subject(path_);  // also when the controller's word names it
   if (!quiet && !confirm("Removing " + path_ + " will take the disk offline.")) return;
-  print() << "Removing port " << path_ << " ... " << std::flush;
-  if (portUnit().unitType == zt::kUnitMigrating) {
-    printOutcome(Outcome::kFailed);
-    throw ZT_Exception(CliError::kMigratingDriveExport);
-  }
-  finishAction(mgmt_log_remove_drive(driveId_));
-  print() << '\n';
+  const ActionLine line{.text = "Removing port " + path_ + " ... ", .after = "\n\n"};
+  if (portUnit().unitType == zt::kUnitMigrating) refuseAction(line, CliError::kMigratingDriveExport);
+  runAction(line, [this] { return mgmt_log_remove_drive(driveId_); });
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "mgmt/operations.h"
+#include "objects/action_runner.h"
 #include "objects/controller/controller.h"
 #include "objects/mgmt_failure.h"
 #include "objects/object_help.h"
@@ -261,12 +262,13 @@ void Port::clearStatistics(const std::vector<std::string>& words) {
       continue;
     }
     int kind = 0;
+    std::string line;
     if (word == "type=lct") {
-      print() << "Clearing Drive Performance Monitor long command times data on ";
+      line = "Clearing Drive Performance Monitor long command times data on ";
       kind = 1;
     } else if (word == "type=ra") {
       // This text runs into the path without a blank.
-      print() << "Clearing Drive Performance Monitor running average data on";
+      line = "Clearing Drive Performance Monitor running average data on";
       kind = 0;
     } else if (word == "type=ext") {
       int supported = 0;
@@ -276,17 +278,13 @@ void Port::clearStatistics(const std::vector<std::string>& words) {
                 << " this controller type/model.\n";
         return;
       }
-      print() << "Clearing Performance Monitor extended drive statistics on ";
+      line = "Clearing Performance Monitor extended drive statistics on ";
       kind = 2;
     } else {
       throw ZT_Exception(CliError::kInvalidPortSet);
     }
-    print() << path_ << " ... " << std::flush;
-    if (mgmt_clear_drive_pmstat(driveId_, kind, 0) != 0) {
-      printOutcome(Outcome::kFailed);
-      throw mgmtError();
-    }
-    printOutcome(Outcome::kDone);
+    runAction({.text = line + path_ + " ... "},
+              [this, kind] { return mgmt_clear_drive_pmstat(driveId_, kind, 0); });
     if (kind == 0) print() << "Please note this clears the Running Average and Histogram data.\n";
   }
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <sstream>
 
+#include "driver/dry_run.h"
 #include "mgmt/operations.h"
 #include "objects/controller/controller.h"
 #include "objects/controller/controller_commands.h"
@@ -16,7 +17,6 @@
 #include "objects/unit/creation_words.h"
 #include "objects/unit/unit_settings.h"
 #include "objects/unit/unit_value_words.h"
-#include "driver/dry_run.h"
 #include "shell/zt_exception.h"
 
 namespace {

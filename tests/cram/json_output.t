@@ -131,7 +131,7 @@ A change command answers with its action line.
   $ json /c0/p0 set identify=on
   valid zt_cli/1
   command: /c0/p0 set identify=on
-    action {"action": "Setting port Identify on /c0/p0 to [on] ...", "path": "/c0/p0", "outcome": "done"}
+    action {"action": "Setting port Identify on /c0/p0 to [on] ...", "path": "/c0/p0", "key": "identify", "value": true, "outcome": "done"}
 
 Attribute reports come as attributes: the object's path, a stable key, the
 title and the value typed as the attribute declares (a count with its
@@ -179,7 +179,7 @@ line; the document's error is the same.
   $ json /c0/p0 set identify=off
   valid zt_cli/1
   command: /c0/p0 set identify=off
-    action {"action": "Setting port Identify on /c0/p0 to [off] ...", "path": "/c0/p0", "outcome": "failed", "error": {"source": "API", "code": 1041, "message": "(0x03:0x0411): Enclosure not present "}}
+    action {"action": "Setting port Identify on /c0/p0 to [off] ...", "path": "/c0/p0", "key": "identify", "value": false, "outcome": "failed", "error": {"source": "API", "code": 1041, "message": "(0x03:0x0411): Enclosure not present "}}
   error: {"source": "API", "code": 1041, "message": "(0x03:0x0411): Enclosure not present "}
   [1]
   $ use arch10

@@ -166,7 +166,7 @@ class LogicalDisk : public Object {
   bool tryReadSubunits(std::uint64_t id, std::vector<std::uint64_t>* subunits) const;
   /// The RAID-6 component list; empty when it cannot be read.
   std::vector<std::uint64_t> readComponents() const;
-  /// The port of the drive of a unit or subunit; 255 for none.
+  /// The port of the drive of a unit or subunit; zt::kNoId for none.
   int readDrivePort(std::uint64_t id) const;
   /// The unit status text of a subunit: the paused forms follow this unit's
   /// own task, except a rebuilding RAID-6 component's.

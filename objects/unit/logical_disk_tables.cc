@@ -22,6 +22,8 @@ namespace {
 
 /// Volumes a unit can be carved into.
 constexpr int kMaxUnitVolumes = 64;
+/// The unit flag of a unit the controller has made consistent.
+constexpr int kUnitFlagConsistent = 0x04;
 
 }  // namespace
 
@@ -33,14 +35,14 @@ UnitTableRow LogicalDisk::ownRow() {
   if (caps().unitFlags) {
     int flags = 0;
     mgmtCheck(mgmt_get_unit_flags(unitId_, &flags));
-    if ((flags & 0x04) == 0) row.status += "*";
+    if ((flags & kUnitFlagConsistent) == 0) row.status += "*";
   }
   const PercentColumns percent = percentColumns();
   row.rebuildPercent = percent.rebuild;
   row.otherPercent = percent.other;
   if (kind_.rows == UnitRowKind::kSingleDrive) {
     const int port = readDrivePort(unitId_);
-    row.port = port == 255 ? "-" : "p" + std::to_string(port);
+    row.port = port == zt::kNoId ? "-" : "p" + std::to_string(port);
   }
   row.stripe = stripeText();
   row.blocks = readCapacity(unitId_);
@@ -73,7 +75,7 @@ void LogicalDisk::printStripedRows() {
     row.type = unitTypeText(readType(id));
     row.status = memberStatusText(id, readStatus(id), port);
     row.rebuildPercent = percentText(id, readType(id));
-    row.port = port == 255 ? "-" : "p" + std::to_string(port);
+    row.port = port == zt::kNoId ? "-" : "p" + std::to_string(port);
     row.blocks = readCapacity(id);
     row.size = unitSizeText(*row.blocks);
     printUnitRow(row);
@@ -102,7 +104,7 @@ void LogicalDisk::printNestedRows() {
       member.type = unitTypeText(memberType);
       member.status = memberStatusText(memberId, readStatus(memberId), port);
       member.rebuildPercent = percentText(memberId, memberType);
-      member.port = port == 255 ? "-" : "p" + std::to_string(port);
+      member.port = port == zt::kNoId ? "-" : "p" + std::to_string(port);
       member.blocks = readCapacity(memberId);
       member.size = unitSizeText(*member.blocks);
       printUnitRow(member);

@@ -86,7 +86,7 @@ int LogicalDisk::readDrivePort(std::uint64_t id) const {
   zt::IdList drives;
   mgmtCheck(mgmt_get_unit_drive_list(id, &drives));
   const std::vector<std::uint64_t> ids = idsOf(drives);
-  if (ids.empty()) return 255;
+  if (ids.empty()) return zt::kNoId;
   int controller = 0;
   int port = 0;
   mgmtCheck(mgmt_decode_drive_id(ids.front(), &controller, &port));
@@ -106,7 +106,7 @@ std::string LogicalDisk::subunitStatusText(std::uint64_t subunitId, int status) 
 
 std::string LogicalDisk::memberStatusText(std::uint64_t subunitId, int status, int port) const {
   std::string text = subunitStatusText(subunitId, status);
-  if (text != "OK" || port == 255) return text;
+  if (text != "OK" || port == zt::kNoId) return text;
   std::uint64_t driveId = 0;
   mgmtCheck(mgmt_make_drive_id(controller_->number(), port, &driveId));
   int driveStatus = 0;

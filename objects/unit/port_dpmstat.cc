@@ -25,8 +25,6 @@ namespace {
 
 /// The long-command records a report has room for.
 constexpr std::size_t kLongCommandRoom = 1000;
-/// Drive status bytes from this one up have a drive present.
-constexpr int kDrivePresent = 0x80;
 /// An extended counter above this does not fit its column.
 constexpr std::uint32_t kLargestShownCounter = 99999999;
 
@@ -83,7 +81,7 @@ struct StatisticsTable {
 Port::StatsPrefix Port::statsPrefix() {
   int status = 0;
   mgmtCheck(mgmt_get_drive_status(driveId_, &status));
-  if (status < kDrivePresent) return {{name_, driveStatusText(status), "-"}, false};
+  if (status < drive_status::kDrivePresent) return {{name_, driveStatusText(status), "-"}, false};
   const Membership membership = portUnit();
   const bool inUnit = membership.unit != "-";
   const std::string statusColumn =
@@ -95,7 +93,7 @@ bool Port::skippedInControllerTable(bool withHeader) {
   if (withHeader || !controller_->caps().controller.statisticsSkipEmptyPorts) return false;
   int status = 0;
   mgmtCheck(mgmt_get_drive_status(driveId_, &status));
-  return status < kDrivePresent;
+  return status < drive_status::kDrivePresent;
 }
 
 void Port::printAverageRow(AverageKind kind, bool withHeader) {

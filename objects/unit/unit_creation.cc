@@ -15,6 +15,7 @@
 #include "objects/report_attribute.h"
 #include "objects/action_runner.h"
 #include "objects/unit/creation_words.h"
+#include "objects/unit/port_texts.h"
 #include "objects/unit/unit_settings.h"
 #include "objects/unit/unit_value_words.h"
 #include "shell/zt_exception.h"
@@ -462,14 +463,14 @@ void checkDrives(Controller& controller, const std::vector<int>& ports, int type
     mgmtCheck(mgmt_make_drive_id(controller.number(), port, &drive));
     int status = 0;
     mgmtCheck(mgmt_get_drive_status(drive, &status));
-    if ((status & 0x80) == 0) {
+    if ((status & drive_status::kDrivePresent) == 0) {
       unusable.push_back(port);
       break;
     }
     if (controller.caps().unit.driveInUseFlags) {
       int flags = 0;
       mgmtCheck(mgmt_get_drive_config_flags(drive, &flags));
-      if (flags & 0x01) unusable.push_back(port);
+      if (flags & drive_config::kInUse) unusable.push_back(port);
     }
     if (controller.caps().unit.driveInterfaces) {
       int code = 0;

@@ -590,6 +590,29 @@ Auto-Detect; a refused value or a failed request is a failed action.
     action {"action": "Setting Read Cache Policy on /c0/u0 to [intelligent] ...", "path": "/c0/u0", "key": "read_cache", "value": "Intelligent", "outcome": "failed", "error": {"source": "API", "code": 268, "message": "(0x03:0x010C): Parameter index does not exist "}}
   error: {"source": "API", "code": 268, "message": "(0x03:0x010C): Parameter index does not exist "}
   [1]
+
+A unit setting's action names the setting by its attribute key and gives
+the new value typed as "show" gives it; a refusal after the line keeps both
+beside its error.
+
+  $ json /c0/u0 set cache=off
+  valid zt_cli/1
+  command: /c0/u0 set cache=off
+    action {"action": "Setting Write Cache Policy on /c0/u0 to [off] ...", "path": "/c0/u0", "key": "write_cache", "value": false, "outcome": "done"}
+  $ json /c0/u0 set datasafe=performance quiet
+  valid zt_cli/1
+  command: /c0/u0 set datasafe=performance  quiet
+    action {"action": "Setting Command Datasafe Policy for unit /c0/u0 to [performance] ...", "path": "/c0/u0", "key": "datasafe", "value": "performance", "outcome": "done"}
+  $ json /c0/u0 set name=twenty-one-characters
+  valid zt_cli/1
+  command: /c0/u0 set name=twenty-one-characters
+    action {"action": "Naming unit /c0/u0 to [twenty-one-characters] ...", "path": "/c0/u0", "key": "name", "value": "twenty-one-characters", "outcome": "failed", "error": {"source": "CLI", "code": 101, "message": "Error: (CLI:101) Specified unit name is too long."}}
+  error: {"source": "CLI", "code": 101, "message": "Error: (CLI:101) Specified unit name is too long."}
+  [1]
+  $ json /c0/u0 set psstandbytimer=30
+  valid zt_cli/1
+  command: /c0/u0 set psstandbytimer=30
+    action {"action": "Setting Power Save standby timer value on /c0/u0 to [30] minutes ...", "path": "/c0/u0", "key": "power_save_standby_timer", "value": 30, "outcome": "done"}
   $ json /c0 set capture=enable
   valid zt_cli/1
   command: /c0 set capture=enable

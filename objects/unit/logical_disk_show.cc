@@ -92,7 +92,7 @@ void LogicalDisk::showAttribute(const std::string& word) {
   for (const ReportLine& line : kReportLines)
     if (word == line.word) return (this->*line.print)();
   const UnitSettingRow* setting = findUnitSetting(word);
-  if (setting != nullptr && setting->show != nullptr) return setting->show(*this, *setting);
+  if (setting != nullptr && showsUnitSetting(*setting)) return showUnitSetting(*this, *setting);
   print() << "'" << word << "'" << " is not a valid unit parameter of the show command.\n";
 }
 

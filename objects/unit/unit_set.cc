@@ -97,6 +97,6 @@ void unitSet(LogicalDisk& unit, const std::string&, std::istream& words) {
     if (row->available != nullptr && !row->available(caps)) throw ZT_Exception(row->unavailable);
     const std::string value = word.substr(equals + 1);
     if (!row->values.empty() && !codeOf(row->values, value)) throw ZT_Exception(row->refusal);
-    row->set(unit, *row, value, mode);
+    setUnitSetting(unit, *row, value, mode);
   }
 }

@@ -403,6 +403,24 @@ const UnitSettingRow& unitSetting(const char* attributeKey) {
   throw ZT_Exception(CliError::kInvalidUnitSet);
 }
 
+bool showsUnitSetting(const UnitSettingRow& row) {
+  return row.show != nullptr || row.read != nullptr;
+}
+
+void showUnitSetting(LogicalDisk& unit, const UnitSettingRow& row) {
+  if (row.show != nullptr) return row.show(unit, row);
+  int code = 0;
+  mgmtCheck(row.read(unit.unitId(), &code));
+  printAttribute(unit.path(), row.attribute, shownOf(row.values, code, "unknown"));
+}
+
+void setUnitSetting(LogicalDisk& unit, const UnitSettingRow& row, const std::string& value,
+                    UnitSetMode mode) {
+  if (row.set != nullptr) return row.set(unit, row, value, mode);
+  runAction(setLine(unit, row, value),
+            [&] { return row.write(unit.unitId(), codeOfValue(row, value)); });
+}
+
 std::string fillActionText(const char* text, const std::string& path, const std::string& value) {
   std::string capitals = value;
   for (char& c : capitals) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "mgmt/object_id.h"
 #include "objects/action_runner.h"
 #include "objects/command_table.h"
 #include "objects/report_attribute.h"
@@ -51,10 +52,24 @@ struct UnitSettingRow {
   const char* createdText = nullptr;
   const char* createdName = nullptr;
   const char* createdDefaultText = nullptr;
+  /// The firmware's get and set of a setting with nothing of its own to
+  /// do: "show" prints the shown text of the code read, "set" runs the
+  /// action line and writes the code of the value.
+  int (*read)(zt::ObjectId unit, int* code) = nullptr;
+  int (*write)(zt::ObjectId unit, int code) = nullptr;
+  /// A setting's own "show" and "set", where it has an order or text of its
+  /// own; null: through `read` and `write`.
   void (*show)(LogicalDisk& unit, const UnitSettingRow& row) = nullptr;
   void (*set)(LogicalDisk& unit, const UnitSettingRow& row, const std::string& value,
               UnitSetMode mode) = nullptr;
 };
+
+/// Whether "show" knows the setting, and its attribute line.
+bool showsUnitSetting(const UnitSettingRow& row);
+void showUnitSetting(LogicalDisk& unit, const UnitSettingRow& row);
+/// Sets an accepted value.
+void setUnitSetting(LogicalDisk& unit, const UnitSettingRow& row, const std::string& value,
+                    UnitSetMode mode);
 
 /// Every unit setting, in the order completion and the manual list them.
 std::span<const UnitSettingRow> unitSettingRows();

@@ -42,7 +42,7 @@ struct ObjectRow {
 const ObjectRow kObjects[] = {
     {PathStepKind::kHost, "shell", Shell::commandWords, noSettings},
     {PathStepKind::kController, "controller", controllerCommandWords, controllerSettingWords},
-    {PathStepKind::kUnit, "unit", LogicalDisk::commandWords, noSettings},
+    {PathStepKind::kUnit, "unit", LogicalDisk::commandWords, LogicalDisk::settingWords},
     {PathStepKind::kPort, "port", Port::commandWords, Port::settingWords},
     {PathStepKind::kPhy, "phy", Phy::commandWords, Phy::settingWords},
     {PathStepKind::kBattery, "bbu", BBU::commandWords, noSettings},

@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <istream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "objects/command_table.h"
 #include "objects/object.h"
 #include "objects/unit/unit_capabilities.h"
 #include "objects/unit/unit_table.h"
@@ -23,9 +25,6 @@ enum class UnitRowKind {
   kMigrator,     ///< a migration in progress: its own row, then both halves
 };
 
-template <class Target>
-struct CommandRow;
-
 /// How a unit setting asks and reports: "confirm" asks the questions that
 /// guard risky values; "quiet" (the "q"/"quiet" word) does not;
 /// "quiet no message" also leaves out the write cache's action line and
@@ -38,6 +37,8 @@ class LogicalDisk : public Object {
   /// The first words of a unit's command line, for the completion and the
   /// manual.
   static std::vector<std::string> commandWords();
+  /// The keys of "set" and their values (unit_settings.h).
+  static std::vector<SettingWords> settingWords();
 
   /// Operations a RAID type refuses (error 25, the older verify error 29 on
   /// the oldest series), one bit each.
@@ -54,7 +55,7 @@ class LogicalDisk : public Object {
     int typeCode;
     const char* typeName;
     UnitRowKind rows;
-    bool redundant;
+    bool redundant = false;
     unsigned refusals = 0;
   };
 
@@ -128,9 +129,11 @@ class LogicalDisk : public Object {
   void setWriteCache(bool on, UnitSetMode mode);
   /// The interface's result; error 149 where units have no such policy.
   int setAutoVerify(bool on);
+  std::optional<CliError> autoVerifyRefusal() const;
   /// Continue on (on) or halt at ECC errors during a rebuild: the
   /// interface's result; error 149 for a unit without redundancy.
   int setIgnoreEcc(bool on);
+  std::optional<CliError> ignoreEccRefusal() const;
 
   /// The status texts the controller counts as optimal.
   static bool isOptimalText(const std::string& statusText);
@@ -163,7 +166,7 @@ class LogicalDisk : public Object {
   bool tryReadSubunits(std::uint64_t id, std::vector<std::uint64_t>* subunits) const;
   /// The RAID-6 component list; empty when it cannot be read.
   std::vector<std::uint64_t> readComponents() const;
-  /// The port of the drive of a unit or subunit; 255 for none.
+  /// The port of the drive of a unit or subunit; zt::kNoId for none.
   int readDrivePort(std::uint64_t id) const;
   /// The unit status text of a subunit: the paused forms follow this unit's
   /// own task, except a rebuilding RAID-6 component's.
@@ -194,18 +197,12 @@ class LogicalDisk : public Object {
   void printVerifyStatusLine();
   void printInitializeStatusLine();
   void printVolumesLine();
-  void printNameLine();
   void printSerialLine();
-  void printQueuingLine();
-  void printIdentifyLine();
   void printParityLine();
-  void printIgnoreEccLine();
-  void printAutoVerifyLine();
-  void printReadCacheLine();
-  void printWriteCacheLine();
-  void printWriteDpoLine();
-  void printFastResyncLine();
-  void printIgnoreBbuLine();
 
   LegacyUnitReport readLegacyReport() const;
 };
+
+/// Asks a yes/no feature question of the controller; a failed question
+/// counts as "no".
+bool controllerSupports(int (*question)(std::uint64_t, int*), std::uint64_t controllerId);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "driver/dry_run.h"
 #include "mgmt/operations.h"
+#include "objects/action_runner.h"
 #include "objects/command_table.h"
 #include "objects/controller/controller.h"
 #include "objects/controller/controller_commands.h"
@@ -254,17 +256,20 @@ void LogicalDiskMigrator::sendMigration() {
     zt::appendId(&drives, drive);
   }
   const int type = request.type->typeCode;
-  print() << "Sending migration message to " << path() << " ... " << std::flush;
-  finishAction(mgmt_log_migrate_unit(source_->unitId(), &drives, type, request.stripeCode,
-                                     request.scanAfterCreate,
-                                     type == zt::kUnitRaid50 ? request.groupSize : 0));
+  runAction({.text = "Sending migration message to " + path() + " ... "}, [&] {
+    return mgmt_log_migrate_unit(source_->unitId(), &drives, type, request.stripeCode,
+                                 request.scanAfterCreate,
+                                 type == zt::kUnitRaid50 ? request.groupSize : 0);
+  });
 }
 
 void LogicalDiskMigrator::splitMirror() {
-  print() << "Sending migration message to " << path() << " ... " << std::flush;
   zt::IdList units;
   zt::emptyIdList(&units);
-  finishAction(mgmt_log_split_mirror(source_->unitId(), request_.scanAfterCreate, &units));
+  runAction({.text = "Sending migration message to " + path() + " ... "},
+            [&] { return mgmt_log_split_mirror(source_->unitId(), request_.scanAfterCreate, &units); });
+  // A dry run split nothing: there are no halves to name or to set.
+  if (dryRunActive()) return;
   print() << "Split or migrate " << name_ << " to [" << name_;
   for (std::uint64_t id : idsOf(units)) {
     int controllerNumber = 0;

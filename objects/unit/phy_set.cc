@@ -1,5 +1,6 @@
 // The keys of a phy's "set" command ("/cN/phyM set link=value ...").
 #include "mgmt/operations.h"
+#include "objects/action_runner.h"
 #include "objects/command_table.h"
 #include "objects/controller/controller.h"
 #include "objects/mgmt_failure.h"
@@ -12,7 +13,11 @@
 #include "shell/zt_exception.h"
 
 const SettingRow<Phy> Phy::kSettings[] = {
-    {"link", {"auto", "1.5", "3.0", "6.0"}, nullptr, CliError::kInvalidPhyCommand,
+    {"link", [] {
+       std::vector<const char*> words;
+       for (const ValueWord& word : kPhyLinkLimit) words.push_back(word.word);
+       return words;
+     }(), nullptr, CliError::kInvalidPhyCommand,
      [](Phy& phy, const std::string& value) { phy.setLinkLimit(value); }},
 };
 
@@ -37,8 +42,12 @@ void Phy::setCommand(std::istream& words) {
 void Phy::setLinkLimit(const std::string& value) {
   if (value == "6.0" && !controller_->caps().unit.linkSpeed6Gbps)
     throw ZT_Exception(CliError::kInvalidControllerOperation);
-  print() << "Setting Link Speed Control on " << path_ << " to [" << value << "] Gbps ... "
-          << std::flush;
-  mgmtCheck(mgmt_log_set_phy_link_limit(phyId_, phyLinkLimitCode(value)));
-  printOutcome(Outcome::kDone, "\nThe link speed change will take effect after system reboot.\n");
+  // A refused request raises its error without closing the line.
+  runAction({.text = "Setting Link Speed Control on " + path_ + " to [" + value + "] Gbps ... ",
+             .change = {"link_speed_limit", AttributeValue(value)},
+             .after = "\nThe link speed change will take effect after system reboot.\n"},
+            [&] {
+              mgmtCheck(mgmt_log_set_phy_link_limit(phyId_, phyLinkLimitCode(value)));
+              return 0;
+            });
 }

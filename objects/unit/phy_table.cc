@@ -11,13 +11,6 @@ const CodeText kTypes[] = {{1, "SATA"}, {2, "SAS"}, {3, "ENCL"}, {4, "ENCL-ERR"}
 const CodeText kSupported[] = {{1, "1.5"},     {2, "3.0"},     {3, "1.5-3.0"}, {4, "6.0"},
                                {5, "1.5;6.0"}, {6, "3.0;6.0"}, {7, "1.5-6.0"}};
 const CodeText kEnabled[] = {{1, "1.5"}, {2, "3.0"}, {4, "6.0"}};
-const CodeText kControl[] = {{0, "Auto"}, {1, "1.5"}, {2, "3.0"}, {4, "6.0"}};
-
-struct LimitWord {
-  const char* value;
-  int code;
-};
-const LimitWord kLimitWords[] = {{"auto", 0}, {"1.5", 1}, {"3.0", 2}, {"6.0", 4}};
 
 template <std::size_t N>
 std::string lookUp(const CodeText (&table)[N], int code, const char* otherwise) {
@@ -69,11 +62,9 @@ std::string phyEnabledText(std::optional<int> speed) {
 }
 
 std::string phyControlText(std::optional<int> limit) {
-  return limit ? lookUp(kControl, *limit, "-") : "Unknown";
+  return limit ? shownOf(kPhyLinkLimit, *limit, "-") : "Unknown";
 }
 
 int phyLinkLimitCode(const std::string& value) {
-  for (const LimitWord& word : kLimitWords)
-    if (value == word.value) return word.code;
-  return -1;
+  return codeOf(kPhyLinkLimit, value).value_or(-1);
 }

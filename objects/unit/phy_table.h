@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "objects/report_table.h"
+#include "objects/value_words.h"
 
 /// What is attached to a phy, as the controller reports it.
 namespace phy_type {
@@ -42,6 +43,10 @@ int phyTypeOfInterface(std::optional<int> interfaceCode);
 std::string phySupportedText(std::optional<int> speeds);
 std::string phyEnabledText(std::optional<int> speed);
 std::string phyControlText(std::optional<int> limit);
+
+/// The "link=" values, the limit code of each, and the Control column's text.
+inline constexpr ValueWord kPhyLinkLimit[] = {
+    {"auto", 0, "Auto"}, {"1.5", 1}, {"3.0", 2}, {"6.0", 4}};
 
 /// The limit code of a "link=" value ("auto" 0, "1.5" 1, "3.0" 2, "6.0" 4);
 /// -1 for any other value.

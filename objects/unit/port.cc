@@ -5,6 +5,7 @@
 #include "mgmt/back_end_support.h"
 #include "mgmt/last_error.h"
 #include "mgmt/operations.h"
+#include "objects/action_runner.h"
 #include "objects/command_table.h"
 #include "objects/controller/controller.h"
 #include "objects/mgmt_failure.h"
@@ -14,6 +15,7 @@
 #include "objects/report_attribute.h"
 #include "objects/unit/port_texts.h"
 #include "objects/unit/unit_texts.h"
+#include "objects/unit/unit_value_words.h"
 #include "shell/command_words.h"
 #include "shell/management_error.h"
 #include "shell/zt_exception.h"
@@ -363,7 +365,7 @@ void Port::printIdentify() {
     print() << "Error! " << std::flush;
     throw mgmtError();
   }
-  printAttribute(path_, kIdentify, state == 1 ? "on" : "off");
+  printAttribute(path_, kIdentify, wordOf(kUnitOnOff, state == 1, ""));
 }
 
 void Port::printPendingIo() {
@@ -407,7 +409,7 @@ Port::Membership Port::unitMembership() const {
   int unit = 0;
   int subunit = 0;
   mgmtCheck(mgmt_decode_unit_id(unitId, &controller, &unit, &subunit));
-  if (unit == 255) return membership;
+  if (unit == zt::kNoId) return membership;
   std::uint64_t wholeUnitId = 0;
   mgmtCheck(mgmt_make_unit_id(controller_->number(), 0xFF, unit, 0xFF, 0xFF, &wholeUnitId));
   int type = 0;
@@ -466,7 +468,7 @@ std::string Port::enclosureSlotText() const {
   int enclosure = 0;
   int slot = 0;
   if (mgmt_get_drive_encl_slot_id(driveId_, &slotId) != 0 ||
-      mgmt_decode_slot_id(slotId, &controller, &enclosure, &slot) != 0 || enclosure == 255)
+      mgmt_decode_slot_id(slotId, &controller, &enclosure, &slot) != 0 || enclosure == zt::kNoId)
     return kUnknownEnclosureSlot;
   return ::enclosureSlotText(controller_->caps().unit, controller_->number(),
                              controller * 16 + enclosure, slot);
@@ -484,7 +486,7 @@ PortTableRow Port::tableRow(PortLayout layout) {
   if (membership.unit == "-" && controller_->caps().unit.driveConfigFlags)
     mgmtCheck(mgmt_get_drive_config_flags(driveId_, &flags));
   // Bit 0: the drive belongs to a unit the controller could not put together.
-  row.unit = (flags & 0x01) != 0 ? "u?" : membership.unit;
+  row.unit = (flags & drive_config::kInUse) != 0 ? "u?" : membership.unit;
   if (status == drive_status::kOk && membership.unit != "-" && row.unit != "u?")
     row.status = membership.unitStatus;
   std::uint64_t blocks = 0;
@@ -547,11 +549,7 @@ void Port::removeQuietly() {
 void Port::remove(bool quiet) {
   const ReportSubject subject(path_);  // also when the controller's word names it
   if (!quiet && !confirm("Removing " + path_ + " will take the disk offline.")) return;
-  print() << "Removing port " << path_ << " ... " << std::flush;
-  if (portUnit().unitType == zt::kUnitMigrating) {
-    printOutcome(Outcome::kFailed);
-    throw ZT_Exception(CliError::kMigratingDriveExport);
-  }
-  finishAction(mgmt_log_remove_drive(driveId_));
-  print() << '\n';
+  const ActionLine line{.text = "Removing port " + path_ + " ... ", .after = "\n\n"};
+  if (portUnit().unitType == zt::kUnitMigrating) refuseAction(line, CliError::kMigratingDriveExport);
+  runAction(line, [this] { return mgmt_log_remove_drive(driveId_); });
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "mgmt/object_id.h"
 #include "objects/object.h"
 #include "objects/unit/port_table.h"
 
@@ -51,7 +52,7 @@ class Port : public Object {
   struct Membership {
     std::string unit = "-";  ///< "u" + number, or "-"
     std::string unitStatus = "Unknown";
-    int unitNumber = 255;
+    int unitNumber = zt::kNoId;
     int unitType = -1;
   };
   /// Failures are swallowed: they read as "no unit".

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "mgmt/operations.h"
+#include "objects/action_runner.h"
 #include "objects/controller/controller.h"
 #include "objects/mgmt_failure.h"
 #include "objects/object_help.h"
@@ -24,8 +25,6 @@ namespace {
 
 /// The long-command records a report has room for.
 constexpr std::size_t kLongCommandRoom = 1000;
-/// Drive status bytes from this one up have a drive present.
-constexpr int kDrivePresent = 0x80;
 /// An extended counter above this does not fit its column.
 constexpr std::uint32_t kLargestShownCounter = 99999999;
 
@@ -82,7 +81,7 @@ struct StatisticsTable {
 Port::StatsPrefix Port::statsPrefix() {
   int status = 0;
   mgmtCheck(mgmt_get_drive_status(driveId_, &status));
-  if (status < kDrivePresent) return {{name_, driveStatusText(status), "-"}, false};
+  if (status < drive_status::kDrivePresent) return {{name_, driveStatusText(status), "-"}, false};
   const Membership membership = portUnit();
   const bool inUnit = membership.unit != "-";
   const std::string statusColumn =
@@ -94,7 +93,7 @@ bool Port::skippedInControllerTable(bool withHeader) {
   if (withHeader || !controller_->caps().controller.statisticsSkipEmptyPorts) return false;
   int status = 0;
   mgmtCheck(mgmt_get_drive_status(driveId_, &status));
-  return status < kDrivePresent;
+  return status < drive_status::kDrivePresent;
 }
 
 void Port::printAverageRow(AverageKind kind, bool withHeader) {
@@ -261,12 +260,13 @@ void Port::clearStatistics(const std::vector<std::string>& words) {
       continue;
     }
     int kind = 0;
+    std::string line;
     if (word == "type=lct") {
-      print() << "Clearing Drive Performance Monitor long command times data on ";
+      line = "Clearing Drive Performance Monitor long command times data on ";
       kind = 1;
     } else if (word == "type=ra") {
       // This text runs into the path without a blank.
-      print() << "Clearing Drive Performance Monitor running average data on";
+      line = "Clearing Drive Performance Monitor running average data on";
       kind = 0;
     } else if (word == "type=ext") {
       int supported = 0;
@@ -276,17 +276,13 @@ void Port::clearStatistics(const std::vector<std::string>& words) {
                 << " this controller type/model.\n";
         return;
       }
-      print() << "Clearing Performance Monitor extended drive statistics on ";
+      line = "Clearing Performance Monitor extended drive statistics on ";
       kind = 2;
     } else {
       throw ZT_Exception(CliError::kInvalidPortSet);
     }
-    print() << path_ << " ... " << std::flush;
-    if (mgmt_clear_drive_pmstat(driveId_, kind, 0) != 0) {
-      printOutcome(Outcome::kFailed);
-      throw mgmtError();
-    }
-    printOutcome(Outcome::kDone);
+    runAction({.text = line + path_ + " ... "},
+              [this, kind] { return mgmt_clear_drive_pmstat(driveId_, kind, 0); });
     if (kind == 0) print() << "Please note this clears the Running Average and Histogram data.\n";
   }
 }

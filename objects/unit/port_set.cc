@@ -1,10 +1,14 @@
 // The keys of a port's "set" command ("/cN/pM set key=value").
+#include <optional>
+
 #include "mgmt/operations.h"
+#include "objects/action_runner.h"
 #include "objects/command_table.h"
 #include "objects/controller/controller.h"
 #include "objects/object_help.h"
 #include "objects/output_sink.h"
 #include "objects/unit/port.h"
+#include "objects/unit/unit_value_words.h"
 #include "shell/command_words.h"
 #include "shell/zt_exception.h"
 
@@ -18,16 +22,17 @@ struct PortSetting {
 };
 
 void setIdentify(PortSetting& setting, const std::string& value) {
-  if ((value != "on" && value != "off") || !setting.rest.empty())
-    throw ZT_Exception(CliError::kInvalidPortSetIdentify);
+  const std::optional<int> on = codeOf(kUnitOnOff, value);
+  if (!on || !setting.rest.empty()) throw ZT_Exception(CliError::kInvalidPortSetIdentify);
   Port& port = setting.port;
-  print() << "Setting port Identify on " << port.path() << " to [" << value << std::flush;
+  ActionLine line{.text = "Setting port Identify on " + port.path() + " to [" + value + "] ... ",
+                  .change = {"identify", AttributeValue::flag(value, *on != 0)}};
+  // A drive outside an enclosure slot has no light to switch.
   if (!port.inEnclosureSlot()) {
-    print() << "] ... N/A\n";
-    return;
+    line.doneWord = "N/A";
+    return runAction(line, [] { return 0; });
   }
-  print() << "] ... " << std::flush;
-  finishAction(mgmt_log_identify_port(port.driveId(), value == "on" ? 1 : 0));
+  runAction(line, [&] { return mgmt_log_identify_port(port.driveId(), *on); });
 }
 
 void clearStatistics(PortSetting& setting, const std::string&) {

@@ -11,9 +11,17 @@
 namespace drive_status {
 constexpr int kNotPresent = 0x00;
 constexpr int kOk = 0xFF;
+/// The status bit of a port with a drive present.
+constexpr int kDrivePresent = 0x80;
 /// Below this a port has no usable drive.
-constexpr int kUsableFloor = 0x80;
+constexpr int kUsableFloor = kDrivePresent;
 }  // namespace drive_status
+
+/// Drive configuration flags.
+namespace drive_config {
+/// Some unit uses the drive.
+constexpr int kInUse = 0x01;
+}  // namespace drive_config
 
 /// "OK", "NOT-PRESENT", "DRIVE-REMOVED", ..., "UNKNOWN".
 std::string driveStatusText(int status);

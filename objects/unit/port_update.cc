@@ -3,6 +3,7 @@
 #include <string>
 
 #include "mgmt/operations.h"
+#include "objects/action_runner.h"
 #include "objects/controller/controller.h"
 #include "objects/image_comparison.h"
 #include "objects/mgmt_failure.h"
@@ -68,12 +69,9 @@ void Port::updateCommand(std::istream& words) {
     examineImage(fileName);
     if (!confirm("\nGiven the above compatibility information ...")) return;
   }
-  print() << "\nDownloading the drive firmware from file [" << fileName << "] ... " << std::flush;
-  if (mgmt_download_drive_firmware(driveId_, fileName.c_str(), force ? 1 : 0) != 0) {
-    printOutcome(Outcome::kFailed);
-    throw mgmtError();
-  }
-  printOutcome(Outcome::kDone, " \nThe new image will take effect after reboot.\n");
+  runAction({.text = "\nDownloading the drive firmware from file [" + fileName + "] ... ",
+             .after = " \nThe new image will take effect after reboot.\n"},
+            [&] { return mgmt_download_drive_firmware(driveId_, fileName.c_str(), force ? 1 : 0); });
 }
 
 void Port::examineImage(const std::string& fileName) {

@@ -15,21 +15,28 @@ namespace {
 using LD = LogicalDisk;
 constexpr unsigned kNoRedundancy = LD::kRefusesRebuild;
 
-// clang-format off
-//                  type code              typeName   rows                       redundant refusals
-const LD::Kind kRaid0 {zt::kUnitRaid0,       "RAID-0",  UnitRowKind::kStriped,     false, kNoRedundancy | LD::kRefusesLegacyVerify};
-const LD::Kind kRaid1 {zt::kUnitRaid1Mirror, "RAID-1",  UnitRowKind::kStriped,     true};
-const LD::Kind kRaid5 {zt::kUnitRaid5,       "RAID-5",  UnitRowKind::kStriped,     true};
-const LD::Kind kRaid6 {zt::kUnitRaid6,       "RAID-6",  UnitRowKind::kStriped,     true};
-const LD::Kind kRaid10{zt::kUnitRaid10,      "RAID-10", UnitRowKind::kNested,      true};
-const LD::Kind kRaid50{zt::kUnitRaid50,      "RAID-50", UnitRowKind::kNested,      true};
-const LD::Kind kSingle{zt::kUnitSingle,      "SINGLE",  UnitRowKind::kSingleDrive, false, kNoRedundancy};
-const LD::Kind kSpare {zt::kUnitSpare,       "SPARE",   UnitRowKind::kSingleDrive, false,
-                       kNoRedundancy | LD::kRefusesFlush | LD::kRefusesCache | LD::kRefusesDatasafe |
-                       LD::kRefusesLegacyVerify};
-const LD::Kind kJbod  {zt::kUnitJbod,        "JBOD",    UnitRowKind::kSingleDrive, false, kNoRedundancy | LD::kRefusesLegacyVerify};
-const LD::Kind kDead  {zt::kUnitDead,        "UNKNOWN", UnitRowKind::kSingleDrive, false, kNoRedundancy};
-// clang-format on
+const LD::Kind kRaid0{.typeCode = zt::kUnitRaid0, .typeName = "RAID-0", .rows = UnitRowKind::kStriped,
+                      .refusals = kNoRedundancy | LD::kRefusesLegacyVerify};
+const LD::Kind kRaid1{.typeCode = zt::kUnitRaid1Mirror, .typeName = "RAID-1",
+                      .rows = UnitRowKind::kStriped, .redundant = true};
+const LD::Kind kRaid5{.typeCode = zt::kUnitRaid5, .typeName = "RAID-5", .rows = UnitRowKind::kStriped,
+                      .redundant = true};
+const LD::Kind kRaid6{.typeCode = zt::kUnitRaid6, .typeName = "RAID-6", .rows = UnitRowKind::kStriped,
+                      .redundant = true};
+const LD::Kind kRaid10{.typeCode = zt::kUnitRaid10, .typeName = "RAID-10",
+                       .rows = UnitRowKind::kNested, .redundant = true};
+const LD::Kind kRaid50{.typeCode = zt::kUnitRaid50, .typeName = "RAID-50",
+                       .rows = UnitRowKind::kNested, .redundant = true};
+const LD::Kind kSingle{.typeCode = zt::kUnitSingle, .typeName = "SINGLE",
+                       .rows = UnitRowKind::kSingleDrive, .refusals = kNoRedundancy};
+const LD::Kind kSpare{.typeCode = zt::kUnitSpare, .typeName = "SPARE",
+                      .rows = UnitRowKind::kSingleDrive,
+                      .refusals = kNoRedundancy | LD::kRefusesFlush | LD::kRefusesCache |
+                                  LD::kRefusesDatasafe | LD::kRefusesLegacyVerify};
+const LD::Kind kJbod{.typeCode = zt::kUnitJbod, .typeName = "JBOD", .rows = UnitRowKind::kSingleDrive,
+                     .refusals = kNoRedundancy | LD::kRefusesLegacyVerify};
+const LD::Kind kDead{.typeCode = zt::kUnitDead, .typeName = "UNKNOWN",
+                     .rows = UnitRowKind::kSingleDrive, .refusals = kNoRedundancy};
 
 template <typename Unit>
 std::unique_ptr<LogicalDisk> make(Controller* controller, const std::string& name, int number,
@@ -81,22 +88,42 @@ constexpr unsigned kLegacyRaid0Words = kLegacySingleWords | kWordStripe;
 constexpr unsigned kLegacySpareWords = kWordDisk | kWordNoScan | kWordAutoVerify;
 
 using R = DriveCountRule;
-// clang-format off
 const CreationType kCreationTypes[] = {
-  // word      alias         type             redund words                                  notice stripe legacy group wc frt count                 stripes           legacyStripes     legacyFirst every raid6  legacyWords
-  {"raid0",  nullptr,      zt::kUnitRaid0,       false, kArrayWords | kWordStripe,              true,  9, 9, 0, 1, 1, R::kAtLeastTwo,       kStriped16To256, kStriped64To1024, false, true,  false, kLegacyRaid0Words},
-  {"raid1",  nullptr,      zt::kUnitRaid1Mirror, true,  kArrayWords,                            false, 0, 0, 0, 1, 0, R::kExactlyTwo,       0,               0,                true,  true,  false, kLegacyMirrorWords},
-  {"raid5",  nullptr,      zt::kUnitRaid5,       true,  kArrayWords | kWordStripe,              false, 9, 7, 0, 1, 0, R::kAtLeastThree,     kStriped16To256, k64Only,          false, true,  false, kLegacyStripedWords},
-  {"raid6",  nullptr,      zt::kUnitRaid6,       true,  kArrayWords | kWordStripe,              false, 9, 9, 0, 1, 0, R::kAtLeastFive,      kRaid6Stripes,   kRaid6Stripes,    false, false, true, kLegacyStripedWords},
-  {"raid10", nullptr,      zt::kUnitRaid10,      true,  kArrayWords | kWordStripe,              false, 9, 9, 0, 1, 0, R::kAtLeastFourEven,  kStriped16To256, kStriped64To1024, false, true,  false, kLegacyStripedWords},
-  {"raid50", nullptr,      zt::kUnitRaid50,      true,  kArrayWords | kWordStripe | kWordGroup, false, 9, 9, 3, 1, 0, R::kRaid50Groups,     kStriped16To256, kStriped16To256,  false, false, false, kLegacyStripedWords},
-  {"single", "singledisk", zt::kUnitSingle,      false, kDataWords,                             true,  0, 0, 0, 1, 1, R::kExactlyOne,       0,               0,                false, false, false, kLegacySingleWords},
-  {"spare",  nullptr,      zt::kUnitSpare,       false, kWordDisk | kWordNoScan | kWordAutoVerify | kWordName | kWordFastResync,
-                                                                                                true,  0, 0, 0, 0, 1, R::kExactlyOne,       0,               0,                false, true,  false, kLegacySpareWords},
-  {"jbod",   nullptr,      zt::kUnitJbod,        false, kWordDisk | kWordNoScan | kWordNoCache | kWordAutoVerify | kWordQueuing | kWordName | kWordFastResync,
-                                                                                                true,  0, 0, 0, 1, 1, R::kExactlyOne,       0,               0,                false, true,  false, kLegacySingleWords},
+    {.word = "raid0", .typeCode = zt::kUnitRaid0, .words = kArrayWords | kWordStripe,
+     .fastResyncNoticeOnly = true, .stripeCode = 9, .legacyStripeCode = 9, .count = R::kAtLeastTwo,
+     .stripes = kStriped16To256, .legacyStripes = kStriped64To1024, .everyFamily = true,
+     .legacyWords = kLegacyRaid0Words},
+    {.word = "raid1", .typeCode = zt::kUnitRaid1Mirror, .redundant = true, .words = kArrayWords,
+     .count = R::kExactlyTwo, .legacyOptionCheckFirst = true, .everyFamily = true,
+     .legacyWords = kLegacyMirrorWords},
+    {.word = "raid5", .typeCode = zt::kUnitRaid5, .redundant = true,
+     .words = kArrayWords | kWordStripe, .stripeCode = 9, .legacyStripeCode = 7,
+     .count = R::kAtLeastThree, .stripes = kStriped16To256, .legacyStripes = k64Only,
+     .everyFamily = true, .legacyWords = kLegacyStripedWords},
+    {.word = "raid6", .typeCode = zt::kUnitRaid6, .redundant = true,
+     .words = kArrayWords | kWordStripe, .stripeCode = 9, .legacyStripeCode = 9,
+     .count = R::kAtLeastFive, .stripes = kRaid6Stripes, .legacyStripes = kRaid6Stripes,
+     .needsRaid6 = true, .legacyWords = kLegacyStripedWords},
+    {.word = "raid10", .typeCode = zt::kUnitRaid10, .redundant = true,
+     .words = kArrayWords | kWordStripe, .stripeCode = 9, .legacyStripeCode = 9,
+     .count = R::kAtLeastFourEven, .stripes = kStriped16To256, .legacyStripes = kStriped64To1024,
+     .everyFamily = true, .legacyWords = kLegacyStripedWords},
+    {.word = "raid50", .typeCode = zt::kUnitRaid50, .redundant = true,
+     .words = kArrayWords | kWordStripe | kWordGroup, .stripeCode = 9, .legacyStripeCode = 9,
+     .groupSize = 3, .count = R::kRaid50Groups, .stripes = kStriped16To256,
+     .legacyStripes = kStriped16To256, .legacyWords = kLegacyStripedWords},
+    {.word = "single", .alias = "singledisk", .typeCode = zt::kUnitSingle, .words = kDataWords,
+     .fastResyncNoticeOnly = true, .count = R::kExactlyOne, .legacyWords = kLegacySingleWords},
+    {.word = "spare", .typeCode = zt::kUnitSpare,
+     .words = kWordDisk | kWordNoScan | kWordAutoVerify | kWordName | kWordFastResync,
+     .fastResyncNoticeOnly = true, .writeCacheOn = 0, .count = R::kExactlyOne,
+     .everyFamily = true, .legacyWords = kLegacySpareWords},
+    {.word = "jbod", .typeCode = zt::kUnitJbod,
+     .words = kWordDisk | kWordNoScan | kWordNoCache | kWordAutoVerify | kWordQueuing | kWordName |
+              kWordFastResync,
+     .fastResyncNoticeOnly = true, .count = R::kExactlyOne, .everyFamily = true,
+     .legacyWords = kLegacySingleWords},
 };
-// clang-format on
 
 }  // namespace
 

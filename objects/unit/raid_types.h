@@ -102,29 +102,28 @@ enum class DriveCountRule {
 /// What a RAID type's class fixes about creating a unit of it: the words it
 /// takes, its defaults and its checks.
 struct CreationType {
-  const char* word;     ///< the "type=" word
-  const char* alias;    ///< a second word for the same type, or null
+  const char* word;  ///< the "type=" word
+  const char* alias = nullptr;  ///< a second word for the same type
   int typeCode;
-  bool redundant;
+  bool redundant = false;
   /// The words taken, and the Fast Resync words that only print a notice.
   unsigned words;
-  bool fastResyncNoticeOnly;
+  bool fastResyncNoticeOnly = false;
   /// Default stripe code (the oldest series has its own).
-  int stripeCode;
-  int legacyStripeCode;
-  int groupSize;
-  int writeCacheOn;
-  int fastResyncChoice;
+  int stripeCode = 0;
+  int legacyStripeCode = 0;
+  int groupSize = 0;
+  int writeCacheOn = 1;
   DriveCountRule count;
   /// Stripe codes accepted, one bit per code; 0: no stripe check.
-  unsigned stripes;
-  unsigned legacyStripes;
+  unsigned stripes = 0;
+  unsigned legacyStripes = 0;
   /// The oldest series' option check comes before the drive check.
-  bool legacyOptionCheckFirst;
+  bool legacyOptionCheckFirst = false;
   /// The type is offered by every controller family, the oldest included.
-  bool everyFamily;
+  bool everyFamily = false;
   /// RAID 6 needs a series that offers it.
-  bool needsRaid6;
+  bool needsRaid6 = false;
   /// The words the older "createunit" syntax takes for the type ("k" +
   /// size is kWordStripe, "p" + list kWordDisk).
   unsigned legacyWords;

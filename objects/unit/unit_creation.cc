@@ -5,6 +5,7 @@
 #include <optional>
 #include <sstream>
 
+#include "driver/dry_run.h"
 #include "mgmt/operations.h"
 #include "objects/controller/controller.h"
 #include "objects/controller/controller_commands.h"
@@ -12,7 +13,11 @@
 #include "objects/mgmt_failure.h"
 #include "objects/output_sink.h"
 #include "objects/report_attribute.h"
+#include "objects/action_runner.h"
 #include "objects/unit/creation_words.h"
+#include "objects/unit/port_texts.h"
+#include "objects/unit/unit_settings.h"
+#include "objects/unit/unit_value_words.h"
 #include "shell/zt_exception.h"
 
 namespace {
@@ -41,27 +46,9 @@ constexpr GroupDefault kGroupDefaults[] = {
 /// A RAID 50 divides its drives by one of these.
 constexpr int kRaid50Divisors[] = {2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
 
-struct FastResyncWord {
-  const char* value;
-  int choice;
-  int code;  ///< the setting written: 0 disable, 1 rebuild, 3 all
-};
-constexpr FastResyncWord kFastResyncWords[] = {
-    {"all", 2, 3},
-    {"rebuild", 3, 1},
-    {"disable", 4, 0},
-};
-
-struct DatasafeWord {
-  const char* word;
-  int mode;
-};
-constexpr DatasafeWord kDatasafeWords[] = {
-    {"protect", 0}, {"protection", 0}, {"balance", 1}, {"perform", 2}, {"performance", 2},
-};
-
-const char* onOff(int on) {
-  return on ? "ON" : "OFF";
+/// "ON"/"OFF", as the creation lines print a switch.
+std::string capitalOnOff(bool on) {
+  return fillActionText("{VALUE}", "", wordOf(kUnitOnOff, on, ""));
 }
 
 void requireWord(const UnitRequest& request, unsigned word) {
@@ -75,14 +62,11 @@ void readFastResync(Controller& controller, UnitRequest* request, const std::str
     return;
   }
   if (!controller.caps().unit.fastResyncWords) throw ZT_Exception(CliError::kInvalidAddArgument);
-  const FastResyncWord* chosen = nullptr;
-  for (const FastResyncWord& word : kFastResyncWords)
-    if (value == word.value) chosen = &word;
-  if (chosen == nullptr) throw ZT_Exception(CliError::kInvalidCommand);
+  if (!codeOf(kUnitFastResync, value)) throw ZT_Exception(CliError::kInvalidCommand);
   int supported = 0;
   if (mgmt_supports_fastresync(controller.id(), &supported) != 0 || supported != 1)
     throw ZT_Exception(CliError::kFeatureNotSupported);
-  request->fastResyncChoice = chosen->choice;
+  request->fastResyncWord = value;
 }
 
 /// One creation word; refused words raise error 57.
@@ -121,7 +105,7 @@ void readWord(Controller& controller, UnitRequest* request, const std::string& w
     request->writeCacheOn = 0;
   } else if (word == "nordcache" || word == "rdcachebasic") {
     requireWord(*request, kWordReadCache);
-    request->readCacheMode = word == "nordcache" ? 1 : 0;
+    request->readCacheCode = word == "nordcache" ? read_cache::kOff : read_cache::kBasic;
   } else if (word == "autoverify" || word == "noautoverify") {
     requireWord(*request, kWordAutoVerify);
     request->autoVerifyOn = word == "autoverify" ? 1 : 0;
@@ -230,22 +214,6 @@ void readAutoVerifyDefault(Controller& controller, UnitRequest* request) {
   request->autoVerifyOn = 1;
 }
 
-/// Ends an open action line with "Failed." and raises when `result` is a failure.
-void checkOnLine(int result) {
-  if (result == 0) return;
-  const ZT_Exception error = mgmtError();
-  printOutcome(Outcome::kFailed);
-  throw error;
-}
-
-/// An action line, the request, then " Done." and a newline; a failure
-/// ends the line with "Failed." and raises.
-void applyAfterLine(const std::string& line, int (*request)(zt::ObjectId), zt::ObjectId unit) {
-  print() << line << " " << std::flush;
-  checkOnLine(request(unit));
-  printOutcome(Outcome::kDone);
-}
-
 struct NewUnit {
   Controller& controller;
   const UnitRequest& request;
@@ -256,32 +224,38 @@ struct NewUnit {
   }
 };
 
+/// The new unit's action line for the setting row of `attributeKey`.
+ActionLine createdLine(const NewUnit& unit, const char* attributeKey, const std::string& value,
+                       bool byDefault = false) {
+  const UnitSettingRow& row = unitSetting(attributeKey);
+  return unitSettingAction(row, byDefault ? row.createdDefaultText : row.createdText, unit.path(),
+                           value);
+}
+
+/// Switches an on/off setting of the new unit when it differs from what the
+/// controller gave it.
+void applySwitch(const NewUnit& unit, const char* attributeKey, int (*read)(zt::ObjectId, int*),
+                 bool wanted, int (*on)(zt::ObjectId), int (*off)(zt::ObjectId)) {
+  int current = 0;
+  mgmtCheck(read(unit.id, &current));
+  if ((current != 0) == wanted) return;
+  runAction(createdLine(unit, attributeKey, wordOf(kUnitOnOff, wanted, "")),
+            [&] { return wanted ? on(unit.id) : off(unit.id); });
+}
+
 void nameUnit(const NewUnit& unit) {
-  print() << "Naming unit " << unit.path() << " to [" << unit.request.label << "] ... "
-          << std::flush;
-  if (mgmt_log_set_unit_name(unit.id, unit.request.label.c_str()) != 0) {
-    const ZT_Exception error = mgmtError();
-    printOutcome(Outcome::kFailed);
-    throw error;
-  }
-  printOutcome(Outcome::kDone);
+  runAction(createdLine(unit, "name", unit.request.label),
+            [&] { return mgmt_log_set_unit_name(unit.id, unit.request.label.c_str()); });
 }
 
 void setDatasafe(const NewUnit& unit) {
   const std::string& text = unit.request.datasafeText;
   const bool byDefault = text.size() < 2;
   const std::string word = byDefault ? "balance" : text;
-  if (byDefault)
-    print() << "Setting default Datasafe policy to [balance]" << " for the new unit ...";
-  else
-    print() << "Setting Datasafe policy to [" << word << "] for the new unit ...";
-  const DatasafeWord* chosen = nullptr;
-  for (const DatasafeWord& row : kDatasafeWords)
-    if (word == row.word) chosen = &row;
-  if (chosen == nullptr) throw ZT_Exception(CliError::kInvalidUnitSetDatasafe);
-  print() << " ";
-  checkOnLine(mgmt_log_set_datasafe(unit.id, chosen->mode));
-  printOutcome(Outcome::kDone);
+  const ActionLine line = createdLine(unit, "datasafe", word, byDefault);
+  const std::optional<int> code = codeOf(kUnitDatasafe, word);
+  if (!code) refuseAction(line, CliError::kInvalidUnitSetDatasafe);
+  runAction(line, [&] { return mgmt_log_set_datasafe(unit.id, *code); });
   if (word == "perform")
     print() << "Warning: New unit /c" << unit.controller.number() << "/u" << unit.number
             << " datasafe policy is set to Performance which "
@@ -289,33 +263,27 @@ void setDatasafe(const NewUnit& unit) {
 }
 
 void setFastResync(const NewUnit& unit) {
-  const FastResyncWord* chosen = nullptr;
-  for (const FastResyncWord& row : kFastResyncWords)
-    if (row.choice == unit.request.fastResyncChoice) chosen = &row;
-  if (chosen == nullptr) return;
+  const std::string& word = unit.request.fastResyncWord;
   if (!unit.request.type->redundant) {
     print() << "The Fast Resync Tracking setting cannot be changed " << "for this array type.\n";
     return;
   }
   int current = 0;
   mgmtCheck(mgmt_get_unit_fastresync(unit.id, &current));
-  if (current == 0) {
+  if (current == *codeOf(kUnitFastResync, "disable")) {
     print() << "Current Fast Resync Tracking state is not changable.\n";
     return;
   }
-  print() << "Setting Fast Resync Tracking policy on " << unit.path() << " to [" << chosen->value
-          << "] ... ";
-  mgmt_log_set_fastresync(unit.id, chosen->code);
-  printOutcome(Outcome::kDone);
+  runAction(createdLine(unit, "fast_resync", word), [&] {
+    return mgmt_log_set_fastresync(unit.id, codeOf(kUnitFastResync, word).value_or(0));
+  });
 }
 
 void setQueuing(const NewUnit& unit) {
   const bool off = unit.request.queuingOff != 0;
-  print() << (off ? "Setting Command Queuing policy for unit " :
-                    "Setting default Command Queuing policy for unit ")
-          << unit.path() << " to [" << (off ? "off" : "on") << "] ... " << std::flush;
-  checkOnLine(off ? mgmt_log_disable_queuing(unit.id) : mgmt_log_enable_queuing(unit.id));
-  printOutcome(Outcome::kDone);
+  runAction(createdLine(unit, "command_queuing", wordOf(kUnitOnOff, !off, ""), !off), [&] {
+    return off ? mgmt_log_disable_queuing(unit.id) : mgmt_log_enable_queuing(unit.id);
+  });
 }
 
 /// The battery unit's state as the write-cache step asks it.
@@ -341,20 +309,24 @@ BatteryState batteryState(Controller& controller) {
 void setWriteCache(const NewUnit& unit) {
   int on = 0;
   mgmtCheck(mgmt_get_unit_write_cache(unit.id, &on));
-  const int wanted = unit.request.writeCacheOn;
-  if ((on != 0) == (wanted != 0)) return;
+  const bool wanted = unit.request.writeCacheOn != 0;
+  if ((on != 0) == wanted) return;
   const BatteryState battery = batteryState(unit.controller);
   if (battery.present && battery.enabled == "On" && battery.ready != "Yes") {
-    print() << "Setting write cache=" << onOff(wanted) << " for the new unit ...";
+    // Nothing is sent: the line only tells why the cache stays as it is.
+    ActionLine line = createdLine(unit, "write_cache", wordOf(kUnitOnOff, wanted, ""));
+    line.text = "Setting write cache=" + capitalOnOff(wanted) + " for the new unit ...";
+    outputSink().actionBegun(line.text, line.change);
     printOutcomeWord(Outcome::kFailed, "Failed", "\n.");
     print() << "  BBU is not ready. ";
     print() << "Use /c" << unit.controller.number() << "/u" << unit.number << " set cache="
-            << onOff(wanted) << " command " << "\n";
+            << capitalOnOff(wanted) << " command " << "\n";
     print() << "  to change the write cache policy when the BBU is ready." << "\n";
     return;
   }
-  applyAfterLine(std::string("Setting write cache = ") + onOff(wanted) + " for the new unit ...",
-                 wanted ? mgmt_log_enable_write_cache : mgmt_log_disable_write_cache, unit.id);
+  runAction(createdLine(unit, "write_cache", wordOf(kUnitOnOff, wanted, "")), [&] {
+    return wanted ? mgmt_log_enable_write_cache(unit.id) : mgmt_log_disable_write_cache(unit.id);
+  });
   if (!wanted) return;
   const BatteryState now = batteryState(unit.controller);
   if (!now.present || now.enabled == "Off" || now.enabled == "-")
@@ -365,16 +337,13 @@ void setWriteCache(const NewUnit& unit) {
 }
 
 void setReadCache(const NewUnit& unit) {
-  const int mode = unit.request.readCacheMode;
-  if (mode != 0 && mode != 1) return;
-  int supported = 0;
-  if (mgmt_supports_read_cache(unit.controller.id(), &supported) != 0 || supported != 1) return;
-  const char* value = mode == 1 ? "off" : "basic";
-  print() << "Setting read cache = " << value << " for the new unit ...";
-  print() << " ";
-  checkOnLine(mode == 1 ? mgmt_log_disable_read_cache(unit.id)
-                        : mgmt_log_enable_basic_read_cache(unit.id));
-  printOutcome(Outcome::kDone);
+  const std::optional<int> code = unit.request.readCacheCode;
+  if (!code) return;
+  if (!controllerSupports(mgmt_supports_read_cache, unit.controller.id())) return;
+  const bool off = *code == read_cache::kOff;
+  runAction(createdLine(unit, "read_cache", wordOf(kUnitReadCache, *code, "")), [&] {
+    return off ? mgmt_log_disable_read_cache(unit.id) : mgmt_log_enable_basic_read_cache(unit.id);
+  });
 }
 
 /// One setting the create request does not carry, applied after it.
@@ -383,42 +352,39 @@ struct FollowUp {
   std::function<void()> apply;
 };
 
+/// What the warning of a follow-up not applied calls the setting.
+std::string createdName(const NewUnit& unit, const char* attributeKey) {
+  return fillActionText(unitSetting(attributeKey).createdName, unit.path(), unit.request.label);
+}
+
 /// The settings the create request does not carry, in their order.
 std::vector<FollowUp> followUps(const NewUnit& unit) {
   const UnitCapabilities& caps = unit.controller.caps().unit;
   const UnitRequest& request = unit.request;
   std::vector<FollowUp> steps;
   if (caps.unitIdentity && !request.label.empty())
-    steps.push_back({"name [" + request.label + "]", [&unit] { nameUnit(unit); }});
+    steps.push_back({createdName(unit, "name"), [&unit] { nameUnit(unit); }});
   if (request.type->typeCode == zt::kUnitSpare) return steps;
   if (caps.unitPolicies)
-    steps.push_back({"AutoVerify", [&unit, &request] {
-                       int on = 0;
-                       mgmtCheck(mgmt_get_unit_autoverify(unit.id, &on));
-                       if ((on != 0) == (request.autoVerifyOn != 0)) return;
-                       applyAfterLine(std::string("Setting AutoVerify=") +
-                                          onOff(request.autoVerifyOn) + " for the new unit ...",
-                                      request.autoVerifyOn ? mgmt_log_enable_autoverify
-                                                           : mgmt_log_disable_autoverify,
-                                      unit.id);
+    steps.push_back({createdName(unit, "auto_verify"), [&unit, &request] {
+                       applySwitch(unit, "auto_verify", mgmt_get_unit_autoverify,
+                                   request.autoVerifyOn != 0, mgmt_log_enable_autoverify,
+                                   mgmt_log_disable_autoverify);
                      }});
   if (caps.unitPolicies && request.type->redundant)
-    steps.push_back({"IgnoreECC", [&unit, &request] {
-                       int on = 0;
-                       mgmtCheck(mgmt_get_unit_ignore_ecc(unit.id, &on));
-                       if ((on != 0) == (request.ignoreEccOn != 0)) return;
-                       applyAfterLine(std::string("Setting IgnoreECC=") +
-                                          onOff(request.ignoreEccOn) + " for the new unit ...",
-                                      request.ignoreEccOn ? mgmt_log_continue_on_ecc
-                                                          : mgmt_log_halt_on_ecc,
-                                      unit.id);
+    steps.push_back({createdName(unit, "ignore_ecc"), [&unit, &request] {
+                       applySwitch(unit, "ignore_ecc", mgmt_get_unit_ignore_ecc,
+                                   request.ignoreEccOn != 0, mgmt_log_continue_on_ecc,
+                                   mgmt_log_halt_on_ecc);
                      }});
-  if (caps.datasafe) steps.push_back({"Datasafe policy", [&unit] { setDatasafe(unit); }});
-  if (request.fastResyncChoice >= 2)
-    steps.push_back({"Fast Resync Tracking policy", [&unit] { setFastResync(unit); }});
-  if (caps.queuing) steps.push_back({"Command Queuing policy", [&unit] { setQueuing(unit); }});
-  steps.push_back({"write cache", [&unit] { setWriteCache(unit); }});
-  steps.push_back({"read cache", [&unit] { setReadCache(unit); }});
+  if (caps.datasafe)
+    steps.push_back({createdName(unit, "datasafe"), [&unit] { setDatasafe(unit); }});
+  if (!request.fastResyncWord.empty())
+    steps.push_back({createdName(unit, "fast_resync"), [&unit] { setFastResync(unit); }});
+  if (caps.queuing)
+    steps.push_back({createdName(unit, "command_queuing"), [&unit] { setQueuing(unit); }});
+  steps.push_back({createdName(unit, "write_cache"), [&unit] { setWriteCache(unit); }});
+  steps.push_back({createdName(unit, "read_cache"), [&unit] { setReadCache(unit); }});
   return steps;
 }
 
@@ -497,14 +463,14 @@ void checkDrives(Controller& controller, const std::vector<int>& ports, int type
     mgmtCheck(mgmt_make_drive_id(controller.number(), port, &drive));
     int status = 0;
     mgmtCheck(mgmt_get_drive_status(drive, &status));
-    if ((status & 0x80) == 0) {
+    if ((status & drive_status::kDrivePresent) == 0) {
       unusable.push_back(port);
       break;
     }
     if (controller.caps().unit.driveInUseFlags) {
       int flags = 0;
       mgmtCheck(mgmt_get_drive_config_flags(drive, &flags));
-      if (flags & 0x01) unusable.push_back(port);
+      if (flags & drive_config::kInUse) unusable.push_back(port);
     }
     if (controller.caps().unit.driveInterfaces) {
       int code = 0;
@@ -542,7 +508,6 @@ UnitRequest prepareUnitRequest(Controller& controller, const std::string& typeWo
   request.stripeCode = legacy ? type->legacyStripeCode : type->stripeCode;
   request.groupSize = type->groupSize;
   request.writeCacheOn = type->writeCacheOn;
-  request.fastResyncChoice = type->fastResyncChoice;
   request.volumeSizes.assign(kVolumeSlots, 0);
   readAutoVerifyDefault(controller, &request);
   std::istringstream words(options);
@@ -564,23 +529,34 @@ void createUnit(Controller& controller, const std::string& typeWord, const std::
   int most = 0;
   mgmtCheck(mgmt_get_ctl_max_units(controller.id(), &most));
   if (controller.getUnitCount() >= most) throw ZT_Exception(CliError::kUnitLimitReached);
-  print() << "Creating new unit on controller /c" << controller.number() << " ... " << std::flush;
-  const zt::ObjectId id = sendCreate(controller, request);
-  int controllerNumber = 0;
+  zt::ObjectId id = 0;
   int number = 0;
-  int subunit = 0;
-  mgmtCheck(mgmt_decode_unit_id(id, &controllerNumber, &number, &subunit));
-  // The unit exists from here on: what fails now is reported, not raised.
+  std::string created;
+  std::string afterDone;
   std::optional<ZT_Exception> unseen;
-  try {
-    controller.adoptUnit(number, id);
-  } catch (const ZT_Exception& error) {
-    unseen = error;
-  }
-  const std::string created =
-      "/c" + std::to_string(controller.number()) + "/u" + std::to_string(number);
-  outputSink().created(created);
-  printOutcome(Outcome::kDone, " The new unit is " + created + ".\n");
+  ActionLine line{.text = "Creating new unit on controller /c" +
+                          std::to_string(controller.number()) + " ... "};
+  // The runner closes the line once the controller has answered, so the
+  // new unit's path can follow "Done.".
+  runAction(line, [&] {
+    id = sendCreate(controller, request);
+    int controllerNumber = 0;
+    int subunit = 0;
+    mgmtCheck(mgmt_decode_unit_id(id, &controllerNumber, &number, &subunit));
+    // The unit exists from here on: what fails now is reported, not raised.
+    try {
+      controller.adoptUnit(number, id);
+    } catch (const ZT_Exception& error) {
+      unseen = error;
+    }
+    created = "/c" + std::to_string(controller.number()) + "/u" + std::to_string(number);
+    outputSink().created(created);
+    afterDone = " The new unit is " + created + ".\n";
+    line.after = afterDone;
+    return 0;
+  });
+  // A dry run created nothing to apply settings to.
+  if (dryRunActive()) return;
   if (unseen)
     print() << unseen->message() << "Warning: The new unit " << created
             << " could not be read back.\n";

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,14 +29,14 @@ struct UnitRequest {
   std::vector<int> sourcePorts;
   std::string label;
   int writeCacheOn = 1;
-  /// 0 basic, 1 off, 2 leave the controller's choice.
-  int readCacheMode = 2;
+  /// The read cache code asked for; none leaves the controller's choice.
+  std::optional<int> readCacheCode;
   int autoVerifyOn = 0;
   int ignoreEccOn = 0;
   int queuingOff = 0;
   std::string datasafeText;
-  /// 0 or 1 leave it; 2 all, 3 rebuild, 4 disable.
-  int fastResyncChoice = 0;
+  /// The Fast Resync Tracking word asked for; empty leaves it.
+  std::string fastResyncWord;
   /// KB per volume; a zero entry ends the list.
   std::vector<std::uint64_t> volumeSizes;
   int parityCount = 2;

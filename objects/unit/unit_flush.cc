@@ -1,6 +1,6 @@
 // "/cN/uM flush": writes the unit's cached data to its drives.
 #include "mgmt/operations.h"
-#include "objects/command_table.h"
+#include "objects/action_runner.h"
 #include "objects/object_help.h"
 #include "objects/output_sink.h"
 #include "objects/unit/logical_disk.h"
@@ -10,13 +10,9 @@
 
 void LogicalDisk::flushCache() {
   const ReportSubject subject(path());  // also when the controller flushes it
-  print() << "Flushing write-cache on unit " << path() << " ...";
-  outputSink().flush();
-  if (refusesByType(kRefusesFlush)) {
-    printOutcome(Outcome::kFailed);
-    throw ZT_Exception(CliError::kInvalidUnitOperation);
-  }
-  finishAction(mgmt_log_flush_unit(unitId_));
+  const ActionLine line{.text = "Flushing write-cache on unit " + path() + " ..."};
+  if (refusesByType(kRefusesFlush)) refuseAction(line, CliError::kInvalidUnitOperation);
+  runAction(line, [this] { return mgmt_log_flush_unit(unitId_); });
 }
 
 void unitFlush(LogicalDisk& unit, const std::string&, std::istream& words) {

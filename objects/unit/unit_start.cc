@@ -7,6 +7,7 @@
 #include "mgmt/id_list.h"
 #include "mgmt/operations.h"
 #include "mgmt/unit_codes.h"
+#include "objects/action_runner.h"
 #include "objects/command_table.h"
 #include "objects/controller/controller.h"
 #include "objects/mgmt_failure.h"
@@ -56,22 +57,28 @@ bool initializesBeforeVerify(int typeCode) {
 void LogicalDisk::startVerify() {
   if (refusesVerify(readStatus(unitId_), typeCode()))
     throw ZT_Exception(CliError::kInvalidUnitState);
-  print() << "Sending start verify message to " << path() << " ... ";
-  outputSink().flush();
+  const ActionLine line{.text = "Sending start verify message to " + path() + " ... "};
+  // Whether the unit was initialized is asked on the line: a failed
+  // question closes it as the request would.
   int initialized = 1;
-  if (!caps().legacyMaintenance && mgmt_get_unit_init_state(unitId_, &initialized) != 0) {
-    printOutcome(Outcome::kFailed);
-    throw mgmtError();
-  }
-  finishAction(mgmt_log_verify_unit(unitId_));
+  runAction(line, [this, &initialized] {
+    if (!caps().legacyMaintenance) {
+      const int asked = mgmt_get_unit_init_state(unitId_, &initialized);
+      if (asked != 0) return asked;
+    }
+    return mgmt_log_verify_unit(unitId_);
+  });
   if (initialized == 0 && initializesBeforeVerify(typeCode()))
     print() << "Unit was not previously initialized.  Will be initialized first before verified.\n";
 }
 
 void LogicalDisk::stopVerify() {
   if (readStatus(unitId_) != zt::kUnitVerifying) throw ZT_Exception(CliError::kInvalidUnitState);
-  mgmtCheck(mgmt_stop_unit_verify(unitId_));
-  print() << "Stopped verify on " << path() << '\n';
+  // The line tells what was done; a refused request raises its error.
+  runAction({.text = "Stopped verify on " + path(), .doneWord = ""}, [this] {
+    mgmtCheck(mgmt_stop_unit_verify(unitId_));
+    return 0;
+  });
 }
 
 bool LogicalDisk::currentIgnoreEcc() const {
@@ -94,23 +101,21 @@ void LogicalDisk::startRebuild(const std::vector<int>& ports, bool ignoreEcc) {
     zt::appendId(&drives, drive);
     portText << (i ? ", " : "") << ports[i];
   }
-  print() << "Sending rebuild start request to " << path() << " on " << ports.size()
-          << " disk(s) [" << portText.str() << "] ... ";
-  outputSink().flush();
-  if (mgmt_log_rebuild_unit(unitId_, &drives, ignoreEcc ? 1 : 0) != 0) {
-    printOutcome(Outcome::kFailed);
-    throw mgmtError();
-  }
-  printOutcome(Outcome::kDone, "\n\n");
+  std::ostringstream line;
+  line << "Sending rebuild start request to " << path() << " on " << ports.size() << " disk(s) ["
+       << portText.str() << "] ... ";
+  runAction({.text = line.str(), .after = "\n\n"},
+            [&] { return mgmt_log_rebuild_unit(unitId_, &drives, ignoreEcc ? 1 : 0); });
 }
 
 void LogicalDisk::pauseOrResumeRebuild(bool pause) {
   refuseByType(kRefusesRebuild);
   if (!caps().legacyMaintenance) throw ZT_Exception(CliError::kInvalidControllerOperation);
-  print() << "Sending rebuild " << (pause ? "pause" : "resume") << " request to " << path()
-          << " ... ";
-  outputSink().flush();
-  finishAction(pause ? mgmt_pause_unit_rebuild(unitId_) : mgmt_resume_unit_rebuild(unitId_));
+  runAction({.text = std::string("Sending rebuild ") + (pause ? "pause" : "resume") +
+                     " request to " + path() + " ... "},
+            [this, pause] {
+              return pause ? mgmt_pause_unit_rebuild(unitId_) : mgmt_resume_unit_rebuild(unitId_);
+            });
 }
 
 void LogicalDisk::legacyVerify(std::istream& words) {

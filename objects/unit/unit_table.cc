@@ -32,7 +32,7 @@ std::string legacyPercent(int typeCode, int status, int percent) {
 }
 
 std::string legacyPort(int port) {
-  return port == 255 ? "N/A" : std::to_string(port);
+  return port == zt::kNoId ? "N/A" : std::to_string(port);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "mgmt/object_id.h"
 #include "objects/report_table.h"
 #include "objects/unit/unit_capabilities.h"
 
@@ -57,7 +58,7 @@ std::vector<std::string> controllerUnitCells(const ControllerUnitRow& row);
 struct LegacyMember {
   int typeCode = 0;
   int status = 0;
-  int port = 255;  // 255: no drive
+  int port = zt::kNoId;  // no drive
 };
 
 /// A subunit of the older report; its members are shown for mirrored and
@@ -66,7 +67,7 @@ struct LegacySubunit {
   int typeCode = 0;
   int status = 0;
   int percent = -1;  // -1: no percentage to show
-  int port = 255;
+  int port = zt::kNoId;
   std::vector<LegacyMember> members;
 };
 
@@ -79,7 +80,7 @@ struct LegacyUnitReport {
   int percent = 0;
   std::int64_t stripeKb = -1;  // -1: none read
   std::uint64_t blocks = 0;
-  int port = 255;  // the drive of a unit without subunits
+  int port = zt::kNoId;  // the drive of a unit without subunits
   std::vector<LegacySubunit> subunits;
 };
 

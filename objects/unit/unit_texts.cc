@@ -3,6 +3,8 @@
 #include <locale>
 #include <sstream>
 
+#include "objects/unit/unit_value_words.h"
+
 namespace {
 
 struct CodeText {
@@ -186,7 +188,5 @@ std::string unitCacheText(bool readCacheSupported, int readCacheMode, bool write
 }
 
 std::string onOffUnknown(int value) {
-  if (value == 1) return "on";
-  if (value == 0) return "off";
-  return "unknown";
+  return shownOf(kUnitOnOff, value, "unknown");
 }

@@ -29,10 +29,28 @@ The words of an object, its "set" keys and their values, and help topics.
   stop
   shutdown
 
-A unit's "set" has no key table yet, so nothing is offered; keys appear here
-as soon as the unit's setting table lists them.
+A unit's "set" offers the keys of its setting rows and the words each takes.
 
   $ comp 'zt_cli /c0/u0 set c'
+  cache=
+  $ comp 'zt_cli /c0/u0 set i'
+  ignoreecc=
+  identify=
+  ignorebbunotready=
+  ignorebbu=
+  $ comp 'zt_cli /c0/u0 set datasafe='
+  protect
+  perform
+  balance
+  protection
+  performance
+  $ comp 'zt_cli /c0/u0 set writedpo=h'
+  honor
+  $ comp 'zt_cli /c0/u0 set frt='
+  all
+  rebuild
+  disable
+  $ comp 'zt_cli /c0/u0 set name='
   $ comp 'zt_cli /c0/phy0 set '
   link=
   $ comp 'zt_cli /c0/phy0 set link='

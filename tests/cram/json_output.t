@@ -131,7 +131,7 @@ A change command answers with its action line.
   $ json /c0/p0 set identify=on
   valid zt_cli/1
   command: /c0/p0 set identify=on
-    action {"action": "Setting port Identify on /c0/p0 to [on] ...", "path": "/c0/p0", "outcome": "done"}
+    action {"action": "Setting port Identify on /c0/p0 to [on] ...", "path": "/c0/p0", "key": "identify", "value": true, "outcome": "done"}
 
 Attribute reports come as attributes: the object's path, a stable key, the
 title and the value typed as the attribute declares (a count with its
@@ -173,13 +173,13 @@ line; the document's error is the same.
   $ json /c0/u1 set cache=off
   valid zt_cli/1
   command: /c0/u1 set cache=off
-    action {"action": "Setting Write Cache Policy on /c0/u1 to [off] ...", "path": "/c0/u1", "outcome": "done"}
+    action {"action": "Setting Write Cache Policy on /c0/u1 to [off] ...", "path": "/c0/u1", "key": "write_cache", "value": false, "outcome": "done"}
   $ use arch8
   $ zt_vhost fault system.json enclosure-failing host=0 position=0
   $ json /c0/p0 set identify=off
   valid zt_cli/1
   command: /c0/p0 set identify=off
-    action {"action": "Setting port Identify on /c0/p0 to [off] ...", "path": "/c0/p0", "outcome": "failed", "error": {"source": "API", "code": 1041, "message": "(0x03:0x0411): Enclosure not present "}}
+    action {"action": "Setting port Identify on /c0/p0 to [off] ...", "path": "/c0/p0", "key": "identify", "value": false, "outcome": "failed", "error": {"source": "API", "code": 1041, "message": "(0x03:0x0411): Enclosure not present "}}
   error: {"source": "API", "code": 1041, "message": "(0x03:0x0411): Enclosure not present "}
   [1]
   $ use arch10
@@ -285,10 +285,10 @@ with typed cells.
   valid zt_cli/1
   command: /c0 add type=raid1  disk=0-1  name=first
     action {"action": "Creating new unit on controller /c0 ...", "path": "/c0", "outcome": "done"}
-    action {"action": "Naming unit /c0/u0 to [first] ...", "path": "/c0", "outcome": "done"}
-    action {"action": "Setting AutoVerify=ON for the new unit ...", "path": "/c0", "outcome": "done"}
-    action {"action": "Setting default Datasafe policy to [balance] for the new unit ...", "path": "/c0", "outcome": "done"}
-    action {"action": "Setting default Command Queuing policy for unit /c0/u0 to [on] ...", "path": "/c0", "outcome": "done"}
+    action {"action": "Naming unit /c0/u0 to [first] ...", "path": "/c0", "key": "name", "value": "first", "outcome": "done"}
+    action {"action": "Setting AutoVerify=ON for the new unit ...", "path": "/c0", "key": "auto_verify", "value": true, "outcome": "done"}
+    action {"action": "Setting default Datasafe policy to [balance] for the new unit ...", "path": "/c0", "key": "datasafe", "value": "balance", "outcome": "done"}
+    action {"action": "Setting default Command Queuing policy for unit /c0/u0 to [on] ...", "path": "/c0", "key": "command_queuing", "value": true, "outcome": "done"}
     line "The new unit is /c0/u0."
   $ use arch8
   $ zt_vhost image drive new.img "model=Brennic BX6T-SAS" version=B7C5
@@ -551,7 +551,7 @@ or port after the command word, not the bare name alone.
   $ one set cache c0 u0 on
   valid zt_cli/1
   command: set cache c0 u0 on
-    action {"action": "Setting Write Cache Policy on /c0/u0 to [on] ...", "path": "/c0/u0", "outcome": "done"}
+    action {"action": "Setting Write Cache Policy on /c0/u0 to [on] ...", "path": "/c0/u0", "key": "write_cache", "value": true, "outcome": "done"}
   $ one set autoverify c0 u1 on
   valid zt_cli/1
   command: set autoverify c0 u1 on
@@ -582,14 +582,37 @@ Auto-Detect; a refused value or a failed request is a failed action.
   $ json /c0/u0 set rdcache=basic
   valid zt_cli/1
   command: /c0/u0 set rdcache=basic
-    action {"action": "Setting Read Cache Policy on /c0/u0 to [basic] ...", "path": "/c0/u0", "outcome": "done"}
+    action {"action": "Setting Read Cache Policy on /c0/u0 to [basic] ...", "path": "/c0/u0", "key": "read_cache", "value": "Basic", "outcome": "done"}
   $ zt_vhost fault system.json parameter=0x0300:29 firmware-error=0x010C
   $ json /c0/u0 set rdcache=intelligent
   valid zt_cli/1
   command: /c0/u0 set rdcache=intelligent
-    action {"action": "Setting Read Cache Policy on /c0/u0 to [intelligent] ...", "path": "/c0/u0", "outcome": "failed", "error": {"source": "API", "code": 268, "message": "(0x03:0x010C): Parameter index does not exist "}}
+    action {"action": "Setting Read Cache Policy on /c0/u0 to [intelligent] ...", "path": "/c0/u0", "key": "read_cache", "value": "Intelligent", "outcome": "failed", "error": {"source": "API", "code": 268, "message": "(0x03:0x010C): Parameter index does not exist "}}
   error: {"source": "API", "code": 268, "message": "(0x03:0x010C): Parameter index does not exist "}
   [1]
+
+A unit setting's action names the setting by its attribute key and gives
+the new value typed as "show" gives it; a refusal after the line keeps both
+beside its error.
+
+  $ json /c0/u0 set cache=off
+  valid zt_cli/1
+  command: /c0/u0 set cache=off
+    action {"action": "Setting Write Cache Policy on /c0/u0 to [off] ...", "path": "/c0/u0", "key": "write_cache", "value": false, "outcome": "done"}
+  $ json /c0/u0 set datasafe=performance quiet
+  valid zt_cli/1
+  command: /c0/u0 set datasafe=performance  quiet
+    action {"action": "Setting Command Datasafe Policy for unit /c0/u0 to [performance] ...", "path": "/c0/u0", "key": "datasafe", "value": "performance", "outcome": "done"}
+  $ json /c0/u0 set name=twenty-one-characters
+  valid zt_cli/1
+  command: /c0/u0 set name=twenty-one-characters
+    action {"action": "Naming unit /c0/u0 to [twenty-one-characters] ...", "path": "/c0/u0", "key": "name", "value": "twenty-one-characters", "outcome": "failed", "error": {"source": "CLI", "code": 101, "message": "Error: (CLI:101) Specified unit name is too long."}}
+  error: {"source": "CLI", "code": 101, "message": "Error: (CLI:101) Specified unit name is too long."}
+  [1]
+  $ json /c0/u0 set psstandbytimer=30
+  valid zt_cli/1
+  command: /c0/u0 set psstandbytimer=30
+    action {"action": "Setting Power Save standby timer value on /c0/u0 to [30] minutes ...", "path": "/c0/u0", "key": "power_save_standby_timer", "value": 30, "outcome": "done"}
   $ json /c0 set capture=enable
   valid zt_cli/1
   command: /c0 set capture=enable

@@ -131,9 +131,9 @@ The unit "add" made is named as data.
   command: /c0 add type=raid1  disk=0-1
     created /c0/u0
     action {"action": "Creating new unit on controller /c0 ...", "path": "/c0", "outcome": "done"}
-    action {"action": "Setting AutoVerify=ON for the new unit ...", "path": "/c0", "outcome": "done"}
-    action {"action": "Setting default Datasafe policy to [balance] for the new unit ...", "path": "/c0", "outcome": "done"}
-    action {"action": "Setting default Command Queuing policy for unit /c0/u0 to [on] ...", "path": "/c0", "outcome": "done"}
+    action {"action": "Setting AutoVerify=ON for the new unit ...", "path": "/c0", "key": "auto_verify", "value": true, "outcome": "done"}
+    action {"action": "Setting default Datasafe policy to [balance] for the new unit ...", "path": "/c0", "key": "datasafe", "value": "balance", "outcome": "done"}
+    action {"action": "Setting default Command Queuing policy for unit /c0/u0 to [on] ...", "path": "/c0", "key": "command_queuing", "value": true, "outcome": "done"}
     line "The new unit is /c0/u0."
   $ zt_cli_sim --json "$(pick '[d["command"]["created"]]' < out.json)" show | pick '[d["command"]["tables"][0]["rows"][0]["path"]]'
   /c0/u0

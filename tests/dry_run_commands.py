@@ -156,7 +156,7 @@ COMMANDS = [
 # The seam's promise holds for them all the same, and is checked: nothing
 # saved, only reads in the trace. Take a command off once its site is
 # converted; the test says so when one passes. For now that is every one.
-PENDING = {command for _, command, *_ in COMMANDS}
+PENDING = set()
 
 # Trace lines of requests that only read (vhost/request_trace.h).
 READS = re.compile(

@@ -536,6 +536,12 @@ void createUnit(Controller& controller, const std::string& typeWord, const std::
   std::optional<ZT_Exception> unseen;
   ActionLine line{.text = "Creating new unit on controller /c" +
                           std::to_string(controller.number()) + " ... "};
+  // A dry run meets the controller's own drive checks (a drive in
+  // another unit, one missing) and creates nothing.
+  line.dryRunCheck = [&] {
+    sendCreate(controller, request);
+    return 0;
+  };
   // The runner closes the line once the controller has answered, so the
   // new unit's path can follow "Done.".
   runAction(line, [&] {
@@ -570,13 +576,9 @@ void createUnit(Controller& controller, const std::string& typeWord, const std::
 std::vector<SettingWords> unitCreationWords() {
   std::vector<SettingWords> words = {{"type=", creationTypeWords()}};
   for (const char* key : {"disk=", "stripe=", "group=", "name="}) words.push_back({key, {}});
-  std::vector<std::string> datasafe;
-  for (const DatasafeWord& word : kDatasafeWords) datasafe.emplace_back(word.word);
-  words.push_back({"datasafe=", datasafe});
+  words.push_back({"datasafe=", wordsOf(kUnitDatasafe)});
   for (const char* key : {"v0=", "vol="}) words.push_back({key, {}});
-  std::vector<std::string> fastResync;
-  for (const FastResyncWord& word : kFastResyncWords) fastResync.emplace_back(word.value);
-  words.push_back({"fastresync=", fastResync});
+  words.push_back({"fastresync=", wordsOf(kUnitFastResync)});
   for (const char* flag : {"noscan", "nocache", "nowrcache", "nordcache", "rdcachebasic",
                            "autoverify", "noautoverify", "noqpolicy", "ignoreecc"})
     words.push_back({flag, {}});

@@ -91,7 +91,7 @@ TEST(CommandGrammarTest, OffersAControllersShowAndAddWords) {
   EXPECT_EQ(joined(completeWord(words("/c0 add"), "no")),
             "noscan nocache nowrcache nordcache noautoverify noqpolicy");
   EXPECT_EQ(joined(completeWord(words("/c0 add type=raid1"), "datasafe=p")),
-            "datasafe=protect datasafe=protection datasafe=perform datasafe=performance");
+            "datasafe=protect datasafe=perform datasafe=protection datasafe=performance");
   EXPECT_EQ(joined(completeWord(words("/c0/p3 set"), "identify=")), "identify=on identify=off");
   EXPECT_EQ(joined(completeWord(words("/c0 show model"), "")), "");
 }

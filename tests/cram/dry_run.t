@@ -45,9 +45,9 @@ and the virtual host would save that. After a dry run it saves nothing.
 A change: its action lines close with "(dry run)" and nothing is sent.
 
   $ dry /c0/u0 set cache=off
-  Setting Write Cache Policy on /c0/u0 to [off] ... internal error: a dry run tried to send a parameter write (table 0x0403, index 61)
+  Setting Write Cache Policy on /c0/u0 to [off] ... (dry run)
+  
   (system file unchanged)
-  [70]
   $ changes
   0
 
@@ -55,11 +55,27 @@ No question is asked: nothing is at risk. And the operation log, a
 record of changes made, has nothing to record.
 
   $ dry /c0/p8 remove
-  Removing port /c0/p8 ... internal error: a dry run tried to send a drive removal
+  Removing port /c0/p8 ... (dry run)
+  
+  
   (system file unchanged)
-  [70]
   $ ls system.json.d/var/log 2>/dev/null | wc -l
   0
+
+A unit that the controller would take: its drive checks pass, nothing is
+created (the settings that follow a real creation have no unit to go to).
+With --json the action says what it would change and that it was a dry run.
+
+  $ dry /c0 add type=single disk=8 name=scratch
+  Creating new unit on controller /c0 ... (dry run)
+  
+  (system file unchanged)
+  $ changes
+  0
+  $ zt_cli_sim --dry-run --json /c0/u0 set cache=off < /dev/null | python3 "$TESTDIR/../json_report.py"
+  valid zt_cli/1
+  command: /c0/u0 set cache=off
+    action {"action": "Setting Write Cache Policy on /c0/u0 to [off] ...", "path": "/c0/u0", "key": "write_cache", "value": false, "outcome": "dry-run"}
 
 Stopped by a check, with the real command's error: a drive in use...
 

@@ -1,6 +1,5 @@
 #include "objects/command_table.h"
 
-#include "objects/mgmt_failure.h"
 #include "objects/object_help.h"
 #include "objects/output_sink.h"
 #include "shell/command_words.h"
@@ -19,10 +18,4 @@ void runShowCommand(const ShowCommand& show, std::istream& words) {
     return showObjectHelp(show.helpTopic, "show");
   }
   show.words(word, words);
-}
-
-void finishAction(int result) {
-  if (result == 0) return printOutcome(Outcome::kDone);
-  printOutcome(Outcome::kFailed);
-  throw mgmtError();
 }

@@ -109,7 +109,3 @@ struct ShowCommand {
 
 void runShowCommand(const ShowCommand& show, std::istream& words);
 
-/// Prints "Done." and a newline when the management interface answered 0;
-/// otherwise "Failed." and a newline, then raises the interface's error.
-/// The action line before it ("Setting ... to [x] ... ") is the caller's.
-void finishAction(int result);
